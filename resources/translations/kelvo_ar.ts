@@ -8771,7 +8771,7 @@
     </message>
     <message>
         <source>Income, net</source>
-        <translation>صافي الدخل</translation>
+        <translation>صافي دخل الاستثمار</translation>
     </message>
     <message>
         <source>Indirect method</source>
@@ -10042,7 +10042,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>الإجمالي من الاستثمارات</translation>
+        <translation>إجمالي نتائج الاستثمارات</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -22420,6 +22420,78 @@
     <message>
         <source>Change [difference]</source>
         <translation>التغير</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>مصروفات غير تشغيلية</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>إيرادات غير تشغيلية</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ مستحقة</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>تمت إضافة %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>تمت إزالة %@</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>تم التراجع</translation>
     </message>
 </context>
 </TS>

@@ -6011,7 +6011,7 @@
     </message>
     <message>
         <source>Undone</source>
-        <translation>Deshecho</translation>
+        <translation>Deshechos</translation>
     </message>
     <message>
         <source>Void %@ · %@?</source>
@@ -9646,7 +9646,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>Total de inversiones</translation>
+        <translation>Total de resultados de inversiones</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -19325,7 +19325,7 @@
     </message>
     <message>
         <source>Cost of goods sold</source>
-        <translation>Coste de ventas</translation>
+        <translation>Coste de las mercaderías vendidas</translation>
     </message>
     <message>
         <source>Credit card</source>
@@ -21516,6 +21516,78 @@
     <message>
         <source>Change [difference]</source>
         <translation>Variación</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Gastos financieros</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Ingresos financieros</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>Se añadió %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>Se cambió %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>Se cambió %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>Se cambió %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>Se cambió %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>Se cambió %@</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>Se eliminó %@</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>Deshecho</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ a pagar</translation>
     </message>
 </context>
 </TS>

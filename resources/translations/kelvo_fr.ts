@@ -2691,7 +2691,7 @@
     </message>
     <message>
         <source>Credited</source>
-        <translation>Crédité</translation>
+        <translation>Avoir</translation>
     </message>
     <message>
         <source>Date</source>
@@ -6011,7 +6011,7 @@
     </message>
     <message>
         <source>Undone</source>
-        <translation>Défaite</translation>
+        <translation>Annulées</translation>
     </message>
     <message>
         <source>Void %@ · %@?</source>
@@ -8287,7 +8287,7 @@
     </message>
     <message>
         <source>Balanced · assets = liabilities + equity</source>
-        <translation>Équilibré · actif = passif + capitaux propres</translation>
+        <translation>Équilibré · actif = dettes + capitaux propres</translation>
     </message>
     <message>
         <source>Balanced · debits = credits</source>
@@ -8471,7 +8471,7 @@
     </message>
     <message>
         <source>Off by %@ · assets differ from liabilities + equity</source>
-        <translation>Écart de %@ · l’actif diffère du passif + capitaux propres</translation>
+        <translation>Écart de %@ · l’actif diffère des dettes + capitaux propres</translation>
     </message>
     <message>
         <source>Off by %@ · debits and credits differ</source>
@@ -9474,7 +9474,7 @@
     </message>
     <message>
         <source>Assets equal liabilities plus equity</source>
-        <translation>L’actif égale le passif plus les capitaux propres</translation>
+        <translation>L’actif égale les dettes plus les capitaux propres</translation>
     </message>
     <message>
         <source>Bought investments</source>
@@ -9646,7 +9646,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>Total des placements</translation>
+        <translation>Total des produits financiers</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -9658,7 +9658,7 @@
     </message>
     <message>
         <source>Total liabilities &amp; equity</source>
-        <translation>Total du passif et des capitaux propres</translation>
+        <translation>Total des dettes et des capitaux propres</translation>
     </message>
     <message>
         <source>Total operating expenses</source>
@@ -21516,6 +21516,78 @@
     <message>
         <source>Change [difference]</source>
         <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Charges hors exploitation</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Produits hors exploitation</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>%@ ajoutée</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>%@ modifiées</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>%@ modifiée</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>%@ modifiée</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>%@ modifiée</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>%@ modifiée</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>%@ modifié</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>%@ supprimée</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ due</translation>
     </message>
 </context>
 </TS>

@@ -11691,7 +11691,7 @@
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
-        <translation>Bank dan kas adalah aset di Kas dan bank. Kartu adalah liabilitas di Kartu kredit, ditampilkan sebagai utang.</translation>
+        <translation>Bank dan kas adalah aset di Kas dan bank. Kartu adalah liabilitas di Utang kartu kredit, ditampilkan sebagai utang.</translation>
     </message>
     <message>
         <source>Bank import</source>
@@ -20103,7 +20103,7 @@
     </message>
     <message>
         <source>Credit cards</source>
-        <translation>Kartu kredit</translation>
+        <translation>Utang kartu kredit</translation>
     </message>
     <message numerus="yes">
         <source>+%ld more</source>
@@ -21290,6 +21290,78 @@
     <message>
         <source>Change [difference]</source>
         <translation>Perubahan</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Beban di luar usaha</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Pendapatan di luar usaha</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>Menambahkan %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>Menghapus %@</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>Diurungkan</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ terutang</translation>
     </message>
 </context>
 </TS>

@@ -9547,7 +9547,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>投资合计</translation>
+        <translation>投资损益合计</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -11691,7 +11691,7 @@
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
-        <translation>银行和现金是“现金和银行”下的资产。卡是“信用卡”下的负债，显示为欠款。</translation>
+        <translation>银行和现金是“现金和银行”下的资产。卡是“信用卡应付款”下的负债，显示为欠款。</translation>
     </message>
     <message>
         <source>Bank import</source>
@@ -20103,7 +20103,7 @@
     </message>
     <message>
         <source>Credit cards</source>
-        <translation>信用卡</translation>
+        <translation>信用卡应付款</translation>
     </message>
     <message numerus="yes">
         <source>+%ld more</source>
@@ -21290,6 +21290,78 @@
     <message>
         <source>Change [difference]</source>
         <translation>变动</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>营业外支出</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>营业外收入</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>应缴 %@</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>添加了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>移除了 %@</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>已撤销</translation>
     </message>
 </context>
 </TS>

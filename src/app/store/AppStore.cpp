@@ -491,6 +491,15 @@ void AppStore::openSettings(SettingsSection section) {
     setScreen(Screen::settings);
 }
 
+void AppStore::showSettings() {
+    if (isWelcomeOpen_) {
+        finishWelcome();
+        openSettings(SettingsSection::language);
+        return;
+    }
+    setScreen(Screen::settings);
+}
+
 void* AppStore::stateSlot(std::type_index type, std::shared_ptr<void> (*make)()) const {
     auto it = states_.find(type);
     if (it == states_.end()) it = states_.emplace(type, make()).first;

@@ -237,6 +237,10 @@ public:
     void setShownPeriod(std::optional<DateRange> period);
     /// Closes any editor sheet and shows the settings at `section`.
     void openSettings(SettingsSection section);
+    /// Shows the settings at the section last open, as Settings… does. From the welcome view,
+    /// which it ends as the welcome's help link does, it shows the app's own settings, from
+    /// Language & region on.
+    void showSettings();
 
     // What each screen area remembers between visits, and what other screens hand to an area's
     // screen when they open it (its tab, filters, top row, the record to select): one small

@@ -186,6 +186,40 @@ TEST_F(L10nTest, TrFillsArgumentsCollapsesPeriodsAndUndoublesPercent) {
     EXPECT_EQ(L10n::text("%@ approved %@", runtime), "Ann approved %@");
 }
 
+// A value filled into a sentence reads as the sentence's language writes it there: French elides
+// "de" before a vowel but not before "h" or "y", and French, Spanish and Portuguese write a month
+// inside a sentence in lower case, while a name that opens like a month, and a value opening the
+// sentence, keep their capital.
+TEST_F(L10nTest, ValuesFilledIntoASentenceAreWrittenAsItsLanguageWritesThemThere) {
+    const struct {
+        AppLanguage language;
+        const char* key;
+        std::vector<std::string> values;
+        const char* expected;
+    } cases[] = {
+        {AppLanguage::fr, "Bill from %@", {"Orange Pro"}, "Facture fournisseur d’Orange Pro"},
+        {AppLanguage::fr, "Setup from %@ applied", {"Atelier Agent"}, "Configuration d’Atelier Agent appliquée"},
+        {AppLanguage::fr, "Bill from %@", {"Émile & fils"}, "Facture fournisseur d’Émile & fils"},
+        {AppLanguage::fr, "Bill from %@", {"Hôtel du Nord"}, "Facture fournisseur de Hôtel du Nord"},
+        {AppLanguage::fr, "Bill from %@", {"Yuzu"}, "Facture fournisseur de Yuzu"},
+        {AppLanguage::fr, "Bill from %@", {"Lumen"}, "Facture fournisseur de Lumen"},
+        {AppLanguage::fr, "Bill from %@", {"Avril Studio"}, "Facture fournisseur d’Avril Studio"},
+        {AppLanguage::fr, "Statement for %@", {"Décembre 2026"}, "Relevé pour décembre 2026"},
+        {AppLanguage::fr, "%@ profit", {"Avril 2026"}, "Bénéfice d’avril 2026"},
+        {AppLanguage::fr, "%@ is clear for %@.", {"Avril 2026", "Mars 2026"}, "Avril 2026 est soldé pour mars 2026."},
+        {AppLanguage::es, "Statement for %@", {"Diciembre de 2026"}, "Extracto para diciembre de 2026"},
+        {AppLanguage::es, "Bill from %@", {"Orange Pro"}, "Factura de proveedor de Orange Pro"},
+        {AppLanguage::pt, "Statement for %@", {"Dezembro de 2026"}, "Extrato para dezembro de 2026"},
+        {AppLanguage::de, "Statement for %@", {"Dezember 2026"}, "Kontoauszug für Dezember 2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
+        const std::vector<FormatArgument> values(c.values.begin(), c.values.end());
+        EXPECT_EQ(L10n::text(c.key, values), c.expected);
+    }
+}
+
 // In a right-to-left interface a text with a Latin letter filled into a sentence sits in its own
 // isolate, so it cannot take the sentence's closing quote into its run and show two quotes
 // pointing the same way; the quotes and the words around stay outside it. Arabic words and digits

@@ -67,7 +67,7 @@ std::vector<MenuCommand> editMenu(AppStore& store, const MenuHooks& hooks) {
         line(),
         command("find", tr("Find"), keys(QKeySequence::Find), hooks.find),
         line(),
-        command("settings", tr("Settings…"), keys(Qt::CTRL | Qt::Key_Comma), [s] { s->setScreen(Screen::settings); }),
+        command("settings", tr("Settings…"), keys(Qt::CTRL | Qt::Key_Comma), [s] { s->showSettings(); }),
     };
     // The step to undo is named as the activity log names the change.
     if (!undoText.isEmpty()) commands[0].title = tr("Undo %@", undoText);

@@ -388,6 +388,44 @@ TEST(ChangeTextsTest, ReconciliationsFilingsAndImportsAreNamedByTheirRecords) {
               QStringLiteral("Undid: Recorded JE-0125 · Wire fee in the reconciliation of Checking to Mar 31, 2026"));
 }
 
+// Where a language's past participle agrees with the noun it follows, a setting's change and
+// what was done to a revaluation agree with their own names; a record named by its label keeps
+// the plain form.
+TEST(ChangeTextsTest, ATitlesParticipleAgreesWithTheSettingOrRevaluationItNames) {
+    const Workspace books;
+    InvestmentRevaluation revaluation;
+    revaluation.id = test::id(44);
+    revaluation.date = LocalDate(2026, 12, 31);
+    const auto revalued = [&](A action) {
+        const std::optional<std::string> image = recordImage(revaluation);
+        return set(4, action, "Revaluation · 2026-12-31", 1, "revaluations",
+                   {recordChange("revaluations", revaluation.id.toString(), action == A::added ? std::nullopt : image,
+                                 action == A::removed ? std::nullopt : image)});
+    };
+    const struct {
+        AppLanguage language;
+        ChangeSet set;
+        const char* title;
+    } cases[] = {
+        {AppLanguage::fr, set(1, A::changed, "investmentSettings", 1, "settings"), "Réglages des placements modifiés"},
+        {AppLanguage::fr, set(1, A::changed, "setup", 1, "settings"), "Liste de mise en place modifiée"},
+        {AppLanguage::fr, set(1, A::changed, "profile", 1, "settings"), "Informations de l’entreprise modifiées"},
+        {AppLanguage::fr, set(1, A::changed, "name", 1, "settings"), "Nom des comptes modifié"},
+        {AppLanguage::fr, revalued(A::added), "Réévaluation · 31 déc. 2026 ajoutée"},
+        {AppLanguage::fr, revalued(A::removed), "Réévaluation · 31 déc. 2026 supprimée"},
+        {AppLanguage::fr, set(1, A::changed, "Acme", 1, "contacts"), "Acme modifié"},
+        {AppLanguage::pt, set(1, A::changed, "rates", 1, "settings"), "Taxas de câmbio alteradas"},
+        {AppLanguage::pt, revalued(A::changed), "Reavaliação · 31 de dez. de 2026 alterada"},
+        {AppLanguage::es, set(1, A::changed, "tax", 1, "settings"), "Se cambiaron Ajustes fiscales"},
+        {AppLanguage::de, set(1, A::changed, "investmentSettings", 1, "settings"), "Anlageeinstellungen geändert"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const test::ScopedLanguage inLanguage(c.language);
+        EXPECT_EQ(ChangeTexts::changeTitle(books, c.set), QString::fromUtf8(c.title));
+    }
+}
+
 TEST(ChangeTextsTest, TheFieldListNamesEachChangedLabelOnceInKeyOrder) {
     EXPECT_EQ(ChangeTexts::fieldList(recordChange("documents", "x", R"({"logoPNG":"a","logoCrop":1,"memo":"x"})",
                                             R"({"logoPNG":"b","logoCrop":2,"memo":"x"})")),

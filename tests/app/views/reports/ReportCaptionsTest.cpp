@@ -228,8 +228,9 @@ TEST_F(ReportCaptionsTest, BuiltInAccountGroupsReadInTheInterfaceLanguage) {
 }
 
 // A group's total puts the group's name where the language puts it (Japanese and Chinese after
-// the word for total, as 流動資産合計), the program's own group and a group of the user's alike,
-// while a total of money keeps the word first (合計 $1,500.00).
+// the word for total, as 流動資産合計), the program's own group, a group of the user's and a
+// holding's sales in the realized gains alike, while a total of money keeps the word first
+// (合計 $1,500.00).
 TEST_F(ReportCaptionsTest, AGroupsTotalPutsItsNameWhereTheLanguageDoes) {
     Report sheet;
     sheet.kind = ReportKind::balanceSheet;
@@ -239,6 +240,12 @@ TEST_F(ReportCaptionsTest, AGroupsTotalPutsItsNameWhereTheLanguageDoes) {
     ReportRow own = report_test::row("assets.group.Studio gear.total", "Total %@", ReportRowStyle::subtotal);
     own.translate = true;
     own.argument = "Studio gear";
+    // A holding's sales in the realized gains are a group of their own.
+    Report gains;
+    gains.kind = ReportKind::realizedGains;
+    ReportRow sold = report_test::row("holding.1.total", "Total %@", ReportRowStyle::subtotal);
+    sold.translate = true;
+    sold.argument = "トヨタ自動車";
     const struct {
         AppLanguage language;
         const char* before;
@@ -251,6 +258,7 @@ TEST_F(ReportCaptionsTest, AGroupsTotalPutsItsNameWhereTheLanguageDoes) {
         const QString after = QString::fromUtf8(c.after);
         EXPECT_EQ(label(builtIn, sheet), before + accountGroupText("Current assets") + after);
         EXPECT_EQ(label(own, sheet), before + QStringLiteral("Studio gear") + after);
+        EXPECT_EQ(label(sold, gains), before + QString::fromUtf8("トヨタ自動車") + after);
     }
     const test::ScopedLanguage inJapanese(AppLanguage::ja, test::ScopedLanguage::textsOnly);
     EXPECT_EQ(tr("Total %@", QStringLiteral("$1,500.00")), QStringLiteral("合計 $1,500.00"));

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
@@ -896,6 +897,75 @@ TEST_F(ShellWindowTest, ALanguageChangeRebuildsTheBaseAndKeepsTheSheet) {
     settleWindow();
 }
 
+// A toast's action by keys alone, at both sizes: F6 takes the keys from the page into the toast,
+// onto its action, which the tree says with what the toast tells; the toast stays while the
+// keys are in it and counts its time again once F6 gives them back to where they were; Space
+// takes the action, the toast goes and the keys are back where they were. A toast without an
+// action takes them onto its Close. With no toast F6 leaves them where they are.
+TEST_F(ShellWindowTest, FSixTakesTheKeysIntoTheToastAndBack) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        store->setScreen(Screen::transactions);
+        settleWindow();
+        QWidget* start = nullptr;
+        for (auto* button : root().shell()->pageArea()->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled() && (button->focusPolicy() & Qt::TabFocus)) {
+                start = button;
+                break;
+            }
+        ASSERT_NE(start, nullptr);
+        start->setFocus(Qt::TabFocusReason);
+        test::pressKey(window.get(), Qt::Key_F6);
+        EXPECT_EQ(QApplication::focusWidget(), start) << "F6 with no toast moved the keys";
+        int taken = 0;
+        Toast toast;
+        toast.text = QStringLiteral("Created “Atelier Lune SARL” for Atelier Agent");
+        toast.actionTitle = QStringLiteral("Open");
+        toast.action = [&taken] { ++taken; };
+        store->setToast(toast);
+        settleWindow();
+        ToastView* shown = root().toast();
+        ASSERT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->lifetime().isActive());
+        test::pressKey(window.get(), Qt::Key_F6);
+        QWidget* action = QApplication::focusWidget();
+        ASSERT_TRUE(action && action->objectName() == QLatin1String("toastAction"))
+            << "F6 went to " << (action ? widgetPlace(action) : "nothing");
+        EXPECT_TRUE(test::isOnScreen(action));
+        QAccessibleInterface* face = test::focusedElement();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button);
+        EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "Open");
+        EXPECT_EQ(face->text(QAccessible::Description), toast.text);
+        EXPECT_FALSE(shown->lifetime().isActive()) << "the toast counts its time with the keys in it";
+        test::pressKey(window.get(), Qt::Key_F6);
+        EXPECT_EQ(QApplication::focusWidget(), start) << "F6 from the toast did not give the keys back";
+        EXPECT_TRUE(shown->lifetime().isActive()) << "the toast's time did not start again";
+        test::pressKey(window.get(), Qt::Key_F6);
+        ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "toastAction");
+        test::pressKey(window.get(), Qt::Key_Space);
+        settleWindow();
+        EXPECT_EQ(taken, 1) << "Space did not take the action";
+        EXPECT_FALSE(store->toast());
+        EXPECT_FALSE(shown->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), start) << "the keys did not come back from the toast";
+
+        Toast plain;
+        plain.text = QStringLiteral("Saved");
+        store->setToast(plain);
+        settleWindow();
+        test::pressKey(window.get(), Qt::Key_F6);
+        QWidget* close = QApplication::focusWidget();
+        ASSERT_TRUE(close && close->objectName() == QLatin1String("toastClose"))
+            << "F6 went to " << (close ? widgetPlace(close) : "nothing");
+        test::pressKey(window.get(), Qt::Key_Return);
+        settleWindow();
+        EXPECT_FALSE(store->toast());
+        EXPECT_EQ(QApplication::focusWidget(), start);
+    }
+}
+
 // The books file changed by another program into one that no longer holds books, the user
 // having saved nothing: the toast says what happened, not that a save failed, naming the books
 // by their own name as every toast does (not by the file's), and says it whole, on more lines
@@ -1127,6 +1197,48 @@ TEST_F(ShellWindowTest, TheWelcomeFitsTheWindowAtEverySizeWithItsHelpLinkOnScree
             EXPECT_FALSE(store->isWelcomeOpen());
         }
     }
+}
+
+// Settings open from the welcome screen, by Ctrl+, and by Edit › Settings…, at both sizes: the
+// welcome ends, as its help link ends it, and the settings show the app's own, from Language &
+// region on, with the keys in them; the look and the agents are a row away.
+TEST_F(ShellWindowTest, SettingsOpenFromTheWelcomeOnTheAppsOwn) {
+    // The window with the pages every screen area registers, not the shell's placeholders.
+    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+    window->show();
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const bool byMenu : {false, true}) {
+            SCOPED_TRACE(std::to_string(size.width()) + (byMenu ? " Edit › Settings…" : " Ctrl+,"));
+            store->setScreen(Screen::overview);
+            store->setWelcomeOpen(true);
+            window->resize(size);
+            settleWindow();
+            ASSERT_NE(root().welcome(), nullptr);
+            child<QWidget>("welcomeLanguage")->setFocus(Qt::TabFocusReason);
+            if (byMenu) {
+                auto* action = window->menuBar()->findChild<QAction*>(QStringLiteral("settings"));
+                ASSERT_NE(action, nullptr);
+                ASSERT_TRUE(action->isEnabled());
+                action->trigger();
+            } else {
+                test::pressKey(window.get(), Qt::Key_Comma, Qt::ControlModifier);
+            }
+            settleWindow();
+            EXPECT_FALSE(store->isWelcomeOpen()) << "the welcome still shows";
+            EXPECT_EQ(root().welcome(), nullptr);
+            EXPECT_EQ(store->screen(), Screen::settings);
+            EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::language);
+            ASSERT_NE(root().shell(), nullptr);
+            QWidget* page = root().shell()->pageArea()->page();
+            ASSERT_TRUE(page && page->isVisible());
+            for (const char* section : {"settingsRow-appearance", "settingsRow-agents"}) {
+                auto* row = page->findChild<QWidget*>(QString::fromLatin1(section));
+                EXPECT_TRUE(row && row->isVisible()) << section;
+            }
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus && root().shell()->pageArea()->isAncestorOf(focus))
+                << "the keys are on " << (focus ? widgetPlace(focus) : "nothing");
+        }
 }
 
 // The welcome screen's language list opens over the screen whole, its first choice ("the same

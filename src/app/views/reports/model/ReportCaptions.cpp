@@ -198,8 +198,9 @@ QString label(const ReportRow& row, const Report& report) {
                                      : row.id.starts_with("sale.") ? soldQuantity(*row.argument)
                                                                    : text(*row.argument);
             const QString shown = lowers ? sentenceCase(argument) : argument;
-            // A group's total puts the group's name where the language puts it ("運営合計").
-            if (accountGroup && row.label == "Total %@") return trc("Total %@", "group", shown);
+            // A group's total, of accounts or of a holding's sales, puts the group's name where
+            // the language puts it ("運営合計", "トヨタ自動車合計").
+            if (row.label == "Total %@") return trc("Total %@", "group", shown);
             return tr(row.label, shown);
         }
         return tr(row.label);
