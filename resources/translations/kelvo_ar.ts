@@ -22493,5 +22493,9 @@
         <source>Undone [a change]</source>
         <translation>تم التراجع</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>كشف %@</translation>
+    </message>
 </context>
 </TS>

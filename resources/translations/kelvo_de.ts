@@ -21589,5 +21589,9 @@
         <source>%@ owed [a tax]</source>
         <translation>%@ geschuldet</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Kontoauszug von %@</translation>
+    </message>
 </context>
 </TS>

@@ -21589,5 +21589,9 @@
         <source>%@ owed [a tax]</source>
         <translation>%@ a pagar</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Extracto de %@</translation>
+    </message>
 </context>
 </TS>

@@ -21589,5 +21589,9 @@
         <source>%@ owed [a tax]</source>
         <translation>%@ due</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Relevé transmis par %@</translation>
+    </message>
 </context>
 </TS>

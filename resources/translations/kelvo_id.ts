@@ -21363,5 +21363,9 @@
         <source>%@ owed [a tax]</source>
         <translation>%@ terutang</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Rekening koran dari %@</translation>
+    </message>
 </context>
 </TS>

@@ -21363,5 +21363,9 @@
         <source>Undone [a change]</source>
         <translation>取り消し済み</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>%@ の明細</translation>
+    </message>
 </context>
 </TS>

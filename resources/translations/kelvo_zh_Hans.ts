@@ -21363,5 +21363,9 @@
         <source>Undone [a change]</source>
         <translation>已撤销</translation>
     </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>%@ 对账单</translation>
+    </message>
 </context>
 </TS>

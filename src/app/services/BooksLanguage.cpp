@@ -20,7 +20,7 @@ std::string BooksLanguage::localize(std::string_view format, std::string_view ar
 }
 
 std::string BooksLanguage::localizedName(std::string_view text, const Workspace& books) {
-    return L10n::string(text, booksOwnLanguage(books).value_or(L10n::language()));
+    return L10n::string(text, namesLanguage(books, L10n::language()));
 }
 
 namespace {

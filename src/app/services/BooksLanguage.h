@@ -25,8 +25,9 @@ public:
     BooksLanguage() = delete;
 
     /// Installs the hooks into the core, once per process: the provider client's messages with
-    /// one text argument then pass through the interface language's tables, and the names the
-    /// core writes into books (accounts it creates) through the books' own language.
+    /// one text argument then pass through the interface language's tables, the names the
+    /// core writes into books (accounts it creates) through the books' own language, and the
+    /// core reads the interface language in use (`L10n::language`).
     static void install();
 
     /// `format` translated into the interface language, `argument` filled into its placeholder

@@ -144,13 +144,6 @@ const char* appearanceText(AppearanceSetting appearance) {
     return "dark";
 }
 
-// The stored raw value of an offered language ("zh-Hans", not "zh"); "system" for any other.
-std::string languageFrom(const JSONValue& value) {
-    const std::optional<std::string> code = value.string();
-    const std::optional<AppLanguage> language = code ? enumFromName<AppLanguage>(*code) : std::nullopt;
-    return std::string(enumName(language.value_or(AppLanguage::system)));
-}
-
 // The stored accent's raw value as the kit reads it: "teal" is cyan, anything unknown blue.
 std::string accentFrom(const JSONValue& value) {
     const std::optional<std::string> name = value.string();
@@ -264,7 +257,7 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     isLaunching_ = !snapshotRun_;
     appearance_ = appearanceFrom(preferences_->value("appearance"));
     accent_ = accentFrom(preferences_->value("accent"));
-    language_ = options.snapshotLanguage ? *options.snapshotLanguage : languageFrom(preferences_->value("language"));
+    language_ = options.snapshotLanguage ? *options.snapshotLanguage : std::string(enumName(storedLanguage(*preferences_)));
     isSidebarCollapsed_ = preferences_->value("sidebarCollapsed").flag().value_or(false);
     chatPanelWidth_ = storedChatWidth(*preferences_, snapshotRun_);
     if (!snapshotRun_) {
