@@ -19993,7 +19993,7 @@
     </message>
     <message>
         <source>Contractors</source>
-        <translation>المقاولون</translation>
+        <translation>تكاليف المقاولين من الباطن</translation>
     </message>
     <message>
         <source>Cost of goods sold</source>
@@ -20049,11 +20049,11 @@
     </message>
     <message>
         <source>Learning &amp; books</source>
-        <translation>التعلم والكتب</translation>
+        <translation>مصروفات التدريب والكتب</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation>التسويق</translation>
+        <translation>مصروفات التسويق</translation>
     </message>
     <message>
         <source>Other expenses</source>
@@ -20117,7 +20117,7 @@
     </message>
     <message>
         <source>Travel</source>
-        <translation>السفر</translation>
+        <translation>مصروفات السفر</translation>
     </message>
     <message>
         <source>VAT on purchases</source>

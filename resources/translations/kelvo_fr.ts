@@ -17894,11 +17894,11 @@
     </message>
     <message>
         <source>%@ held</source>
-        <translation>%@ détenus</translation>
+        <translation>%@ en portefeuille</translation>
     </message>
     <message>
         <source>%@ held on %@</source>
-        <translation>%@ détenus le %@</translation>
+        <translation>%@ en portefeuille le %@</translation>
     </message>
     <message>
         <source>%@ · from Settings › Currencies</source>
@@ -17938,7 +17938,7 @@
     </message>
     <message>
         <source>Bought more %@</source>
-        <translation>Plus de %@ achetés</translation>
+        <translation>Achat de %@ supplémentaires</translation>
     </message>
     <message>
         <source>Choose holding</source>
@@ -17990,7 +17990,7 @@
     </message>
     <message>
         <source>More than the %@ held</source>
-        <translation>Plus que les %@ détenus</translation>
+        <translation>Plus que les %@ en portefeuille</translation>
     </message>
     <message>
         <source>New units per old one</source>
@@ -18260,7 +18260,7 @@
     </message>
     <message>
         <source>%@ bought at %@</source>
-        <translation>%@ achetés à %@</translation>
+        <translation>Achat de %@ à %@</translation>
     </message>
     <message>
         <source>1600 Investments · one account per type you use</source>
@@ -18680,7 +18680,7 @@
     </message>
     <message>
         <source>More than the %@ held then. Is a buy missing from the file?</source>
-        <translation>Plus que les %@ détenus alors. Manque-t-il un achat dans le fichier ?</translation>
+        <translation>Plus que les %@ en portefeuille alors. Manque-t-il un achat dans le fichier ?</translation>
     </message>
     <message>
         <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>

@@ -247,9 +247,10 @@ TEST_F(L10nTest, TrFillsArgumentsCollapsesPeriodsAndUndoublesPercent) {
 }
 
 // A value filled into a sentence reads as the sentence's language writes it there: French elides
-// "de" before a vowel but not before "h" or "y", and French, Spanish and Portuguese write a month
+// "de" before a vowel but not before "h" or "y"; French, Spanish and Portuguese write a month
 // inside a sentence in lower case, while a name that opens like a month, and a value opening the
-// sentence, keep their capital.
+// sentence, keep their capital; Japanese and Chinese join a value in their script to its words
+// and set a Latin one apart.
 TEST_F(L10nTest, ValuesFilledIntoASentenceAreWrittenAsItsLanguageWritesThemThere) {
     const struct {
         AppLanguage language;
@@ -271,6 +272,11 @@ TEST_F(L10nTest, ValuesFilledIntoASentenceAreWrittenAsItsLanguageWritesThemThere
         {AppLanguage::es, "Bill from %@", {"Orange Pro"}, "Factura de proveedor de Orange Pro"},
         {AppLanguage::pt, "Statement for %@", {"Dezembro de 2026"}, "Extrato para dezembro de 2026"},
         {AppLanguage::de, "Statement for %@", {"Dezember 2026"}, "Kontoauszug für Dezember 2026"},
+        {AppLanguage::ja, "Hide %@", {"インサイト"}, "インサイトを隠す"},
+        {AppLanguage::ja, "Price per %@", {"株"}, "株あたりの価格"},
+        {AppLanguage::ja, "Hide %@", {"AI"}, "AI を隠す"},
+        {AppLanguage::zh, "Bill from %@", {"橙子科技"}, "来自橙子科技的账单"},
+        {AppLanguage::zh, "Bill from %@", {"Orange Pro"}, "来自 Orange Pro 的账单"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -425,25 +425,59 @@ TEST(MCPProcessTest, WhatTheServerWritesIntoBooksFollowsTheInterfaceLanguageTheU
         std::optional<std::string> books;
         const char* opening;
         const char* realized;
+        const char* resultGroup; ///< the group the result accounts are filed under
         const char* statement;
     };
     const Case cases[] = {
-        {"French", JSONValue("fr"), {}, std::nullopt, "Bilan d’ouverture", "Plus et moins-values réalisées",
+        {"French",
+         JSONValue("fr"),
+         {},
+         std::nullopt,
+         "Bilan d’ouverture",
+         "Plus et moins-values réalisées",
+         "Produits hors exploitation",
          "Relevé transmis par Probe"},
-        {"Japanese", JSONValue("ja"), {}, std::nullopt, "期首残高調整", "実現損益",
-         "Probe の明細"},
-        {"German, books in Spanish", JSONValue("de"), {}, "es", "Patrimonio neto de apertura",
-         "Ganancias y pérdidas realizadas", "Kontoauszug von Probe"},
-        {"German, books in a language not offered", JSONValue("de"), {}, "tlh", "Eröffnungsbilanzkonto",
-         "Realisierte Gewinne und Verluste", "Kontoauszug von Probe"},
-        {"the desktop's", JSONValue("system"), {"LANGUAGE=ar:fr", "LANG=fr_FR.UTF-8"}, std::nullopt,
+        {"Japanese", JSONValue("ja"), {}, std::nullopt, "期首残高調整", "実現損益", "営業外収益", "Probe の明細"},
+        {"German, books in Spanish",
+         JSONValue("de"),
+         {},
+         "es",
+         "Patrimonio neto de apertura",
+         "Ganancias y pérdidas realizadas",
+         "Ingresos financieros",
+         "Kontoauszug von Probe"},
+        {"German, books in a language not offered",
+         JSONValue("de"),
+         {},
+         "tlh",
+         "Eröffnungsbilanzkonto",
+         "Realisierte Gewinne und Verluste",
+         "Sonstige Erträge",
+         "Kontoauszug von Probe"},
+        {"the desktop's",
+         JSONValue("system"),
+         {"LANGUAGE=ar:fr", "LANG=fr_FR.UTF-8"},
+         std::nullopt,
          "حقوق ملكية الأرصدة الافتتاحية",
          "الأرباح والخسائر المحققة",
+         "إيرادات غير تشغيلية",
          "كشف Probe"},
-        {"none chosen, a German desktop", JSONValue(), {"LANG=de_AT.UTF-8"}, std::nullopt, "Eröffnungsbilanzkonto",
-         "Realisierte Gewinne und Verluste", "Kontoauszug von Probe"},
-        {"none chosen, no desktop language", JSONValue(), {}, std::nullopt, "Opening balance equity",
-         "Realized gains and losses", "Probe statement"},
+        {"none chosen, a German desktop",
+         JSONValue(),
+         {"LANG=de_AT.UTF-8"},
+         std::nullopt,
+         "Eröffnungsbilanzkonto",
+         "Realisierte Gewinne und Verluste",
+         "Sonstige Erträge",
+         "Kontoauszug von Probe"},
+        {"none chosen, no desktop language",
+         JSONValue(),
+         {},
+         std::nullopt,
+         "Opening balance equity",
+         "Realized gains and losses",
+         "Other income",
+         "Probe statement"},
     };
     const std::string calls =
         toolCall(2, "propose_setup",
@@ -471,14 +505,17 @@ TEST(MCPProcessTest, WhatTheServerWritesIntoBooksFollowsTheInterfaceLanguageTheU
         ASSERT_EQ(run.lines.size(), 6U) << run.errors;
         for (std::size_t at = 1; at < run.lines.size(); ++at) EXPECT_FALSE(toolAnswer(run.lines[at]).second) << run.lines[at];
         const Workspace written = readBooksFile(f.books);
-        const auto named = [&](const char* code) {
+        const auto coded = [&](const char* code) {
             for (const Account& account : written.accounts) {
-                if (account.code == code) return account.name;
+                if (account.code == code) return account;
             }
-            return std::string("(no account ") + code + ")";
+            Account none;
+            none.name = std::string("(no account ") + code + ")";
+            return none;
         };
-        EXPECT_EQ(named("3900"), c.opening);
-        EXPECT_EQ(named("7100"), c.realized);
+        EXPECT_EQ(coded("3900").name, c.opening);
+        EXPECT_EQ(coded("7100").name, c.realized);
+        EXPECT_EQ(coded("7100").group, std::optional<std::string>(c.resultGroup));
         ASSERT_FALSE(written.entries.empty());
         EXPECT_EQ(written.entries.back().source, EntrySource::imported(c.statement));
     }

@@ -686,7 +686,7 @@ TEST(ChangeTextsTest, HoldingsTradesAndRecurringRunsAreNamedByWhatTheyDid) {
     EXPECT_EQ(items[2]["amount"]->string(), std::optional<std::string>("240.00 USD"));
 
     const test::ScopedLanguage japanese(AppLanguage::ja);
-    EXPECT_EQ(ChangeTexts::changeTitle(books, sold).toStdString(), "4 株 を売却 · Acme");
+    EXPECT_EQ(ChangeTexts::changeTitle(books, sold).toStdString(), "4 株を売却 · Acme");
     EXPECT_EQ(ChangeTexts::changeTitle(books, added).toStdString(), "Acme を追加");
 }
 
