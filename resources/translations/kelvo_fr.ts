@@ -6126,12 +6126,12 @@
         <translation>%@ a atteint sa limite mensuelle. Augmentez-la dans Réglages → Agents IA, ou choisissez un autre modèle.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ » et connectez-vous, ou choisissez l’autre app.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ n’est pas installé. Installez-le et connectez-vous, ou choisissez l’autre app.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ », connectez-vous, ou reliez une autre app d’IA depuis Agents IA.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ n’est pas installé. Installez-le et connectez-vous, ou reliez une autre app d’IA depuis Agents IA.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -17894,11 +17894,11 @@
     </message>
     <message>
         <source>%@ held</source>
-        <translation>%@ détenus</translation>
+        <translation>%@ en portefeuille</translation>
     </message>
     <message>
         <source>%@ held on %@</source>
-        <translation>%@ détenus le %@</translation>
+        <translation>%@ en portefeuille le %@</translation>
     </message>
     <message>
         <source>%@ · from Settings › Currencies</source>
@@ -17938,7 +17938,7 @@
     </message>
     <message>
         <source>Bought more %@</source>
-        <translation>Plus de %@ achetés</translation>
+        <translation>Achat de %@ supplémentaires</translation>
     </message>
     <message>
         <source>Choose holding</source>
@@ -17990,7 +17990,7 @@
     </message>
     <message>
         <source>More than the %@ held</source>
-        <translation>Plus que les %@ détenus</translation>
+        <translation>Plus que les %@ en portefeuille</translation>
     </message>
     <message>
         <source>New units per old one</source>
@@ -18260,7 +18260,7 @@
     </message>
     <message>
         <source>%@ bought at %@</source>
-        <translation>%@ achetés à %@</translation>
+        <translation>Achat de %@ à %@</translation>
     </message>
     <message>
         <source>1600 Investments · one account per type you use</source>
@@ -18680,7 +18680,7 @@
     </message>
     <message>
         <source>More than the %@ held then. Is a buy missing from the file?</source>
-        <translation>Plus que les %@ détenus alors. Manque-t-il un achat dans le fichier ?</translation>
+        <translation>Plus que les %@ en portefeuille alors. Manque-t-il un achat dans le fichier ?</translation>
     </message>
     <message>
         <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>
@@ -21518,6 +21518,10 @@
         <translation>Variation</translation>
     </message>
     <message>
+        <source>Redid: %@</source>
+        <translation>Rétabli : %@</translation>
+    </message>
+    <message>
         <source>Other expenses [account group]</source>
         <translation>Charges hors exploitation</translation>
     </message>
@@ -21588,6 +21592,10 @@
     <message>
         <source>%@ owed [a tax]</source>
         <translation>%@ due</translation>
+    </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Relevé transmis par %@</translation>
     </message>
 </context>
 </TS>

@@ -33,12 +33,16 @@
 namespace kelvo::test {
 
 /// What is wrong with how `control`, whose popup is open now (`open`) or closed, says it to a
-/// screen reader: that it opens a popup, and whether the popup is open; empty when it says both.
+/// screen reader: that it opens a popup (as a combo box or a menu button), and whether the popup
+/// is open; empty when it says both.
 inline std::string popupStateFault(QWidget* control, bool open) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
     if (!face) return {};
     const QAccessible::State state = face->state();
-    if (!state.hasPopup) return "it opens a popup but does not say it does: " + widgetPlace(control);
+    // The role says it as well: some bridges pass on no state of a popup.
+    const QAccessible::Role role = face->role();
+    const bool opens = role == QAccessible::ComboBox || role == QAccessible::ButtonMenu || role == QAccessible::ButtonDropDown;
+    if (!state.hasPopup || !opens) return "it opens a popup but does not say it does: " + widgetPlace(control);
     if (!state.expandable || state.expanded != open || state.collapsed == open)
         return std::string(open ? "its popup is open but it does not say so: " : "its popup is closed but it does not say so: ") +
                widgetPlace(control);

@@ -41,6 +41,13 @@ bool opensWithMonth(QStringView value, const QLocale& locale) {
     return !rest.isEmpty() && rest.front().isDigit();
 }
 
+// Whether `c` is written in a Japanese or Chinese script: kana, ideographs, their punctuation and
+// the full-width forms.
+bool isHan(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
 // Whether `text` ends with `word` and a blank, the word standing on its own.
 bool endsWithWord(const QString& text, QStringView word) {
     const qsizetype from = text.size() - word.size() - 1;
@@ -52,7 +59,8 @@ bool endsWithWord(const QString& text, QStringView word) {
 } // namespace
 
 bool changesValues(AppLanguage language) noexcept {
-    return language == AppLanguage::fr || language == AppLanguage::es || language == AppLanguage::pt;
+    return language == AppLanguage::fr || language == AppLanguage::es || language == AppLanguage::pt ||
+           language == AppLanguage::ja || language == AppLanguage::zh;
 }
 
 std::string marked(std::string_view value) {
@@ -76,6 +84,19 @@ std::string written(std::string_view sentence, AppLanguage language) {
         qsizetype end = text.indexOf(closing, i + 1);
         if (end < 0) end = text.size();
         QString value = text.sliced(i + 1, end - i - 1);
+        if (language == AppLanguage::ja || language == AppLanguage::zh) {
+            // The blank a sentence keeps between a filled value and its words sets a Latin value
+            // apart ("INV-0016 の入金"); a value in the sentence's own script joins its words.
+            if (!value.isEmpty() && isHan(value.front()) && result.size() >= 2 && result.back() == u' ' &&
+                isHan(result.at(result.size() - 2)))
+                result.chop(1);
+            result.append(value);
+            if (!value.isEmpty() && isHan(value.back()) && end + 2 < text.size() && text.at(end + 1) == u' ' &&
+                isHan(text.at(end + 2)))
+                ++end;
+            i = end;
+            continue;
+        }
         const bool inside = std::any_of(result.cbegin(), result.cend(), [](QChar c) { return c.isLetter(); });
         if (inside && !value.isEmpty() && value.front().isUpper() && opensWithMonth(value, locale))
             value[0] = value.front().toLower();

@@ -19,7 +19,9 @@ namespace kelvo::ValuesInSentence {
 /// ("la facture d’Orange Pro"; a value opening with "h" or "y" keeps them, as French elides
 /// before some such words only); French, Spanish and Portuguese write a month in lower case
 /// inside a sentence ("pour décembre 2026"), where a date shown alone as a title opens with a
-/// capital. A value at the start of the sentence keeps its capital.
+/// capital. A value at the start of the sentence keeps its capital. Japanese and Chinese set a
+/// filled value apart from their words by a blank only where the value's edge is not in their
+/// script ("INV-0016 の入金", but "インサイトを隠す").
 [[nodiscard]] std::string written(std::string_view sentence, AppLanguage language);
 
 } // namespace kelvo::ValuesInSentence

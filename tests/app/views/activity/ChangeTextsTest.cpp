@@ -175,8 +175,8 @@ TEST(ChangeTextsTest, AnUndoNamesTheSetItUndidAndFallsBackWhenThatSetIsGone) {
     ChangeSet redo = set(3, A::undid, "", 2, "contacts");
     redo.undoes = test::id(2);
     EXPECT_EQ(ChangeTexts::changeTitle(books, undo), QStringLiteral("Undid: Added Acme"));
-    // An undo of an undo brings the change back: it is named as that change, and is a redo.
-    EXPECT_EQ(ChangeTexts::changeTitle(books, redo), QStringLiteral("Added Acme"));
+    // An undo of an undo brings the change back: a redo of that change.
+    EXPECT_EQ(ChangeTexts::changeTitle(books, redo), QStringLiteral("Redid: Added Acme"));
     EXPECT_FALSE(ChangeTexts::bringsBack(books, undo));
     books.history.append(redo);
     EXPECT_TRUE(ChangeTexts::bringsBack(books, redo));
@@ -686,7 +686,7 @@ TEST(ChangeTextsTest, HoldingsTradesAndRecurringRunsAreNamedByWhatTheyDid) {
     EXPECT_EQ(items[2]["amount"]->string(), std::optional<std::string>("240.00 USD"));
 
     const test::ScopedLanguage japanese(AppLanguage::ja);
-    EXPECT_EQ(ChangeTexts::changeTitle(books, sold).toStdString(), "4 株 を売却 · Acme");
+    EXPECT_EQ(ChangeTexts::changeTitle(books, sold).toStdString(), "4 株を売却 · Acme");
     EXPECT_EQ(ChangeTexts::changeTitle(books, added).toStdString(), "Acme を追加");
 }
 

@@ -194,6 +194,31 @@ TEST_F(ReportCaptionsTest, TheSectionOfHoldingsSoldIsNotNamedAsRevenue) {
     }
 }
 
+// A sale's row writes its quantity as the investments screen does: the unit word in the form the
+// language gives the count (Arabic 40 سهمًا, the accusative of 11 to 99), a unit of the user's
+// own as typed.
+TEST_F(ReportCaptionsTest, ASalesQuantityTakesTheFormOfItsCount) {
+    Report gains;
+    gains.kind = ReportKind::realizedGains;
+    const struct {
+        AppLanguage language;
+        const char* written;
+        const char* shown;
+    } cases[] = {
+        {AppLanguage::ar, "40 shares", "بيع 40 سهمًا"},     {AppLanguage::ar, "5 shares", "بيع 5 أسهم"},
+        {AppLanguage::de, "1 shares", "1 Aktie verkauft"}, {AppLanguage::de, "2.5 units", "2.50 Anteile verkauft"},
+        {AppLanguage::de, "3 lots", "3 lots verkauft"},    {AppLanguage::en, "1 shares", "Sold 1 share"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
+        ReportRow sold = report_test::row("sale.1", "Sold %@", ReportRowStyle::detail);
+        sold.translate = true;
+        sold.argument = c.written;
+        EXPECT_EQ(label(sold, gains), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST_F(ReportCaptionsTest, BuiltInAccountGroupsReadInTheInterfaceLanguage) {
     // Group rows and their totals carry the stored group name; only the program's own group
     // names are translated, and only on account group rows.

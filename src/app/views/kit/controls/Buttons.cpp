@@ -103,6 +103,8 @@ public:
         if (combines_) return QAccessible::Button;
         if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && (kit->isFieldLike() || kit->holdsChoice()))
             return QAccessible::ComboBox;
+        // A button that opens a menu or a popover of choices is a menu button.
+        if (isPopupOpener(widget())) return QAccessible::ButtonMenu;
         return isPicture(widget()) ? QAccessible::Graphic : QAccessible::Button;
     }
     [[nodiscard]] int childCount() const override { return combines_ ? 0 : QAccessibleWidget::childCount(); }
@@ -160,7 +162,8 @@ public:
     }
     [[nodiscard]] QStringList actionNames() const override {
         const QAccessible::Role shown = role();
-        if (shown != QAccessible::Button && shown != QAccessible::RadioButton && shown != QAccessible::PageTab)
+        if (shown != QAccessible::Button && shown != QAccessible::ButtonMenu && shown != QAccessible::RadioButton &&
+            shown != QAccessible::PageTab)
             return QAccessibleWidget::actionNames();
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
