@@ -8,27 +8,32 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "app/l10n/AppLanguage.h"
 #include "app/services/AgentNoticeModule.h"
 #include "app/services/BooksLanguageModule.h"
 #include "app/services/ProcessEntry.h"
 #include "core/books/LocalizedName.h"
 #include "core/mcp/AgentPDFProcess.h"
 #include "core/mcp/MCPMode.h"
+#include "core/platform/FileError.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/ProgramFiles.h"
+#include "core/preferences/Preferences.h"
 
 namespace {
 
 using namespace kelvo;
 
-// This program, links resolved; the name it was started by when the system cannot say.
-std::filesystem::path self(const char* name) {
-    std::error_code error;
-    std::filesystem::path resolved = std::filesystem::canonical("/proc/self/exe", error);
-    return error ? std::filesystem::path(name) : resolved;
+// The interface language the user chose in the window, read afresh at each call: the
+// language of the names the server writes into books that name none of their own.
+AppLanguage chosenLanguage() {
+    try {
+        return resolved(storedLanguage(Preferences::standard()));
+    } catch (const FileError&) {
+        return resolved(AppLanguage::system);
+    }
 }
 
 } // namespace
@@ -37,7 +42,7 @@ int main(int argc, char* argv[]) {
     // A save past the file-size limit then fails with a sentence instead of ending the program.
     kelvo::ignoreFileSizeSignal();
     const std::vector<std::string> arguments(argv, argv + argc);
-    const std::filesystem::path command = self(argc > 0 ? argv[0] : "kelvo");
+    const std::filesystem::path command = ProgramFiles::running(argc > 0 ? argv[0] : "kelvo");
     const std::filesystem::path window = ProgramFiles::windowProgram(command);
     if (ProcessEntry::mode(arguments) != ProcessEntry::Mode::mcpServer) {
         // The same arguments, name included, so the window program reads its command line as
@@ -46,9 +51,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Kelvo could not start its window program %s: %s.\n", window.c_str(), std::strerror(errno));
         return 1;
     }
-    // The server keeps English as its interface language; names in the books follow the
-    // books' own language through the hook, whose tables lie in a module loaded on first need.
-    setLocalizedName(moduleLocalizedNames(ProgramFiles::booksLanguageModule(command)));
+    // The server answers agents in English; the names and labels it writes into books are the
+    // window's: in the books' own language, else in the interface language, through the hook,
+    // whose tables lie in a module loaded on first need.
+    setLocalizedName(moduleLocalizedNames(ProgramFiles::booksLanguageModule(command), &chosenLanguage));
+    setInterfaceLanguage([] { return std::string(enumName(chosenLanguage())); });
     // Agents export printed documents, statements, reports and insights as PDF: the window
     // program paints them, one process per export.
     AgentToolbox::setPDFExporter(AgentPDFProcess::exporter(window));

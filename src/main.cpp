@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/chat/AgentChat.h"
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/screens/ScreenList.h"
 #include "app/services/AgentNoticeBus.h"
@@ -32,11 +33,15 @@
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/reports/ReportsAgentPDF.h"
 #include "app/views/shell/MainWindow.h"
+#include "core/agent/AgentToolbox.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/mcp/AgentPDFProcess.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
+#include "core/money/Format.h"
+#include "core/platform/FileError.h"
 #include "core/platform/FileIO.h"
+#include "core/platform/ProgramFiles.h"
 #include "core/preferences/Preferences.h"
 
 namespace {
@@ -53,6 +58,15 @@ void openReminderMail(const AppStore& store, const Uuid& documentID) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
 }
 
+// The interface language the preferences name; the desktop's choice without a home folder.
+AppLanguage preferredLanguage() {
+    try {
+        return storedLanguage(Preferences::standard());
+    } catch (const FileError&) {
+        return AppLanguage::system;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -63,19 +77,28 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv, argv + argc);
     const ProcessEntry::Mode mode = ProcessEntry::mode(arguments);
     if (mode == ProcessEntry::Mode::mcpServer) {
-        // The server keeps English as its interface language; names in the books follow the
-        // books' own language through the hooks.
+        // As the `kelvo` command's server: it answers agents in English, and the names it writes
+        // into books that name no language of their own are in the interface language the user
+        // chose (as it was when the server started).
+        L10n::use(preferredLanguage());
         BooksLanguage::install();
-        // Agents export printed documents, statements, reports and insights as PDF; pages are
-        // painted without a display.
-        AgentPDF::install({.report = ReportsAgentPDF::make, .statement = StatementPaper::pdfBytes});
+        // Each PDF is painted by a process of its own, as the command's are.
+        AgentToolbox::setPDFExporter(AgentPDFProcess::exporter(ProgramFiles::running(argv[0])));
         return kelvo::MCPMode::run(arguments, KELVO_VERSION, kelvo::sessionBusNotices());
     }
-    // "--agent-pdf": one PDF the `kelvo` command's server asked for, painted without a display.
+    // "--agent-pdf": one PDF the server asked for, painted without a display as the window's
+    // Export paints it: in the interface language and number style the user chose, the amounts
+    // with the minor units of the books' reporting currency.
     if (mode == ProcessEntry::Mode::agentPDF) {
         BooksLanguage::install();
+        try {
+            applyInterfacePreferences(Preferences::standard());
+        } catch (const FileError&) {
+            // No home folder: the pages are written in English, as with no preferences.
+        }
         AgentPDF::install({.report = ReportsAgentPDF::make, .statement = StatementPaper::pdfBytes});
         return AgentPDFProcess::serve([](const JSONValue& request, const Workspace& books, LocalDate today) {
+            Format::setReportingCurrency(books.reporting);
             return AgentPDF::exportPDF(request, books, today);
         });
     }

@@ -6358,12 +6358,12 @@
         <translation>بلغ %@ حدّه الشهري. ارفعه من الإعدادات ← وكلاء الذكاء الاصطناعي، أو اختر نموذجًا آخر.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اختر التطبيق الآخر.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ غير مثبّت. ثبّته وسجّل الدخول، أو اختر التطبيق الآخر.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اربط تطبيق ذكاء اصطناعي آخر من وكلاء الذكاء الاصطناعي.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ غير مثبّت. ثبّته وسجّل الدخول، أو اربط تطبيق ذكاء اصطناعي آخر من وكلاء الذكاء الاصطناعي.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -8771,7 +8771,7 @@
     </message>
     <message>
         <source>Income, net</source>
-        <translation>صافي الدخل</translation>
+        <translation>صافي دخل الاستثمار</translation>
     </message>
     <message>
         <source>Indirect method</source>
@@ -10042,7 +10042,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>الإجمالي من الاستثمارات</translation>
+        <translation>إجمالي نتائج الاستثمارات</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -19993,7 +19993,7 @@
     </message>
     <message>
         <source>Contractors</source>
-        <translation>المقاولون</translation>
+        <translation>تكاليف المقاولين من الباطن</translation>
     </message>
     <message>
         <source>Cost of goods sold</source>
@@ -20049,11 +20049,11 @@
     </message>
     <message>
         <source>Learning &amp; books</source>
-        <translation>التعلم والكتب</translation>
+        <translation>مصروفات التدريب والكتب</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation>التسويق</translation>
+        <translation>مصروفات التسويق</translation>
     </message>
     <message>
         <source>Other expenses</source>
@@ -20117,7 +20117,7 @@
     </message>
     <message>
         <source>Travel</source>
-        <translation>السفر</translation>
+        <translation>مصروفات السفر</translation>
     </message>
     <message>
         <source>VAT on purchases</source>
@@ -22420,6 +22420,86 @@
     <message>
         <source>Change [difference]</source>
         <translation>التغير</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>تمت الإعادة: %@</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>مصروفات غير تشغيلية</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>إيرادات غير تشغيلية</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ مستحقة</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>تمت إضافة %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>تمت إزالة %@</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>تم التراجع</translation>
+    </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>كشف %@</translation>
     </message>
 </context>
 </TS>

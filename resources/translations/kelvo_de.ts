@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Aging</source>
-        <translation>Altersstruktur</translation>
+        <translation>Fälligkeitsanalyse</translation>
     </message>
     <message>
         <source>Analytics</source>
@@ -2523,7 +2523,7 @@
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
-        <translation>Sie werden dort beglichen, daher halten beide Konten eine Weile Beträge; die Altersstruktur und die Prüfung im Bereich zählen sie zusammen.</translation>
+        <translation>Sie werden dort beglichen, daher halten beide Konten eine Weile Beträge; die Fälligkeitsanalyse und die Prüfung im Bereich zählen sie zusammen.</translation>
     </message>
     <message>
         <source>Use %@</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>Undo %@</source>
-        <translation>Widerrufen: %@</translation>
+        <translation>Rückgängig: %@</translation>
     </message>
     <message>
         <source>View</source>
@@ -6126,12 +6126,12 @@
         <translation>%@ hat sein Monatslimit erreicht. Erhöhen Sie es unter Einstellungen → KI-Agenten oder wählen Sie ein anderes Modell.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder wählen Sie die andere App.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es und melden Sie sich an, oder wählen Sie die andere App.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder verbinden Sie unter KI-Agenten eine andere KI-App.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es und melden Sie sich an, oder verbinden Sie unter KI-Agenten eine andere KI-App.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -8267,7 +8267,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>Die Altersstruktur zeigt, was Kunden Ihnen und was Sie Lieferanten schulden, sobald Rechnungen gestellt oder Eingangsrechnungen erfasst sind.</translation>
+        <translation>Die Fälligkeitsanalyse zeigt, was Kunden Ihnen und was Sie Lieferanten schulden, sobald Rechnungen gestellt oder Eingangsrechnungen erfasst sind.</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8287,7 +8287,7 @@
     </message>
     <message>
         <source>Balanced · assets = liabilities + equity</source>
-        <translation>Ausgeglichen · Aktiva = Passiva + Eigenkapital</translation>
+        <translation>Ausgeglichen · Aktiva = Fremdkapital + Eigenkapital</translation>
     </message>
     <message>
         <source>Balanced · debits = credits</source>
@@ -8311,15 +8311,15 @@
     </message>
     <message>
         <source>Cash basis</source>
-        <translation>Zahlungsbasis</translation>
+        <translation>Ist-Prinzip</translation>
     </message>
     <message>
         <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
-        <translation>Die Zahlungsbasis wird für diesen Bericht aus denselben Buchungen ermittelt: Rechnungen und Eingangsrechnungen zählen bei Zahlung, anteilig zum gezahlten Betrag. In der Buchhaltung ändert sich nichts.</translation>
+        <translation>Nach dem Ist-Prinzip wird dieser Bericht aus denselben Buchungen ermittelt: Rechnungen und Eingangsrechnungen zählen bei Zahlung, anteilig zum gezahlten Betrag. In der Buchhaltung ändert sich nichts.</translation>
     </message>
     <message>
         <source>Cash basis · income when it is received, expenses when they are paid</source>
-        <translation>Zahlungsbasis · Erträge bei Eingang, Aufwendungen bei Zahlung</translation>
+        <translation>Ist-Prinzip · Erträge bei Zufluss, Aufwendungen bei Abfluss</translation>
     </message>
     <message>
         <source>Cash flow fills in once money moves in a bank or cash account.</source>
@@ -8455,7 +8455,7 @@
     </message>
     <message>
         <source>Net income · cash</source>
-        <translation>Periodenergebnis · Zahlungsbasis</translation>
+        <translation>Periodenergebnis · Ist-Prinzip</translation>
     </message>
     <message>
         <source>Next steps</source>
@@ -8471,7 +8471,7 @@
     </message>
     <message>
         <source>Off by %@ · assets differ from liabilities + equity</source>
-        <translation>Abweichung %@ · Aktiva weichen von Passiva + Eigenkapital ab</translation>
+        <translation>Abweichung %@ · Aktiva weichen von Fremdkapital + Eigenkapital ab</translation>
     </message>
     <message>
         <source>Off by %@ · debits and credits differ</source>
@@ -8523,7 +8523,7 @@
     </message>
     <message>
         <source>Payables aging</source>
-        <translation>Altersstruktur der Verbindlichkeiten</translation>
+        <translation>Fälligkeitsanalyse der Verbindlichkeiten</translation>
     </message>
     <message>
         <source>Previous period</source>
@@ -8559,7 +8559,7 @@
     </message>
     <message>
         <source>Receivables aging</source>
-        <translation>Altersstruktur der Forderungen</translation>
+        <translation>Fälligkeitsanalyse der Forderungen</translation>
     </message>
     <message>
         <source>Same period last year</source>
@@ -9474,7 +9474,7 @@
     </message>
     <message>
         <source>Assets equal liabilities plus equity</source>
-        <translation>Aktiva entsprechen Passiva plus Eigenkapital</translation>
+        <translation>Aktiva entsprechen Fremdkapital plus Eigenkapital</translation>
     </message>
     <message>
         <source>Bought investments</source>
@@ -9658,7 +9658,7 @@
     </message>
     <message>
         <source>Total liabilities &amp; equity</source>
-        <translation>Summe Passiva &amp; Eigenkapital</translation>
+        <translation>Summe Fremdkapital und Eigenkapital</translation>
     </message>
     <message>
         <source>Total operating expenses</source>
@@ -9690,7 +9690,7 @@
     </message>
     <message>
         <source>Cash [basis]</source>
-        <translation>Zahlungsbasis</translation>
+        <translation>Ist-Prinzip</translation>
     </message>
     <message>
         <source>Periods</source>
@@ -15222,7 +15222,7 @@
     </message>
     <message>
         <source>Aging report</source>
-        <translation>Altersstruktur</translation>
+        <translation>Fälligkeitsanalyse</translation>
     </message>
     <message>
         <source>Ahead</source>
@@ -18747,7 +18747,7 @@
     </message>
     <message>
         <source>Payables Aging</source>
-        <translation>Altersstruktur der Verbindlichkeiten</translation>
+        <translation>Fälligkeitsanalyse der Verbindlichkeiten</translation>
     </message>
     <message>
         <source>Profit and Loss</source>
@@ -18759,7 +18759,7 @@
     </message>
     <message>
         <source>Receivables Aging</source>
-        <translation>Altersstruktur der Forderungen</translation>
+        <translation>Fälligkeitsanalyse der Forderungen</translation>
     </message>
     <message>
         <source>Trial Balance</source>
@@ -21516,6 +21516,86 @@
     <message>
         <source>Change [difference]</source>
         <translation>Veränderung</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Wiederholt: %@</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Zinsen und ähnliche Aufwendungen, Steuern</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Sonstige Erträge</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>%@ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>%@ entfernt</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ geschuldet</translation>
+    </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Kontoauszug von %@</translation>
     </message>
 </context>
 </TS>

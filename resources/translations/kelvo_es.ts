@@ -6011,7 +6011,7 @@
     </message>
     <message>
         <source>Undone</source>
-        <translation>Deshecho</translation>
+        <translation>Deshechos</translation>
     </message>
     <message>
         <source>Void %@ · %@?</source>
@@ -6126,12 +6126,12 @@
         <translation>%@ ha alcanzado su límite mensual. Súbelo en Ajustes → Agentes de IA o elige otro modelo.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ no está instalado. Instálalo con «npm install -g %@» e inicia sesión, o elige la otra app.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ no está instalado. Instálalo e inicia sesión, o elige la otra app.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ no está instalado. Instálalo con «npm install -g %@», inicia sesión o conecta otra app de IA desde Agentes de IA.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ no está instalado. Instálalo e inicia sesión, o conecta otra app de IA desde Agentes de IA.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -9646,7 +9646,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>Total de inversiones</translation>
+        <translation>Total de resultados de inversiones</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -19325,7 +19325,7 @@
     </message>
     <message>
         <source>Cost of goods sold</source>
-        <translation>Coste de ventas</translation>
+        <translation>Coste de las mercaderías vendidas</translation>
     </message>
     <message>
         <source>Credit card</source>
@@ -21516,6 +21516,86 @@
     <message>
         <source>Change [difference]</source>
         <translation>Variación</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Se rehízo: %@</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Gastos financieros</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Ingresos financieros</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>Se añadió %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>Se cambió %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>Se cambió %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>Se cambió %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>Se cambió %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>Se cambiaron %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>Se cambió %@</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>Se eliminó %@</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>Deshecho</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ a pagar</translation>
+    </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Extracto de %@</translation>
     </message>
 </context>
 </TS>

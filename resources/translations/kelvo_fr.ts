@@ -2691,7 +2691,7 @@
     </message>
     <message>
         <source>Credited</source>
-        <translation>Crédité</translation>
+        <translation>Avoir</translation>
     </message>
     <message>
         <source>Date</source>
@@ -6011,7 +6011,7 @@
     </message>
     <message>
         <source>Undone</source>
-        <translation>Défaite</translation>
+        <translation>Annulées</translation>
     </message>
     <message>
         <source>Void %@ · %@?</source>
@@ -6126,12 +6126,12 @@
         <translation>%@ a atteint sa limite mensuelle. Augmentez-la dans Réglages → Agents IA, ou choisissez un autre modèle.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ » et connectez-vous, ou choisissez l’autre app.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ n’est pas installé. Installez-le et connectez-vous, ou choisissez l’autre app.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ », connectez-vous, ou reliez une autre app d’IA depuis Agents IA.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ n’est pas installé. Installez-le et connectez-vous, ou reliez une autre app d’IA depuis Agents IA.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -8287,7 +8287,7 @@
     </message>
     <message>
         <source>Balanced · assets = liabilities + equity</source>
-        <translation>Équilibré · actif = passif + capitaux propres</translation>
+        <translation>Équilibré · actif = dettes + capitaux propres</translation>
     </message>
     <message>
         <source>Balanced · debits = credits</source>
@@ -8471,7 +8471,7 @@
     </message>
     <message>
         <source>Off by %@ · assets differ from liabilities + equity</source>
-        <translation>Écart de %@ · l’actif diffère du passif + capitaux propres</translation>
+        <translation>Écart de %@ · l’actif diffère des dettes + capitaux propres</translation>
     </message>
     <message>
         <source>Off by %@ · debits and credits differ</source>
@@ -9474,7 +9474,7 @@
     </message>
     <message>
         <source>Assets equal liabilities plus equity</source>
-        <translation>L’actif égale le passif plus les capitaux propres</translation>
+        <translation>L’actif égale les dettes plus les capitaux propres</translation>
     </message>
     <message>
         <source>Bought investments</source>
@@ -9646,7 +9646,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>Total des placements</translation>
+        <translation>Total des produits financiers</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -9658,7 +9658,7 @@
     </message>
     <message>
         <source>Total liabilities &amp; equity</source>
-        <translation>Total du passif et des capitaux propres</translation>
+        <translation>Total des dettes et des capitaux propres</translation>
     </message>
     <message>
         <source>Total operating expenses</source>
@@ -17894,11 +17894,11 @@
     </message>
     <message>
         <source>%@ held</source>
-        <translation>%@ détenus</translation>
+        <translation>%@ en portefeuille</translation>
     </message>
     <message>
         <source>%@ held on %@</source>
-        <translation>%@ détenus le %@</translation>
+        <translation>%@ en portefeuille le %@</translation>
     </message>
     <message>
         <source>%@ · from Settings › Currencies</source>
@@ -17938,7 +17938,7 @@
     </message>
     <message>
         <source>Bought more %@</source>
-        <translation>Plus de %@ achetés</translation>
+        <translation>Achat de %@ supplémentaires</translation>
     </message>
     <message>
         <source>Choose holding</source>
@@ -17990,7 +17990,7 @@
     </message>
     <message>
         <source>More than the %@ held</source>
-        <translation>Plus que les %@ détenus</translation>
+        <translation>Plus que les %@ en portefeuille</translation>
     </message>
     <message>
         <source>New units per old one</source>
@@ -18260,7 +18260,7 @@
     </message>
     <message>
         <source>%@ bought at %@</source>
-        <translation>%@ achetés à %@</translation>
+        <translation>Achat de %@ à %@</translation>
     </message>
     <message>
         <source>1600 Investments · one account per type you use</source>
@@ -18680,7 +18680,7 @@
     </message>
     <message>
         <source>More than the %@ held then. Is a buy missing from the file?</source>
-        <translation>Plus que les %@ détenus alors. Manque-t-il un achat dans le fichier ?</translation>
+        <translation>Plus que les %@ en portefeuille alors. Manque-t-il un achat dans le fichier ?</translation>
     </message>
     <message>
         <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>
@@ -21516,6 +21516,86 @@
     <message>
         <source>Change [difference]</source>
         <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Rétabli : %@</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Charges hors exploitation</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Produits hors exploitation</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>%@ ajoutée</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>%@ modifiées</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>%@ modifiée</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>%@ modifiée</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>%@ modifiée</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>%@ modifiée</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>%@ modifiés</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>%@ modifié</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>%@ supprimée</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ due</translation>
+    </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Relevé transmis par %@</translation>
     </message>
 </context>
 </TS>

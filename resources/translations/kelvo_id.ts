@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Bills</source>
-        <translation>Tagihan</translation>
+        <translation>Tagihan pembelian</translation>
     </message>
     <message>
         <source>Books</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Bills made: %@.</source>
-        <translation>Tagihan dibuat: %@.</translation>
+        <translation>Tagihan pembelian dibuat: %@.</translation>
     </message>
     <message>
         <source>Entries created: %ld</source>
@@ -1547,7 +1547,7 @@
     </message>
     <message>
         <source>Invoices &amp; bills</source>
-        <translation>Faktur &amp; tagihan</translation>
+        <translation>Faktur &amp; tagihan pembelian</translation>
     </message>
     <message>
         <source>Entries</source>
@@ -1563,7 +1563,7 @@
     </message>
     <message>
         <source>New bill</source>
-        <translation>Tagihan baru</translation>
+        <translation>Tagihan pembelian baru</translation>
     </message>
     <message>
         <source>New recurring item</source>
@@ -1699,7 +1699,7 @@
     </message>
     <message>
         <source>%@ isn’t linked to any bill</source>
-        <translation>%@ tidak terkait dengan tagihan mana pun</translation>
+        <translation>%@ tidak terkait dengan tagihan pembelian mana pun</translation>
     </message>
     <message>
         <source>%@ isn’t linked to any invoice</source>
@@ -1775,7 +1775,7 @@
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
-        <translation>Akun dalam lima jenis, dikelompokkan seperti laporan kebanyakan bisnis. Ganti nama, tambah, atau arsipkan akun sambil jalan; saldo terisi saat Anda mencatat transaksi, faktur, dan tagihan.</translation>
+        <translation>Akun dalam lima jenis, dikelompokkan seperti laporan kebanyakan bisnis. Ganti nama, tambah, atau arsipkan akun sambil jalan; saldo terisi saat Anda mencatat transaksi, faktur, dan tagihan pembelian.</translation>
     </message>
     <message>
         <source>Add account</source>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Bills post what you owe suppliers to this account.</source>
-        <translation>Tagihan memposting utang Anda kepada pemasok ke akun ini.</translation>
+        <translation>Tagihan pembelian memposting utang Anda kepada pemasok ke akun ini.</translation>
     </message>
     <message>
         <source>Card</source>
@@ -1923,7 +1923,7 @@
     </message>
     <message>
         <source>Doesn’t match open bills</source>
-        <translation>Tidak cocok dengan tagihan terbuka</translation>
+        <translation>Tidak cocok dengan tagihan pembelian terbuka</translation>
     </message>
     <message>
         <source>Doesn’t match open invoices</source>
@@ -2223,7 +2223,7 @@
     </message>
     <message>
         <source>Used by bills</source>
-        <translation>Dipakai oleh tagihan</translation>
+        <translation>Dipakai oleh tagihan pembelian</translation>
     </message>
     <message>
         <source>Used by invoices</source>
@@ -2434,7 +2434,7 @@
     <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
         <translation>
-            <numerusform>%ld tagihan masih terbuka (%@) di %@.</numerusform>
+            <numerusform>%ld tagihan pembelian masih terbuka (%@) di %@.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2445,7 +2445,7 @@
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
-        <translation>1 tagihan masih terbuka (%@) di %@.</translation>
+        <translation>1 tagihan pembelian masih terbuka (%@) di %@.</translation>
     </message>
     <message>
         <source>1 invoice is still open (%@) on %@.</source>
@@ -2453,7 +2453,7 @@
     </message>
     <message>
         <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
-        <translation>Tagihan yang sudah diterbitkan tetap diselesaikan di %@: pembayaran, pengembalian dana, dan nota kreditnya menyelesaikan akun tempat tagihan itu diterbitkan.</translation>
+        <translation>Tagihan pembelian yang sudah diterbitkan tetap diselesaikan di %@: pembayaran, pengembalian dana, dan nota kreditnya menyelesaikan akun tempat tagihan pembelian itu diterbitkan.</translation>
     </message>
     <message>
         <source>Choose account</source>
@@ -2465,7 +2465,7 @@
     </message>
     <message>
         <source>From now on, every new bill posts what you owe to %@.</source>
-        <translation>Mulai sekarang, setiap tagihan baru memposting utang Anda ke %@.</translation>
+        <translation>Mulai sekarang, setiap tagihan pembelian baru memposting utang Anda ke %@.</translation>
     </message>
     <message>
         <source>From now on, every new invoice posts what the customer owes to %@.</source>
@@ -2509,11 +2509,11 @@
     </message>
     <message>
         <source>Use %@ for bills</source>
-        <translation>Gunakan %@ untuk tagihan</translation>
+        <translation>Gunakan %@ untuk tagihan pembelian</translation>
     </message>
     <message>
         <source>Use %@ for bills?</source>
-        <translation>Gunakan %@ untuk tagihan?</translation>
+        <translation>Gunakan %@ untuk tagihan pembelian?</translation>
     </message>
     <message>
         <source>Use %@ for exchange gains and losses?</source>
@@ -2629,11 +2629,11 @@
     </message>
     <message>
         <source>Bill</source>
-        <translation>Tagihan</translation>
+        <translation>Tagihan pembelian</translation>
     </message>
     <message>
         <source>Bill from %@</source>
-        <translation>Tagihan dari %@</translation>
+        <translation>Tagihan pembelian dari %@</translation>
     </message>
     <message>
         <source>Billed in full on %@, paid in parts</source>
@@ -2709,7 +2709,7 @@
     </message>
     <message>
         <source>Internal copy of the supplier’s bill.</source>
-        <translation>Salinan internal tagihan pemasok.</translation>
+        <translation>Salinan internal tagihan pembelian dari pemasok.</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -2937,7 +2937,7 @@
     </message>
     <message>
         <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
-        <translation>Entri yang diposting langsung ke akun ini tidak terkait tagihan, jadi tidak pernah muncul sebagai sesuatu yang harus dibayar.</translation>
+        <translation>Entri yang diposting langsung ke akun ini tidak terkait tagihan pembelian, jadi tidak pernah muncul sebagai sesuatu yang harus dibayar.</translation>
     </message>
     <message>
         <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
@@ -2949,7 +2949,7 @@
     </message>
     <message>
         <source>Matches open bills</source>
-        <translation>Cocok dengan tagihan terbuka</translation>
+        <translation>Cocok dengan tagihan pembelian terbuka</translation>
     </message>
     <message>
         <source>Matches open invoices</source>
@@ -2961,7 +2961,7 @@
     </message>
     <message>
         <source>Open bills</source>
-        <translation>Tagihan terbuka</translation>
+        <translation>Tagihan pembelian terbuka</translation>
     </message>
     <message>
         <source>Open invoices</source>
@@ -3471,7 +3471,7 @@
     </message>
     <message>
         <source>%@ bill due %@</source>
-        <translation>Tagihan %@ jatuh tempo %@</translation>
+        <translation>Tagihan pembelian %@ jatuh tempo %@</translation>
     </message>
     <message>
         <source>%@ days</source>
@@ -3687,7 +3687,7 @@
     </message>
     <message>
         <source>Repeating bill due: %@</source>
-        <translation>Tagihan berulang jatuh tempo: %@</translation>
+        <translation>Tagihan pembelian berulang jatuh tempo: %@</translation>
     </message>
     <message>
         <source>Repeating invoice due: %@</source>
@@ -4240,7 +4240,7 @@
     <message numerus="yes">
         <source>%ld bills</source>
         <translation>
-            <numerusform>%ld tagihan</numerusform>
+            <numerusform>%ld tagihan pembelian</numerusform>
         </translation>
     </message>
     <message>
@@ -4413,7 +4413,7 @@
     </message>
     <message>
         <source>Bill date</source>
-        <translation>Tanggal tagihan</translation>
+        <translation>Tanggal tagihan pembelian</translation>
     </message>
     <message>
         <source>Bill each term on its date</source>
@@ -4461,7 +4461,7 @@
     </message>
     <message>
         <source>Correct an issued bill</source>
-        <translation>Koreksi tagihan yang sudah dicatat</translation>
+        <translation>Koreksi tagihan pembelian yang sudah dicatat</translation>
     </message>
     <message>
         <source>Correct an issued invoice</source>
@@ -4643,11 +4643,11 @@
     </message>
     <message>
         <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
-        <translation>Catat tagihan saat tiba, lalu catat pembayarannya saat Anda membayar.</translation>
+        <translation>Catat tagihan pembelian saat tiba, lalu catat pembayarannya saat Anda membayar.</translation>
     </message>
     <message>
         <source>Enter bill</source>
-        <translation>Catat tagihan</translation>
+        <translation>Catat tagihan pembelian</translation>
     </message>
     <message>
         <source>Enter vendor credit</source>
@@ -4707,7 +4707,7 @@
     </message>
     <message>
         <source>For bill</source>
-        <translation>Untuk tagihan</translation>
+        <translation>Untuk tagihan pembelian</translation>
     </message>
     <message>
         <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
@@ -4865,11 +4865,11 @@
     </message>
     <message>
         <source>No bills match</source>
-        <translation>Tidak ada tagihan yang cocok</translation>
+        <translation>Tidak ada tagihan pembelian yang cocok</translation>
     </message>
     <message>
         <source>No bills yet</source>
-        <translation>Belum ada tagihan</translation>
+        <translation>Belum ada tagihan pembelian</translation>
     </message>
     <message>
         <source>No customer</source>
@@ -4909,7 +4909,7 @@
     </message>
     <message>
         <source>Note on the bill</source>
-        <translation>Catatan pada tagihan</translation>
+        <translation>Catatan pada tagihan pembelian</translation>
     </message>
     <message>
         <source>Note on the invoice</source>
@@ -5141,7 +5141,7 @@
     </message>
     <message>
         <source>Repeat this bill…</source>
-        <translation>Ulangi tagihan ini…</translation>
+        <translation>Ulangi tagihan pembelian ini…</translation>
     </message>
     <message>
         <source>Repeat this invoice…</source>
@@ -5153,11 +5153,11 @@
     </message>
     <message>
         <source>Repeating bills · next 30 days</source>
-        <translation>Tagihan berulang · 30 hari ke depan</translation>
+        <translation>Tagihan pembelian berulang · 30 hari ke depan</translation>
     </message>
     <message>
         <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
-        <translation>Pembayaran berulang yang bukan tagihan, seperti gaji (%@ per bulan), ada di Berulang.</translation>
+        <translation>Pembayaran berulang yang bukan tagihan pembelian, seperti gaji (%@ per bulan), ada di Berulang.</translation>
     </message>
     <message>
         <source>Request</source>
@@ -5753,7 +5753,7 @@
     </message>
     <message>
         <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
-        <translation>Ini sudah dicatat sebagai beban saat tagihan dimasukkan. Mencatatnya lagi sebagai beban akan menghitungnya dua kali.</translation>
+        <translation>Ini sudah dicatat sebagai beban saat tagihan pembelian dimasukkan. Mencatatnya lagi sebagai beban akan menghitungnya dua kali.</translation>
     </message>
     <message>
         <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
@@ -5925,7 +5925,7 @@
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the bill.</source>
-        <translation>Ini pembayaran untuk %@. Ubah atau hapus di tagihan.</translation>
+        <translation>Ini pembayaran untuk %@. Ubah atau hapus di tagihan pembelian.</translation>
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the invoice.</source>
@@ -5933,7 +5933,7 @@
     </message>
     <message>
         <source>This is posted by %@. Change it on the bill.</source>
-        <translation>Ini diposting oleh %@. Ubah di tagihan.</translation>
+        <translation>Ini diposting oleh %@. Ubah di tagihan pembelian.</translation>
     </message>
     <message>
         <source>This is posted by %@. Change it on the invoice.</source>
@@ -6068,12 +6068,12 @@
         <translation>%@ sudah mencapai batas bulanannya. Naikkan di Pengaturan → Agen AI, atau pilih model lain.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ belum terpasang. Pasang dengan “npm install -g %@” lalu masuk, atau pilih aplikasi lainnya.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ belum terpasang. Pasang lalu masuk, atau pilih aplikasi lainnya.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ belum terpasang. Pasang dengan “npm install -g %@”, masuk, atau hubungkan aplikasi AI lain dari Agen AI.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ belum terpasang. Pasang lalu masuk, atau hubungkan aplikasi AI lain dari Agen AI.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -6411,7 +6411,7 @@
     </message>
     <message>
         <source>Draft a bill from a receipt</source>
-        <translation>Buat draf tagihan dari struk</translation>
+        <translation>Buat draf tagihan pembelian dari struk</translation>
     </message>
     <message>
         <source>Draft a payment reminder</source>
@@ -6419,7 +6419,7 @@
     </message>
     <message>
         <source>Draft an entry for a bill I paid</source>
-        <translation>Buat draf entri untuk tagihan yang sudah saya bayar</translation>
+        <translation>Buat draf entri untuk tagihan pembelian yang sudah saya bayar</translation>
     </message>
     <message>
         <source>Explain this month’s profit</source>
@@ -7026,7 +7026,7 @@
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
-            <numerusform>%ld tagihan, dicatat (masuk pembukuan)</numerusform>
+            <numerusform>%ld tagihan pembelian, dicatat (masuk pembukuan)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7050,7 +7050,7 @@
     <message numerus="yes">
         <source>%ld draft bills</source>
         <translation>
-            <numerusform>%ld draf tagihan</numerusform>
+            <numerusform>%ld draf tagihan pembelian</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7145,7 +7145,7 @@
     </message>
     <message>
         <source>1 bill entered</source>
-        <translation>1 tagihan dicatat</translation>
+        <translation>1 tagihan pembelian dicatat</translation>
     </message>
     <message>
         <source>1 draft entry to confirm in Transactions</source>
@@ -7153,7 +7153,7 @@
     </message>
     <message>
         <source>1 draft invoice or bill</source>
-        <translation>1 draf faktur atau tagihan</translation>
+        <translation>1 draf faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>1 entry recorded now</source>
@@ -7169,7 +7169,7 @@
     </message>
     <message>
         <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
-        <translation>Tagihan pemasok di setiap tanggal, jatuh tempo sesuai syaratnya, sehingga tampil dalam utang Anda.</translation>
+        <translation>Tagihan pembelian dari pemasok di setiap tanggal, jatuh tempo sesuai syaratnya, sehingga tampil dalam utang Anda.</translation>
     </message>
     <message>
         <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
@@ -7203,7 +7203,7 @@
     </message>
     <message>
         <source>All in Bills</source>
-        <translation>Semua di Tagihan</translation>
+        <translation>Semua di Tagihan pembelian</translation>
     </message>
     <message>
         <source>All in Invoices</source>
@@ -7331,7 +7331,7 @@
     </message>
     <message>
         <source>Each bill (%@)</source>
-        <translation>Setiap tagihan (%@)</translation>
+        <translation>Setiap tagihan pembelian (%@)</translation>
     </message>
     <message>
         <source>Each invoice (%@)</source>
@@ -7459,7 +7459,7 @@
     </message>
     <message>
         <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
-        <translation>Dari Tagihan: biaya yang dicatat sebagai jurnal alih-alih tagihan, seperti gaji, kebersihan, dan perangkat lunak yang dibayar dengan kartu.</translation>
+        <translation>Dari Tagihan pembelian: biaya yang dicatat sebagai jurnal alih-alih tagihan pembelian, seperti gaji, kebersihan, dan perangkat lunak yang dibayar dengan kartu.</translation>
     </message>
     <message>
         <source>If it falls on a weekend</source>
@@ -7503,7 +7503,7 @@
     </message>
     <message>
         <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
-        <translation>Membuat jurnal, faktur, atau tagihan di setiap tanggal. Tidak ada yang dibuat sebelum tanggal pertama.</translation>
+        <translation>Membuat jurnal, faktur, atau tagihan pembelian di setiap tanggal. Tidak ada yang dibuat sebelum tanggal pertama.</translation>
     </message>
     <message>
         <source>Monday after</source>
@@ -7663,7 +7663,7 @@
     </message>
     <message>
         <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
-        <translation>Gaji, biaya, transfer antar rekening Anda. Untuk biaya pemasok, tagihan mencatat apa yang Anda utang.</translation>
+        <translation>Gaji, biaya, transfer antar rekening Anda. Untuk biaya pemasok, tagihan pembelian mencatat apa yang Anda utang.</translation>
     </message>
     <message>
         <source>Posted</source>
@@ -7711,7 +7711,7 @@
     </message>
     <message>
         <source>Repeating bill</source>
-        <translation>Tagihan berulang</translation>
+        <translation>Tagihan pembelian berulang</translation>
     </message>
     <message>
         <source>Repeating entry</source>
@@ -7827,7 +7827,7 @@
     </message>
     <message>
         <source>Waits in Bills as a draft.</source>
-        <translation>Menunggu di Tagihan sebagai draf.</translation>
+        <translation>Menunggu di Tagihan pembelian sebagai draf.</translation>
     </message>
     <message>
         <source>Waits in Invoices as a draft.</source>
@@ -7883,23 +7883,23 @@
     </message>
     <message>
         <source>bill %@, draft</source>
-        <translation>tagihan %@, draf</translation>
+        <translation>tagihan pembelian %@, draf</translation>
     </message>
     <message>
         <source>bill %@, entered</source>
-        <translation>tagihan %@, dicatat</translation>
+        <translation>tagihan pembelian %@, dicatat</translation>
     </message>
     <message>
         <source>bill %@, entered (posts to the books)</source>
-        <translation>tagihan %@, dicatat (masuk pembukuan)</translation>
+        <translation>tagihan pembelian %@, dicatat (masuk pembukuan)</translation>
     </message>
     <message>
         <source>bill, draft</source>
-        <translation>tagihan, draf</translation>
+        <translation>tagihan pembelian, draf</translation>
     </message>
     <message>
         <source>bill, entered</source>
-        <translation>tagihan, dicatat</translation>
+        <translation>tagihan pembelian, dicatat</translation>
     </message>
     <message>
         <source>day</source>
@@ -7985,11 +7985,11 @@
     </message>
     <message>
         <source>makes a bill and enters it</source>
-        <translation>membuat tagihan dan mencatatnya</translation>
+        <translation>membuat tagihan pembelian dan mencatatnya</translation>
     </message>
     <message>
         <source>makes a draft bill for you</source>
-        <translation>membuat draf tagihan untuk Anda</translation>
+        <translation>membuat draf tagihan pembelian untuk Anda</translation>
     </message>
     <message>
         <source>makes a draft invoice for you</source>
@@ -8177,7 +8177,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>Umur piutang dan utang menampilkan apa yang pelanggan utangkan kepada Anda dan apa yang Anda utangkan kepada pemasok, setelah faktur diterbitkan atau tagihan dicatat.</translation>
+        <translation>Umur piutang dan utang menampilkan apa yang pelanggan utangkan kepada Anda dan apa yang Anda utangkan kepada pemasok, setelah faktur diterbitkan atau tagihan pembelian dicatat.</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8225,7 +8225,7 @@
     </message>
     <message>
         <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
-        <translation>Basis kas dihitung untuk laporan ini dari jurnal yang sama: faktur dan tagihan dihitung saat dibayar, sebanding dengan yang dibayar. Tidak ada yang berubah di pembukuan.</translation>
+        <translation>Basis kas dihitung untuk laporan ini dari jurnal yang sama: faktur dan tagihan pembelian dihitung saat dibayar, sebanding dengan yang dibayar. Tidak ada yang berubah di pembukuan.</translation>
     </message>
     <message>
         <source>Cash basis · income when it is received, expenses when they are paid</source>
@@ -8281,7 +8281,7 @@
     </message>
     <message>
         <source>FY %@</source>
-        <translation>TF %@</translation>
+        <translation>Tahun buku %@</translation>
     </message>
     <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
@@ -8489,7 +8489,7 @@
     </message>
     <message>
         <source>Supplier · bill</source>
-        <translation>Pemasok · tagihan</translation>
+        <translation>Pemasok · tagihan pembelian</translation>
     </message>
     <message>
         <source>Tax withheld</source>
@@ -8517,7 +8517,7 @@
     </message>
     <message>
         <source>Unpaid bills</source>
-        <translation>Tagihan belum dibayar</translation>
+        <translation>Tagihan pembelian belum dibayar</translation>
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
@@ -8799,7 +8799,7 @@
     </message>
     <message>
         <source>Due · invoice or bill</source>
-        <translation>Jatuh tempo · faktur atau tagihan</translation>
+        <translation>Jatuh tempo · faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>Expected</source>
@@ -8939,7 +8939,7 @@
     </message>
     <message>
         <source>bill</source>
-        <translation>tagihan</translation>
+        <translation>tagihan pembelian</translation>
     </message>
     <message>
         <source>booked net</source>
@@ -9013,7 +9013,7 @@
     </message>
     <message>
         <source>Add customers and vendors to tag entries, invoices and bills.</source>
-        <translation>Tambahkan pelanggan dan pemasok untuk menandai entri, faktur, dan tagihan.</translation>
+        <translation>Tambahkan pelanggan dan pemasok untuk menandai entri, faktur, dan tagihan pembelian.</translation>
     </message>
     <message>
         <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
@@ -9289,7 +9289,7 @@
     </message>
     <message>
         <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
-        <translation>Gunakan tarif yang berlaku untuk usaha Anda. Tandai baris faktur, tagihan, atau penggajian dengan kode ini.</translation>
+        <translation>Gunakan tarif yang berlaku untuk usaha Anda. Tandai baris faktur, tagihan pembelian, atau penggajian dengan kode ini.</translation>
     </message>
     <message>
         <source>Usual account</source>
@@ -9951,7 +9951,7 @@
     </message>
     <message>
         <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
-        <translation>Tambahkan pajak penjualan, PPN atau GST, pajak atas pembelian, atau pemotongan. Tandai baris faktur, tagihan, dan transaksi dengannya.</translation>
+        <translation>Tambahkan pajak penjualan, PPN atau GST, pajak atas pembelian, atau pemotongan. Tandai baris faktur, tagihan pembelian, dan transaksi dengannya.</translation>
     </message>
     <message>
         <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
@@ -10649,7 +10649,7 @@
     </message>
     <message>
         <source>Approved · bill entered</source>
-        <translation>Disetujui · tagihan dicatat</translation>
+        <translation>Disetujui · tagihan pembelian dicatat</translation>
     </message>
     <message>
         <source>Approved · entry posted</source>
@@ -10701,7 +10701,7 @@
     </message>
     <message>
         <source>Bill entered</source>
-        <translation>Tagihan dicatat</translation>
+        <translation>Tagihan pembelian dicatat</translation>
     </message>
     <message>
         <source>Can’t undo: %@</source>
@@ -10821,7 +10821,7 @@
     </message>
     <message>
         <source>Draft bill</source>
-        <translation>Draf tagihan</translation>
+        <translation>Draf tagihan pembelian</translation>
     </message>
     <message>
         <source>Draft entry</source>
@@ -10845,7 +10845,7 @@
     </message>
     <message>
         <source>Drafted an invoice or bill</source>
-        <translation>Membuat draf faktur atau tagihan</translation>
+        <translation>Membuat draf faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>Drafting an entry</source>
@@ -10853,7 +10853,7 @@
     </message>
     <message>
         <source>Drafting an invoice or bill</source>
-        <translation>Membuat draf faktur atau tagihan</translation>
+        <translation>Membuat draf faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>Due %@</source>
@@ -10951,7 +10951,7 @@
     </message>
     <message>
         <source>Looked at invoices and bills</source>
-        <translation>Melihat faktur dan tagihan</translation>
+        <translation>Melihat faktur dan tagihan pembelian</translation>
     </message>
     <message>
         <source>Looking at accounts</source>
@@ -10963,7 +10963,7 @@
     </message>
     <message>
         <source>Looking at invoices and bills</source>
-        <translation>Melihat faktur dan tagihan</translation>
+        <translation>Melihat faktur dan tagihan pembelian</translation>
     </message>
     <message>
         <source>Low</source>
@@ -11015,7 +11015,7 @@
     </message>
     <message>
         <source>No bill is overdue now.</source>
-        <translation>Tidak ada tagihan yang terlambat saat ini.</translation>
+        <translation>Tidak ada tagihan pembelian yang terlambat saat ini.</translation>
     </message>
     <message>
         <source>No chat matches.</source>
@@ -11067,7 +11067,7 @@
     </message>
     <message>
         <source>Open in Bills</source>
-        <translation>Buka di Tagihan</translation>
+        <translation>Buka di Tagihan pembelian</translation>
     </message>
     <message>
         <source>Open in Invoices</source>
@@ -11079,7 +11079,7 @@
     </message>
     <message>
         <source>Overdue bills</source>
-        <translation>Tagihan terlambat</translation>
+        <translation>Tagihan pembelian terlambat</translation>
     </message>
     <message>
         <source>Overdue invoices</source>
@@ -11329,7 +11329,7 @@
     </message>
     <message>
         <source>Voided an invoice or bill</source>
-        <translation>Membatalkan faktur atau tagihan</translation>
+        <translation>Membatalkan faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>Voiding an entry</source>
@@ -11337,7 +11337,7 @@
     </message>
     <message>
         <source>Voiding an invoice or bill</source>
-        <translation>Membatalkan faktur atau tagihan</translation>
+        <translation>Membatalkan faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>Waiting for you · %@</source>
@@ -11345,7 +11345,7 @@
     </message>
     <message>
         <source>Waiting for you · enter bill</source>
-        <translation>Menunggu Anda · catat tagihan</translation>
+        <translation>Menunggu Anda · catat tagihan pembelian</translation>
     </message>
     <message>
         <source>Waiting for you · issue invoice</source>
@@ -11691,7 +11691,7 @@
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
-        <translation>Bank dan kas adalah aset di Kas dan bank. Kartu adalah liabilitas di Kartu kredit, ditampilkan sebagai utang.</translation>
+        <translation>Bank dan kas adalah aset di Kas dan bank. Kartu adalah liabilitas di Utang kartu kredit, ditampilkan sebagai utang.</translation>
     </message>
     <message>
         <source>Bank import</source>
@@ -12851,7 +12851,7 @@
     </message>
     <message>
         <source>Accounts used by invoices and bills</source>
-        <translation>Akun yang dipakai faktur dan tagihan</translation>
+        <translation>Akun yang dipakai faktur dan tagihan pembelian</translation>
     </message>
     <message>
         <source>Added</source>
@@ -12955,7 +12955,7 @@
     </message>
     <message>
         <source>Issued bill %@</source>
-        <translation>Mencatat tagihan %@</translation>
+        <translation>Mencatat tagihan pembelian %@</translation>
     </message>
     <message>
         <source>Issued invoice %@</source>
@@ -13251,7 +13251,7 @@
     </message>
     <message>
         <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
-        <translation>Setiap akun, faktur, dan tagihan dapat memakai mata uang mana pun di bawah. Laporan, anggaran, dan target ditampilkan dalam mata uang pelaporan Anda.</translation>
+        <translation>Setiap akun, faktur, dan tagihan pembelian dapat memakai mata uang mana pun di bawah. Laporan, anggaran, dan target ditampilkan dalam mata uang pelaporan Anda.</translation>
     </message>
     <message>
         <source>Give it a prefix, like INV-.</source>
@@ -13259,7 +13259,7 @@
     </message>
     <message>
         <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
-        <translation>Cara faktur, tagihan, dan entri jurnal baru diberi nomor. Nomor tidak pernah berulang, seperti yang diwajibkan kantor pajak di sebagian besar negara.</translation>
+        <translation>Cara faktur, tagihan pembelian, dan entri jurnal baru diberi nomor. Nomor tidak pernah berulang, seperti yang diwajibkan kantor pajak di sebagian besar negara.</translation>
     </message>
     <message>
         <source>Last %@</source>
@@ -13505,7 +13505,7 @@
     </message>
     <message>
         <source>Bills to pay</source>
-        <translation>Tagihan untuk dibayar</translation>
+        <translation>Tagihan pembelian untuk dibayar</translation>
     </message>
     <message>
         <source>Changes an agent made while Kelvo isn’t in front</source>
@@ -13521,7 +13521,7 @@
     </message>
     <message>
         <source>Days before a bill’s due date, so it’s paid on time</source>
-        <translation>Hari sebelum jatuh tempo tagihan, agar dibayar tepat waktu</translation>
+        <translation>Hari sebelum jatuh tempo tagihan pembelian, agar dibayar tepat waktu</translation>
     </message>
     <message>
         <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
@@ -13581,7 +13581,7 @@
     </message>
     <message>
         <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
-        <translation>Faktur dan tagihan berulang untuk dibuat, entri yang menunggu sebagai draf, dan item yang diatur untuk mengingatkan: sehari sebelum atau pada harinya</translation>
+        <translation>Faktur dan tagihan pembelian berulang untuk dibuat, entri yang menunggu sebagai draf, dan item yang diatur untuk mengingatkan: sehari sebelum atau pada harinya</translation>
     </message>
     <message>
         <source>Tax deadlines</source>
@@ -15725,7 +15725,7 @@
     </message>
     <message>
         <source>Bills due</source>
-        <translation>Tagihan jatuh tempo</translation>
+        <translation>Tagihan pembelian jatuh tempo</translation>
     </message>
     <message>
         <source>Budgets</source>
@@ -16021,7 +16021,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates</source>
-        <translation>Faktur dan tagihan terbuka pada tanggal jatuh temponya</translation>
+        <translation>Faktur dan tagihan pembelian terbuka pada tanggal jatuh temponya</translation>
     </message>
     <message>
         <source>Operating</source>
@@ -16855,7 +16855,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
-        <translation>Faktur dan tagihan terbuka pada tanggal jatuh temponya; yang terlambat di bulan pertama.</translation>
+        <translation>Faktur dan tagihan pembelian terbuka pada tanggal jatuh temponya; yang terlambat di bulan pertama.</translation>
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>
@@ -19329,7 +19329,7 @@
     </message>
     <message>
         <source>Credit an invoice or bill</source>
-        <translation>Buat nota kredit faktur atau tagihan</translation>
+        <translation>Buat nota kredit faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>Delete a brand</source>
@@ -19341,7 +19341,7 @@
     </message>
     <message>
         <source>Delete a draft invoice or bill</source>
-        <translation>Hapus draf faktur atau tagihan</translation>
+        <translation>Hapus draf faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>Draft a journal entry</source>
@@ -19349,7 +19349,7 @@
     </message>
     <message>
         <source>Draft an invoice or bill</source>
-        <translation>Buat draf faktur atau tagihan</translation>
+        <translation>Buat draf faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>Edit a draft entry</source>
@@ -19357,7 +19357,7 @@
     </message>
     <message>
         <source>Edit a draft invoice or bill</source>
-        <translation>Edit draf faktur atau tagihan</translation>
+        <translation>Edit draf faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>Export a PDF</source>
@@ -19373,7 +19373,7 @@
     </message>
     <message>
         <source>Issue an invoice or bill</source>
-        <translation>Terbitkan faktur atau tagihan</translation>
+        <translation>Terbitkan faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>List accounts</source>
@@ -19397,7 +19397,7 @@
     </message>
     <message>
         <source>List invoices and bills</source>
-        <translation>Daftar faktur dan tagihan</translation>
+        <translation>Daftar faktur dan tagihan pembelian</translation>
     </message>
     <message>
         <source>List recent changes</source>
@@ -19585,7 +19585,7 @@
     </message>
     <message>
         <source>Void an invoice or bill</source>
-        <translation>Batalkan faktur atau tagihan</translation>
+        <translation>Batalkan faktur atau tagihan pembelian</translation>
     </message>
     <message>
         <source>Workspace file · %@</source>
@@ -19849,7 +19849,7 @@
     </message>
     <message>
         <source>%@ can’t be the payables account bills post to.</source>
-        <translation>%@ tidak bisa menjadi akun utang tempat tagihan dibukukan.</translation>
+        <translation>%@ tidak bisa menjadi akun utang tempat tagihan pembelian dibukukan.</translation>
     </message>
     <message>
         <source>%@ can’t be the receivables account invoices post to.</source>
@@ -19865,7 +19865,7 @@
     </message>
     <message>
         <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
-        <translation>%@ adalah akun utang tempat tagihan dibukukan, jadi tidak bisa dihapus, diarsipkan, atau diubah ke jenis lain. Pilih dulu akun lain untuk tugas ini di formulir akunnya.</translation>
+        <translation>%@ adalah akun utang tempat tagihan pembelian dibukukan, jadi tidak bisa dihapus, diarsipkan, atau diubah ke jenis lain. Pilih dulu akun lain untuk tugas ini di formulir akunnya.</translation>
     </message>
     <message>
         <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
@@ -20103,7 +20103,7 @@
     </message>
     <message>
         <source>Credit cards</source>
-        <translation>Kartu kredit</translation>
+        <translation>Utang kartu kredit</translation>
     </message>
     <message numerus="yes">
         <source>+%ld more</source>
@@ -20197,7 +20197,7 @@
     </message>
     <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
-        <translation>Tambahkan akun Utang Usaha ke bagan akun untuk menyimpan tagihan berulang.</translation>
+        <translation>Tambahkan akun Utang Usaha ke bagan akun untuk menyimpan tagihan pembelian berulang.</translation>
     </message>
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
@@ -20298,13 +20298,13 @@
     <message numerus="yes">
         <source>%ld bills entered</source>
         <translation>
-            <numerusform>%ld tagihan dicatat</numerusform>
+            <numerusform>%ld tagihan pembelian dicatat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld draft invoices or bills</source>
         <translation>
-            <numerusform>%ld draf faktur atau tagihan</numerusform>
+            <numerusform>%ld draf faktur atau tagihan pembelian</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21051,7 +21051,7 @@
     </message>
     <message>
         <source>Bill numbers</source>
-        <translation>Nomor tagihan pemasok</translation>
+        <translation>Nomor tagihan pembelian</translation>
     </message>
     <message>
         <source>Closing screen shown</source>
@@ -21290,6 +21290,86 @@
     <message>
         <source>Change [difference]</source>
         <translation>Perubahan</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Mengulangi: %@</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Beban di luar usaha</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Pendapatan di luar usaha</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>Menambahkan %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>Mengubah %@</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>Menghapus %@</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>Diurungkan</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ terutang</translation>
+    </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Rekening koran dari %@</translation>
     </message>
 </context>
 </TS>

@@ -6068,12 +6068,12 @@
         <translation>%@ は月の上限に達しました。設定 → AI エージェントで上限を上げるか、別のモデルを選んでください。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、もう一方のアプリを選んでください。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ がインストールされていません。インストールしてサインインするか、もう一方のアプリを選んでください。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、AI エージェントから別の AI アプリを接続してください。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ がインストールされていません。インストールしてサインインするか、AI エージェントから別の AI アプリを接続してください。</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -9547,7 +9547,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>投資からの合計</translation>
+        <translation>投資損益合計</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -11691,7 +11691,7 @@
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
-        <translation>銀行と現金は「現金および預金」の資産です。カードは「クレジットカード」の負債で、未払いとして表示されます。</translation>
+        <translation>銀行と現金は「現金および預金」の資産です。カードは「クレジットカード未払金」の負債で、未払いとして表示されます。</translation>
     </message>
     <message>
         <source>Bank import</source>
@@ -19157,7 +19157,7 @@
     </message>
     <message>
         <source>Cost of goods sold</source>
-        <translation>売上原価</translation>
+        <translation>商品売上原価</translation>
     </message>
     <message>
         <source>Credit card</source>
@@ -19637,7 +19637,7 @@
     </message>
     <message>
         <source>Buy %@ %@ at %@</source>
-        <translation>%2$@ を %3$@ で %1$@ 購入</translation>
+        <translation>%2$@ を %3$@ で %1$@ 株購入</translation>
     </message>
     <message>
         <source>Change draft %@</source>
@@ -19757,7 +19757,7 @@
     </message>
     <message>
         <source>Sell %@ %@ at %@</source>
-        <translation>%2$@ を %3$@ で %1$@ 売却</translation>
+        <translation>%2$@ を %3$@ で %1$@ 株売却</translation>
     </message>
     <message>
         <source>Set prices for %@ holdings</source>
@@ -20103,7 +20103,7 @@
     </message>
     <message>
         <source>Credit cards</source>
-        <translation>クレジットカード</translation>
+        <translation>クレジットカード未払金</translation>
     </message>
     <message numerus="yes">
         <source>+%ld more</source>
@@ -21290,6 +21290,86 @@
     <message>
         <source>Change [difference]</source>
         <translation>増減</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>やり直し: %@</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>営業外費用</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>営業外収益</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ の未払い</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>%@ を追加</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>%@ を変更</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>%@ を削除</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>取り消し済み</translation>
+    </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>%@ の明細</translation>
     </message>
 </context>
 </TS>

@@ -6011,7 +6011,7 @@
     </message>
     <message>
         <source>Undone</source>
-        <translation>Desfeito</translation>
+        <translation>Desfeitas</translation>
     </message>
     <message>
         <source>Void %@ · %@?</source>
@@ -6126,12 +6126,12 @@
         <translation>%@ atingiu o limite mensal. Aumente-o em Ajustes → Agentes de IA ou escolha outro modelo.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ não está instalado. Instale-o com “npm install -g %@” e faça login, ou escolha o outro app.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ não está instalado. Instale-o e faça login, ou escolha o outro app.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ não está instalado. Instale-o com “npm install -g %@”, faça login ou conecte outro app de IA em Agentes de IA.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ não está instalado. Instale-o e faça login, ou conecte outro app de IA em Agentes de IA.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -9646,7 +9646,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>Total dos investimentos</translation>
+        <translation>Total de resultados de investimentos</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -21516,6 +21516,86 @@
     <message>
         <source>Change [difference]</source>
         <translation>Variação</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Refeito: %@</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>Despesas financeiras</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>Receitas financeiras</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>%@ adicionada</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>%@ alteradas</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>%@ alterados</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>%@ alterada</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>%@ alteradas</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>%@ alterados</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>%@ alterada</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>%@ alterada</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>%@ alterada</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>%@ alterados</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>%@ alterados</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>%@ alterados</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>%@ alterado</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>%@ removida</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>Desfeita</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>%@ a pagar</translation>
+    </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>Extrato de %@</translation>
     </message>
 </context>
 </TS>

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Debits (%@) and credits (%@) must be equal.</source>
-        <translation>借方 (%@) 与贷方 (%@) 必须相等。</translation>
+        <translation>借方（%@）与贷方（%@）必须相等。</translation>
     </message>
     <message>
         <source>The books are closed through %@. Pick a later date.</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Kelvo books (%@)</source>
-        <translation>Kelvo 账簿 (%@)</translation>
+        <translation>Kelvo 账簿（%@）</translation>
     </message>
     <message>
         <source>Couldn’t move it to the Trash</source>
@@ -877,7 +877,7 @@
     </message>
     <message>
         <source>Open the AI panel (Ctrl+J)</source>
-        <translation>打开 AI 面板 (Ctrl+J)</translation>
+        <translation>打开 AI 面板（Ctrl+J）</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>Debits (%1) and credits (%2) must be equal.</source>
-        <translation>借方 (%1) 与贷方 (%2) 必须相等。</translation>
+        <translation>借方（%1）与贷方（%2）必须相等。</translation>
     </message>
     <message>
         <source>Save failed · %1</source>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>Close the AI panel (Ctrl+J)</source>
-        <translation>关闭 AI 面板 (Ctrl+J)</translation>
+        <translation>关闭 AI 面板（Ctrl+J）</translation>
     </message>
     <message>
         <source>Close the books through %@?</source>
@@ -1187,7 +1187,7 @@
     </message>
     <message>
         <source>Rate (%)</source>
-        <translation>税率 (%)</translation>
+        <translation>税率（%）</translation>
     </message>
     <message>
         <source>Read “Double-entry in five minutes”</source>
@@ -1239,7 +1239,7 @@
     </message>
     <message>
         <source>Search and commands (Ctrl+K)</source>
-        <translation>搜索与命令 (Ctrl+K)</translation>
+        <translation>搜索与命令（Ctrl+K）</translation>
     </message>
     <message>
         <source>Search, run a command, or ask AI…</source>
@@ -3037,7 +3037,7 @@
     </message>
     <message>
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
-        <translation>%@ 之前各会计年度的利润,由收入和费用计算得出 · 已计入期初余额</translation>
+        <translation>%@ 之前各会计年度的利润，由收入和费用计算得出 · 已计入期初余额</translation>
     </message>
     <message>
         <source>Change…</source>
@@ -3161,7 +3161,7 @@
     </message>
     <message>
         <source>%@ rate on %@</source>
-        <translation>%@ 汇率(%@)</translation>
+        <translation>%@ 汇率（%@）</translation>
     </message>
     <message>
         <source>1 problem to fix</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>Add and change brands; delete only brands without invoices</source>
-        <translation>添加和更改品牌;只能删除没有发票的品牌</translation>
+        <translation>添加和更改品牌；只能删除没有发票的品牌</translation>
     </message>
     <message>
         <source>Add and edit customers and vendors</source>
@@ -3209,7 +3209,7 @@
     </message>
     <message>
         <source>Approve all (%ld)</source>
-        <translation>全部批准(%ld)</translation>
+        <translation>全部批准（%ld）</translation>
     </message>
     <message>
         <source>Balanced · Apply will post one opening entry dated %@</source>
@@ -3233,7 +3233,7 @@
     </message>
     <message>
         <source>Create, edit, issue, credit and void them; payments and refunds</source>
-        <translation>创建、编辑、开具、冲销和作废;收款和退款</translation>
+        <translation>创建、编辑、开具、冲销和作废；收款和退款</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -3242,7 +3242,7 @@
     <message numerus="yes">
         <source>Decline %ld changes?</source>
         <translation>
-            <numerusform>拒绝 %ld 项更改?</numerusform>
+            <numerusform>拒绝 %ld 项更改？</numerusform>
         </translation>
     </message>
     <message>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>Discard the setup from %@?</source>
-        <translation>放弃 %@ 提议的设置?</translation>
+        <translation>放弃 %@ 提议的设置？</translation>
     </message>
     <message>
         <source>Done</source>
@@ -3295,7 +3295,7 @@
     </message>
     <message>
         <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>新账户 %@ 需要名称和类型(资产、负债、所有者权益、收入或费用)。</translation>
+        <translation>新账户 %@ 需要名称和类型（资产、负债、所有者权益、收入或费用）。</translation>
     </message>
     <message>
         <source>New value</source>
@@ -3303,15 +3303,15 @@
     </message>
     <message>
         <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
-        <translation>没有 %@ 在 %@ 的汇率。请在汇率中添加一个,或为该行指定汇率。</translation>
+        <translation>没有 %@ 在 %@ 的汇率。请在汇率中添加一个，或为该行指定汇率。</translation>
     </message>
     <message>
         <source>No account with code %@, and the proposal doesn’t add one.</source>
-        <translation>没有代码为 %@ 的账户,提议中也没有添加。</translation>
+        <translation>没有代码为 %@ 的账户，提议中也没有添加。</translation>
     </message>
     <message>
         <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
-        <translation>其中的内容都不会应用。会告知 %@ 已被放弃。你的文件会保留;你可以再次交给它。</translation>
+        <translation>其中的内容都不会应用。会告知 %@ 已被放弃。你的文件会保留；你可以再次交给它。</translation>
     </message>
     <message>
         <source>Nothing in them is made. The agents are told they were declined.</source>
@@ -3327,23 +3327,23 @@
     </message>
     <message>
         <source>Opening balances need a date: the day before the books start.</source>
-        <translation>期初余额需要一个日期:账簿开始的前一天。</translation>
+        <translation>期初余额需要一个日期：账簿开始的前一天。</translation>
     </message>
     <message>
         <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>%@ 的期初余额位于已结账期间(已结账至 %@)。</translation>
+        <translation>%@ 的期初余额位于已结账期间（已结账至 %@）。</translation>
     </message>
     <message>
         <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
-        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+        <translation>%@ 的期初余额必须早于其他所有分录，但 %@ 的日期在当天或之前。</translation>
     </message>
     <message>
         <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
-        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+        <translation>%@ 的期初余额必须早于其他所有分录，但 %@ 的日期在当天或之前。</translation>
     </message>
     <message>
         <source>Other accounts already in the books stay as they are: %ld.</source>
-        <translation>账簿中已有的其他账户保持不变:%ld 个。</translation>
+        <translation>账簿中已有的其他账户保持不变：%ld 个。</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -3355,7 +3355,7 @@
     </message>
     <message>
         <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
-        <translation>预览 · 在你应用之前不会记录任何内容。应用会产生一项标记为 %@ 所做的更改,你可以在“活动”中撤销。</translation>
+        <translation>预览 · 在你应用之前不会记录任何内容。应用会产生一项标记为 %@ 所做的更改，你可以在“活动”中撤销。</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -3403,31 +3403,31 @@
     </message>
     <message>
         <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
-        <translation>税码 %@ 需要一个用于税款的负债账户(payable_account_code)。</translation>
+        <translation>税码 %@ 需要一个用于税款的负债账户（payable_account_code）。</translation>
     </message>
     <message>
         <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>余额在贷方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+        <translation>余额在贷方少了 %@，因此差额计入 %@。请与会计师的数字核对；之后你可以用一笔分录把它转走。</translation>
     </message>
     <message>
         <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>余额在借方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+        <translation>余额在借方少了 %@，因此差额计入 %@。请与会计师的数字核对；之后你可以用一笔分录把它转走。</translation>
     </message>
     <message>
         <source>The fiscal year can’t start in month %ld; use %ld–%ld.</source>
-        <translation>会计年度不能从 %ld 月开始;请使用 %ld–%ld。</translation>
+        <translation>会计年度不能从 %ld 月开始；请使用 %ld–%ld。</translation>
     </message>
     <message>
         <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
-        <translation>无法检查该提议:请让 %@ 重新发送。</translation>
+        <translation>无法检查该提议：请让 %@ 重新发送。</translation>
     </message>
     <message>
         <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
-        <translation>按现状无法应用:%@ 请让 %@ 修正,或放弃它。</translation>
+        <translation>按现状无法应用：%@ 请让 %@ 修正，或放弃它。</translation>
     </message>
     <message>
         <source>Tick statement lines against the books; finishing needs Allow</source>
-        <translation>将对账单行与账簿勾对;完成需要“允许”</translation>
+        <translation>将对账单行与账簿勾对；完成需要“允许”</translation>
     </message>
     <message>
         <source>Total · %@</source>
@@ -3447,7 +3447,7 @@
     </message>
     <message>
         <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
-        <translation>你选择亲自批准这类更改。每项都已对照账簿检查过;批准后会完全按所示执行。</translation>
+        <translation>你选择亲自批准这类更改。每项都已对照账簿检查过；批准后会完全按所示执行。</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -6068,12 +6068,12 @@
         <translation>%@ 已达到每月上限。请在“设置 → AI 代理”中提高上限，或选择其他模型。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或选择另一个应用。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ 未安装。请安装并登录，或选择另一个应用。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或在“AI 代理”中连接其他 AI 应用。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ 未安装。请安装并登录，或在“AI 代理”中连接其他 AI 应用。</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -9547,7 +9547,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>投资合计</translation>
+        <translation>投资损益合计</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -9623,7 +9623,7 @@
     </message>
     <message>
         <source>%@ vs the 12 months before</source>
-        <translation>%@(对比之前 12 个月)</translation>
+        <translation>%@（对比之前 12 个月）</translation>
     </message>
     <message>
         <source>%@ · %@ vs %@</source>
@@ -9681,7 +9681,7 @@
     </message>
     <message>
         <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>现金 ÷ 月均成本(若收入全部停止)</translation>
+        <translation>现金 ÷ 月均成本（若收入全部停止）</translation>
     </message>
     <message>
         <source>Click to see transactions</source>
@@ -9731,7 +9731,7 @@
     </message>
     <message>
         <source>Last 12 months: %@</source>
-        <translation>过去 12 个月:%@</translation>
+        <translation>过去 12 个月：%@</translation>
     </message>
     <message>
         <source>MRR</source>
@@ -9759,7 +9759,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>还没有目标。在“目标”中设置一个,例如 6 月前 MRR 达到 %@。</translation>
+        <translation>还没有目标。在“目标”中设置一个，例如 6 月前 MRR 达到 %@。</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9779,7 +9779,7 @@
     </message>
     <message>
         <source>Plus cash, less debts</source>
-        <translation>加现金,减负债</translation>
+        <translation>加现金，减负债</translation>
     </message>
     <message>
         <source>Plus investments</source>
@@ -9787,7 +9787,7 @@
     </message>
     <message>
         <source>Profit (12 mo)</source>
-        <translation>利润(12 个月)</translation>
+        <translation>利润（12 个月）</translation>
     </message>
     <message>
         <source>Profit · last 12 months</source>
@@ -9807,11 +9807,11 @@
     </message>
     <message>
         <source>Revenue (12 mo)</source>
-        <translation>收入(12 个月)</translation>
+        <translation>收入（12 个月）</translation>
     </message>
     <message>
         <source>Revenue less costs, past 12 months</source>
-        <translation>收入减成本,过去 12 个月</translation>
+        <translation>收入减成本，过去 12 个月</translation>
     </message>
     <message>
         <source>Revenue this month against the same month last year</source>
@@ -9851,7 +9851,7 @@
     </message>
     <message>
         <source>Where a straight line to the deadline would be today: %@</source>
-        <translation>按直线推进到截止日期,今天应达到:%@</translation>
+        <translation>按直线推进到截止日期，今天应达到：%@</translation>
     </message>
     <message>
         <source>Your formula · click to change</source>
@@ -9863,7 +9863,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>例如 3 × 收入,或 5 × ARR</translation>
+        <translation>例如 3 × 收入，或 5 × ARR</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -9899,7 +9899,7 @@
     </message>
     <message>
         <source>%@ of profit · paid in %@: %@</source>
-        <translation>利润的 %1$@ · %2$@ 已付: %3$@</translation>
+        <translation>利润的 %1$@ · %2$@ 已付：%3$@</translation>
     </message>
     <message>
         <source>%@ of profit, minus %@ paid</source>
@@ -10757,7 +10757,7 @@
     </message>
     <message>
         <source>Close (Ctrl+J)</source>
-        <translation>关闭 (Ctrl+J)</translation>
+        <translation>关闭（Ctrl+J）</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -11255,7 +11255,7 @@
     </message>
     <message>
         <source>Stop (Esc)</source>
-        <translation>停止 (Esc)</translation>
+        <translation>停止（Esc）</translation>
     </message>
     <message>
         <source>Stopped by you.</source>
@@ -11691,7 +11691,7 @@
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
-        <translation>银行和现金是“现金和银行”下的资产。卡是“信用卡”下的负债，显示为欠款。</translation>
+        <translation>银行和现金是“现金和银行”下的资产。卡是“信用卡应付款”下的负债，显示为欠款。</translation>
     </message>
     <message>
         <source>Bank import</source>
@@ -14055,7 +14055,7 @@
     </message>
     <message>
         <source>Command and arguments (stdio):</source>
-        <translation>命令和参数 (stdio)：</translation>
+        <translation>命令和参数（stdio）：</translation>
     </message>
     <message>
         <source>Connect your agent</source>
@@ -18873,7 +18873,7 @@
     </message>
     <message>
         <source>Off because the logo already shows the name.</source>
-        <translation>已关闭,因为标志已显示名称。</translation>
+        <translation>已关闭，因为标志已显示名称。</translation>
     </message>
     <message>
         <source>On invoices</source>
@@ -19637,7 +19637,7 @@
     </message>
     <message>
         <source>Buy %@ %@ at %@</source>
-        <translation>以 %3$@ 的价格买入 %1$@ 份 %2$@</translation>
+        <translation>以 %3$@ 的价格买入 %1$@ 股 %2$@</translation>
     </message>
     <message>
         <source>Change draft %@</source>
@@ -19757,7 +19757,7 @@
     </message>
     <message>
         <source>Sell %@ %@ at %@</source>
-        <translation>以 %3$@ 的价格卖出 %1$@ 份 %2$@</translation>
+        <translation>以 %3$@ 的价格卖出 %1$@ 股 %2$@</translation>
     </message>
     <message>
         <source>Set prices for %@ holdings</source>
@@ -20103,7 +20103,7 @@
     </message>
     <message>
         <source>Credit cards</source>
-        <translation>信用卡</translation>
+        <translation>信用卡应付款</translation>
     </message>
     <message numerus="yes">
         <source>+%ld more</source>
@@ -21290,6 +21290,86 @@
     <message>
         <source>Change [difference]</source>
         <translation>变动</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>已重做：%@</translation>
+    </message>
+    <message>
+        <source>Other expenses [account group]</source>
+        <translation>营业外支出</translation>
+    </message>
+    <message>
+        <source>Other income [account group]</source>
+        <translation>营业外收入</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax]</source>
+        <translation>应缴 %@</translation>
+    </message>
+    <message>
+        <source>Added %@ [revaluation]</source>
+        <translation>添加了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [accounts used by invoices and bills]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [business details]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [closing date]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [exchange rates]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [investment settings]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [numbering]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [revaluation]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [setup checklist]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [statement layouts]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [tax settings]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [trade file layouts]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Changed %@ [workspace name]</source>
+        <translation>更改了 %@</translation>
+    </message>
+    <message>
+        <source>Removed %@ [revaluation]</source>
+        <translation>移除了 %@</translation>
+    </message>
+    <message>
+        <source>Undone [a change]</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>%@ statement</source>
+        <translation>%@ 对账单</translation>
     </message>
 </context>
 </TS>

@@ -13,9 +13,13 @@ namespace kelvo {
 namespace {
 
 // The groups the program files the accounts it makes by itself under, stored in English and
-// named where they are made: a new money account's (core/banking); a holding's account
-// (core/investments) has a context of its own.
+// named where they are made: a new money account's (core/banking).
 constexpr std::array<std::string_view, 2> ownGroups{cashAndBankGroupName, creditCardsGroupName};
+
+// The groups whose English words also name an account or a screen, which the tables name apart
+// in a context of their own: a holding's account's (core/investments), and the groups outside
+// operations that investment results are filed under (core/chart).
+constexpr std::array<ContextKey, 3> placedGroups{investmentGroupKey, otherIncomeGroupKey, otherExpensesGroupKey};
 
 } // namespace
 
@@ -23,7 +27,9 @@ QString accountGroupText(std::string_view stored) {
     for (const std::string_view builtIn : ownGroups) {
         if (builtIn == stored) return tr(builtIn);
     }
-    if (stored == investmentGroupName) return trc(investmentGroupKey.key.view(), investmentGroupKey.context);
+    for (const ContextKey& placed : placedGroups) {
+        if (placed.key.view() == stored) return trc(placed.key.view(), placed.context);
+    }
     for (const std::string_view sample : SampleGroups::all) {
         if (sample == stored) return tr(sample);
     }

@@ -5,10 +5,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/EnumCases.h"
 
 namespace kelvo {
+
+class Preferences;
 
 /// The interface languages the program offers, in the order a language picker lists them.
 /// `system` leaves the choice to the desktop's preferred languages; every other case is a
@@ -32,9 +35,18 @@ constexpr auto enumCases(AppLanguage) {
 }
 
 /// The concrete language `language` stands for: itself, or for `system` the language the
-/// desktop's preferred languages choose (`resolvedFromPreferred` of the desktop's list, taken
-/// from LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
+/// desktop's preferred languages choose (`resolvedFromPreferred` of `desktopLanguages`).
 [[nodiscard]] AppLanguage resolved(AppLanguage language);
+
+/// The desktop's preferred languages, most preferred first, as this process's environment names
+/// them: the colon-separated list of LANGUAGE, else the first of LC_ALL, LC_MESSAGES and LANG
+/// that is set; empty when none is. Read at each call.
+[[nodiscard]] std::vector<std::string> desktopLanguages();
+
+/// The interface language `preferences` keep under "language", as the window's settings store
+/// it: `system` when they keep none or a text that is no raw value. Every process of the program
+/// reads the user's choice here, the MCP server as the window.
+[[nodiscard]] AppLanguage storedLanguage(const Preferences& preferences);
 
 /// The offered language chosen by a list of preferred languages (locale names or language
 /// tags, most preferred first): for each in turn, its minimal form ("en" for "en-US", "zh-TW"

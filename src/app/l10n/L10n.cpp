@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include "app/l10n/DigitSeparator.h"
+#include "app/l10n/ValuesInSentence.h"
 #include "core/base/BidiText.h"
 #include "core/base/SentenceEnd.h"
 #include "core/money/Format.h"
@@ -171,6 +172,16 @@ std::string inNumberStyleDigits(const std::string& format, std::string_view perc
 std::string filledTranslation(std::string_view english, const std::optional<std::string>& translation,
                               std::string_view key, AppLanguage language, std::span<const FormatArgument> arguments) {
     std::vector<FormatArgument> isolatedArguments;
+    // The values go in marked where the language writes them otherwise inside a sentence.
+    const bool writtenInSentence = translation && valuesAsGivenDepth == 0 && ValuesInSentence::changesValues(language);
+    std::vector<FormatArgument> markedArguments;
+    if (writtenInSentence) {
+        markedArguments.reserve(arguments.size());
+        for (const FormatArgument& argument : arguments)
+            markedArguments.push_back(argument.kind() == FormatArgument::Kind::text
+                                          ? FormatArgument(ValuesInSentence::marked(argument.text()))
+                                          : argument);
+    }
     if (isRightToLeft(language) && valuesAsGivenDepth == 0) {
         isolatedArguments.reserve(arguments.size());
         for (const FormatArgument& argument : arguments)
@@ -179,8 +190,10 @@ std::string filledTranslation(std::string_view english, const std::optional<std:
                                             : argument);
         arguments = isolatedArguments;
     }
-    std::string text = Placeholders::fill(translation ? inNumberStyleDigits(*translation, "%%") : std::string(english),
-                                          arguments, Format::state().locale);
+    std::string text = Placeholders::fill(
+        translation ? inNumberStyleDigits(*translation, "%%") : std::string(english),
+        writtenInSentence ? std::span<const FormatArgument>(markedArguments) : arguments, Format::state().locale);
+    if (writtenInSentence) text = ValuesInSentence::written(text, language);
     std::vector<std::string> inserted;
     for (const FormatArgument& argument : arguments)
         if (argument.kind() == FormatArgument::Kind::text) inserted.push_back(argument.text());

@@ -2,6 +2,7 @@
 // library, which a program using only the other texts of `BooksLanguage` then never links.
 #include "app/services/BooksLanguage.h"
 
+#include "app/l10n/L10n.h"
 #include "core/books/LocalizedName.h"
 #include "core/provider/AIClient.h"
 
@@ -10,6 +11,7 @@ namespace kelvo {
 void BooksLanguage::install() {
     AIClient::setLocalize(&BooksLanguage::localize);
     setLocalizedName(&BooksLanguage::localizedName);
+    setInterfaceLanguage([] { return std::string(enumName(L10n::language())); });
 }
 
 } // namespace kelvo

@@ -17,15 +17,20 @@ struct Workspace;
 /// interface language then stands in).
 [[nodiscard]] std::optional<AppLanguage> booksOwnLanguage(const Workspace& books);
 
-/// The names hook of the `kelvo` command (`setLocalizedName`), whose interface language is
-/// English: a name in the books' own language through the module at `module`
+/// The language of the names the core writes into `books`: the books' own, else `interface`
+/// (the interface language in use, concrete), in the window as in the MCP server.
+[[nodiscard]] AppLanguage namesLanguage(const Workspace& books, AppLanguage interface);
+
+/// The names hook of the `kelvo` command (`setLocalizedName`), which runs without Qt: a name in
+/// `namesLanguage` of the books and `interfaceLanguage()` (called at each name, so a language
+/// the user chooses in the window holds from the next name on), through the module at `module`
 /// (`ProgramFiles::booksLanguageModule`), which holds the translation tables and the Qt they
-/// need. The module is loaded the first time books in a language other than English ask for a
-/// name, and kept for the life of the process. When it cannot be loaded, names stay in English
-/// and one line on standard error says so (never on standard output, which carries the
-/// protocol). Safe from any thread.
+/// need. English names are the keys themselves; the module is loaded the first time a name in
+/// another language is asked for, and kept for the life of the process. When it cannot be
+/// loaded, names stay in English and one line on standard error says so (never on standard
+/// output, which carries the protocol). Safe from any thread when `interfaceLanguage` is.
 [[nodiscard]] std::function<std::string(std::string_view, const Workspace&)>
-moduleLocalizedNames(std::filesystem::path module);
+moduleLocalizedNames(std::filesystem::path module, std::function<AppLanguage()> interfaceLanguage);
 
 /// The name of the module's one entry, a C function
 /// `void(std::string_view text, AppLanguage language, std::string& name) noexcept` that sets

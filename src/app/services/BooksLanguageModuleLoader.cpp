@@ -19,6 +19,10 @@ std::optional<AppLanguage> booksOwnLanguage(const Workspace& books) {
     return language;
 }
 
+AppLanguage namesLanguage(const Workspace& books, AppLanguage interface) {
+    return booksOwnLanguage(books).value_or(interface);
+}
+
 namespace {
 
 using BooksName = void (*)(std::string_view, AppLanguage, std::string&) noexcept;
@@ -49,17 +53,18 @@ struct ModuleEntry {
 
 } // namespace
 
-std::function<std::string(std::string_view, const Workspace&)> moduleLocalizedNames(std::filesystem::path module) {
+std::function<std::string(std::string_view, const Workspace&)>
+moduleLocalizedNames(std::filesystem::path module, std::function<AppLanguage()> interfaceLanguage) {
     auto shared = std::make_shared<ModuleEntry>();
     shared->module = std::move(module);
-    return [shared](std::string_view text, const Workspace& books) {
-        const std::optional<AppLanguage> language = booksOwnLanguage(books);
+    return [shared, interfaceLanguage = std::move(interfaceLanguage)](std::string_view text, const Workspace& books) {
+        const AppLanguage language = namesLanguage(books, interfaceLanguage());
         // English names are the keys themselves: no module needed.
-        if (!language || *language == AppLanguage::en) return std::string(text);
+        if (language == AppLanguage::en) return std::string(text);
         const BooksName entry = shared->get();
         if (entry == nullptr) return std::string(text);
         std::string name;
-        entry(text, *language, name);
+        entry(text, language, name);
         return name;
     };
 }

@@ -31,6 +31,7 @@
 #include "app/store/state/InvestmentsState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/model/Colors.h"
+#include "core/base/Error.h"
 #include "core/books/WorkspaceError.h"
 #include "core/dates/TodayPin.h"
 #include "core/documents/TermBilling.h"
@@ -141,13 +142,6 @@ const char* appearanceText(AppearanceSetting appearance) {
     case AppearanceSetting::dark: break;
     }
     return "dark";
-}
-
-// The stored raw value of an offered language ("zh-Hans", not "zh"); "system" for any other.
-std::string languageFrom(const JSONValue& value) {
-    const std::optional<std::string> code = value.string();
-    const std::optional<AppLanguage> language = code ? enumFromName<AppLanguage>(*code) : std::nullopt;
-    return std::string(enumName(language.value_or(AppLanguage::system)));
 }
 
 // The stored accent's raw value as the kit reads it: "teal" is cyan, anything unknown blue.
@@ -263,7 +257,7 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     isLaunching_ = !snapshotRun_;
     appearance_ = appearanceFrom(preferences_->value("appearance"));
     accent_ = accentFrom(preferences_->value("accent"));
-    language_ = options.snapshotLanguage ? *options.snapshotLanguage : languageFrom(preferences_->value("language"));
+    language_ = options.snapshotLanguage ? *options.snapshotLanguage : std::string(enumName(storedLanguage(*preferences_)));
     isSidebarCollapsed_ = preferences_->value("sidebarCollapsed").flag().value_or(false);
     chatPanelWidth_ = storedChatWidth(*preferences_, snapshotRun_);
     if (!snapshotRun_) {
@@ -426,6 +420,7 @@ void AppStore::setCollapsedSections(std::set<std::string> sections) {
 
 // Sheets, alerts, toasts and confirmations are not comparable: every assignment tells the readers.
 void AppStore::setSheet(std::optional<EditorSheet> sheet) {
+    if (sheet && changesBooks(*sheet) && refusedAsOnlyReadable()) return;
     sheet_ = std::move(sheet);
     Q_EMIT sheetChanged();
 }
@@ -486,6 +481,15 @@ void AppStore::setFormatVersion(int version) {
 void AppStore::openSettings(SettingsSection section) {
     setSheet(std::nullopt);
     editState<SettingsState>([section](SettingsState& state) { state.settingsSection = section; });
+    setScreen(Screen::settings);
+}
+
+void AppStore::showSettings() {
+    if (isWelcomeOpen_) {
+        finishWelcome();
+        openSettings(SettingsSection::language);
+        return;
+    }
     setScreen(Screen::settings);
 }
 
@@ -730,6 +734,11 @@ void AppStore::setChatOpen(bool open) { assign(*this, isChatOpen_, open, &AppSto
 // MARK: - Edit path
 
 void AppStore::update(const Body& body, ChangeRecording recording) {
+    if (refusedAsOnlyReadable()) {
+        // Republished unchanged: a control that showed the refused edit shows the books again.
+        Q_EMIT workspaceChanged();
+        throw WrittenError(readOnlyNotice().toStdString());
+    }
     const Workspace before = workspace_;
     Workspace working = workspace_;
     body(working);
@@ -747,7 +756,8 @@ bool AppStore::perform(const QString& title, const Body& body) {
         update(body);
         return true;
     } catch (const std::exception& error) {
-        setAlert(AlertMessage{Uuid::random(), kelvo::tr(title.toStdString()), describe(error)});
+        // Books that can only be read here have said so in their notice, with the way out.
+        if (!canOnlyRead()) setAlert(AlertMessage{Uuid::random(), kelvo::tr(title.toStdString()), describe(error)});
         return false;
     }
 }
@@ -761,6 +771,7 @@ QString AppStore::describe(const std::exception& error) const {
 }
 
 void AppStore::declinePending(const std::vector<Uuid>& ids) {
+    if (refusedAsOnlyReadable()) return;
     Workspace copy = workspace_;
     for (const Uuid& id : ids) {
         decline(copy, id);
@@ -901,6 +912,10 @@ bool AppStore::saveNow() {
     if (!file_) {
         return true;
     }
+    // Books that can only be read here take no edit, so while they stand saved there is nothing
+    // to write, and a write would only fail (switching books or quitting would then ask about
+    // changes there are none of).
+    if (canOnlyRead() && saveStatus_ == SaveStatus::saved()) return true;
     const bool wasFailed = saveStatus_.isFailed();
     for (int attempt = 0; attempt < saveAttempts; ++attempt) {
         try {
@@ -1182,6 +1197,7 @@ void AppStore::dropUndoSteps() {
 }
 
 bool AppStore::undoChange(Uuid setID, bool force) {
+    if (refusedAsOnlyReadable()) return false;
     // The change the Edit menu offers to undo or to redo, undone from elsewhere (a toast, the
     // activity log): the step itself runs, so the menu moves with it instead of keeping an
     // Undo of what is already undone.
@@ -1232,6 +1248,7 @@ void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID, bool re
 }
 
 void AppStore::undoRecord(const std::string& record, Uuid setID, const QString& name) {
+    if (refusedAsOnlyReadable()) return;
     // Copied: callers hand the id of a record in the books this replaces.
     const std::string recordID = record;
     Workspace copy = workspace_;
@@ -1266,15 +1283,25 @@ void AppStore::noteOtherNames(const std::string& note) {
 void AppStore::noteReadOnly() {
     // Lasting: the books stay as they are for as long as they are open, and the way to change
     // them is a copy elsewhere.
-    Toast toast{Uuid::random(), QStringLiteral("lock"),
-                kelvo::tr("These books can only be read here: Kelvo can’t save in their folder. To change them, export a "
-                          "copy to a folder you can write to and open the copy."),
-                kelvo::tr("Export a Copy…"),
+    Toast toast{Uuid::random(), QStringLiteral("lock"), readOnlyNotice(), kelvo::tr("Export a Copy…"),
                 [self = QPointer<AppStore>(this)] {
                     if (self) self->exportCopy();
                 }};
     toast.lasting = true;
     setToast(std::move(toast));
+}
+
+bool AppStore::canOnlyRead() const noexcept { return file_ && file_->canOnlyRead(); }
+
+QString AppStore::readOnlyNotice() {
+    return kelvo::tr("These books can only be read here: Kelvo can’t save in their folder. To change them, export a "
+                     "copy to a folder you can write to and open the copy.");
+}
+
+bool AppStore::refusedAsOnlyReadable() {
+    if (!canOnlyRead()) return false;
+    noteReadOnly();
+    return true;
 }
 
 } // namespace kelvo

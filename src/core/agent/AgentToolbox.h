@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/agent/AgentTool.h"
+#include "core/agent/DescribedValue.h"
 #include "core/agent/ToolFamily.h"
 #include "core/base/EnumCases.h"
 #include "core/books/WorkspaceCore.h"
@@ -110,6 +111,10 @@ public:
     [[nodiscard]] static ReportBasis basis(const JSONValue* value);
     /// The first account of the chart whose code equals the text exactly; archived ones count.
     [[nodiscard]] static const Account& account(const JSONValue* value, const Workspace& books);
+    /// The tax code a line's "tax_code" names, ignoring case; none when the value is absent,
+    /// null or blank. A code the books do not have is refused with a sentence naming it and the
+    /// codes they have: a line taken without its tax would post a wrong total without a word.
+    [[nodiscard]] static std::optional<Uuid> taxCodeID(const JSONValue* value, const Workspace& books);
     /// A currency as every tool stores it: spaces and tabs trimmed, upper case; none when that
     /// leaves nothing. Unknown codes are refused earlier, by the gate's currency check.
     [[nodiscard]] static std::optional<CurrencyCode> currency(const JSONValue* value);
@@ -223,6 +228,11 @@ public:
     /// call. Pure, never throws.
     [[nodiscard]] static std::pair<std::string, std::vector<std::string>>
     describe(std::string_view name, const JSONValue& input, const Workspace& books);
+
+    /// The values of `summary`, in placeholder order; empty for a summary whose values are all
+    /// texts (or which `describe` does not give). Known from the summary alone, so the changes
+    /// older books keep waiting read as new ones do.
+    [[nodiscard]] static std::span<const DescribedValue> describedValues(std::string_view summary);
 
     // MARK: Families of this area
 

@@ -35,15 +35,6 @@ std::optional<LineDiscount> discountOf(const JSONValue& element, const CurrencyC
     return LineDiscount{LineDiscount::Kind::amount, *amount};
 }
 
-const TaxCode* taxCodeNamed(const JSONValue* value, const Workspace& books) {
-    const std::optional<std::string> text = T::string(value);
-    if (!text) return nullptr;
-    for (const TaxCode& code : books.taxCodes) {
-        if (UnicodeText::equalIgnoringCase(code.code, *text)) return &code;
-    }
-    return nullptr;
-}
-
 std::vector<PaymentTerm> exactTerms(const JSONValue::Array& elements, const CurrencyCode& currency) {
     if (elements.size() > AgentToolbox::maximumPlanTerms) throw ToolError(AgentToolbox::tooManyTermsMessage());
     std::vector<PaymentTerm> terms;
@@ -87,7 +78,7 @@ std::vector<DocumentLine> AgentToolbox::documentLines(const JSONValue* value, co
         const Account& account = AgentToolbox::account(element["account_code"], books);
         const std::optional<Decimal> price = decimalOf(element["unit_price"]);
         if (!price) throw ToolError("unit_price is required");
-        const TaxCode* code = taxCodeNamed(element["tax_code"], books);
+        const std::optional<Uuid> tax = taxCodeID(element["tax_code"], books);
         std::optional<LineDiscount> discount = discountOf(element, currency);
         std::optional<std::string> unit;
         if (const std::optional<std::string> text = string(element["unit"])) {
@@ -102,7 +93,7 @@ std::vector<DocumentLine> AgentToolbox::documentLines(const JSONValue* value, co
         line.unitPrice = *price;
         line.discount = std::move(discount);
         line.accountID = account.id;
-        if (code != nullptr) line.taxCodeID = code->id;
+        line.taxCodeID = tax;
         lines.push_back(std::move(line));
     }
     return lines;

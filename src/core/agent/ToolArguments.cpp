@@ -98,6 +98,21 @@ const Account& AgentToolbox::account(const JSONValue* value, const Workspace& bo
     throw ToolError("No account with code " + *code + ". Call list_accounts to see valid codes.");
 }
 
+std::optional<Uuid> AgentToolbox::taxCodeID(const JSONValue* value, const Workspace& books) {
+    const std::optional<std::string> text = string(value);
+    if (!text) return std::nullopt;
+    const std::string wanted(trimmingSpacesAndTabs(*text));
+    if (wanted.empty()) return std::nullopt;
+    std::string codes;
+    for (const TaxCode& code : books.taxCodes) {
+        if (UnicodeText::equalIgnoringCase(code.code, wanted)) return code.id;
+        codes += (codes.empty() ? "" : ", ") + code.code;
+    }
+    const std::string untaxed = " Leave tax_code out where no tax applies.";
+    if (codes.empty()) throw ToolError("No tax code " + wanted + ": the books have no tax codes." + untaxed);
+    throw ToolError("No tax code " + wanted + ". Tax codes: " + codes + "." + untaxed);
+}
+
 std::optional<std::string> AgentToolbox::currencyText(const JSONValue* value) {
     const std::optional<std::string> text = string(value);
     if (!text) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
@@ -51,13 +52,19 @@ std::string_view defaultGroupName(MoneyAccountKind kind) noexcept {
 
 MoneyAccountKind moneyAccountKind(const Account& account) {
     if (account.type == AccountType::liability) return MoneyAccountKind::card;
-    static constexpr std::string_view cashWords[] = {"cash", "petty", "kas ", "caisse", "efectivo", "bargeld", "現金"};
+    // The words the starter cash account is named with in each language the program speaks,
+    // and the banks' words that outweigh them ("Sparkasse", "Caixa Econômica" and "Caisse de la
+    // Banque" are banks).
+    static constexpr std::string_view cashWords[] = {"cash",  "petty",   "kas ", "kasse", "caisse", "efectivo",
+                                                     "caixa", "bargeld", "現金", "现金",  "نقد"};
+    static constexpr std::string_view bankWords[] = {"bank",        "banque", "banco", "sparkasse", "caixa econ",
+                                                     "caixa geral", "銀行",   "银行",  "بنك",       "مصرف"};
     const std::string name = UnicodeText::lowercased(account.name);
-    bool cash = false;
-    for (std::string_view word : cashWords) cash = cash || name.find(word) != std::string::npos;
-    if (!cash) return MoneyAccountKind::bank;
-    const bool bank = name.find("bank") != std::string::npos || name.find("banque") != std::string::npos;
-    return bank ? MoneyAccountKind::bank : MoneyAccountKind::cash;
+    const auto holdsAny = [&name](std::span<const std::string_view> words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&name](std::string_view word) { return name.find(word) != std::string::npos; });
+    };
+    return holdsAny(cashWords) && !holdsAny(bankWords) ? MoneyAccountKind::cash : MoneyAccountKind::bank;
 }
 
 Account applied(MoneyAccountKind kind, Account account, const Workspace& books) {

@@ -50,8 +50,9 @@ inline constexpr std::string_view creditCardsGroupName{textKey("Credit cards")};
 [[nodiscard]] std::string_view defaultGroupName(MoneyAccountKind kind) noexcept;
 
 /// The kind of a money account: `card` for a liability; else `cash` when the lower-cased name
-/// contains a cash word ("cash", "petty", "kas " with its blank, "caisse", "efectivo",
-/// "bargeld", "現金") but neither "bank" nor "banque"; else `bank`.
+/// contains a cash word ("cash", "petty", "kas " with its blank, "kasse", "caisse", "efectivo",
+/// "caixa", "bargeld", "現金", "现金", "نقد") but no bank's word ("bank", "banque", "banco",
+/// "sparkasse", "caixa econ", "caixa geral", "銀行", "银行", "بنك", "مصرف"); else `bank`.
 [[nodiscard]] MoneyAccountKind moneyAccountKind(const Account& account);
 
 /// `account` set up as a money account of `kind`: bank flag on, liability for a card, asset

@@ -27,6 +27,22 @@ struct Workspace;
 /// tables (the starter chart's names and groups).
 [[nodiscard]] std::string localizedTableName(std::string_view name, const Workspace& books);
 
+/// `format` in the words of the interface language, its one "%@" filled with `argument` as
+/// given: a label the core writes into books for the user, as the window writes a file's name
+/// ("%@ statement", the statement an agent hands over as text). The interface language is the
+/// language of names in books that name none of their own, so this passes the same hook; a
+/// `TextKey` as `localizedName` takes one.
+[[nodiscard]] std::string interfaceText(TextKey format, std::string_view argument);
+
+/// The raw value of the interface language in use ("en", "fr", "zh-Hans"; never "system"): the
+/// language of names in books that name none of their own. "en" until the hosting process
+/// installs its own with `setInterfaceLanguage`.
+[[nodiscard]] std::string interfaceLanguage();
+
+/// Replaces the hook `interfaceLanguage` calls; an empty function restores "en". Set once at
+/// start-up, before the first use; read at each use.
+void setInterfaceLanguage(std::function<std::string()> hook);
+
 /// Replaces the hook `localizedName` calls; an empty function restores the unchanged name. Set
 /// once at start-up, before the first use; read at each use.
 void setLocalizedName(std::function<std::string(std::string_view, const Workspace&)> hook);

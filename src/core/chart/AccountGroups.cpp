@@ -18,9 +18,9 @@ constexpr std::array<std::string_view, 3> assetGroups{textKey("Current assets"),
                                                       textKey("Other assets")};
 constexpr std::array<std::string_view, 2> liabilityGroups{textKey("Current liabilities"),
                                                           textKey("Long-term liabilities")};
-constexpr std::array<std::string_view, 2> incomeGroups{textKey("Operating income"), textKey("Other income")};
+constexpr std::array<std::string_view, 2> incomeGroups{textKey("Operating income"), otherIncomeGroupKey.key.view()};
 constexpr std::array<std::string_view, 3> expenseGroups{textKey("Cost of sales"), textKey("Operating expenses"),
-                                                        textKey("Other expenses")};
+                                                        otherExpensesGroupKey.key.view()};
 
 } // namespace
 

@@ -6,10 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 
 namespace kelvo {
+
+/// The income and the expense group for what lies outside operations, where the program also
+/// files the results of investments. Their English words name two starter accounts too (4100
+/// and 6900), so the tables name the groups apart, in each country's statement terms.
+inline constexpr ContextKey otherIncomeGroupKey = contextKey("Other income", "account group");
+inline constexpr ContextKey otherExpensesGroupKey = contextKey("Other expenses", "account group");
 
 /// The suggested group names of `type` (English source texts), in the order offered: none for
 /// equity. Apart from the groups in use: `accountGroups` never adds them. The table is built at

@@ -24,18 +24,34 @@ namespace {
 using Action = ChangeSummary::Action;
 using Kind = TitleValue::Kind;
 
-constexpr std::array<std::pair<std::string_view, const char*>, 11> settingNames{{
-    {"profile", textKey("Business details")},
-    {"rates", textKey("Exchange rates")},
-    {"tax", textKey("Tax settings")},
-    {"numbering", textKey("Numbering")},
-    {"name", textKey("Workspace name")},
-    {"controlAccounts", textKey("Accounts used by invoices and bills")},
-    {"closedThrough", textKey("Closing date")},
-    {"investmentSettings", textKey("Investment settings")},
-    {"statementMappings", textKey("Statement layouts")},
-    {"tradeMappings", textKey("Trade file layouts")},
-    {"setup", textKey("Setup checklist")},
+// Each setting by its name, and the title of a change to it: the languages whose past
+// participle agrees with the noun it follows (French, Portuguese) write it apart per setting.
+struct SettingTitle {
+    std::string_view id;
+    const char* name;
+    ContextKey changed;
+};
+
+constexpr std::array<SettingTitle, 11> settingNames{{
+    {"profile", textKey("Business details"), contextKey("Changed %@", "business details")},
+    {"rates", textKey("Exchange rates"), contextKey("Changed %@", "exchange rates")},
+    {"tax", textKey("Tax settings"), contextKey("Changed %@", "tax settings")},
+    {"numbering", textKey("Numbering"), contextKey("Changed %@", "numbering")},
+    {"name", textKey("Workspace name"), contextKey("Changed %@", "workspace name")},
+    {"controlAccounts", textKey("Accounts used by invoices and bills"),
+     contextKey("Changed %@", "accounts used by invoices and bills")},
+    {"closedThrough", textKey("Closing date"), contextKey("Changed %@", "closing date")},
+    {"investmentSettings", textKey("Investment settings"), contextKey("Changed %@", "investment settings")},
+    {"statementMappings", textKey("Statement layouts"), contextKey("Changed %@", "statement layouts")},
+    {"tradeMappings", textKey("Trade file layouts"), contextKey("Changed %@", "trade file layouts")},
+    {"setup", textKey("Setup checklist"), contextKey("Changed %@", "setup checklist")},
+}};
+
+// The titles of what a set did to one revaluation, named by its day, for the same languages.
+constexpr std::array<std::pair<ChangeSummary::Action, ContextKey>, 3> revaluationTitles{{
+    {ChangeSummary::Action::added, contextKey("Added %@", "revaluation")},
+    {ChangeSummary::Action::changed, contextKey("Changed %@", "revaluation")},
+    {ChangeSummary::Action::removed, contextKey("Removed %@", "revaluation")},
 }};
 
 TitleValue text(std::string written) {
@@ -216,6 +232,20 @@ TitleValue recordName(const ChangeSet& set, const TitleIndex& index) {
     return text(s.target);
 }
 
+// The title of what `summary` did to the record it names as `name`, where the record has one of
+// its own: a change to a setting, what was done to a revaluation named by its day.
+std::optional<ContextKey> ownTitle(const ChangeSummary& summary, const TitleValue& name) {
+    if (name.kind == Kind::setting && summary.action != Action::added && summary.action != Action::removed) {
+        for (const SettingTitle& setting : settingNames)
+            if (setting.id == name.text) return setting.changed;
+    }
+    if (name.kind == Kind::joined && summary.collection == "revaluations") {
+        for (const auto& [done, title] : revaluationTitles)
+            if (done == summary.action) return title;
+    }
+    return std::nullopt;
+}
+
 // English as the taxes page names a return's period.
 std::string englishPeriod(LocalDate start, LocalDate end) {
     const std::int64_t months =
@@ -298,8 +328,8 @@ const Holding* TitleIndex::holding(const Uuid& id) const {
 }
 
 std::optional<const char*> settingName(std::string_view id) {
-    for (const auto& [key, name] : settingNames)
-        if (key == id) return name;
+    for (const SettingTitle& setting : settingNames)
+        if (setting.id == id) return setting.name;
     return std::nullopt;
 }
 
@@ -317,10 +347,18 @@ ChangeTitle titleOfChange(const Workspace& books, const ChangeSet& set, const Ti
     }
     if (s.action == Action::undid && set.undoes) {
         if (const ChangeSet* undone = index.set(*set.undoes)) {
-            // An undo of an undo brings the change back: it is named as that change.
-            if (undone->summary.action == Action::undid && undone->undoes)
-                if (const ChangeSet* original = index.set(*undone->undoes)) return titleOfChange(books, *original, index);
-            return titled(TextKey("Undid: %@"), {nested(titleOfChange(books, *undone, index))});
+            // Undos over undos are named by the first change of the chain the history still
+            // holds: an even number of them brought it back, a redo; an odd number took it back.
+            int undos = 1;
+            const ChangeSet* named = undone;
+            while (named->summary.action == Action::undid && named->undoes) {
+                const ChangeSet* before = index.set(*named->undoes);
+                if (!before) break;
+                named = before;
+                ++undos;
+            }
+            return titled(undos % 2 == 0 ? TextKey("Redid: %@") : TextKey("Undid: %@"),
+                          {nested(titleOfChange(books, *named, index))});
         }
     }
     // What the records say names the set where they say more than its summary.
@@ -354,6 +392,7 @@ ChangeTitle titleOfChange(const Workspace& books, const ChangeSet& set, const Ti
         }
     }
     const TitleValue name = recordName(set, index);
+    if (const std::optional<ContextKey> own = ownTitle(s, name)) return titled(*own, {name});
     switch (s.action) {
     case Action::added: return titled(TextKey("Added %@"), {name});
     case Action::changed: return titled(TextKey("Changed %@"), {name});

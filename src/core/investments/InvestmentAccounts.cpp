@@ -17,26 +17,25 @@ struct ResultTerms {
     std::string_view code;
     TextKey name;
     AccountType type;
-    TextKey group;
+    ContextKey group;
 };
 
 ResultTerms termsOf(InvestmentResult which) {
     using S = InvestmentSettings;
     switch (which) {
     case InvestmentResult::income:
-        return {&S::incomeAccountID, "4800", TextKey("Investment income"), AccountType::income,
-                TextKey("Other income")};
+        return {&S::incomeAccountID, "4800", TextKey("Investment income"), AccountType::income, otherIncomeGroupKey};
     case InvestmentResult::realized:
         return {&S::realizedAccountID, "7100", TextKey("Realized gains and losses"), AccountType::income,
-                TextKey("Other income")};
+                otherIncomeGroupKey};
     case InvestmentResult::unrealized:
         return {&S::unrealizedAccountID, "7200", TextKey("Unrealized gains and losses"), AccountType::income,
-                TextKey("Other income")};
+                otherIncomeGroupKey};
     case InvestmentResult::tax:
         break;
     }
     return {&S::taxAccountID, "7150", TextKey("Tax withheld on investment income"), AccountType::expense,
-            TextKey("Other expenses")};
+            otherExpensesGroupKey};
 }
 
 const Account* byID(const Workspace& books, const Uuid& id) {
@@ -128,7 +127,13 @@ Account resultAccount(Workspace& books, InvestmentResult which) {
         if (const Account* found = byID(books, *stored)) return *found;
     }
     const Account* found = byCode(books, terms.code, terms.type);
-    const Account account = found ? *found : makeAccount(books, terms.code, terms.name, terms.type, {localizedName(terms.group, books)});
+    // Earlier versions named the group with the words of the starter account it shares its
+    // English name with, in the books' language or in English.
+    const Account account = found
+                                ? *found
+                                : makeAccount(books, terms.code, terms.name, terms.type,
+                                              {localizedName(terms.group, books), localizedName(terms.group.key, books),
+                                               std::string(terms.group.key.view())});
     books.investmentSettings.*terms.field = account.id;
     return account;
 }

@@ -56,7 +56,9 @@ enum class InvestmentResult : std::uint8_t {
 
 /// The result account `which`: the one the settings name while the chart has it; else the first
 /// non-archived account of its type with its preferred code; else a new one made like an
-/// investment account. Its id is stored in the settings.
+/// investment account, under the group of its type matching `otherIncomeGroupKey` or
+/// `otherExpensesGroupKey` in the books' language, else the group an earlier version made under
+/// the plain words' translation or in English. Its id is stored in the settings.
 [[nodiscard]] Account resultAccount(Workspace& books, InvestmentResult which);
 
 /// The first code, counting up from `preferred` read as a whole number (1690 when it is not

@@ -54,7 +54,7 @@ bool exists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
-// The languages books can be made in; any other code means the program's own, English.
+// The languages books can be made in; any other code ("system") means the interface language.
 constexpr std::string_view languages[] = {"en", "id", "es", "fr", "de", "pt", "ja", "zh-Hans", "ar"};
 
 } // namespace
@@ -228,7 +228,7 @@ JSONValue AgentWorkspaces::handle(const JSONValue& arguments, const std::string&
             if (auto whole = rate->integer()) request.taxRate = std::to_string(*whole);
         }
     }
-    request.language = stringMember(arguments, "language").value_or("en");
+    request.language = stringMember(arguments, "language").value_or(interfaceLanguage());
 
     switch (createPolicy()) {
     case CreatePolicy::off:
@@ -318,18 +318,18 @@ std::filesystem::path AgentWorkspaces::create(const AgentWorkspaceRequest& reque
     }
     if (file.empty() || file.parent_path() != realFolder) throw FileError(FileError::Case::write, folder, EEXIST);
 
-    const bool ownLanguage =
-        request.language == "en" || request.language == "system" ||
-        std::find(std::begin(languages), std::end(languages), request.language) == std::end(languages);
+    const std::string interface = interfaceLanguage();
+    const bool offered = std::find(std::begin(languages), std::end(languages), request.language) != std::end(languages);
     const Decimal rate = JSONValue(request.taxRate).decimal().value_or(Decimal()) / Decimal(100);
-    // The account names go through the books' name hook in the language the new books will name.
+    // The account names go through the books' name hook in the language of the new books; books
+    // in the interface language name none, and follow it when the user chooses another.
     Workspace language;
-    if (!ownLanguage) language.profile.documentLanguage = request.language;
+    language.profile.documentLanguage = offered ? request.language : interface;
     const StoredNames names = [&language](std::string_view text) { return localizedTableName(text, language); };
     Workspace books = starter(request.name, CurrencyCode(request.currency),
                               enumFromName<ChartTemplate>(request.chartTemplate).value_or(ChartTemplate::services),
                               enumFromName<TaxStyle>(request.tax).value_or(TaxStyle::none), rate, names);
-    books.profile.documentLanguage = language.profile.documentLanguage;
+    if (language.profile.documentLanguage != interface) books.profile.documentLanguage = language.profile.documentLanguage;
     try {
         // The empty file was made here a moment ago and is replaced whole.
         WorkspaceFile(file).save(books, WorkspaceFile::SaveMode::overwrite);

@@ -20,6 +20,12 @@ std::filesystem::path ownFile(const std::filesystem::path& command, std::string_
 
 } // namespace
 
+std::filesystem::path running(const char* name) {
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::canonical("/proc/self/exe", error);
+    return error ? std::filesystem::path(name) : resolved;
+}
+
 std::filesystem::path command(const std::filesystem::path& self) {
     if (self.filename() != windowProgramName) return self;
     const std::filesystem::path beside = self.parent_path() / "kelvo";

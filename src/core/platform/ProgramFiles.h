@@ -15,6 +15,10 @@ namespace ProgramFiles {
 /// The window program's file name.
 inline constexpr std::string_view windowProgramName = "kelvo-window";
 
+/// The running program's file, links resolved; `name` (the name it was started by) when the
+/// system cannot say.
+[[nodiscard]] std::filesystem::path running(const char* name);
+
 /// The command for the running program at `self` (links resolved): `self`, unless it is the
 /// window program, whose command is the `kelvo` beside it when there is one, else the
 /// installed `../../bin/kelvo`.

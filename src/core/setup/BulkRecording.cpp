@@ -4,7 +4,6 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/base/HashCombine.h"
-#include "core/base/UnicodeText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/books/TransactionBuildError.h"
@@ -123,8 +122,9 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
         const JSONValue& item = (*transactions)[n - 1];
         const std::string prefix = "Transaction " + std::to_string(n) + ": ";
         const auto fail = [&](const std::string& message) { return ToolError(prefix + message); };
-        // An amount the transaction's currency cannot hold is refused for this transaction.
-        const auto inUnits = [&](const auto& read) {
+        // A value of the transaction refused on its own (an amount its currency cannot hold, a
+        // tax code the books do not have) is refused as this transaction's.
+        const auto named = [&](const auto& read) {
             try {
                 return read();
             } catch (const ToolError& error) {
@@ -139,7 +139,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
         if (!date) throw fail("date is required");
         // Amounts are in the bank account's currency.
         const CurrencyCode currency = bank.currencies.empty() ? reporting : bank.currencies.front();
-        const std::optional<Decimal> amount = inUnits([&] { return T::money(item["amount"], currency, "amount"); });
+        const std::optional<Decimal> amount = named([&] { return T::money(item["amount"], currency, "amount"); });
         if (!amount || amount->isZero()) throw fail("amount is required and can't be zero");
         const std::string memo = text(item["memo"]).value_or("");
 
@@ -167,14 +167,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
             }
             rate = *stored;
         }
-        std::optional<Uuid> taxCodeID;
-        if (const std::optional<std::string> code = text(item["tax_code"])) {
-            const auto tax = std::find_if(working.taxCodes.begin(), working.taxCodes.end(), [&](const TaxCode& each) {
-                return UnicodeText::equalIgnoringCase(each.code, *code);
-            });
-            if (tax == working.taxCodes.end()) throw fail("No tax code " + *code);
-            taxCodeID = tax->id;
-        }
+        const std::optional<Uuid> taxCodeID = named([&] { return T::taxCodeID(item["tax_code"], working); });
         const std::optional<Uuid> contact = contactID(text(item["contact_name"]), working);
 
         SimpleTransaction form;
@@ -187,7 +180,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
             if (amount->signum() >= 0) throw fail("A transfer's amount is what leaves the account, so it's negative.");
             const CurrencyCode toCurrency = destination.currencies.empty() ? reporting : destination.currencies.front();
             std::optional<Decimal> arriving =
-                inUnits([&] { return T::money(item["to_amount"], toCurrency, "to_amount"); });
+                named([&] { return T::money(item["to_amount"], toCurrency, "to_amount"); });
             if (!arriving && toCurrency == currency) arriving = -*amount;
             if (!arriving || arriving->signum() <= 0) {
                 throw fail("to_amount is required for a transfer into " + toCurrency.rawValue() + ".");
@@ -202,7 +195,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
                 Decimal sum;
                 for (const JSONValue& split : *given) {
                     const std::optional<Decimal> part =
-                        inUnits([&] { return T::money(split["amount"], currency, "amount"); });
+                        named([&] { return T::money(split["amount"], currency, "amount"); });
                     if (!part || part->signum() <= 0) throw fail("Each split needs a positive amount.");
                     splits.push_back({T::account(split["account_code"], working).id, *part});
                     sum += *part;

@@ -7,6 +7,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/OpeningBalanceAccount.h"
+#include "core/records/LedgerError.h"
 #include "core/setup/ProposalError.h"
 
 namespace kelvo {
@@ -89,8 +90,14 @@ void setOpeningBalances(Workspace& books, const AgentProposal::OpeningBalances& 
         (toDebit ? line.debit : line.credit) = given.balance.magnitude();
         line.currency = currency;
         line.rate = rate;
-        // A rate of zero or below is refused when the entry is recorded; here it counts nothing.
-        difference = difference + line.checkedReportingAmount(scale).value_or(Decimal());
+        // Each line's rate is checked here, before anything changes, as recording would check
+        // it: a lone line makes no entry to record, and would otherwise slip through while the
+        // earlier opening entry is removed.
+        const std::optional<Decimal> value = line.checkedReportingAmount(scale);
+        if (rate.isNaN() || rate <= Decimal() || !value) {
+            throw LedgerError::lineError(LedgerError::Case::invalidRate, line.id);
+        }
+        difference = difference + *value;
         lines.push_back(std::move(line));
     }
     if (!difference.isZero()) {

@@ -5,6 +5,7 @@
 
 #include "core/agent/AgentFiles.h"
 #include "core/agent/AgentTool.h"
+#include "core/books/LocalizedName.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/import/StatementColumns.h"
 #include "core/import/StatementFile.h"
@@ -30,7 +31,7 @@ std::optional<StatementSource> statementSource(const JSONValue& input, std::stri
     std::variant<StatementRead, StatementProblem> read;
     std::optional<std::string> file;
     if (const std::optional<std::string> csv = nonEmptyText(input["csv"])) {
-        read = readStatement(*csv, std::string(agent) + " statement");
+        read = readStatement(*csv, interfaceText(TextKey("%@ statement"), agent));
     } else {
         file = nonEmptyText(input["file"]);
         if (!file) return std::nullopt;

@@ -18,7 +18,8 @@ struct Workspace;
 /// A statement or trades file handed to a tool, read into a table, with the name shown for it.
 struct StatementSource {
     CSVTable table;
-    /// "<agent> statement" for pasted text; the file name; for a workbook also " · " and the sheet.
+    /// "<agent> statement" in the interface language's words for pasted text (`interfaceText`);
+    /// the file name; for a workbook also " · " and the sheet.
     std::string name;
     /// Read from a file: sentences about it quote none of its cells, only column positions,
     /// since the file's content is the user's and not the agent's own text.

@@ -66,6 +66,14 @@ const std::vector<HeaderLabel>& labelsOf(TradeColumn role) {
     return labels[static_cast<std::size_t>(role)];
 }
 
+// The role whose header words hold the whole title; none when no role's do.
+std::optional<TradeColumn> roleTitled(const HeaderText& title) {
+    for (const auto& [role, words] : headerWords()) {
+        if (std::any_of(words.begin(), words.end(), [&](std::string_view w) { return title.is(w); })) return role;
+    }
+    return std::nullopt;
+}
+
 bool given(const std::vector<TradeColumn>& roles, TradeColumn role) {
     return std::find(roles.begin(), roles.end(), role) != roles.end();
 }
@@ -141,10 +149,12 @@ bool fits(TradeColumn role, const Sample& sample, std::size_t column, bool exact
     if (!anyValue(sample, column)) return true; // nothing below the title says otherwise
     switch (role) {
     case C::date: return share(sample, column, isDate) > 0.5;
-    case C::symbol:
+    // A column titled as the symbol holds it, digits or not: 7203 and 600519 are the tickers of
+    // their exchanges.
+    case C::symbol: return true;
     case C::name:
-        if (share(sample, column, StatementCell::isAmountOnly) > 0.5) return false;
-        return role == C::symbol || share(sample, column, describesTrade) <= 0.5;
+        return share(sample, column, StatementCell::isAmountOnly) <= 0.5 &&
+               share(sample, column, describesTrade) <= 0.5;
     case C::kind: {
         const double kinds = share(sample, column, [](std::string_view v) { return kindWord(v).has_value(); });
         return exact ? kinds > 0.0 : kinds > 0.5;
@@ -195,12 +205,8 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
     };
     // First pass: whole titles, the first column of each role.
     for (std::size_t column = 0; column < texts.size() && column < width; ++column) {
-        for (const auto& [role, words] : headerWords()) {
-            if (std::none_of(words.begin(), words.end(), [&](std::string_view w) { return texts[column].is(w); })) {
-                continue;
-            }
-            if (!isTaken(role)) give(column, role, true);
-            break;
+        if (const std::optional<TradeColumn> role = roleTitled(texts[column]); role && !isTaken(*role)) {
+            give(column, *role, true);
         }
     }
     // Second pass: titles that name a word, roles in a fixed order and each role's words in
@@ -226,10 +232,32 @@ std::size_t givenCount(const std::vector<TradeColumn>& roles) {
         std::count_if(roles.begin(), roles.end(), [](TradeColumn role) { return role != TradeColumn::ignore; }));
 }
 
+// Whether a row of at least two titles names two trade columns by their exact words: a header,
+// however few titles it has beside the cells of the rows below.
+bool namesTradeColumns(const std::vector<std::string>& row) {
+    if (!isTitleRow(row, 2)) return false;
+    std::array<bool, enumCases(TradeColumn{}).size()> named{};
+    std::size_t roles = 0;
+    for (const std::string& cell : row) {
+        if (const std::optional<TradeColumn> role = roleTitled(HeaderText(cell))) {
+            if (!named[static_cast<std::size_t>(*role)]) ++roles;
+            named[static_cast<std::size_t>(*role)] = true;
+        }
+    }
+    return roles >= 2;
+}
+
 } // namespace
 
 std::vector<TableStart> tradeTables(const CSVTable& table) {
     std::vector<TableStart> starts = tableStarts(table);
+    // A short header ("Date,Symbol" over rows of more cells) has too few titles for a table that
+    // wide, so its rows came as data without one; titles naming trade columns make it theirs.
+    for (TableStart& start : starts) {
+        if (!start.hasHeader && start.row > 0 && namesTradeColumns(table.rows[start.row - 1])) {
+            start = TableStart{start.row - 1, true, start.dataRows};
+        }
+    }
     // Complete mappings first, and of those the ones that name a kind: a holdings table has a
     // date, a symbol and a quantity too, but says nothing was bought or sold.
     const auto rank = [&](const TableStart& start) {

@@ -15,12 +15,17 @@
 #include <string_view>
 #include <vector>
 
+#include "app/l10n/AccountGroupText.h"
+#include "core/banking/BankAccounts.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/LocalizedName.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/chart/AccountGroups.h"
 #include "core/chart/OpeningBalanceAccount.h"
 #include "core/investments/InvestmentAccounts.h"
 #include "l10n/TranslationTable.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -175,6 +180,80 @@ TEST(GlossaryTest, TheGlossaryNamesEveryNameTheProgramWritesIntoBooks) {
         std::set<std::string> sources;
         for (const auto& [source, term] : readGlossary(language).terms) sources.insert(source);
         for (const std::string& name : names) EXPECT_TRUE(sources.contains(name)) << "not in the glossary: " << name;
+    }
+}
+
+// Books made in `language` (its table's translation for every name the program stores) with
+// every starter chart and tax style, and every account the program makes for trades and
+// opening balances besides.
+std::vector<Workspace> booksMadeIn(std::string_view language) {
+    const auto table = readTable(test::tablePath(language));
+    const StoredNames translated = [&table](std::string_view text) {
+        const auto found = table.find(std::string(text));
+        return found != table.end() && found->second.finished ? found->second.translation : std::string(text);
+    };
+    setLocalizedName([&translated](std::string_view text, const Workspace&) { return translated(text); });
+    std::vector<Workspace> made;
+    for (const auto& chart : enumCases(ChartTemplate{}))
+        for (const auto& tax : enumCases(TaxStyle{})) {
+            Workspace books = starter("Books", CurrencyCode::usd(), chart.value, tax.value, Decimal(20), translated);
+            (void)openingBalanceAccount(books);
+            for (const InvestmentResult which : {InvestmentResult::income, InvestmentResult::realized,
+                                                 InvestmentResult::unrealized, InvestmentResult::tax})
+                (void)resultAccount(books, which);
+            for (const auto& type : enumCases(InvestmentType{})) (void)investmentAccount(books, type.value);
+            made.push_back(std::move(books));
+        }
+    setLocalizedName({});
+    return made;
+}
+
+// A group and an account are different things: a group that reads as an account of the same
+// chart (the group of investment results beside the starter account 4100 of the same English
+// words) leaves the reader of the chart and of the reports unable to tell which one a line
+// means. No group the program files accounts under, or offers in the group picker, has the
+// name of an account it writes into books.
+TEST(GlossaryTest, NoGroupTheProgramNamesReadsAsAnAccountItNames) {
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        std::map<std::string, std::string> accounts; // name, folded → as written
+        std::set<std::string> groups;
+        for (const Workspace& books : booksMadeIn(language))
+            for (const Account& account : books.accounts) {
+                accounts.emplace(UnicodeText::folded(account.name, true), account.name);
+                if (account.group) groups.insert(*account.group);
+            }
+        const auto appLanguage = enumFromName<AppLanguage>(std::string(language == "zh_Hans" ? "zh-Hans" : language));
+        ASSERT_TRUE(appLanguage);
+        const test::ScopedLanguage inLanguage(*appLanguage, test::ScopedLanguage::textsOnly);
+        for (const auto& type : enumCases(AccountType{}))
+            for (const std::string_view suggested : suggestedGroups(type.value))
+                groups.insert(accountGroupText(suggested).toStdString());
+        for (const auto kind : {MoneyAccountKind::bank, MoneyAccountKind::card})
+            groups.insert(accountGroupText(defaultGroupName(kind)).toStdString());
+        ASSERT_FALSE(groups.empty());
+        for (const std::string& group : groups) {
+            const auto same = accounts.find(UnicodeText::folded(group, true));
+            EXPECT_TRUE(same == accounts.end()) << "the group " << group << " reads as the account " << same->second;
+        }
+    }
+}
+
+// The kind a money account shows (bank, cash, card) is read from its name: the starter chart's
+// cash account reads as cash in every language, its bank account and its card as themselves.
+TEST(GlossaryTest, TheStarterMoneyAccountsReadAsTheirKindInEveryLanguage) {
+    const std::map<std::string, MoneyAccountKind> kinds = {
+        {"1010", MoneyAccountKind::bank}, {"1100", MoneyAccountKind::cash}, {"2200", MoneyAccountKind::card}};
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        std::set<std::string> seen;
+        for (const Workspace& books : booksMadeIn(language))
+            for (const Account& account : books.accounts) {
+                const auto kind = kinds.find(account.code);
+                if (kind == kinds.end() || !seen.insert(account.code).second) continue;
+                EXPECT_EQ(moneyAccountKind(account), kind->second) << account.code << " " << account.name;
+            }
+        EXPECT_EQ(seen.size(), kinds.size());
     }
 }
 

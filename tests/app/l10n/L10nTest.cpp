@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,10 +20,12 @@
 #include "core/base/BidiText.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
 #include "support/BidiMarks.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
 #include "support/ScopedNumberLocale.h"
+#include "support/TempFolder.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -88,6 +92,62 @@ TEST(AppLanguageTest, SystemResolvesFromThePreferredLanguagesInOrder) {
     }
     EXPECT_EQ(resolved(AppLanguage::fr), AppLanguage::fr);
     EXPECT_NE(resolved(AppLanguage::system), AppLanguage::system);
+}
+
+// "Same as this computer" is the language the desktop session names, read as Qt reads it for
+// the window: LANGUAGE's list first, else the one locale of LC_ALL, LC_MESSAGES or LANG, the
+// first set. The `kelvo` command, which runs without Qt, reads the same.
+TEST(AppLanguageTest, TheDesktopsLanguagesAreReadFromTheEnvironmentAsTheSessionSetsIt) {
+    constexpr const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    const struct {
+        const char* what;
+        std::array<const char*, 4> values; // LANGUAGE, LC_ALL, LC_MESSAGES, LANG; null: not set
+        std::vector<std::string> preferred;
+        AppLanguage language;
+    } cases[] = {
+        {"LANGUAGE's list in its order, empty entries skipped",
+         {"ar::fr_FR", "de_DE.UTF-8", nullptr, "de_DE.UTF-8"}, {"ar", "fr_FR"}, AppLanguage::ar},
+        {"LC_ALL before the others", {nullptr, "ja_JP.UTF-8", "de_DE", "fr_FR"}, {"ja_JP.UTF-8"}, AppLanguage::ja},
+        {"an empty one is not set", {"", "", "pt_BR.UTF-8", "fr_FR"}, {"pt_BR.UTF-8"}, AppLanguage::pt},
+        {"LANG alone", {nullptr, nullptr, nullptr, "zh_TW.UTF-8"}, {"zh_TW.UTF-8"}, AppLanguage::zh},
+        {"the C locale", {nullptr, nullptr, nullptr, "C"}, {"C"}, AppLanguage::en},
+        {"none set", {nullptr, nullptr, nullptr, nullptr}, {}, AppLanguage::en},
+    };
+    std::array<std::optional<std::string>, 4> found;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (const char* value = std::getenv(names[i])) found[i] = value;
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            if (c.values[i] != nullptr) ::setenv(names[i], c.values[i], 1);
+            else ::unsetenv(names[i]);
+        }
+        EXPECT_EQ(desktopLanguages(), c.preferred);
+        EXPECT_EQ(resolved(AppLanguage::system), c.language);
+    }
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i]) ::setenv(names[i], found[i]->c_str(), 1);
+        else ::unsetenv(names[i]);
+    }
+}
+
+// The choice kept in the preferences, as the window's settings write it; anything else is the
+// desktop's language.
+TEST(AppLanguageTest, TheStoredChoiceIsARawValueElseTheDesktops) {
+    test::TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    EXPECT_EQ(storedLanguage(preferences), AppLanguage::system);
+    const std::pair<JSONValue, AppLanguage> cases[] = {
+        {JSONValue("fr"), AppLanguage::fr},   {JSONValue("zh-Hans"), AppLanguage::zh},
+        {JSONValue("system"), AppLanguage::system}, {JSONValue("zh"), AppLanguage::system},
+        {JSONValue(3), AppLanguage::system},  {JSONValue(), AppLanguage::system},
+    };
+    for (const auto& [stored, language] : cases) {
+        SCOPED_TRACE(stored.text());
+        preferences.set("language", stored);
+        EXPECT_EQ(storedLanguage(preferences), language);
+    }
 }
 
 TEST_F(L10nTest, EnglishShowsKeysAndSystemNameIsTranslated) {
@@ -184,6 +244,46 @@ TEST_F(L10nTest, TrFillsArgumentsCollapsesPeriodsAndUndoublesPercent) {
     }
     std::vector<FormatArgument> runtime{"Ann"};
     EXPECT_EQ(L10n::text("%@ approved %@", runtime), "Ann approved %@");
+}
+
+// A value filled into a sentence reads as the sentence's language writes it there: French elides
+// "de" before a vowel but not before "h" or "y"; French, Spanish and Portuguese write a month
+// inside a sentence in lower case, while a name that opens like a month, and a value opening the
+// sentence, keep their capital; Japanese and Chinese join a value in their script to its words
+// and set a Latin one apart.
+TEST_F(L10nTest, ValuesFilledIntoASentenceAreWrittenAsItsLanguageWritesThemThere) {
+    const struct {
+        AppLanguage language;
+        const char* key;
+        std::vector<std::string> values;
+        const char* expected;
+    } cases[] = {
+        {AppLanguage::fr, "Bill from %@", {"Orange Pro"}, "Facture fournisseur d’Orange Pro"},
+        {AppLanguage::fr, "Setup from %@ applied", {"Atelier Agent"}, "Configuration d’Atelier Agent appliquée"},
+        {AppLanguage::fr, "Bill from %@", {"Émile & fils"}, "Facture fournisseur d’Émile & fils"},
+        {AppLanguage::fr, "Bill from %@", {"Hôtel du Nord"}, "Facture fournisseur de Hôtel du Nord"},
+        {AppLanguage::fr, "Bill from %@", {"Yuzu"}, "Facture fournisseur de Yuzu"},
+        {AppLanguage::fr, "Bill from %@", {"Lumen"}, "Facture fournisseur de Lumen"},
+        {AppLanguage::fr, "Bill from %@", {"Avril Studio"}, "Facture fournisseur d’Avril Studio"},
+        {AppLanguage::fr, "Statement for %@", {"Décembre 2026"}, "Relevé pour décembre 2026"},
+        {AppLanguage::fr, "%@ profit", {"Avril 2026"}, "Bénéfice d’avril 2026"},
+        {AppLanguage::fr, "%@ is clear for %@.", {"Avril 2026", "Mars 2026"}, "Avril 2026 est soldé pour mars 2026."},
+        {AppLanguage::es, "Statement for %@", {"Diciembre de 2026"}, "Extracto para diciembre de 2026"},
+        {AppLanguage::es, "Bill from %@", {"Orange Pro"}, "Factura de proveedor de Orange Pro"},
+        {AppLanguage::pt, "Statement for %@", {"Dezembro de 2026"}, "Extrato para dezembro de 2026"},
+        {AppLanguage::de, "Statement for %@", {"Dezember 2026"}, "Kontoauszug für Dezember 2026"},
+        {AppLanguage::ja, "Hide %@", {"インサイト"}, "インサイトを隠す"},
+        {AppLanguage::ja, "Price per %@", {"株"}, "株あたりの価格"},
+        {AppLanguage::ja, "Hide %@", {"AI"}, "AI を隠す"},
+        {AppLanguage::zh, "Bill from %@", {"橙子科技"}, "来自橙子科技的账单"},
+        {AppLanguage::zh, "Bill from %@", {"Orange Pro"}, "来自 Orange Pro 的账单"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
+        const std::vector<FormatArgument> values(c.values.begin(), c.values.end());
+        EXPECT_EQ(L10n::text(c.key, values), c.expected);
+    }
 }
 
 // In a right-to-left interface a text with a Latin letter filled into a sentence sits in its own

@@ -21,6 +21,7 @@
 #include "core/provider/AIClient.h"
 #include "core/records/PendingChange.h"
 #include "support/DocumentShop.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -147,6 +148,31 @@ TEST(StoreServicesTest, InstalledHooksPutCoreTextsThroughTheTables) {
     // Names the core writes into books reach the tables of the books' language.
     books.profile.documentLanguage = "fr";
     EXPECT_EQ(localizedName(TextKey("Same as this computer"), books), "Comme sur cet ordinateur");
+
+    // The core reads the interface language in use, and writes its labels in its words: an
+    // agent's statement is named as the window names a file, without the marks that keep a
+    // Latin name apart in Arabic on screen.
+    const struct {
+        AppLanguage language;
+        const char* code;
+        const char* statement;
+    } interfaces[] = {
+        {AppLanguage::en, "en", "Probe statement"},
+        {AppLanguage::fr, "fr", "Relevé transmis par Probe"},
+        {AppLanguage::zh, "zh-Hans", "Probe 对账单"},
+        {AppLanguage::ar, "ar", "كشف Probe"},
+    };
+    for (const auto& each : interfaces) {
+        SCOPED_TRACE(each.code);
+        const test::ScopedLanguage language(each.language);
+        EXPECT_EQ(interfaceLanguage(), each.code);
+        EXPECT_EQ(interfaceText(TextKey("%@ statement"), "Probe"), each.statement);
+        // A name in books of their own language stays theirs; in books naming none it is the
+        // interface language's.
+        EXPECT_EQ(localizedName(TextKey("Opening balance equity"), books), "Bilan d’ouverture");
+        EXPECT_EQ(localizedName(TextKey("Opening balance equity"), Workspace{}),
+                  L10n::string("Opening balance equity", each.language));
+    }
 }
 
 // The accounts the program makes for trades and opening balances are named in the language of

@@ -283,9 +283,17 @@ void openEachHeaderControl(Window& w, Findings& findings, const std::string& whe
     for (const QPointer<KitButton>& control : controls) {
         if (!control || !control->isVisible() || !control->isEnabled()) continue;
         const std::string name = control->accessibleName().toStdString();
+        const std::size_t popoversBefore = w.layer().popovers().size();
+        const QPointer<KitButton> opener(control);
         click(control);
+        // A control that opens a popup says so, and whether it is open.
+        const bool popup = opener && !w.layer().sheet() && w.layer().popovers().size() > popoversBefore;
+        if (popup)
+            if (const std::string fault = popupStateFault(opener, true); !fault.empty()) findings.add(where, fault);
         if (w.overlaid()) lookAtOverlay(w, findings, where + " › " + name);
         if (!w.escape()) findings.add(where + " › " + name, "Escape left it open");
+        if (popup && opener)
+            if (const std::string fault = popupStateFault(opener, false); !fault.empty()) findings.add(where, fault);
     }
     if (!w.page()) return;
     for (const QPointer<ADropdown>& menu : shown<ADropdown>(w.page())) {

@@ -55,6 +55,7 @@
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/ChoiceWords.h"
 #include "support/KeyReach.h"
 #include "support/OnScreen.h"
 #include "support/SheetInput.h"
@@ -416,6 +417,7 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
         expectFocusedInAControl(sheet, row.opensOn);
         expectFooterOnScreen(sheet, "as it opens");
         expectNamed(sheet);
+        for (const std::string& fault : choiceStateFaults(sheet)) ADD_FAILURE() << fault;
         for (const std::string& fault : arrowChoiceFaults(&sweep.window, sheet)) ADD_FAILURE() << fault;
         if (sweep.sheet() != sheet) {
             ADD_FAILURE() << "the sheet went while its choices were made by the arrows";

@@ -66,7 +66,7 @@ TEST(DocumentLinesTest, DefaultsDiscountsAndRefusals) {
 
     const DocumentLine amountOff =
         shop.lines(JSONValue::makeArray({shop.line(
-                       {{"discount_percent", 0}, {"discount_amount", 5}, {"unit", "  "}, {"tax_code", "NONE"}})}))
+                       {{"discount_percent", 0}, {"discount_amount", 5}, {"unit", "  "}, {"tax_code", " "}})}))
             .front();
     EXPECT_EQ(amountOff.discount, (LineDiscount{LineDiscount::Kind::amount, dec("5")}));
     EXPECT_FALSE(amountOff.unit || amountOff.taxCodeID);
@@ -90,10 +90,19 @@ TEST(DocumentLinesTest, DefaultsDiscountsAndRefusals) {
          "discount_amount must be positive"},
         {"unknown account", JSONValue::makeArray({shop.line({{"account_code", "9999"}})}),
          "No account with code 9999. Call list_accounts to see valid codes."},
+        // A line kept without its tax would make a total short of what was meant.
+        {"unknown tax code", JSONValue::makeArray({shop.line(), shop.line({{"tax_code", "NOPE"}})}),
+         "No tax code NOPE. Tax codes: VAT. Leave tax_code out where no tax applies."},
+        {"no tax word", JSONValue::makeArray({shop.line({{"tax_code", "NONE"}})}),
+         "No tax code NONE. Tax codes: VAT. Leave tax_code out where no tax applies."},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(refusalOf([&] { (void)shop.lines(each.value); }), each.refusal) << each.name;
     }
+    DraftShop untaxed;
+    untaxed.books.taxCodes.clear();
+    EXPECT_EQ(refusalOf([&] { (void)untaxed.lines(JSONValue::makeArray({untaxed.line({{"tax_code", "VAT"}})})); }),
+              "No tax code VAT: the books have no tax codes. Leave tax_code out where no tax applies.");
     EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::documentLines(nullptr, shop.books, shop.books.reporting); }),
               "Add at least one line.");
 }

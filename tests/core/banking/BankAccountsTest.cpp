@@ -35,6 +35,14 @@ TEST_F(BankAccountsTest, KindFollowsTypeAndCashWords) {
         {"Kas Kecil", AccountType::asset, MoneyAccountKind::cash},
         {"BARGELD", AccountType::asset, MoneyAccountKind::cash},
         {"現金", AccountType::asset, MoneyAccountKind::cash},
+        {"Kasse", AccountType::asset, MoneyAccountKind::cash},
+        {"Sparkasse Girokonto", AccountType::asset, MoneyAccountKind::bank},
+        {"Caixa", AccountType::asset, MoneyAccountKind::cash},
+        {"Caixa Econômica Federal", AccountType::asset, MoneyAccountKind::bank},
+        {"库存现金", AccountType::asset, MoneyAccountKind::cash},
+        {"现金存入银行", AccountType::asset, MoneyAccountKind::bank},
+        {"النقد في الصندوق", AccountType::asset, MoneyAccountKind::cash},
+        {"حساب بنكي", AccountType::asset, MoneyAccountKind::bank},
         {"Checking", AccountType::asset, MoneyAccountKind::bank},
     };
     for (const auto& c : cases) {

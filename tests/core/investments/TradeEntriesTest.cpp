@@ -32,6 +32,33 @@ std::ostream& operator<<(std::ostream& out, const LineText& l) {
                << l.memo;
 }
 
+// For its lifetime, books store a name the program gives as "[English name]".
+struct BracketedNames {
+    BracketedNames() {
+        setLocalizedName([](std::string_view name, const Workspace&) { return "[" + std::string(name) + "]"; });
+    }
+    ~BracketedNames() { setLocalizedName({}); }
+    BracketedNames(const BracketedNames&) = delete;
+    BracketedNames& operator=(const BracketedNames&) = delete;
+};
+
+using FiledGroups = std::vector<std::pair<AccountType, const char*>>;
+
+// Books with one account for each of `groups`, of its type, filed under it, coded from `code`.
+Workspace filedUnder(const FiledGroups& groups, int code) {
+    Workspace kept;
+    for (const auto& [type, group] : groups) {
+        Account filed;
+        filed.id = Uuid::random();
+        filed.code = std::to_string(code++);
+        filed.name = "Filed";
+        filed.type = type;
+        filed.group = group;
+        kept.accounts.append(filed);
+    }
+    return kept;
+}
+
 class TradeEntriesTest : public ::testing::Test, public test::InvestmentBooks {
 protected:
     std::vector<LineText> lines(const JournalEntry& entry) const {
@@ -241,12 +268,7 @@ TEST_F(TradeEntriesTest, OpeningsBalanceAgainstOpeningEquityAtTheirValueAtTheSta
 // opening is balanced on the equity account an earlier one made under its translated name, even
 // where 3900 belongs to another kind of account.
 TEST_F(TradeEntriesTest, TheAccountsTradesMakeTakeTheBooksLanguageAndAreFoundAgainByIt) {
-    struct Names {
-        Names() {
-            setLocalizedName([](std::string_view name, const Workspace&) { return "[" + std::string(name) + "]"; });
-        }
-        ~Names() { setLocalizedName({}); }
-    } names;
+    const BracketedNames names;
     Account taken;
     taken.id = Uuid::random();
     taken.code = "3900";
@@ -274,9 +296,9 @@ TEST_F(TradeEntriesTest, TheAccountsTradesMakeTakeTheBooksLanguageAndAreFoundAga
     } made[] = {
         // Joins the group the stock account was filed under before the books took a language.
         {"1620", "[Funds]", "Investments"},
-        {"4800", "[Investment income]", "[Other income]"},
-        {"7100", "[Realized gains and losses]", "[Other income]"},
-        {"7150", "[Tax withheld on investment income]", "[Other expenses]"},
+        {"4800", "[Investment income]", "[Other income [account group]]"},
+        {"7100", "[Realized gains and losses]", "[Other income [account group]]"},
+        {"7150", "[Tax withheld on investment income]", "[Other expenses [account group]]"},
     };
     for (const auto& m : made) {
         SCOPED_TRACE(m.code);
@@ -290,14 +312,9 @@ TEST_F(TradeEntriesTest, TheAccountsTradesMakeTakeTheBooksLanguageAndAreFoundAga
 // the Investments screen, in their language or in English, keep one group: a new holding
 // account joins the group they have.
 TEST_F(TradeEntriesTest, AHoldingAccountJoinsTheGroupEarlierOnesWereFiledUnder) {
-    struct Names {
-        Names() {
-            setLocalizedName([](std::string_view name, const Workspace&) { return "[" + std::string(name) + "]"; });
-        }
-        ~Names() { setLocalizedName({}); }
-    } names;
+    const BracketedNames names;
     const struct {
-        std::vector<std::pair<AccountType, const char*>> groups;
+        FiledGroups groups;
         const char* filed;
     } cases[] = {
         {{}, "[Investments [account group]]"},
@@ -308,20 +325,37 @@ TEST_F(TradeEntriesTest, AHoldingAccountJoinsTheGroupEarlierOnesWereFiledUnder) 
         {{{AccountType::expense, "[Investments]"}}, "[Investments [account group]]"},
     };
     for (const auto& c : cases) {
-        Workspace kept;
-        int code = 1500;
-        for (const auto& [type, group] : c.groups) {
-            SCOPED_TRACE(group);
-            Account filed;
-            filed.id = Uuid::random();
-            filed.code = std::to_string(code++);
-            filed.name = "Filed";
-            filed.type = type;
-            filed.group = group;
-            kept.accounts.append(filed);
-        }
         SCOPED_TRACE(c.filed);
+        Workspace kept = filedUnder(c.groups, 1500);
         EXPECT_EQ(investmentAccount(kept, InvestmentType::bonds).group, std::optional<std::string>(c.filed));
+    }
+}
+
+// The result accounts' groups take their own term, apart from the starter accounts of the same
+// English words; books whose earlier result accounts were filed under those accounts' words, in
+// their language or in English, keep one group: a new result account joins the group they have.
+TEST_F(TradeEntriesTest, AResultAccountJoinsTheGroupEarlierOnesWereFiledUnder) {
+    const BracketedNames names;
+    const struct {
+        InvestmentResult which;
+        FiledGroups groups;
+        const char* filed;
+    } cases[] = {
+        {InvestmentResult::income, {}, "[Other income [account group]]"},
+        {InvestmentResult::income, {{AccountType::income, "[Other income]"}}, "[Other income]"},
+        {InvestmentResult::realized, {{AccountType::income, "other income"}}, "other income"},
+        {InvestmentResult::unrealized,
+         {{AccountType::income, "[Other income]"}, {AccountType::income, "[other income [account group]]"}},
+         "[other income [account group]]"},
+        {InvestmentResult::income, {{AccountType::expense, "[Other income]"}}, "[Other income [account group]]"},
+        {InvestmentResult::tax, {}, "[Other expenses [account group]]"},
+        {InvestmentResult::tax, {{AccountType::expense, "[Other expenses]"}}, "[Other expenses]"},
+        {InvestmentResult::tax, {{AccountType::income, "[Other expenses]"}}, "[Other expenses [account group]]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filed);
+        Workspace kept = filedUnder(c.groups, 4500);
+        EXPECT_EQ(resultAccount(kept, c.which).group, std::optional<std::string>(c.filed));
     }
 }
 

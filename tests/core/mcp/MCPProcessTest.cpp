@@ -27,6 +27,8 @@
 #include "core/platform/FileIO.h"
 #include "core/platform/ChildProcess.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/Account.h"
+#include "core/records/AgentSettings.h"
 #include "core/records/Contact.h"
 #include "core/records/Journal.h"
 #include "core/records/TaxCode.h"
@@ -48,6 +50,8 @@ struct ProcessFixture {
     TempFolder home;
     std::filesystem::path books = home / "Shop.kelvo";
     std::filesystem::path program = test::programPath();
+    /// The environment of every run besides the user's folders ("LANGUAGE=de").
+    std::vector<std::string> environment;
 
     ProcessFixture() {
         // The test binary does not depend on the program at build time; `make test` builds both.
@@ -65,6 +69,7 @@ struct ProcessFixture {
             "HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
             "XDG_DATA_HOME=" + (home / "data").string(), "XDG_RUNTIME_DIR=" + (home / "run").string()};
         if (!chatKey.empty()) environment.push_back("KELVO_CHAT_KEY=" + chatKey);
+        environment.insert(environment.end(), this->environment.begin(), this->environment.end());
         // The program reads days in this test's time zone, or the books' day it stamps is read
         // back here as another day.
         if (const char* zone = std::getenv("TZ")) environment.push_back(std::string("TZ=") + zone);
@@ -374,6 +379,146 @@ TEST(MCPProcessTest, ABooksLanguageNamesWhatACreatedWorkspaceHolds) {
         EXPECT_EQ(salesTaxName(run.lines[i + 1]), cases[i].name) << "language \"" << cases[i].language << "\"";
     }
     EXPECT_EQ(run.errors.find("could not load"), std::string::npos) << run.errors;
+}
+
+// Books made by an agent are in the interface language the user chose in the window unless the
+// agent asks for another; books in the interface language name no language of their own, so
+// they follow the user's next choice, and books in any other (English too) keep theirs.
+TEST(MCPProcessTest, ACreatedWorkspaceIsInTheInterfaceLanguageUnlessTheAgentAsksForAnother) {
+    ProcessFixture f;
+    letAgentsCreateWorkspaces(f);
+    Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("language", JSONValue("fr"));
+    struct Case {
+        std::string language;
+        std::string name;
+        std::optional<std::string> stored;
+    };
+    const std::vector<Case> cases = {{"", "Taxe sur les ventes", std::nullopt},
+                                     {"fr", "Taxe sur les ventes", std::nullopt},
+                                     {"system", "Taxe sur les ventes", std::nullopt},
+                                     {"en", "Sales tax", "en"},
+                                     {"de", "Verkaufssteuer", "de"}};
+    std::string input = initialize;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        input += createWorkspace(static_cast<int>(i) + 2, "Atelier " + std::to_string(i), cases[i].language);
+    }
+    const ProcessRun run = f.run({"--mcp"}, input);
+    ASSERT_EQ(run.lines.size(), cases.size() + 1) << run.errors;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE("language \"" + cases[i].language + "\"");
+        EXPECT_EQ(salesTaxName(run.lines[i + 1]), cases[i].name);
+        const JSONValue answer = JSONValue::parse(toolAnswer(run.lines[i + 1]).first);
+        EXPECT_EQ(readBooksFile(answer["file"]->string().value_or("")).profile.documentLanguage, cases[i].stored);
+    }
+}
+
+// What the server writes into books that name no language of their own is in the interface
+// language the user chose in the window (the desktop's, for "Same as this computer"): the
+// accounts it makes for opening balances and trades, and the name of a statement an agent
+// hands over as text, as the window names the file it imports. Books that name a language
+// keep their names in it; the statement's name is the interface's words in any books.
+TEST(MCPProcessTest, WhatTheServerWritesIntoBooksFollowsTheInterfaceLanguageTheUserChose) {
+    struct Case {
+        const char* what;
+        JSONValue language; // kept under "language"; null for none
+        std::vector<std::string> desktop;
+        std::optional<std::string> books;
+        const char* opening;
+        const char* realized;
+        const char* resultGroup; ///< the group the result accounts are filed under
+        const char* statement;
+    };
+    const Case cases[] = {
+        {"French",
+         JSONValue("fr"),
+         {},
+         std::nullopt,
+         "Bilan d’ouverture",
+         "Plus et moins-values réalisées",
+         "Produits hors exploitation",
+         "Relevé transmis par Probe"},
+        {"Japanese", JSONValue("ja"), {}, std::nullopt, "期首残高調整", "実現損益", "営業外収益", "Probe の明細"},
+        {"German, books in Spanish",
+         JSONValue("de"),
+         {},
+         "es",
+         "Patrimonio neto de apertura",
+         "Ganancias y pérdidas realizadas",
+         "Ingresos financieros",
+         "Kontoauszug von Probe"},
+        {"German, books in a language not offered",
+         JSONValue("de"),
+         {},
+         "tlh",
+         "Eröffnungsbilanzkonto",
+         "Realisierte Gewinne und Verluste",
+         "Sonstige Erträge",
+         "Kontoauszug von Probe"},
+        {"the desktop's",
+         JSONValue("system"),
+         {"LANGUAGE=ar:fr", "LANG=fr_FR.UTF-8"},
+         std::nullopt,
+         "حقوق ملكية الأرصدة الافتتاحية",
+         "الأرباح والخسائر المحققة",
+         "إيرادات غير تشغيلية",
+         "كشف Probe"},
+        {"none chosen, a German desktop",
+         JSONValue(),
+         {"LANG=de_AT.UTF-8"},
+         std::nullopt,
+         "Eröffnungsbilanzkonto",
+         "Realisierte Gewinne und Verluste",
+         "Sonstige Erträge",
+         "Kontoauszug von Probe"},
+        {"none chosen, no desktop language",
+         JSONValue(),
+         {},
+         std::nullopt,
+         "Opening balance equity",
+         "Realized gains and losses",
+         "Other income",
+         "Probe statement"},
+    };
+    const std::string calls =
+        toolCall(2, "propose_setup",
+                 R"({"opening_balances":{"date":"2025-12-31","lines":[{"account_code":"1010","balance":"5000"}]}})") +
+        toolCall(3, "save_holding", R"({"name":"Vanguard All-World","symbol":"VWCE","type":"funds"})") +
+        toolCall(4, "record_trade",
+                 R"({"holding":"VWCE","kind":"buy","quantity":"10","price":"100","cash_account_code":"1010","date":"2026-01-10"})") +
+        toolCall(5, "record_trade",
+                 R"({"holding":"VWCE","kind":"sell","quantity":"5","price":"120","cash_account_code":"1010","date":"2026-03-10"})") +
+        toolCall(6, "import_statement",
+                 R"({"bank_account_code":"1010","csv":"Date,Description,Amount\n2026-03-12,Coffee,-4.50\n","commit":true,)"
+                 R"("post":true,"categories":[{"row":2,"account_code":"6000"}]})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProcessFixture f;
+        letAgentsIn(f);
+        f.environment = c.desktop;
+        Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("language", c.language);
+        Workspace books = emptyBooks("Shop", CurrencyCode::usd());
+        books.profile.documentLanguage = c.books;
+        books.agentSettings.permissions["settings"] = AgentPermission::allow;
+        books.agentSettings.permissions["investments"] = AgentPermission::allow;
+        WorkspaceFile(f.books).save(books, WorkspaceFile::SaveMode::overwrite);
+        const ProcessRun run = f.run({"--mcp", "--file", f.books.string()}, initialize + calls);
+        ASSERT_EQ(run.lines.size(), 6U) << run.errors;
+        for (std::size_t at = 1; at < run.lines.size(); ++at) EXPECT_FALSE(toolAnswer(run.lines[at]).second) << run.lines[at];
+        const Workspace written = readBooksFile(f.books);
+        const auto coded = [&](const char* code) {
+            for (const Account& account : written.accounts) {
+                if (account.code == code) return account;
+            }
+            Account none;
+            none.name = std::string("(no account ") + code + ")";
+            return none;
+        };
+        EXPECT_EQ(coded("3900").name, c.opening);
+        EXPECT_EQ(coded("7100").name, c.realized);
+        EXPECT_EQ(coded("7100").group, std::optional<std::string>(c.resultGroup));
+        ASSERT_FALSE(written.entries.empty());
+        EXPECT_EQ(written.entries.back().source, EntrySource::imported(c.statement));
+    }
 }
 
 // Without the module that holds the tables, names stay English and the server says so once,

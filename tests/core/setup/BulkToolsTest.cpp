@@ -86,7 +86,7 @@ TEST_F(BulkToolsTest, ARefusedTransactionLeavesTheBooksUnchanged) {
         {R"({"date": "2026-03-07", "amount": "10", "bank_account_code": "1010", "to_bank_account_code": "1100"})",
          "Transaction 2: A transfer's amount is what leaves the account, so it's negative."},
         {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1010", "account_code": "6000", "tax_code": "GST"})",
-         "Transaction 2: No tax code GST"},
+         "Transaction 2: No tax code GST. Tax codes: VAT. Leave tax_code out where no tax applies."},
         {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1050", "account_code": "6000"})",
          "Transaction 2: No EUR rate for 2026-03-07. Pass rate or ask the user."},
         {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1050", "account_code": "6000", "rate": "0"})",

@@ -295,9 +295,26 @@ TEST_F(ProposalApplyTest, ReplacingAnOpeningEntryMatchedInAFinishedReconciliatio
     EXPECT_EQ(refusal(), EntryEditError::reconciled(opening.number, day("2026-01-31")).what());
 }
 
-TEST_F(ProposalApplyTest, ARateOfZeroIsRefusedWhenTheEntryIsRecorded) {
-    openOn("2025-12-31", {line("1010", "10", CurrencyCode::eur(), "0"), line("2000", "10")});
-    EXPECT_THROW(apply(books, proposal), LedgerError);
+// A lone line makes no entry to record, so its rate once went unchecked: the call said it was
+// applied and the earlier opening entry was gone. Every line's rate is checked first.
+TEST_F(ProposalApplyTest, ALineRateNotAboveZeroIsRefusedWhateverTheLinesAndKeepsTheOpening) {
+    openOn("2025-12-31", {line("1010", "1000")});
+    apply(books, proposal);
+    ASSERT_NE(openingEntry(books), nullptr);
+    const std::vector<std::vector<AgentProposal::OpeningLine>> cases{
+        {line("1010", "10", CurrencyCode::eur(), "0")},
+        {line("1010", "10", CurrencyCode::eur(), "-1")},
+        {line("1010", "10", CurrencyCode::eur(), "0"), line("2000", "10")},
+        {line("2000", "10"), line("1010", "10", CurrencyCode::eur(), "-0.9")},
+    };
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        SCOPED_TRACE(n);
+        openOn("2025-12-31", cases[n]);
+        EXPECT_EQ(refusal(), "Exchange rates must be greater than zero.");
+        const ProposalPreview shown = preview(books, proposal);
+        EXPECT_FALSE(shown.canApply());
+        EXPECT_EQ(shown.error, "Exchange rates must be greater than zero.");
+    }
 }
 
 TEST_F(ProposalApplyTest, PreviewListsStatusesWithoutTouchingTheBooks) {

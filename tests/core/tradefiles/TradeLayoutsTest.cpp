@@ -179,5 +179,45 @@ TEST(TradeLayoutsTest, QuantityAndAmountTitlesOfOtherLanguagesNameTheirColumns) 
               (std::vector<TC>{TC::date, TC::symbol, TC::ignore, TC::amount}));
 }
 
+// Tokyo, Shanghai and Hong Kong list shares by number: a column titled as the symbol once lost
+// its role to its digits, and the file could not be read at all.
+TEST(TradeLayoutsTest, AColumnTitledAsTheSymbolHoldsItDigitsOrNot) {
+    const std::vector<std::pair<const char*, const char*>> files{
+        {"\u65E5\u4ED8,\u9298\u67C4\u30B3\u30FC\u30C9,\u6570\u91CF,\u4FA1\u683C\n"
+         "2026-12-03,7203,100,2800\n2026-12-04,6758,50,3100\n",
+         "7203"},
+        {"\u65E5\u671F,\u4EE3\u7801,\u6570\u91CF,\u4EF7\u683C\n2026-12-03,600519,10,1500\n", "600519"},
+        {"Date,Symbol,Quantity,Price\n2026-12-03,0700,200,380\n2026-12-04,AAPL,5,190\n", "0700"},
+        {"Date,Stock Code,Quantity,Price\n2026-12-03,700,200,380\n", "700"},
+    };
+    for (const auto& [text, first] : files) {
+        SCOPED_TRACE(first);
+        const CSVTable file = tradeFile(text);
+        const TradeMapping mapping = detectTradeMapping(file, false);
+        EXPECT_EQ(mapping.roles, (std::vector<TC>{TC::date, TC::symbol, TC::quantity, TC::price}));
+        const TradeRows read = readTradeRows(mapping, file);
+        ASSERT_FALSE(read.rows.empty());
+        EXPECT_EQ(read.rows.front().symbol, first);
+    }
+    // A name is still no number.
+    EXPECT_EQ(detectTradeMapping(tradeFile("Date,Name,Quantity\n2026-12-03,7203,100\n"), false).roles,
+              (std::vector<TC>{TC::date, TC::ignore, TC::quantity}));
+}
+
+// A header of fewer titles than its rows have cells reads as the header, the columns past it
+// ignored; above rows of data, a short line that names no trade columns stays none.
+TEST(TradeLayoutsTest, AShortHeaderOverWiderRowsIsTheHeader) {
+    const CSVTable file = tradeFile("Date,Symbol\n2024-01-05,AAPL,10,150\n2024-01-08,MSFT,2,380\n");
+    const TradeMapping mapping = detectTradeMapping(file, false);
+    EXPECT_TRUE(mapping.hasHeader);
+    EXPECT_EQ(mapping.firstRow, 0);
+    EXPECT_EQ(mapping.roles, (std::vector<TC>{TC::date, TC::symbol, TC::ignore, TC::ignore}));
+    EXPECT_EQ(tradeSignature(file), "date|symbol");
+
+    const CSVTable titled = tradeFile("Account,Joint\n2024-01-05,AAPL,10,150\n");
+    EXPECT_FALSE(detectTradeMapping(titled, false).hasHeader);
+    EXPECT_EQ(tradeSignature(titled), "columns:4:dtnn");
+}
+
 } // namespace
 } // namespace kelvo

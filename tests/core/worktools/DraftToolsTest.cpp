@@ -150,5 +150,32 @@ TEST(DraftToolsTest, DocumentRateRefusals) {
         issued.number + " is issued, so it can't be changed. Void it (void_document) and draft a new one.");
 }
 
+// A line's tax code the books lack once made an invoice of 100 where 110 was meant, posted
+// without a word; every tool that takes one refuses it and makes nothing, a new contact
+// included, under either permission.
+TEST(DraftToolsTest, EveryToolRefusesALineTaxCodeTheBooksLack) {
+    WorkShop shop;
+    BusinessDocument draft = shop.draft({{"Design", "1", "100"}});
+    saveDocument(shop.books, draft);
+    const std::string sale = shop.issued(shop.draft({{"Design", "2", "100"}})).number;
+    const std::string lines = R"("lines":[{"description":"Design","unit_price":"100","account_code":"4000"},)"
+                              R"({"description":"Travel","unit_price":"50","account_code":"4000","tax_code":"nope"}])";
+    const std::pair<const char*, std::string> calls[] = {
+        {"draft_document", R"({"kind":"invoice","contact_name":"New Customer","issue":true,)" + lines + "}"},
+        {"draft_document", R"({"kind":"quote","contact_name":"New Customer",)" + lines + "}"},
+        {"edit_draft_document", R"({"number":")" + draft.id.toString() + R"(",)" + lines + "}"},
+        {"credit_document", R"({"number":")" + sale + R"(","issue":true,)" + lines + "}"},
+    };
+    const Workspace before = shop.books;
+    for (const auto& [tool, input] : calls) {
+        for (const AgentPermission permission : {AgentPermission::allow, ask}) {
+            SCOPED_TRACE(std::string(tool) + (permission == ask ? " under ask" : ""));
+            EXPECT_EQ(shop.refusal(tool, args(input), permission),
+                      "No tax code nope. Tax codes: VAT. Leave tax_code out where no tax applies.");
+            EXPECT_EQ(shop.books, before);
+        }
+    }
+}
+
 } // namespace
 } // namespace kelvo

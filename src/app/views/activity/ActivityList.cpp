@@ -43,7 +43,7 @@ QFont redoFont() {
 }
 
 QString pillText(ActivityLine::Status status) {
-    return status == ActivityLine::Status::undone ? kelvo::tr("Undone") : kelvo::tr("To review");
+    return status == ActivityLine::Status::undone ? kelvo::trc("Undone", "a change") : kelvo::tr("To review");
 }
 QString undoText(const ActivityLine& line) {
     return line.action == ActivityLine::Action::undoAll ? kelvo::tr("Undo all") : kelvo::tr("Undo");

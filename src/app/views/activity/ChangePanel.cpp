@@ -365,7 +365,9 @@ QWidget* ChangePanel::card(const RecordCardView& made, QWidget* parent) {
     const RecordChange change = *made.change;
     const ChangeSet set = *made.set;
     switch (made.control) {
-    case C::undoneWord: head->addWidget(label(kelvo::tr("Undone"), Theme::uiSmall(), ColorRole::textTertiary, card)); break;
+    case C::undoneWord:
+        head->addWidget(label(kelvo::trc("Undone", "a change"), Theme::uiSmall(), ColorRole::textTertiary, card));
+        break;
     case C::lock: {
         QLabel* lock = symbolLabel(QStringLiteral("lock"), 11, ColorRole::textTertiary, card);
         lock->setToolTip(made.lockHelp);

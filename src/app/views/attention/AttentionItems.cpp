@@ -235,7 +235,7 @@ void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, Lo
             // "owed" says which way the money goes, so the amount carries no sign, as the
             // Accounts card writes a card's balance.
             items.push_back({"tax-" + code->id.toString(), QStringLiteral("building.columns"), ColorRole::textSecondary,
-                             tr("%@ owed", code->name), tr("Code %@", code->code), textKey("Pay"),
+                             trc("%@ owed", "a tax", code->name), tr("Code %@", code->code), textKey("Pay"),
                              AttentionGroup::money, moneyText(balance, books.reporting), true, std::nullopt,
                              opening(store, Screen::taxes)});
         }

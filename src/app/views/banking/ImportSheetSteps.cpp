@@ -1,6 +1,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -729,7 +731,10 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     areaLayout->addWidget(chipsRow);
     // One chip per filter offered, kept while it is offered.
     auto chipList = std::make_shared<KeyedWidgets<std::string, ReviewChip>>();
-    host_->onRefresh(chipsRow, [this, chipList, chips] {
+    // The filters are one choice: one Tab stop on the one shown, the arrows choose, each heard
+    // as a radio button checked while chosen; made again with the chips.
+    auto chipChoice = std::make_shared<QPointer<ChoiceGroup>>();
+    host_->onRefresh(chipsRow, [this, chipList, chips, chipsRow, chipChoice] {
         const std::vector<ImportReview::Chip> offered =
             ImportReview::chips(ImportReview::counts(form().candidates, form().rows));
         std::vector<std::string> keys;
@@ -741,6 +746,13 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
             return chip;
         });
         for (std::size_t i = 0; i < made.size(); ++i) made[i]->setProps(offered[i], keys[i] == form().chipFilter);
+        ChoiceGroup* group = *chipChoice;
+        if (!group || !std::equal(group->choices().begin(), group->choices().end(), made.begin(), made.end())) {
+            delete group;
+            group = new ChoiceGroup(chipsRow, made);
+            *chipChoice = group;
+        }
+        group->chooseWhere(made, [](const ReviewChip* chip) { return chip->isChecked(); });
     });
 
     auto* frame = new FigureBox(area);

@@ -141,6 +141,7 @@ CalendarView::CalendarView(AppStore& store, ViewContext& context, int offset, Mo
     topColumn->addWidget(legend_);
     strip_ = new CalendarCashStrip(top);
     strip_->comingUpButton()->onClick = [this] { toggleComingUp(); };
+    comingUp_.setOpener(strip_->comingUpButton());
     topColumn->addWidget(strip_);
     setSummary(top);
 

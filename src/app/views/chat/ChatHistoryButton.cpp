@@ -21,6 +21,7 @@
 #include "app/views/chat/model/HistoryModel.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/SearchField.h"
@@ -34,16 +35,15 @@ namespace kelvo {
 
 namespace {
 
-// One saved chat: its dot, title and when with the count, and the delete button; the whole
-// row opens it.
-class ThreadRow : public TappableRow {
+// The part of a saved chat's row that opens it: its dot, title and when with the count; heard
+// as one button called by the title, the when and the count said as its description.
+class ThreadOpener : public TappableRow {
 public:
-    ThreadRow(const HistoryMenu::Row& row, QWidget* parent) : TappableRow(parent), current_(row.isCurrent) {
-        setFixedHeight(36);
+    ThreadOpener(const HistoryMenu::Row& row, QWidget* parent) : TappableRow(parent) {
         setAccessibleName(row.title);
-        setObjectName(QStringLiteral("threadRow"));
+        setObjectName(QStringLiteral("threadOpen"));
         auto* layout = ChatParts::row(this, 8);
-        layout->setContentsMargins(8, 0, 6, 0);
+        layout->setContentsMargins(8, 0, 0, 0);
         layout->addWidget(new ChatParts::Dot(row.dot, 6, this));
         auto* texts = new QWidget(this);
         texts->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -60,14 +60,29 @@ public:
         subtitle->setElide(Qt::ElideRight);
         column->addWidget(subtitle);
         layout->addWidget(texts, 1);
-        layout->addSpacing(4);
+    }
+};
+
+} // namespace
+
+// One saved chat: the part that opens it and, beside it, the delete button, each a control of
+// its own that Tab and a screen reader reach; the row's fill marks the chat open in the panel.
+class ThreadRow : public QWidget {
+public:
+    ThreadRow(const HistoryMenu::Row& row, QWidget* parent) : QWidget(parent), current_(row.isCurrent) {
+        setFixedHeight(36);
+        setObjectName(QStringLiteral("threadRow"));
+        auto* layout = ChatParts::row(this, 4);
+        layout->setContentsMargins(0, 0, 6, 0);
+        opener = new ThreadOpener(row, this);
+        layout->addWidget(opener, 1);
         remove = new SymbolButton(QStringLiteral("trash"), 22, 10, Icons::Weight::regular, this);
         remove->setRole(ColorRole::textTertiary);
         remove->setObjectName(QStringLiteral("deleteThread"));
-        remove->setToolTip(kelvo::tr("Delete chat"));
-        remove->setAccessibleName(kelvo::tr("Delete chat"));
-        layout->addWidget(remove);
+        rowButtonHelp(remove, kelvo::tr("Delete chat"), row.title);
+        layout->addWidget(remove, 0, Qt::AlignVCenter);
     }
+    ThreadOpener* opener;
     SymbolButton* remove;
 
 protected:
@@ -81,14 +96,13 @@ private:
     bool current_;
 };
 
-} // namespace
-
 ChatHistoryButton::ChatHistoryButton(ChatEnvironment& environment, QWidget* parent)
     : QWidget(parent), environment_(environment), popover_(this) {
     setFixedSize(24, 24);
     auto* layout = ChatParts::row(this, 0);
     button_ = new SymbolButton(QStringLiteral("clock.arrow.circlepath"), 24, 13, Icons::Weight::regular, this);
     button_->setObjectName(QStringLiteral("historyButton"));
+    popover_.setOpener(button_);
     button_->setToolTip(kelvo::tr("Earlier chats"));
     button_->setAccessibleName(kelvo::tr("Earlier chats"));
     layout->addWidget(button_);
@@ -187,7 +201,7 @@ void ChatHistoryButton::fillRows() {
             auto* line = new ThreadRow(row, owner);
             const Uuid id = row.id;
             QPointer<ChatHistoryButton> self(this);
-            line->onClick = [self, id] {
+            line->opener->onClick = [self, id] {
                 if (!self) return;
                 for (const ChatThread& thread : self->environment_.chat.threads()) {
                     if (thread.id != id) continue;
@@ -197,17 +211,21 @@ void ChatHistoryButton::fillRows() {
                     return;
                 }
             };
-            line->remove->onClick = [self, id] {
+            const int index = static_cast<int>(shownThreads().size());
+            line->remove->onClick = [self, id, index, remove = line->remove] {
                 if (!self) return;
+                const bool byKeys = remove->hasFocus();
                 for (const ChatThread& thread : self->environment_.chat.threads()) {
                     if (thread.id != id) continue;
                     const ChatThread chosen = thread;
                     // At once, without asking; the list stays open without the row.
-                    self->environment_.chat.remove(chosen);
+                    self->environment_.chat.remove(chosen); // builds the rows anew
+                    if (byKeys) self->focusDeleteAt(index);
                     return;
                 }
             };
-            line->installEventFilter(this);
+            line->opener->installEventFilter(this);
+            line->remove->installEventFilter(this);
             add(line);
         }
     }
@@ -220,19 +238,40 @@ void ChatHistoryButton::fillRows() {
     if (auto* layer = OverlayLayer::of(this)) layer->refit();
 }
 
+std::vector<ThreadRow*> ChatHistoryButton::shownThreads() const {
+    std::vector<ThreadRow*> shown;
+    if (!rows_) return shown;
+    for (int at = 0; at < rows_->count(); ++at)
+        if (auto* row = dynamic_cast<ThreadRow*>(rows_->itemAt(at)->widget())) shown.push_back(row);
+    return shown;
+}
+
+void ChatHistoryButton::focusDeleteAt(int index) {
+    // The keys stay where the deleted row's button stood: on the delete button of the chat that
+    // took its place, else of the last chat, else in the search.
+    const std::vector<ThreadRow*> shown = shownThreads();
+    if (!shown.empty())
+        shown[static_cast<std::size_t>(std::min<int>(index, static_cast<int>(shown.size()) - 1))]->remove->setFocus(
+            Qt::TabFocusReason);
+    else if (searchEditor_)
+        searchEditor_->setFocus(Qt::TabFocusReason);
+}
+
 bool ChatHistoryButton::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !rows_ || !searchEditor_) return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool down = key->key() == Qt::Key_Down;
     if ((!down && key->key() != Qt::Key_Up) || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return QWidget::eventFilter(watched, event);
-    // The search, then the chats in the order they are shown.
+    // The search, then the chats in the order they are shown; a row's delete button goes on
+    // from its row.
     std::vector<QWidget*> stops{searchEditor_};
-    for (int at = 0; at < rows_->count(); ++at)
-        if (QWidget* row = rows_->itemAt(at)->widget();
-            row && row->objectName() == QLatin1String("threadRow") && row->isVisible())
-            stops.push_back(row);
-    const auto from = std::find(stops.begin(), stops.end(), watched);
+    QObject* from_ = watched;
+    for (ThreadRow* row : shownThreads()) {
+        stops.push_back(row->opener);
+        if (watched == row->remove) from_ = row->opener;
+    }
+    const auto from = std::find(stops.begin(), stops.end(), from_);
     if (from == stops.end()) return QWidget::eventFilter(watched, event);
     const std::ptrdiff_t at = from - stops.begin();
     const std::ptrdiff_t to = std::clamp<std::ptrdiff_t>(at + (down ? 1 : -1), 0, static_cast<std::ptrdiff_t>(stops.size()) - 1);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 #include "app/views/kit/PopoverHandle.h"
 
 class QVBoxLayout;
@@ -11,10 +13,11 @@ namespace kelvo {
 
 class ChatEnvironment;
 class SymbolButton;
+class ThreadRow;
 
 /// The clock button of the chat panel's header and its list of the chats saved for the open
 /// books: searched by title, grouped by the day they were saved, each opened or deleted from
-/// its row. The search stays while the button is on screen. Down and Up go from the search into
+/// its row, its delete button a control of its own beside it. The search stays while the button is on screen. Down and Up go from the search into
 /// the chats and from chat to chat, Up from the first back to the search.
 class ChatHistoryButton : public QWidget {
     Q_OBJECT
@@ -32,6 +35,10 @@ protected:
 
 private:
     void fillRows();
+    /// The chats' rows shown now, in their order.
+    [[nodiscard]] std::vector<ThreadRow*> shownThreads() const;
+    /// Gives the keys to the delete button of the chat at `index`, after a chat was deleted.
+    void focusDeleteAt(int index);
 
     ChatEnvironment& environment_;
     SymbolButton* button_;

@@ -250,6 +250,7 @@ ChatModeLine::ChatModeLine(ChatEnvironment& environment, QWidget* parent)
     auto* pill = new ModePill(this);
     pill->setObjectName(QStringLiteral("modePill"));
     pill_ = pill;
+    popover_.setOpener(pill_);
     row->addWidget(pill, 0, Qt::AlignVCenter);
     // The hint wraps onto as many lines as the room beside the pill needs, never cut: a long
     // translation in a narrow panel still reads whole.

@@ -19,6 +19,7 @@
 #include "app/views/chat/model/PickerModel.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/base/TextKey.h"
@@ -151,6 +152,8 @@ ChoiceRow::ChoiceRow(QString title, QString note, std::optional<ChatTint> dot, b
     : KitButton(parent), title_(std::move(title)), note_(std::move(note)), dot_(dot), on_(on) {
     setFont(Theme::ui());
     setAccessibleName(title_);
+    // The note (a model's price, a level's time) is said after the title.
+    if (!note_.isEmpty()) setAccessibleDescription(note_);
     setCheckable(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -233,6 +236,7 @@ QWidget* ModelPicker::makeMenu(std::function<void()> close) {
     const std::vector<Pickers::MenuItem> items = Pickers::modelMenu(
         chat.backend(), chat.model(), [this](AgentBackend backend) { return environment_.installed(backend); },
         environment_.providers.choices());
+    std::vector<ChoiceRow*> rows;
     for (const Pickers::MenuItem& item : items) {
         using K = Pickers::MenuItem::Kind;
         switch (item.kind) {
@@ -252,6 +256,7 @@ QWidget* ModelPicker::makeMenu(std::function<void()> close) {
                 close();
             };
             column->addWidget(row);
+            rows.push_back(row);
             break;
         }
         case K::customModel: {
@@ -312,6 +317,10 @@ QWidget* ModelPicker::makeMenu(std::function<void()> close) {
         }
         }
     }
+    // Who answers is one choice, whatever section it stands in: one Tab stop on the one in force,
+    // each heard as a radio button checked while it is the one; the arrows move among them and
+    // Return or Space takes one, which closes the menu.
+    (new ChoiceGroup(menu, rows, ChoiceArrows::move))->chooseWhere(rows, [](const ChoiceRow* row) { return row->isOn(); });
     return menu;
 }
 
@@ -343,6 +352,7 @@ QWidget* EffortPicker::makeMenu(std::function<void()> close) {
     auto* column = ChatParts::column(menu, 2);
     column->addWidget(menuSection(textKey("Effort"), menu));
     const std::string current = chat.effort();
+    std::vector<ChoiceRow*> rows;
     for (const Pickers::Effort& level : Pickers::efforts()) {
         auto* row = new ChoiceRow(kelvo::tr(level.title), level.note.empty() ? QString() : kelvo::tr(level.note), std::nullopt,
                                 current == level.id, menu);
@@ -353,7 +363,10 @@ QWidget* EffortPicker::makeMenu(std::function<void()> close) {
             close();
         };
         column->addWidget(row);
+        rows.push_back(row);
     }
+    // The levels are one choice, as the models are.
+    (new ChoiceGroup(menu, rows, ChoiceArrows::move))->chooseWhere(rows, [](const ChoiceRow* row) { return row->isOn(); });
     auto* footnote = menuNote(QString(), kelvo::tr("Higher effort thinks longer and uses more of your limit."), menu);
     footnote->setContentsMargins(0, 4, 0, 0);
     column->addWidget(footnote);

@@ -18,6 +18,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
@@ -160,9 +161,13 @@ QWidget* GoalEditor::buildForm() {
                                            kelvo::tr("A line you don’t want to cross"), content);
     guardrailCard->setObjectName(QStringLiteral("goalKindGuardrail"));
     guardrailCard->onClick = [this] { host_->edit([](GoalEditorForm& f) { f.pickKind(Goal::Kind::guardrail); }); };
-    host_->onRefresh(targetCard, [this, targetCard, guardrailCard, guardrail] {
+    // The two kinds are one choice: one Tab stop on the chosen kind, the arrows choose, and each
+    // is heard as a radio button checked while chosen.
+    auto* kindChoice = new ChoiceGroup(content, std::vector<GoalKindCard*>{targetCard, guardrailCard});
+    host_->onRefresh(targetCard, [this, targetCard, guardrailCard, guardrail, kindChoice] {
         targetCard->setChosen(!guardrail(host_->form()));
         guardrailCard->setChosen(guardrail(host_->form()));
+        kindChoice->setChosen(guardrail(host_->form()) ? guardrailCard : targetCard);
     });
     kinds->addWidget(targetCard, 1);
     kinds->addWidget(guardrailCard, 1);

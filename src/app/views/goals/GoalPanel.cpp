@@ -106,6 +106,7 @@ GoalPanel::GoalPanel(AppStore& store, GoalActions actions, GoalsServices service
     more_ = iconButton("ellipsis", textKey("More"), header);
     more_->setObjectName(QStringLiteral("goalPanelMore"));
     more_->onClick = [this] { openMenu(); };
+    opensPopup(more_);
     row->addWidget(more_);
     SymbolButton* close = iconButton("xmark", textKey("Close"), header);
     close->setObjectName(QStringLiteral("goalPanelClose"));

@@ -202,18 +202,25 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
                     const std::optional<std::filesystem::path>& to) {
     const std::string kind = AgentToolbox::string(arguments["kind"]).value_or("");
     // The working month: the default period of a report and the month of the pack.
-    const LocalDate month = dateArgument(arguments, "month").value_or(today).startOfMonth();
+    const std::optional<LocalDate> monthGiven = dateArgument(arguments, "month");
+    const LocalDate month = monthGiven.value_or(today).startOfMonth();
     // Read here first so that a bad date is named by its argument.
     (void)dateArgument(arguments, "from");
     (void)dateArgument(arguments, "to");
     const auto period = AgentToolbox::period(arguments, books, today,
                                              kind == "statement" ? DatePreset::Use::list
                                                                  : DatePreset::Use::periodReport);
-    LocalDate from = period && period->first ? *period->first : month;
-    LocalDate until = period && period->second ? *period->second : std::min(today, month.endOfMonth());
+    const std::optional<LocalDate> start = period ? period->first : std::nullopt;
+    const std::optional<LocalDate> end = period ? period->second : std::nullopt;
+    // Without from, a period starts on the first of the working month, or of to's month when
+    // only to names one.
+    LocalDate from = start ? *start : end && !monthGiven ? end->startOfMonth() : month;
+    LocalDate until = end ? *end : std::min(today, month.endOfMonth());
+    // A balance sheet, trial balance or aging stands as of `to` alone: no start is asked of it.
+    const bool asOfOnly = kind == "balance_sheet" || kind == "trial_balance" || kind == "aging";
     // A working month after today's starts after its end (today), and is refused as any such
     // period is.
-    if (until < from) throw ToolError("from must be on or before to");
+    if (!asOfOnly && until < from) throw ToolError("from must be on or before to");
     // The password is checked before anything is written, so a refused password never leaves
     // an unprotected file behind.
     std::optional<std::string> password;

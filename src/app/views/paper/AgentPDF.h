@@ -14,13 +14,14 @@ namespace kelvo {
 /// The agents' "export_pdf" tool: the printed pages of an invoice, quote or bill (or a payment
 /// request of one plan term), a customer statement, a financial report, the month-end pack or
 /// an insight as a PDF file in the export folder, optionally locked with a password. The tool
-/// table lives in the core; the MCP server process installs this exporter.
+/// table lives in the core; the process that paints the MCP server's PDFs ("--agent-pdf")
+/// installs this exporter.
 namespace AgentPDF {
 
 /// Installs the exporter in the toolbox, with the makers of the statements, reports, pack and
 /// insights (`parts`, kept for the life of the process). Pages are painted with a
 /// `QGuiApplication` on the offscreen platform, made on the first export when the process has
-/// none (the MCP server runs without a display) and kept for the life of the process. Main
+/// none (that process runs without a display) and kept for the life of the process. Main
 /// thread only.
 void install(AgentPDFParts parts = {});
 

@@ -134,6 +134,7 @@ BuiltFrom::BuiltFrom(AppStore& store, QWidget* parent) : QWidget(parent), store_
         chips_[i] = new SourceChipButton(this, this);
         SourceChipButton* chip = chips_[i];
         chip->onClick = [this, chip] { toggle(chip->chip().key); };
+        opensPopup(chip);
         row->addWidget(chip);
     }
     row->addStretch(1);

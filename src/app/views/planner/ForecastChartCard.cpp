@@ -44,6 +44,7 @@ ForecastChartCard::ForecastChartCard(AppStore& store, QWidget* parent) : QWidget
                              this);
     compare_->setObjectName(QStringLiteral("plannerCompare"));
     compare_->onClick = [this] { toggleCompare(); };
+    popover_.setOpener(compare_);
     builtFrom_ = new BuiltFrom(store, this);
     builtFrom_->onOpenScenarios = [this] {
         if (onOpenScenarios) onOpenScenarios();

@@ -177,6 +177,7 @@ ScenarioDetail::ScenarioDetail(AppStore& store, QWidget* parent) : QWidget(paren
     more_->setAccessibleName(kelvo::tr("More"));
     more_->setFilled(true);
     more_->onClick = [this] { toggleMenu(); };
+    popover_.setOpener(more_);
     tiles_ = new ScenarioTiles(this);
     chart_ = new ScenarioChart(this);
     chart_->onUncompare = [this](const Uuid& id) {

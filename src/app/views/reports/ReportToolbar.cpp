@@ -17,6 +17,7 @@
 #include "app/views/kit/pickers/AsOfPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/reports/ReportViewMenu.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/reports/ToolbarMenuButton.h"
 #include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportSettings.h"
@@ -53,6 +54,7 @@ ToolbarMenuButton* menuButton(const QString& name, const ReportToolbarModel::Men
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(6, 6, 6, 6);
         column->setSpacing(2);
+        std::vector<ReportMenuRowView*> made;
         for (std::size_t i = 0; i < rows.size() && i < picks.size(); ++i) {
             auto* row = new ReportMenuRowView(rows[i]);
             row->onClick = [self, pick = picks[i]] {
@@ -60,7 +62,12 @@ ToolbarMenuButton* menuButton(const QString& name, const ReportToolbarModel::Men
                 if (self) self->close();
             };
             column->addWidget(row);
+            made.push_back(row);
         }
+        // One choice: a pick closes the menu, so the arrows only move among the rows.
+        (new ChoiceGroup(content, made, ChoiceArrows::move))->chooseWhere(made, [](const ReportMenuRowView* row) {
+            return row->isOn();
+        });
         if (note) {
             column->addWidget(menuDivider());
             auto* text = new TextLabel(Theme::system(11), ColorRole::textTertiary);

@@ -4,8 +4,10 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
@@ -80,7 +82,11 @@ void ReportViewMenuContent::store(const ReportOptions& options) {
 
 void ReportViewMenuContent::rebuild() {
     // The old controls go from sight now and are deleted later: one of them may be running the
-    // pick that brought the rebuild.
+    // pick that brought the rebuild. The keys stay in the menu meanwhile (a control hidden with
+    // them would pass them out of it, which closes it) and go on to the control built anew in
+    // the place of theirs.
+    const std::optional<FocusPlace> keys = FocusPlace::inside(this);
+    if (keys) setFocus(Qt::OtherFocusReason);
     while (QLayoutItem* item = column_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -165,9 +171,12 @@ void ReportViewMenuContent::rebuild() {
     column_->addWidget(header->keepLeading());
     const std::vector<ReportMenuRow> amounts = ReportToolbarModel::amountRows(report_, options);
     const std::vector<ReportScale> scales = ReportToolbarModel::amountScales();
+    std::vector<ReportMenuRowView*> amountRows;
     for (std::size_t i = 0; i < amounts.size() && i < scales.size(); ++i) {
         const ReportMenuRow& shown = amounts[i];
         auto* row = new ReportMenuRowView(shown);
+        row->setObjectName(QStringLiteral("reportAmounts-") + QString::fromUtf8(enumName(scales[i]).data()));
+        amountRows.push_back(row);
         const ReportScale scale = scales[i];
         row->onClick = [this, options, scale] {
             ReportOptions next = options;
@@ -176,6 +185,8 @@ void ReportViewMenuContent::rebuild() {
         };
         column_->addWidget(row);
     }
+    // The amounts are one choice, as the basis is: the menu stays open, so the arrows choose.
+    (new ChoiceGroup(this, amountRows))->chooseWhere(amountRows, [](const ReportMenuRowView* row) { return row->isOn(); });
     if (sections.showsEmpty || sections.showsCodes) column_->addWidget(menuDivider());
     if (sections.showsEmpty)
         column_->addWidget(settingRow(kelvo::tr("Show accounts with no activity"),
@@ -196,6 +207,7 @@ void ReportViewMenuContent::rebuild() {
             if (QWidget* widget = column_->itemAt(i)->widget()) widget->show();
     adjustSize();
     if (parentWidget()) OverlayLayer::of(this)->refit();
+    if (keys) keys->restoreIn(this);
 }
 
 ReportViewMenu::ReportViewMenu(AppStore& store, ReportKind kind, QWidget* parent)

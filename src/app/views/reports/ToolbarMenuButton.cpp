@@ -7,6 +7,7 @@
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -94,8 +95,8 @@ ReportMenuRowView::ReportMenuRowView(const ReportMenuRow& row, QWidget* parent) 
     setText(row.title);
     setAccessibleName(row.title);
     setToolTip(row.tooltip);
+    setAccessibleDescription(SpokenText::joined({row.detail.value_or(QString()), row.tooltip}));
     setEnabled(row.enabled);
-    setChecked(row.selected);
     setFixedHeight(28);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Painting::followTheme(this);

@@ -35,11 +35,15 @@ private:
 };
 
 /// One row of a toolbar menu: the title, and a detail at the trailing end; the choice in effect
-/// is filled and in the medium weight, with no check mark. A disabled row takes no clicks.
+/// is filled and in the medium weight, with no check mark. A disabled row takes no clicks. The
+/// detail (the dates compared, a sample figure) and the reason a row is off are said after the
+/// title; the rows of a menu are one choice (`ChoiceGroup`), which says the one in effect.
 class ReportMenuRowView : public KitButton {
     Q_OBJECT
 public:
     explicit ReportMenuRowView(const ReportMenuRow& row, QWidget* parent = nullptr);
+    /// Whether it stands for the choice in effect.
+    [[nodiscard]] bool isOn() const { return row_.selected; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

@@ -26,6 +26,12 @@ AppStoreHooks programHooks(Preferences& preferences) {
     return hooks;
 }
 
+void applyInterfacePreferences(Preferences& preferences) {
+    const AppStoreHooks hooks = programHooks(preferences);
+    hooks.useLanguage(std::string(enumName(storedLanguage(preferences))));
+    hooks.applyRegion();
+}
+
 LaunchSetting programSetting(Preferences& preferences, std::filesystem::path supportFolder) {
     LaunchSetting setting;
     setting.preferences = &preferences;

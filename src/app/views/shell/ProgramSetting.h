@@ -14,6 +14,12 @@ class Preferences;
 /// run take these.
 [[nodiscard]] AppStoreHooks programHooks(Preferences& preferences);
 
+/// Applies what a store applies from `preferences` at launch to a process that paints for the
+/// window without one (the painter of agents' PDFs), so its pages are written as the window's:
+/// the interface language, with the language of dates and times, and the number style and
+/// first weekday. Main thread.
+void applyInterfacePreferences(Preferences& preferences);
+
 /// The setting the window app launches its store with: `preferences` and the data folder
 /// `supportFolder`, the program's demo books, and the hooks through which the store reaches the
 /// interface language, the region's number style, the theme, the formats and the demo books'

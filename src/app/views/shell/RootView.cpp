@@ -120,6 +120,7 @@ void RootView::rebuildBase() {
     // The language is the base's identity: a new language builds every screen afresh.
     const bool welcome = store_.isWelcomeOpen();
     if (base_ && welcome == baseIsWelcome_ && baseLanguage_ == store_.language()) return;
+    const bool leavesWelcome = base_ && baseIsWelcome_ && !welcome;
     if (base_) {
         base_->hide();
         base_->deleteLater(); // it may hold the control whose click brought us here
@@ -136,7 +137,9 @@ void RootView::rebuildBase() {
     base_->installEventFilter(this);
     followLock();
     // The window built anew in another language keeps the keys where they were, on the
-    // language chosen (the window's FocusKeeper).
+    // language chosen (the window's FocusKeeper); the window that takes the welcome's place
+    // gives them to its page, never to its start.
+    if (leavesWelcome) FocusKeeper::of(this)->giveToMainPartSoon();
     restack();
 }
 

@@ -1,10 +1,14 @@
 #include "app/views/shell/ToastView.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QShortcut>
 
 #include "app/store/AppStoreCore.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/FocusKeeper.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -91,6 +95,11 @@ ToastView::ToastView(AppStore& store, QWidget* parent) : QWidget(parent), store_
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&store, &AppStore::toastChanged, this, &ToastView::follow);
+    connect(qApp, &QApplication::focusChanged, this, &ToastView::followKeys);
+    // The toast's key, wherever the keys are in the window; a hidden toast takes none.
+    auto* keys = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    keys->setContext(Qt::WindowShortcut);
+    connect(keys, &QShortcut::activated, this, &ToastView::toggleKeys);
     Painting::followTheme(this);
     follow();
 }
@@ -117,18 +126,54 @@ int ToastView::heightForWidth(int width) const {
     return text_->wordWrap() ? layout()->totalHeightForWidth(width) : sizeHint().height();
 }
 
+bool ToastView::holdsKeys() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus);
+}
+
+bool ToastView::toggleKeys() {
+    if (!isVisible()) return false;
+    if (holdsKeys()) {
+        giveKeysBack();
+        return true;
+    }
+    // A sheet or a question over the window keeps the keys.
+    if (const OverlayLayer* layer = OverlayLayer::of(this); layer && layer->sheet()) return true;
+    before_ = FocusPlace::of(QApplication::focusWidget());
+    (action_->isVisible() ? action_ : close_)->setFocus(Qt::ShortcutFocusReason);
+    return true;
+}
+
+void ToastView::giveKeysBack() {
+    if (!before_.restore()) FocusKeeper::of(this)->giveBack(before_);
+}
+
+void ToastView::followKeys(QWidget* old, QWidget* now) {
+    const auto inside = [this](QWidget* widget) { return widget && isAncestorOf(widget); };
+    if (inside(now) && !inside(old)) {
+        timer_.stop();
+    } else if (inside(old) && !inside(now) && isVisible() && store_.toast() && !store_.toast()->lasting) {
+        timer_.start(toastLifetimeMs);
+    }
+}
+
 void ToastView::follow() {
     const std::optional<Toast>& toast = store_.toast();
     if (!toast) {
         shownID_.reset();
         timer_.stop();
+        const bool keys = holdsKeys();
         hide();
+        if (keys) giveKeysBack();
         return;
     }
     const ToastFace face = toastFace(*toast);
     static_cast<ToastSymbol*>(symbol_)->set(face.symbol, face.symbolRole);
     text_->setText(face.text);
     static_cast<ActionButton*>(action_)->setTitle(face.actionTitle);
+    // Reached by F6, the action and the close button say what the toast tells.
+    action_->setAccessibleDescription(face.text);
+    close_->setAccessibleDescription(face.text);
     action_->setVisible(!face.actionTitle.isEmpty() && !held_);
     // Said whole: a text too long for the toast's one line goes on to more lines.
     text_->setElide(Qt::ElideRight);
@@ -140,8 +185,10 @@ void ToastView::follow() {
         timer_.disconnect();
         timer_.stop();
         connect(&timer_, &QTimer::timeout, this, [this, id] { expire(id); });
-        if (!toast->lasting) timer_.start(toastLifetimeMs);
+        if (!toast->lasting && !holdsKeys()) timer_.start(toastLifetimeMs);
     }
+    // A toast that takes the place of the one with the keys keeps them, on its own action.
+    if (holdsKeys() && !action_->isVisible()) close_->setFocus(Qt::ShortcutFocusReason);
     adjustSize();
     show();
     Q_EMIT resized();

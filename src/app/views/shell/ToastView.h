@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/views/kit/FocusPlace.h"
 #include "core/base/Uuid.h"
 
 namespace kelvo {
@@ -16,7 +17,10 @@ class KitButton;
 /// an elevated capsule. It clears the toast when closed, when its action
 /// is taken (before the action runs) and five seconds after it appeared while it is still the
 /// store's toast; a new toast brings its own five seconds. While `actionsHeld` (the app lock is
-/// on) it shows its text but offers no action.
+/// on) it shows its text but offers no action. F6 takes the keys into the toast shown, onto its
+/// action (its close button where it has none), and back to where they were; while the toast
+/// has them it stays, its five seconds starting again once they leave, and when it goes with
+/// them they go back to where they were.
 class ToastView : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +28,9 @@ public:
     ~ToastView() override;
     /// Shows the toast without its action button (true) or with it.
     void setActionsHeld(bool held);
+    /// Gives the keys to the toast's action, or its close button, from wherever they are; gives
+    /// them back to where they were when the toast has them. Returns whether a toast is shown.
+    bool toggleKeys();
     /// The id of the toast shown; none while there is none.
     [[nodiscard]] const std::optional<Uuid>& shownID() const { return shownID_; }
     /// The shown toast's own lifetime, running while it counts down (for tests, which read it
@@ -44,6 +51,12 @@ protected:
 private:
     void follow();
     void expire(const Uuid& id);
+    /// Whether a control of the toast has the keys.
+    [[nodiscard]] bool holdsKeys() const;
+    /// Holds the toast while the keys are in it; runs its time again once they leave.
+    void followKeys(QWidget* old, QWidget* now);
+    /// Gives the keys back to where they were when F6 took them into the toast.
+    void giveKeysBack();
     AppStore& store_;
     std::optional<Uuid> shownID_;
     bool held_ = false;
@@ -52,6 +65,8 @@ private:
     KitButton* action_;
     KitButton* close_;
     QTimer timer_;
+    /// Where the keys were when F6 took them into the toast.
+    FocusPlace before_;
 };
 
 } // namespace kelvo

@@ -175,8 +175,8 @@ TEST(ChangeTextsTest, AnUndoNamesTheSetItUndidAndFallsBackWhenThatSetIsGone) {
     ChangeSet redo = set(3, A::undid, "", 2, "contacts");
     redo.undoes = test::id(2);
     EXPECT_EQ(ChangeTexts::changeTitle(books, undo), QStringLiteral("Undid: Added Acme"));
-    // An undo of an undo brings the change back: it is named as that change, and is a redo.
-    EXPECT_EQ(ChangeTexts::changeTitle(books, redo), QStringLiteral("Added Acme"));
+    // An undo of an undo brings the change back: a redo of that change.
+    EXPECT_EQ(ChangeTexts::changeTitle(books, redo), QStringLiteral("Redid: Added Acme"));
     EXPECT_FALSE(ChangeTexts::bringsBack(books, undo));
     books.history.append(redo);
     EXPECT_TRUE(ChangeTexts::bringsBack(books, redo));
@@ -386,6 +386,44 @@ TEST(ChangeTextsTest, ReconciliationsFilingsAndImportsAreNamedByTheirRecords) {
     undid.undoes = added.id;
     EXPECT_EQ(ChangeTexts::changeTitle(books, undid),
               QStringLiteral("Undid: Recorded JE-0125 · Wire fee in the reconciliation of Checking to Mar 31, 2026"));
+}
+
+// Where a language's past participle agrees with the noun it follows, a setting's change and
+// what was done to a revaluation agree with their own names; a record named by its label keeps
+// the plain form.
+TEST(ChangeTextsTest, ATitlesParticipleAgreesWithTheSettingOrRevaluationItNames) {
+    const Workspace books;
+    InvestmentRevaluation revaluation;
+    revaluation.id = test::id(44);
+    revaluation.date = LocalDate(2026, 12, 31);
+    const auto revalued = [&](A action) {
+        const std::optional<std::string> image = recordImage(revaluation);
+        return set(4, action, "Revaluation · 2026-12-31", 1, "revaluations",
+                   {recordChange("revaluations", revaluation.id.toString(), action == A::added ? std::nullopt : image,
+                                 action == A::removed ? std::nullopt : image)});
+    };
+    const struct {
+        AppLanguage language;
+        ChangeSet set;
+        const char* title;
+    } cases[] = {
+        {AppLanguage::fr, set(1, A::changed, "investmentSettings", 1, "settings"), "Réglages des placements modifiés"},
+        {AppLanguage::fr, set(1, A::changed, "setup", 1, "settings"), "Liste de mise en place modifiée"},
+        {AppLanguage::fr, set(1, A::changed, "profile", 1, "settings"), "Informations de l’entreprise modifiées"},
+        {AppLanguage::fr, set(1, A::changed, "name", 1, "settings"), "Nom des comptes modifié"},
+        {AppLanguage::fr, revalued(A::added), "Réévaluation · 31 déc. 2026 ajoutée"},
+        {AppLanguage::fr, revalued(A::removed), "Réévaluation · 31 déc. 2026 supprimée"},
+        {AppLanguage::fr, set(1, A::changed, "Acme", 1, "contacts"), "Acme modifié"},
+        {AppLanguage::pt, set(1, A::changed, "rates", 1, "settings"), "Taxas de câmbio alteradas"},
+        {AppLanguage::pt, revalued(A::changed), "Reavaliação · 31 de dez. de 2026 alterada"},
+        {AppLanguage::es, set(1, A::changed, "tax", 1, "settings"), "Se cambiaron Ajustes fiscales"},
+        {AppLanguage::de, set(1, A::changed, "investmentSettings", 1, "settings"), "Anlageeinstellungen geändert"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const test::ScopedLanguage inLanguage(c.language);
+        EXPECT_EQ(ChangeTexts::changeTitle(books, c.set), QString::fromUtf8(c.title));
+    }
 }
 
 TEST(ChangeTextsTest, TheFieldListNamesEachChangedLabelOnceInKeyOrder) {
@@ -648,7 +686,7 @@ TEST(ChangeTextsTest, HoldingsTradesAndRecurringRunsAreNamedByWhatTheyDid) {
     EXPECT_EQ(items[2]["amount"]->string(), std::optional<std::string>("240.00 USD"));
 
     const test::ScopedLanguage japanese(AppLanguage::ja);
-    EXPECT_EQ(ChangeTexts::changeTitle(books, sold).toStdString(), "4 株 を売却 · Acme");
+    EXPECT_EQ(ChangeTexts::changeTitle(books, sold).toStdString(), "4 株を売却 · Acme");
     EXPECT_EQ(ChangeTexts::changeTitle(books, added).toStdString(), "Acme を追加");
 }
 

@@ -30,6 +30,7 @@
 #include "app/views/shell/ShellView.h"
 #include "core/records/ChangeSet.h"
 #include "support/AccessibleTree.h"
+#include "support/ChoiceWords.h"
 #include "support/OnScreen.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -444,6 +445,61 @@ TEST(ChatMessageKeys, EveryMessageOfALongThreadIsHeardAndReached) {
     EXPECT_EQ(heard(), texts[texts.size() - 2]);
 }
 
+// Who answers the chat is one choice: the model chip says it opens a popup and when it is open;
+// in its menu the models are heard as radio buttons, the one in force checked (here where no
+// program is installed, each shown and none to be picked); Escape closes the menu and gives the
+// keys back to the chip.
+TEST(ChatModelMenuKeys, TheModelInForceIsSaidCheckedAmongTheOthers) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        PanelInWindow shown(f, size);
+        shown.page->setFocus();
+        QWidget* chip = shown.tabUntil([](const QWidget* w) { return named(w, "modelChip"); });
+        ASSERT_NE(chip, nullptr);
+        EXPECT_EQ(test::popupStateFault(chip, false), "");
+        test::pressKey(&shown.window, Qt::Key_Space);
+        ASSERT_FALSE(OverlayLayer::of(&shown.window)->popovers().empty()) << "Space opened no menu";
+        EXPECT_EQ(test::popupStateFault(chip, true), "");
+        std::vector<QWidget*> rows;
+        QWidget* inForce = nullptr;
+        for (QWidget* row : shown.window.findChildren<QWidget*>(QStringLiteral("modelRow"))) {
+            if (!row->isVisible()) continue;
+            rows.push_back(row);
+            QAccessibleInterface* face = elementOf(row);
+            EXPECT_EQ(face->role(), QAccessible::RadioButton) << face->text(QAccessible::Name).toStdString();
+            if (face->state().checked) {
+                EXPECT_EQ(inForce, nullptr) << "two models are said to be in force";
+                inForce = row;
+            }
+        }
+        ASSERT_GE(rows.size(), 2U);
+        ASSERT_NE(inForce, nullptr) << "no model is said to be in force";
+        test::pressKey(&shown.window, Qt::Key_Escape);
+        EXPECT_TRUE(OverlayLayer::of(&shown.window)->popovers().empty());
+        EXPECT_EQ(test::popupStateFault(chip, false), "");
+        EXPECT_EQ(QApplication::focusWidget(), chip);
+    }
+}
+
+// Saves the fixture's chat and one chat more of each of `questions`, for the books open.
+void saveChats(PendingChat& f, const std::vector<std::string>& questions) {
+    f.chat->use(f.store->workspace().id);
+    f.chat->setMessages({f.question, f.reply});
+    f.chat->newChat();
+    for (const std::string& question : questions) {
+        f.chat->setMessages({ChatMessage::make(ChatMessage::Role::user, question), f.reply});
+        f.chat->newChat();
+    }
+}
+
+// Opens the history of chats by keys: Tab from the page to its button, and Space.
+void openHistory(PanelInWindow& shown) {
+    shown.page->setFocus();
+    ASSERT_TRUE(shown.tabUntil([](const QWidget* w) { return named(w, "historyButton"); }));
+    test::pressKey(&shown.window, Qt::Key_Space);
+}
+
 // The history of chats by keys: Space on its button opens the list with the keys in its search;
 // Down goes into the chats, heard by their titles, on down and back up to the search; Return on
 // a chat opens it and the list closes.
@@ -451,16 +507,9 @@ TEST(ChatHistoryKeys, DownFromTheSearchGoesIntoTheChats) {
     for (const test::WindowSize size : test::windowSizes) {
         SCOPED_TRACE(size.name);
         PendingChat f;
-        f.chat->use(f.store->workspace().id);
-        f.chat->setMessages({f.question, f.reply});
-        f.chat->newChat();
-        f.chat->setMessages({ChatMessage::make(ChatMessage::Role::user, "List the unpaid invoices"), f.reply});
-        f.chat->newChat();
-        ASSERT_EQ(f.chat->threads().size(), 2U);
+        saveChats(f, {"List the unpaid invoices"});
         PanelInWindow shown(f, size);
-        shown.page->setFocus();
-        ASSERT_TRUE(shown.tabUntil([](const QWidget* w) { return named(w, "historyButton"); }));
-        test::pressKey(&shown.window, Qt::Key_Space);
+        openHistory(shown);
         auto* search = shown.window.findChild<QWidget*>(QStringLiteral("historySearch"));
         ASSERT_NE(search, nullptr) << "the list did not open";
         QWidget* field = QApplication::focusWidget();
@@ -469,7 +518,7 @@ TEST(ChatHistoryKeys, DownFromTheSearchGoesIntoTheChats) {
         for (int press = 0; press < 2; ++press) {
             test::pressKey(&shown.window, Qt::Key_Down);
             QWidget* focus = QApplication::focusWidget();
-            ASSERT_TRUE(focus && named(focus, "threadRow")) << "Down went to " << test::widgetPlace(focus);
+            ASSERT_TRUE(focus && named(focus, "threadOpen")) << "Down went to " << test::widgetPlace(focus);
             EXPECT_TRUE(test::isOnScreen(focus));
             titles.push_back(heard());
         }
@@ -483,6 +532,54 @@ TEST(ChatHistoryKeys, DownFromTheSearchGoesIntoTheChats) {
         test::pressKey(&shown.window, Qt::Key_Return);
         EXPECT_TRUE(OverlayLayer::of(&shown.window)->popovers().empty()) << "opening a chat left the list open";
         EXPECT_FALSE(f.chat->messages().empty()) << "Return opened no chat";
+    }
+}
+
+// A chat is deleted from the history by keys and through the tree: Tab from a chat's row comes
+// to its "Delete chat" button, which the tree lists beside the row (called by the chat it
+// deletes, the row saying its time and count as its description); Space deletes that chat, the
+// list stays open and the keys go on to the delete button of the chat that took its place. The
+// button's action deletes as Space does.
+TEST(ChatHistoryKeys, AChatIsDeletedByKeysAndByItsElementsAction) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        saveChats(f, {"List the unpaid invoices", "What did we spend on travel"});
+        ASSERT_EQ(f.chat->threads().size(), 3U);
+        PanelInWindow shown(f, size);
+        openHistory(shown);
+        test::pressKey(&shown.window, Qt::Key_Down);
+        QWidget* row = QApplication::focusWidget();
+        ASSERT_TRUE(row && named(row, "threadOpen")) << "Down went to " << focusPlace();
+        const QString title = heard();
+        QAccessibleInterface* rowFace = elementOf(row);
+        EXPECT_TRUE(rowFace->text(QAccessible::Description).contains(QStringLiteral(" · ")))
+            << "the row does not say its time and count: " << rowFace->text(QAccessible::Description).toStdString();
+        // The tree lists the delete button of every chat, by the chat it deletes.
+        auto* list = shown.window.findChild<QWidget*>(QStringLiteral("historyList"));
+        ASSERT_NE(list, nullptr);
+        const QString deletes = kelvo::tr("Delete chat") + QStringLiteral(" · ");
+        EXPECT_EQ(test::elementsWhere(list, [&](const QString& name) { return name.startsWith(deletes); }), 3);
+        test::pressKey(&shown.window, Qt::Key_Tab);
+        QWidget* remove = QApplication::focusWidget();
+        ASSERT_TRUE(remove && named(remove, "deleteThread")) << "Tab from the row went to " << focusPlace();
+        EXPECT_TRUE(test::isOnScreen(remove));
+        EXPECT_EQ(heard().toStdString(), (deletes + title).toStdString());
+        EXPECT_EQ(elementOf(remove)->role(), QAccessible::Button);
+        test::pressKey(&shown.window, Qt::Key_Space);
+        ASSERT_EQ(f.chat->threads().size(), 2U) << "Space did not delete the chat";
+        for (const ChatThread& thread : f.chat->threads()) EXPECT_NE(QString::fromStdString(thread.title), title);
+        EXPECT_FALSE(OverlayLayer::of(&shown.window)->popovers().empty()) << "deleting closed the list";
+        QWidget* next = QApplication::focusWidget();
+        ASSERT_TRUE(next && named(next, "deleteThread")) << "the keys went to " << focusPlace();
+        EXPECT_NE(heard().toStdString(), (deletes + title).toStdString());
+        EXPECT_TRUE(test::isOnScreen(next));
+        // The element's action deletes too, as a screen reader presses it.
+        QAccessibleActionInterface* actions = elementOf(next)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        test::letEventsRun();
+        EXPECT_EQ(f.chat->threads().size(), 1U) << "the button's action did not delete the chat";
     }
 }
 

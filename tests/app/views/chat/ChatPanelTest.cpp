@@ -480,13 +480,14 @@ TEST(ChatHistoryMenu, SavedChatsShowWholeWithTheirDeleteButtonsInReach) {
             EXPECT_TRUE(rows->viewport()->rect().contains(shown))
                 << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in "
                 << rows->viewport()->width() << "x" << rows->viewport()->height() << " "
-                << row->accessibleName().toStdString();
+                << row->findChild<QWidget*>(QStringLiteral("threadOpen"))->accessibleName().toStdString();
             auto* remove = row->findChild<QWidget*>(QStringLiteral("deleteThread"));
             ASSERT_NE(remove, nullptr);
             EXPECT_TRUE(row->rect().contains(remove->geometry()));
             const QRect inList(remove->mapTo(rows->viewport(), QPoint(0, 0)), remove->size());
             EXPECT_TRUE(rows->viewport()->rect().contains(inList));
-            if (row->accessibleName().toStdString().starts_with("Reconcile every")) longRow = row;
+            if (row->findChild<QWidget*>(QStringLiteral("threadOpen"))->accessibleName().toStdString().starts_with("Reconcile every"))
+                longRow = row;
         }
         if (chats == 1) continue;
         ASSERT_NE(longRow, nullptr);

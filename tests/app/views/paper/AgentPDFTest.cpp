@@ -4,15 +4,18 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include "app/l10n/L10n.h"
 #include "app/views/contacts/StatementPaper.h"
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/reports/ReportsAgentPDF.h"
 #include "core/agent/AgentTool.h"
+#include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/ChatKeys.h"
 #include "core/platform/FileIO.h"
+#include "core/preferences/Preferences.h"
 #include "core/records/BusinessDocument.h"
 #include "core/samples/SampleData.h"
 #include "support/DocumentShop.h"
@@ -38,6 +41,47 @@ std::string oneLine(const std::string& text) {
         line += blank;
     }
     return line;
+}
+
+// The replies of a `kelvo --mcp` server run as an agent runs it on `books`, one per line of
+// `calls` (tools/call requests), with the user's folders and preferences in `folder` and the PDFs
+// in `exports` when given.
+QList<QByteArray> serverReplies(const TempFolder& folder, const std::filesystem::path& books,
+                                const std::string& calls, const std::optional<std::filesystem::path>& exports) {
+    const std::string key = ChatKeys(folder / "run" / "Kelvo" / "chat-keys").issue();
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString(folder.path().string()));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((folder / "config").string()));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((folder / "data").string()));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString((folder / "run").string()));
+    environment.insert(QStringLiteral("KELVO_CHAT_KEY"), QString::fromStdString(key));
+    if (exports) environment.insert(QStringLiteral("KELVO_EXPORT_DIR"), QString::fromStdString(exports->string()));
+    QProcess server;
+    server.setProcessEnvironment(environment);
+    server.start(QString::fromUtf8(test::programPath()), {QStringLiteral("--mcp"), QStringLiteral("--chat"),
+                                                          QStringLiteral("--file"), QString::fromStdString(books.string())});
+    if (!server.waitForStarted(10000)) return {};
+    server.write(calls.data(), static_cast<qint64>(calls.size()));
+    server.closeWriteChannel();
+    if (!server.waitForFinished(60000)) return {};
+    return server.readAllStandardOutput().split('\n');
+}
+
+// A tools/call line of `tool` with `arguments` (a JSON object's text) under the id `id`.
+std::string toolCall(int id, const std::string& tool, const std::string& arguments) {
+    return R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"method":"tools/call","params":{"name":")" + tool +
+           R"(","arguments":)" + arguments + "}}\n";
+}
+
+std::string exportCall(int id, const std::string& arguments) { return toolCall(id, "export_pdf", arguments); }
+
+// The answer of a tools/call reply: the tool's object, or null when the call was refused.
+JSONValue toolAnswer(const QByteArray& line) {
+    const JSONValue reply = JSONValue::parse(line.toStdString());
+    const JSONValue* result = reply["result"];
+    if (result == nullptr || ((*result)["isError"] != nullptr && (*result)["isError"]->flag().value_or(false)))
+        return JSONValue();
+    return JSONValue::parse((*(*result)["content"]->array())[0]["text"]->string().value_or("null"));
 }
 
 struct ExportBooks {
@@ -360,6 +404,15 @@ TEST(AgentPDFTest, AReportCoversTheWorkingMonthUnlessAPeriodIsGiven) {
          "As of October 31, 2026"},
         {JSONValue::makeObject({{"kind", "month_end_pack"}, {"month", "2026-10-20"}}), "Month-end pack October 2026",
          "For the month ended October 31, 2026"},
+        // A report as of a day takes `to` alone; a period given only its end is that end's month.
+        {JSONValue::makeObject({{"kind", "balance_sheet"}, {"to", "2026-06-30"}}), "Balance Sheet 2026-06-30",
+         "As of June 30, 2026"},
+        {JSONValue::makeObject({{"kind", "trial_balance"}, {"to", "2026-06-30"}}), "Trial Balance 2026-06-30",
+         "As of June 30, 2026"},
+        {JSONValue::makeObject({{"kind", "aging"}, {"to", "2026-06-30"}}), "Receivables Aging 2026-06-30",
+         "As of June 30, 2026"},
+        {JSONValue::makeObject({{"kind", "profit_and_loss"}, {"to", "2026-06-30"}}), "Profit and Loss 2026-06-30",
+         "For the month ended June 30, 2026"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -394,32 +447,15 @@ TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
     const std::filesystem::path books = f.folder / "Shop.kelvo";
     WorkspaceFile(books).save(f.shop.books);
     const std::filesystem::path exports = f.folder / "exports";
-    const std::string key = ChatKeys(f.folder / "run" / "Kelvo" / "chat-keys").issue();
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("HOME"), QString::fromStdString(f.folder.path().string()));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((f.folder / "config").string()));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((f.folder / "data").string()));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString((f.folder / "run").string()));
-    environment.insert(QStringLiteral("KELVO_CHAT_KEY"), QString::fromStdString(key));
-    environment.insert(QStringLiteral("KELVO_EXPORT_DIR"), QString::fromStdString(exports.string()));
-    QProcess server;
-    server.setProcessEnvironment(environment);
-    server.start(QString::fromUtf8(test::programPath()),
-                 {QStringLiteral("--mcp"), QStringLiteral("--chat"), QStringLiteral("--file"), QString::fromStdString(books.string())});
-    ASSERT_TRUE(server.waitForStarted(10000));
-    server.write(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18","clientInfo":{"name":"Probe"}}})"
-                 "\n"
-                 R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"invoice","number":"INV-0042","password":"juniper-quartz-5120"}}})"
-                 "\n"
-                 R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"profit_and_loss"}}})"
-                 "\n"
-                 R"({"jsonrpc":"2.0","id":4,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"statement","contact_name":"Acme","from":"2026-03-01","to":"2026-03-31"}}})"
-                 "\n"
-                 R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"invoice","number":"INV-9999"}}})"
-                 "\n");
-    server.closeWriteChannel();
-    ASSERT_TRUE(server.waitForFinished(60000));
-    const QList<QByteArray> lines = server.readAllStandardOutput().split('\n');
+    const QList<QByteArray> lines = serverReplies(
+        f.folder, books,
+        R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18","clientInfo":{"name":"Probe"}}})"
+        "\n" +
+            exportCall(2, R"({"kind":"invoice","number":"INV-0042","password":"juniper-quartz-5120"})") +
+            exportCall(3, R"({"kind":"profit_and_loss"})") +
+            exportCall(4, R"({"kind":"statement","contact_name":"Acme","from":"2026-03-01","to":"2026-03-31"})") +
+            exportCall(5, R"({"kind":"invoice","number":"INV-9999"})"),
+        exports);
     ASSERT_GE(lines.size(), 5);
     const JSONValue reply = JSONValue::parse(lines[1].toStdString());
     const JSONValue* result = reply["result"];
@@ -478,31 +514,107 @@ TEST(AgentPDFTest, AnAgentsExportFollowsNoLinkToItsFolder) {
     const std::filesystem::path exports = f.folder / "Documents" / "Kelvo Exports";
     std::filesystem::create_directories(exports);
     std::filesystem::create_directory_symlink(elsewhere.path(), exports / "Shop");
-    const std::string key = ChatKeys(f.folder / "run" / "Kelvo" / "chat-keys").issue();
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("HOME"), QString::fromStdString(f.folder.path().string()));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((f.folder / "config").string()));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((f.folder / "data").string()));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString((f.folder / "run").string()));
-    environment.insert(QStringLiteral("KELVO_CHAT_KEY"), QString::fromStdString(key));
-    QProcess server;
-    server.setProcessEnvironment(environment);
-    server.start(QString::fromUtf8(test::programPath()),
-                 {QStringLiteral("--mcp"), QStringLiteral("--chat"), QStringLiteral("--file"),
-                  QString::fromStdString(books.string())});
-    ASSERT_TRUE(server.waitForStarted(10000));
-    server.write(
-        R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"invoice","number":"INV-0042"}}})"
-        "\n");
-    server.closeWriteChannel();
-    ASSERT_TRUE(server.waitForFinished(60000));
-    const JSONValue reply = JSONValue::parse(server.readAllStandardOutput().split('\n')[0].toStdString());
-    ASSERT_NE(reply["result"], nullptr);
-    const JSONValue answer = JSONValue::parse((*(*reply["result"])["content"]->array())[0]["text"]->string().value());
-    ASSERT_NE(answer["path"], nullptr) << answer.text();
+    const QList<QByteArray> lines =
+        serverReplies(f.folder, books, exportCall(1, R"({"kind":"invoice","number":"INV-0042"})"), std::nullopt);
+    ASSERT_FALSE(lines.empty());
+    const JSONValue answer = toolAnswer(lines[0]);
+    ASSERT_NE(answer["path"], nullptr) << lines[0].toStdString();
     EXPECT_EQ(answer["path"]->string(), (exports / "Shop 2" / "INV-0042.pdf").string());
     EXPECT_EQ(test::permissionBits(exports / "Shop 2"), 0700u);
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+}
+
+// The text of the PDF at `path` as its reader sees it, on one line: pdftotext's in Unicode's
+// compatibility form (the Arabic letters' joined shapes and the CJK radicals it writes are the
+// letters themselves), without the direction marks it puts around right-to-left runs; none
+// without pdftotext.
+std::optional<std::string> readText(const std::filesystem::path& path) {
+    const std::optional<std::string> text = pdfText(path);
+    if (!text) return std::nullopt;
+    QString normal = QString::fromStdString(*text).normalized(QString::NormalizationForm_KC);
+    normal.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+    return oneLine(normal.toStdString());
+}
+
+// The server's PDF of a report or a document is the one the window's Export writes: a report in
+// the interface language and number style the user chose, its amounts with the minor units of
+// the books' reporting currency; a document in its print language (the contact's, else the
+// books', else the interface language).
+TEST(AgentPDFTest, AnAgentsPDFIsWrittenInTheLanguageAndNumberStyleTheUserChose) {
+    struct Export {
+        std::string arguments;
+        std::vector<std::string> shows;
+        std::vector<std::string> hides;
+    };
+    struct Case {
+        const char* what;
+        const char* language;
+        const char* numberStyle; // none: the region's
+        bool yen;                // books in yen with one sale posted first, else the demo books
+        std::vector<Export> exports;
+    };
+    const std::string december = R"({"kind":"profit_and_loss","month":"2026-12-01"})";
+    const Case cases[] = {
+        {"French with spaces and commas",
+         "fr",
+         "1 234,56",
+         false,
+         {{december, {"Compte de résultat", "Pour le mois clos le 31 décembre 2026", "5 200,00"},
+           {"Profit and loss", "5,200.00"}}}},
+        {"Japanese",
+         "ja",
+         nullptr,
+         false,
+         {{R"({"kind":"invoice","number":"INV-0018"})", {"請求書", "請求先", "2026年12月7日"},
+           {"Invoice", "Billed to", "Dec 7, 2026"}},
+          // Halcyon Labs reads its documents in Indonesian.
+          {R"({"kind":"invoice","number":"INV-0013"})", {"Faktur", "Ditagihkan kepada"}, {"請求書", "Invoice"}}}},
+        {"Arabic",
+         "ar",
+         nullptr,
+         false,
+         {{R"({"kind":"invoice","number":"INV-0018"})", {"فاتورة إلى", "ديسمبر"}, {"Invoice", "Billed to"}},
+          {december, {"قائمة الدخل", "ديسمبر"}, {"Profit and loss", "December"}}}},
+        {"English, books in yen",
+         "en",
+         nullptr,
+         true,
+         {{R"({"kind":"profit_and_loss","from":"2026-12-01","to":"2026-12-31"})", {"Profit and loss", "110,000"},
+           {"110,000.00"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        Preferences preferences(folder / "config" / "Kelvo" / "preferences.json");
+        preferences.set("language", JSONValue(c.language));
+        if (c.numberStyle != nullptr) preferences.set("numberStyle", JSONValue(c.numberStyle));
+        const std::filesystem::path books = folder / "Books.kelvo";
+        std::string calls;
+        int id = 0;
+        if (c.yen) {
+            WorkspaceFile(books).save(emptyBooks("Tokyo", CurrencyCode("JPY")));
+            calls += toolCall(++id, "record_transactions",
+                              R"({"post":true,"transactions":[{"date":"2026-12-03","amount":"110000",)"
+                              R"("bank_account_code":"1010","account_code":"4000","memo":"Design"}]})");
+        } else {
+            WorkspaceFile(books).save(SampleData::demo());
+        }
+        const int first = id;
+        for (const Export& each : c.exports) calls += exportCall(++id, each.arguments);
+        const QList<QByteArray> lines = serverReplies(folder, books, calls, folder / "exports");
+        ASSERT_GE(lines.size(), id);
+        for (std::size_t at = 0; at < c.exports.size(); ++at) {
+            const Export& each = c.exports[at];
+            SCOPED_TRACE(each.arguments);
+            const QByteArray& line = lines[first + static_cast<int>(at)];
+            const JSONValue answer = toolAnswer(line);
+            ASSERT_NE(answer["path"], nullptr) << line.toStdString();
+            const std::optional<std::string> text = readText(answer["path"]->string().value_or(""));
+            if (!text) continue;
+            for (const std::string& shown : each.shows) EXPECT_NE(text->find(shown), std::string::npos) << shown << "\n" << *text;
+            for (const std::string& hidden : each.hides) EXPECT_EQ(text->find(hidden), std::string::npos) << hidden << "\n" << *text;
+        }
+    }
 }
 
 } // namespace

@@ -194,6 +194,31 @@ TEST_F(ReportCaptionsTest, TheSectionOfHoldingsSoldIsNotNamedAsRevenue) {
     }
 }
 
+// A sale's row writes its quantity as the investments screen does: the unit word in the form the
+// language gives the count (Arabic 40 سهمًا, the accusative of 11 to 99), a unit of the user's
+// own as typed.
+TEST_F(ReportCaptionsTest, ASalesQuantityTakesTheFormOfItsCount) {
+    Report gains;
+    gains.kind = ReportKind::realizedGains;
+    const struct {
+        AppLanguage language;
+        const char* written;
+        const char* shown;
+    } cases[] = {
+        {AppLanguage::ar, "40 shares", "بيع 40 سهمًا"},     {AppLanguage::ar, "5 shares", "بيع 5 أسهم"},
+        {AppLanguage::de, "1 shares", "1 Aktie verkauft"}, {AppLanguage::de, "2.5 units", "2.50 Anteile verkauft"},
+        {AppLanguage::de, "3 lots", "3 lots verkauft"},    {AppLanguage::en, "1 shares", "Sold 1 share"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
+        ReportRow sold = report_test::row("sale.1", "Sold %@", ReportRowStyle::detail);
+        sold.translate = true;
+        sold.argument = c.written;
+        EXPECT_EQ(label(sold, gains), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST_F(ReportCaptionsTest, BuiltInAccountGroupsReadInTheInterfaceLanguage) {
     // Group rows and their totals carry the stored group name; only the program's own group
     // names are translated, and only on account group rows.
@@ -228,8 +253,9 @@ TEST_F(ReportCaptionsTest, BuiltInAccountGroupsReadInTheInterfaceLanguage) {
 }
 
 // A group's total puts the group's name where the language puts it (Japanese and Chinese after
-// the word for total, as 流動資産合計), the program's own group and a group of the user's alike,
-// while a total of money keeps the word first (合計 $1,500.00).
+// the word for total, as 流動資産合計), the program's own group, a group of the user's and a
+// holding's sales in the realized gains alike, while a total of money keeps the word first
+// (合計 $1,500.00).
 TEST_F(ReportCaptionsTest, AGroupsTotalPutsItsNameWhereTheLanguageDoes) {
     Report sheet;
     sheet.kind = ReportKind::balanceSheet;
@@ -239,6 +265,12 @@ TEST_F(ReportCaptionsTest, AGroupsTotalPutsItsNameWhereTheLanguageDoes) {
     ReportRow own = report_test::row("assets.group.Studio gear.total", "Total %@", ReportRowStyle::subtotal);
     own.translate = true;
     own.argument = "Studio gear";
+    // A holding's sales in the realized gains are a group of their own.
+    Report gains;
+    gains.kind = ReportKind::realizedGains;
+    ReportRow sold = report_test::row("holding.1.total", "Total %@", ReportRowStyle::subtotal);
+    sold.translate = true;
+    sold.argument = "トヨタ自動車";
     const struct {
         AppLanguage language;
         const char* before;
@@ -251,6 +283,7 @@ TEST_F(ReportCaptionsTest, AGroupsTotalPutsItsNameWhereTheLanguageDoes) {
         const QString after = QString::fromUtf8(c.after);
         EXPECT_EQ(label(builtIn, sheet), before + accountGroupText("Current assets") + after);
         EXPECT_EQ(label(own, sheet), before + QStringLiteral("Studio gear") + after);
+        EXPECT_EQ(label(sold, gains), before + QString::fromUtf8("トヨタ自動車") + after);
     }
     const test::ScopedLanguage inJapanese(AppLanguage::ja, test::ScopedLanguage::textsOnly);
     EXPECT_EQ(tr("Total %@", QStringLiteral("$1,500.00")), QStringLiteral("合計 $1,500.00"));

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
@@ -896,6 +897,75 @@ TEST_F(ShellWindowTest, ALanguageChangeRebuildsTheBaseAndKeepsTheSheet) {
     settleWindow();
 }
 
+// A toast's action by keys alone, at both sizes: F6 takes the keys from the page into the toast,
+// onto its action, which the tree says with what the toast tells; the toast stays while the
+// keys are in it and counts its time again once F6 gives them back to where they were; Space
+// takes the action, the toast goes and the keys are back where they were. A toast without an
+// action takes them onto its Close. With no toast F6 leaves them where they are.
+TEST_F(ShellWindowTest, FSixTakesTheKeysIntoTheToastAndBack) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        store->setScreen(Screen::transactions);
+        settleWindow();
+        QWidget* start = nullptr;
+        for (auto* button : root().shell()->pageArea()->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled() && (button->focusPolicy() & Qt::TabFocus)) {
+                start = button;
+                break;
+            }
+        ASSERT_NE(start, nullptr);
+        start->setFocus(Qt::TabFocusReason);
+        test::pressKey(window.get(), Qt::Key_F6);
+        EXPECT_EQ(QApplication::focusWidget(), start) << "F6 with no toast moved the keys";
+        int taken = 0;
+        Toast toast;
+        toast.text = QStringLiteral("Created “Atelier Lune SARL” for Atelier Agent");
+        toast.actionTitle = QStringLiteral("Open");
+        toast.action = [&taken] { ++taken; };
+        store->setToast(toast);
+        settleWindow();
+        ToastView* shown = root().toast();
+        ASSERT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->lifetime().isActive());
+        test::pressKey(window.get(), Qt::Key_F6);
+        QWidget* action = QApplication::focusWidget();
+        ASSERT_TRUE(action && action->objectName() == QLatin1String("toastAction"))
+            << "F6 went to " << (action ? widgetPlace(action) : "nothing");
+        EXPECT_TRUE(test::isOnScreen(action));
+        QAccessibleInterface* face = test::focusedElement();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button);
+        EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "Open");
+        EXPECT_EQ(face->text(QAccessible::Description), toast.text);
+        EXPECT_FALSE(shown->lifetime().isActive()) << "the toast counts its time with the keys in it";
+        test::pressKey(window.get(), Qt::Key_F6);
+        EXPECT_EQ(QApplication::focusWidget(), start) << "F6 from the toast did not give the keys back";
+        EXPECT_TRUE(shown->lifetime().isActive()) << "the toast's time did not start again";
+        test::pressKey(window.get(), Qt::Key_F6);
+        ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "toastAction");
+        test::pressKey(window.get(), Qt::Key_Space);
+        settleWindow();
+        EXPECT_EQ(taken, 1) << "Space did not take the action";
+        EXPECT_FALSE(store->toast());
+        EXPECT_FALSE(shown->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), start) << "the keys did not come back from the toast";
+
+        Toast plain;
+        plain.text = QStringLiteral("Saved");
+        store->setToast(plain);
+        settleWindow();
+        test::pressKey(window.get(), Qt::Key_F6);
+        QWidget* close = QApplication::focusWidget();
+        ASSERT_TRUE(close && close->objectName() == QLatin1String("toastClose"))
+            << "F6 went to " << (close ? widgetPlace(close) : "nothing");
+        test::pressKey(window.get(), Qt::Key_Return);
+        settleWindow();
+        EXPECT_FALSE(store->toast());
+        EXPECT_EQ(QApplication::focusWidget(), start);
+    }
+}
+
 // The books file changed by another program into one that no longer holds books, the user
 // having saved nothing: the toast says what happened, not that a save failed, naming the books
 // by their own name as every toast does (not by the file's), and says it whole, on more lines
@@ -934,7 +1004,8 @@ TEST_F(ShellWindowTest, BooksBrokenOnDiskByAnotherProgramAreToldWholeAndNotAsAFa
 }
 
 // Books opened from a folder this program may not write in say so, whole, at both sizes, with
-// the way to change them (a copy) on screen and named, and no alert in the way.
+// the way to change them (a copy) on screen and named, and no alert in the way; what would
+// change them opens nothing and says it again.
 TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
     window.reset();
     store.reset();
@@ -951,7 +1022,9 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
     options.snapshotRun = true;
     store = std::make_unique<AppStore>(std::move(opened), std::move(file), std::move(options));
     store->backUp();
-    window = std::make_unique<MainWindow>(*store, services);
+    store->setScreen(Screen::overview);
+    // The program's own screens, whose buttons are tried below.
+    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
     window->show();
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
         SCOPED_TRACE(size.width());
@@ -971,7 +1044,44 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
         EXPECT_TRUE(test::isOnScreen(action));
         EXPECT_EQ(action->accessibleName().isEmpty() ? action->text() : action->accessibleName(),
                   QStringLiteral("Export a Copy…"));
+
+        // No way to change them opens an editor to type into only for its save to fail: the
+        // key and the header's button open nothing and say it again, the copy at hand.
+        const auto saysItAgain = [&](const char* how) {
+            SCOPED_TRACE(how);
+            EXPECT_FALSE(store->sheet());
+            EXPECT_FALSE(store->alert());
+            EXPECT_TRUE(toast->isVisible());
+            EXPECT_EQ(text->shownText(), store->readOnlyNotice());
+            EXPECT_TRUE(test::isOnScreen(action));
+        };
+        test::click(toast->findChild<QAbstractButton*>(QStringLiteral("toastClose")));
+        settleWindow();
+        ASSERT_FALSE(toast->isVisible());
+        // The menu's key is off with its command: it opens nothing.
+        test::pressKey(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        settleWindow();
+        EXPECT_FALSE(store->sheet());
+        auto* newTransaction = window->findChild<QWidget*>(QStringLiteral("overviewNewTransaction"));
+        ASSERT_TRUE(newTransaction && test::isOnScreen(newTransaction));
+        test::click(newTransaction);
+        settleWindow();
+        saysItAgain("the header's button");
+        // The menus keep the commands that would change them off, and the copy on.
+        const auto command = [&](const QString& title) {
+            // A menu's title doubles an ampersand that is no mnemonic.
+            for (QAction* item : window->findChildren<QAction*>())
+                if (item->text().replace(QStringLiteral("&&"), QStringLiteral("&")) == title) return item;
+            ADD_FAILURE() << "no command " << title.toStdString();
+            return static_cast<QAction*>(nullptr);
+        };
+        for (const QString& title : {QStringLiteral("New Transaction…"), QStringLiteral("Save"),
+                                     QStringLiteral("Import & Merge…"), QStringLiteral("Import Bank Statement…")}) {
+            if (QAction* item = command(title)) EXPECT_FALSE(item->isEnabled()) << title.toStdString();
+        }
+        if (QAction* item = command(QStringLiteral("Export a Copy…"))) EXPECT_TRUE(item->isEnabled());
     }
+    EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books), std::filesystem::directory_iterator()), 1);
 }
 
@@ -1087,6 +1197,48 @@ TEST_F(ShellWindowTest, TheWelcomeFitsTheWindowAtEverySizeWithItsHelpLinkOnScree
             EXPECT_FALSE(store->isWelcomeOpen());
         }
     }
+}
+
+// Settings open from the welcome screen, by Ctrl+, and by Edit › Settings…, at both sizes: the
+// welcome ends, as its help link ends it, and the settings show the app's own, from Language &
+// region on, with the keys in them; the look and the agents are a row away.
+TEST_F(ShellWindowTest, SettingsOpenFromTheWelcomeOnTheAppsOwn) {
+    // The window with the pages every screen area registers, not the shell's placeholders.
+    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+    window->show();
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const bool byMenu : {false, true}) {
+            SCOPED_TRACE(std::to_string(size.width()) + (byMenu ? " Edit › Settings…" : " Ctrl+,"));
+            store->setScreen(Screen::overview);
+            store->setWelcomeOpen(true);
+            window->resize(size);
+            settleWindow();
+            ASSERT_NE(root().welcome(), nullptr);
+            child<QWidget>("welcomeLanguage")->setFocus(Qt::TabFocusReason);
+            if (byMenu) {
+                auto* action = window->menuBar()->findChild<QAction*>(QStringLiteral("settings"));
+                ASSERT_NE(action, nullptr);
+                ASSERT_TRUE(action->isEnabled());
+                action->trigger();
+            } else {
+                test::pressKey(window.get(), Qt::Key_Comma, Qt::ControlModifier);
+            }
+            settleWindow();
+            EXPECT_FALSE(store->isWelcomeOpen()) << "the welcome still shows";
+            EXPECT_EQ(root().welcome(), nullptr);
+            EXPECT_EQ(store->screen(), Screen::settings);
+            EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::language);
+            ASSERT_NE(root().shell(), nullptr);
+            QWidget* page = root().shell()->pageArea()->page();
+            ASSERT_TRUE(page && page->isVisible());
+            for (const char* section : {"settingsRow-appearance", "settingsRow-agents"}) {
+                auto* row = page->findChild<QWidget*>(QString::fromLatin1(section));
+                EXPECT_TRUE(row && row->isVisible()) << section;
+            }
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus && root().shell()->pageArea()->isAncestorOf(focus))
+                << "the keys are on " << (focus ? widgetPlace(focus) : "nothing");
+        }
 }
 
 // The welcome screen's language list opens over the screen whole, its first choice ("the same

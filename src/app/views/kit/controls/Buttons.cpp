@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 
 #include "app/l10n/L10n.h"
 #include "app/views/kit/FocusKeeper.h"
@@ -68,6 +69,10 @@ protected:
     void nextCheckState() override {}
 };
 
+// The marks of a control that opens a popup (`opensPopup`), and whether its popup is open now.
+constexpr const char* popupOpenerMark = "kelvoOpensPopup";
+constexpr const char* popupOpenMark = "kelvoPopupOpen";
+
 // A button of a group of like choices is heard as a radio button, checked while chosen: one that
 // holds no checked state of its own (a swatch, a symbol), and one that does in a group of which
 // one is chosen at a time (a segment, a template's card, a holding's type, a settings section),
@@ -98,6 +103,8 @@ public:
         if (combines_) return QAccessible::Button;
         if (const auto* kit = qobject_cast<const KitButton*>(widget()); kit && (kit->isFieldLike() || kit->holdsChoice()))
             return QAccessible::ComboBox;
+        // A button that opens a menu or a popover of choices is a menu button.
+        if (isPopupOpener(widget())) return QAccessible::ButtonMenu;
         return isPicture(widget()) ? QAccessible::Graphic : QAccessible::Button;
     }
     [[nodiscard]] int childCount() const override { return combines_ ? 0 : QAccessibleWidget::childCount(); }
@@ -130,6 +137,13 @@ public:
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         const auto* self = static_cast<const QAbstractButton*>(widget());
+        if (isPopupOpener(self)) {
+            const bool open = self->property(popupOpenMark).toBool();
+            state.hasPopup = true;
+            state.expandable = true;
+            state.expanded = open;
+            state.collapsed = !open;
+        }
         if (isRadioChoice(self)) {
             state.checkable = true;
             state.checked = self->isCheckable() ? self->isChecked() : isChosenChoice(self);
@@ -142,7 +156,8 @@ public:
     }
     [[nodiscard]] QStringList actionNames() const override {
         const QAccessible::Role shown = role();
-        if (shown != QAccessible::Button && shown != QAccessible::RadioButton && shown != QAccessible::PageTab)
+        if (shown != QAccessible::Button && shown != QAccessible::ButtonMenu && shown != QAccessible::RadioButton &&
+            shown != QAccessible::PageTab)
             return QAccessibleWidget::actionNames();
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
@@ -212,6 +227,8 @@ QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
         return new KitButtonAccessible(choice, false);
     if (auto* field = qobject_cast<KitButton*>(object); field && (field->isFieldLike() || field->holdsChoice()))
         return new ChoiceFieldAccessible(field);
+    if (auto* opener = qobject_cast<KitButton*>(object); opener && isPopupOpener(opener))
+        return new KitButtonAccessible(opener, false);
     return nullptr;
 }
 
@@ -240,6 +257,29 @@ void installKitButtonAccessibility() {
 }
 
 } // namespace
+
+void opensPopup(QWidget* control) {
+    if (!control || isPopupOpener(control)) return;
+    control->setProperty(popupOpenerMark, true);
+    // Its element may have been made before it was marked, or before its constructor said what
+    // kind of control it is (as it was named): made again once it is built, it says all.
+    QTimer::singleShot(0, control, [control] {
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    });
+}
+
+void setPopupOpen(QWidget* control, bool open) {
+    if (!control || !isPopupOpener(control) || control->property(popupOpenMark).toBool() == open) return;
+    control->setProperty(popupOpenMark, open);
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool isPopupOpener(const QWidget* control) { return control && control->property(popupOpenerMark).toBool(); }
 
 const char* symbolMeaning(const QString& symbol) {
     static const std::pair<QLatin1String, const char*> meanings[] = {

@@ -40,6 +40,16 @@ private:
 /// its owner's.
 [[nodiscard]] const char* symbolMeaning(const QString& symbol);
 
+/// Marks `control`, a kit button, as one that opens a popup (a menu, a list of choices, a
+/// calendar, a popover): assistive technologies hear that it does, and whether the popup is
+/// open now (`setPopupOpen`). A kit button that owns a `PopoverHandle` is marked by it; a
+/// control whose popup another owns (a picker's title) is marked by that owner.
+void opensPopup(QWidget* control);
+/// Tells assistive technologies that the popup `control` opens is open or closed now.
+void setPopupOpen(QWidget* control, bool open);
+/// Whether `control` is marked as one that opens a popup.
+[[nodiscard]] bool isPopupOpener(const QWidget* control);
+
 /// Base of the kit's painted buttons: a QAbstractButton (so it is a button to accessibility)
 /// whose clicks leave through `onClick`. The callback may delete the button. A button its
 /// owner gave no name is called by its tooltip, which an icon-only control always has. The

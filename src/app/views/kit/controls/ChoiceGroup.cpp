@@ -39,6 +39,13 @@ ChoiceGroup::ChoiceGroup(QWidget* owner, std::vector<QAbstractButton*> choices, 
         choice->setProperty(chosenMark, false);
         choice->setProperty(oneOfMark, arrows == ChoiceArrows::choose);
         choice->installEventFilter(this);
+        // A choice may go before its owner does (a page of a menu built anew): the group forgets
+        // it, and goes itself with the last one.
+        connect(choice, &QObject::destroyed, this, [this](QObject* gone) {
+            std::erase(choices_, gone);
+            if (chosen_ == gone) chosen_ = nullptr;
+            if (choices_.empty()) deleteLater();
+        });
         // Its element may have been made as it was named, before it was one of a group: made
         // again, it is heard as a choice.
         if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(choice))

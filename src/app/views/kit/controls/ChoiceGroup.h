@@ -28,8 +28,9 @@ enum class ChoiceArrows {
 /// does (`ChoiceArrows`), and Space or Return picks the one the keys are on. Each is heard as a
 /// radio button, checked while it is the chosen one.
 ///
-/// Owned by `owner` (a QObject child); the buttons are the owner's and must live as long as it.
-/// The owner says which one is chosen through `setChosen` whenever its props change.
+/// Owned by `owner` (a QObject child); a button that goes before it leaves the group, which
+/// goes with its last button. The owner says which one is chosen through `setChosen` whenever
+/// its props change.
 class ChoiceGroup : public QObject {
     Q_OBJECT
 public:

@@ -350,7 +350,13 @@ void openDropdownMenu(QWidget* anchor, std::vector<DropdownItem> items, int widt
         };
         return view;
     };
-    layer->openPopover(anchor, Edge::bottom, factory, std::move(closed));
+    // An anchor marked as opening a menu (a panel's More) is heard open while it is.
+    const QPointer<QWidget> opener(anchor);
+    layer->openPopover(anchor, Edge::bottom, factory, [opener, closed = std::move(closed)] {
+        setPopupOpen(opener, false);
+        if (closed) closed();
+    });
+    setPopupOpen(anchor, true);
 }
 
 void openDropdownMenu(QWidget* within, const QRect& place, const QString& name, std::vector<DropdownItem> items,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/GoalTexts.h"
@@ -38,19 +39,22 @@ QString quantityText(const Holding& holding, const Decimal& quantity) {
 }
 
 QString unitsText(const Holding& holding, const Decimal& quantity, int decimals) {
+    return countedUnits(quantity, decimals, unitLabel(holding));
+}
+
+QString countedUnits(const Decimal& quantity, int decimals, std::string_view unit) {
     // A quantity is a count beside its unit word.
     const QString shown = number(quantity, decimals);
     // The unit words of the types take the language's plural form of the count; a fraction
     // takes the form of many ("1.5 shares"), as a count of a hundred does. A unit word the
     // user typed (or a coin's symbol) stands after the number as it is.
     const std::int64_t count = neededDecimals(quantity) == 0 ? quantity.magnitude().toInt64() : 100;
-    const std::string unit = unitLabel(holding);
     if (unit == "shares" || unit == "share") return kelvo::trn("%2$@ shares", "%2$@ share", count, shown);
     if (unit == "units" || unit == "unit") return kelvo::trn("%2$@ units", "%2$@ unit", count, shown);
     if (unit == "coins" || unit == "coin") return kelvo::trn("%2$@ coins", "%2$@ coin", count, shown);
     if (unit == "oz") return kelvo::trn("%2$@ oz", "%2$@ oz", count, shown);
     if (unit == "property") return kelvo::trn("%2$@ properties", "%2$@ property", count, shown);
-    return shown + QStringLiteral(" ") + unitWord(holding);
+    return shown + QStringLiteral(" ") + kelvo::tr(unit);
 }
 
 } // namespace kelvo::HoldingTexts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <QString>
 
 #include "core/base/Decimal.h"
@@ -21,5 +23,7 @@ namespace kelvo::HoldingTexts {
 /// A number of the holding's units with exactly `decimals` decimals and its unit word in the
 /// plural form the interface language gives the quantity ("20 shares", in Arabic "٢٠ سهمًا").
 [[nodiscard]] QString unitsText(const Holding& holding, const Decimal& quantity, int decimals);
+/// The same for a unit word as a holding stores it in English ("shares", or the user's own).
+[[nodiscard]] QString countedUnits(const Decimal& quantity, int decimals, std::string_view unit);
 
 } // namespace kelvo::HoldingTexts

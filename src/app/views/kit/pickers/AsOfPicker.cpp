@@ -15,6 +15,7 @@ namespace kelvo {
 AsOfPicker::AsOfPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("asOfPicker"));
     title_ = new PickerParts::TitleButton(this);
+    popover_.setOpener(title_);
     const PickerParts::Arrows arrows =
         PickerParts::buildArrowRow(this, title_, kelvo::tr("Previous month end"), kelvo::tr("Next month end"));
     previous_ = arrows.previous;
@@ -77,12 +78,14 @@ void AsOfPicker::showPage(Page page) {
 void AsOfPicker::fillPresets(QVBoxLayout* layout) {
     QWidget* page = layout->parentWidget();
     const std::optional<std::string> chosen = PeriodModel::chosen(props_.presets, props_.date);
+    std::vector<PeriodMenuRow*> rows;
     for (const PeriodModel::NamedDate& preset : props_.presets) {
         auto* row = new PeriodMenuRow(QString::fromStdString(L10n::textInContext(preset.name, "as of")),
                                       PickerParts::dateText(preset.date, "yMMMd", false), std::nullopt,
                                       chosen == preset.name, false, page);
         row->onClick = [this, date = preset.date] { choose(date); };
         layout->addWidget(row);
+        rows.push_back(row);
     }
     PickerParts::addDivider(layout);
     const bool monthEnd = PeriodModel::countsAsMonthEnd(props_.date, props_.today);
@@ -96,6 +99,9 @@ void AsOfPicker::fillPresets(QVBoxLayout* layout) {
     day->setObjectName(QStringLiteral("onADate"));
     day->onClick = [this] { showPage(Page::day); };
     layout->addWidget(day);
+    rows.push_back(months);
+    rows.push_back(day);
+    makeOneChoice(page, rows);
 }
 
 void AsOfPicker::fillMonths(QVBoxLayout* layout) {

@@ -243,6 +243,7 @@ void MonthSwitcherMenu::mouseReleaseEvent(QMouseEvent* event) {
 MonthSwitcher::MonthSwitcher(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("monthSwitcher"));
     title_ = new MonthTitle(this);
+    popover_.setOpener(title_);
     title_->isOpen = [this] { return popover_.isOpen(); };
     const PickerParts::Arrows arrows =
         PickerParts::buildArrowRow(this, title_, kelvo::tr("Previous month"), kelvo::tr("Next month"));

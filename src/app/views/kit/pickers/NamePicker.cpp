@@ -345,7 +345,8 @@ QString NamePicker::shown(const std::string& name) const {
 NamePicker::Props groupPickerProps(const Workspace& books, AccountType type, std::optional<std::string> selection) {
     NamePicker::Props props;
     props.selection = std::move(selection);
-    props.source = NamePickerModel::groups(books, type, [](std::string_view key) { return trKit(key).toStdString(); });
+    props.source =
+        NamePickerModel::groups(books, type, [](std::string_view key) { return accountGroupText(key).toStdString(); });
     props.symbol = QStringLiteral("folder");
     props.none = QString::fromUtf8(textKey("No group"));
     props.search = QString::fromUtf8(textKey("Find or create a group"));

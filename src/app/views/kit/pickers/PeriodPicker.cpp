@@ -13,6 +13,7 @@
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "app/views/kit/pickers/PickerParts.h"
@@ -54,6 +55,7 @@ PeriodMenuRow::PeriodMenuRow(QString title, std::optional<QString> detail, std::
     : KitButton(parent), detail_(std::move(detail)), symbol_(std::move(symbol)), on_(on), back_(back) {
     setText(title);
     setAccessibleName(title);
+    if (detail_) setAccessibleDescription(*detail_);
     setFixedHeight(28);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -97,6 +99,10 @@ void PeriodMenuRow::paintEvent(QPaintEvent*) {
     painter.setPen(Theme::color(ColorRole::textPrimary));
     Painting::drawText(painter, visual(QRect(left, 0, std::max(0, right - left), height())),
                        Qt::AlignLeading | Qt::AlignVCenter, text());
+}
+
+void makeOneChoice(QWidget* page, const std::vector<PeriodMenuRow*>& rows) {
+    (new ChoiceGroup(page, rows, ChoiceArrows::move))->chooseWhere(rows, [](const PeriodMenuRow* row) { return row->isOn(); });
 }
 
 MonthGridView::MonthGridView(int year, LocalDate today, std::function<bool(LocalDate)> marked, QWidget* parent)
@@ -217,6 +223,7 @@ void MonthGridView::mouseReleaseEvent(QMouseEvent* event) {
 PeriodPicker::PeriodPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("periodPicker"));
     title_ = new PickerParts::TitleButton(this);
+    popover_.setOpener(title_);
     const PickerParts::Arrows arrows =
         PickerParts::buildArrowRow(this, title_, trc("Previous period", "step"), trc("Next period", "step"));
     previous_ = arrows.previous;
@@ -282,6 +289,7 @@ void PeriodPicker::showPage(Page page) {
 void PeriodPicker::fillPresets(QVBoxLayout* layout) {
     QWidget* page = layout->parentWidget();
     const PeriodModel::PeriodInputs& period = props_.period;
+    std::vector<PeriodMenuRow*> rows;
     for (const std::string& name : props_.presets) {
         std::optional<QString> detail;
         if (props_.presetRange)
@@ -295,6 +303,7 @@ void PeriodPicker::fillPresets(QVBoxLayout* layout) {
             if (onPreset) onPreset(name); // may rebuild the screen
         };
         layout->addWidget(row);
+        rows.push_back(row);
     }
     PickerParts::addDivider(layout);
     const bool wholeMonth = PeriodModel::isWholeMonth(period.shownRange);
@@ -303,13 +312,16 @@ void PeriodPicker::fillPresets(QVBoxLayout* layout) {
     month->setObjectName(QStringLiteral("pickMonth"));
     month->onClick = [this] { showPage(Page::months); };
     layout->addWidget(month);
+    rows.push_back(month);
     if (period.offersRange) {
         auto* custom = new PeriodMenuRow(trc("Custom range…", "menu"), std::nullopt, QStringLiteral("calendar"),
                                          !period.selectedPreset && period.shownRange && !wholeMonth, false, page);
         custom->setObjectName(QStringLiteral("customRange"));
         custom->onClick = [this] { showPage(Page::range); };
         layout->addWidget(custom);
+        rows.push_back(custom);
     }
+    makeOneChoice(page, rows);
     if (props_.note) {
         QLabel* note = caption(*props_.note, Theme::system(11), ColorRole::textTertiary, page);
         note->setContentsMargins(10, 6, 10, 2);

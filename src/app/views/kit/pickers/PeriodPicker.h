@@ -21,6 +21,7 @@ class TitleButton;
 }
 
 /// A row of a period menu: a title, an optional detail and symbol, the selected look when on.
+/// The detail (the dates a preset covers) is said after the title.
 class PeriodMenuRow : public KitButton {
     Q_OBJECT
 public:
@@ -38,6 +39,11 @@ private:
     bool on_;
     bool back_;
 };
+
+/// Makes the rows of a period menu's first page (its presets and the ways to another period) one
+/// choice: one Tab stop on the row that is on, each heard as a radio button checked while on;
+/// the arrows move among them and Return or Space takes one. Owned by `page`.
+void makeOneChoice(QWidget* page, const std::vector<PeriodMenuRow*>& rows);
 
 /// The twelve months of one year with arrows to the years around it; months after today's
 /// are disabled. The caller holds the year. The keys pick too: the arrows move a cursor month

@@ -10,6 +10,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/HoldingTexts.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
@@ -179,11 +180,15 @@ namespace {
 
 QString soldQuantity(const std::string& written) {
     // A sale's row carries its quantity and the holding's unit in English ("12 shares"): the
-    // unit is the interface's word, as on the investments screen; a unit of the user's own
-    // has no translation and shows as typed.
+    // unit is the interface's word in the form of the count, as on the investments screen; a
+    // unit of the user's own has no translation and shows as typed.
     const std::size_t space = written.find(' ');
-    if (space == std::string::npos) return text(written);
-    return text(written.substr(0, space)) + QLatin1Char(' ') + tr(std::string_view(written).substr(space + 1));
+    const std::optional<Decimal> quantity =
+        space == std::string::npos ? std::nullopt : Decimal::parse(written.substr(0, space));
+    if (!quantity) return text(written);
+    const int needed = HoldingTexts::neededDecimals(*quantity);
+    return HoldingTexts::countedUnits(*quantity, needed == 0 ? 0 : std::max(2, needed),
+                                      std::string_view(written).substr(space + 1));
 }
 
 } // namespace
@@ -198,8 +203,9 @@ QString label(const ReportRow& row, const Report& report) {
                                      : row.id.starts_with("sale.") ? soldQuantity(*row.argument)
                                                                    : text(*row.argument);
             const QString shown = lowers ? sentenceCase(argument) : argument;
-            // A group's total puts the group's name where the language puts it ("運営合計").
-            if (accountGroup && row.label == "Total %@") return trc("Total %@", "group", shown);
+            // A group's total, of accounts or of a holding's sales, puts the group's name where
+            // the language puts it ("運営合計", "トヨタ自動車合計").
+            if (row.label == "Total %@") return trc("Total %@", "group", shown);
             return tr(row.label, shown);
         }
         return tr(row.label);
