@@ -6362,12 +6362,12 @@
         <translation>بلغ %@ حدّه الشهري. ارفعه من الإعدادات ← وكلاء الذكاء الاصطناعي، أو اختر نموذجًا آخر.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اختر التطبيق الآخر.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ غير مثبّت. ثبّته وسجّل الدخول، أو اختر التطبيق الآخر.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اربط تطبيق ذكاء اصطناعي آخر من وكلاء الذكاء الاصطناعي.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ غير مثبّت. ثبّته وسجّل الدخول، أو اربط تطبيق ذكاء اصطناعي آخر من وكلاء الذكاء الاصطناعي.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -22432,6 +22432,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>التغير</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>تمت الإعادة: %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

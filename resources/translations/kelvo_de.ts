@@ -6130,12 +6130,12 @@
         <translation>%@ hat sein Monatslimit erreicht. Erhöhen Sie es unter Einstellungen → KI-Agenten oder wählen Sie ein anderes Modell.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder wählen Sie die andere App.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es und melden Sie sich an, oder wählen Sie die andere App.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder verbinden Sie unter KI-Agenten eine andere KI-App.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es und melden Sie sich an, oder verbinden Sie unter KI-Agenten eine andere KI-App.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -21528,6 +21528,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>Veränderung</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Wiederholt: %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

@@ -6130,12 +6130,12 @@
         <translation>%@ ha alcanzado su límite mensual. Súbelo en Ajustes → Agentes de IA o elige otro modelo.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ no está instalado. Instálalo con «npm install -g %@» e inicia sesión, o elige la otra app.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ no está instalado. Instálalo e inicia sesión, o elige la otra app.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ no está instalado. Instálalo con «npm install -g %@», inicia sesión o conecta otra app de IA desde Agentes de IA.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ no está instalado. Instálalo e inicia sesión, o conecta otra app de IA desde Agentes de IA.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -21528,6 +21528,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>Variación</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Se rehízo: %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

@@ -6130,12 +6130,12 @@
         <translation>%@ a atteint sa limite mensuelle. Augmentez-la dans Réglages → Agents IA, ou choisissez un autre modèle.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ » et connectez-vous, ou choisissez l’autre app.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ n’est pas installé. Installez-le et connectez-vous, ou choisissez l’autre app.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ », connectez-vous, ou reliez une autre app d’IA depuis Agents IA.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ n’est pas installé. Installez-le et connectez-vous, ou reliez une autre app d’IA depuis Agents IA.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -21528,6 +21528,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Rétabli : %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

@@ -31,6 +31,7 @@
 #include "app/store/state/InvestmentsState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/model/Colors.h"
+#include "core/base/Error.h"
 #include "core/books/WorkspaceError.h"
 #include "core/dates/TodayPin.h"
 #include "core/documents/TermBilling.h"
@@ -419,6 +420,7 @@ void AppStore::setCollapsedSections(std::set<std::string> sections) {
 
 // Sheets, alerts, toasts and confirmations are not comparable: every assignment tells the readers.
 void AppStore::setSheet(std::optional<EditorSheet> sheet) {
+    if (sheet && changesBooks(*sheet) && refusedAsOnlyReadable()) return;
     sheet_ = std::move(sheet);
     Q_EMIT sheetChanged();
 }
@@ -732,6 +734,11 @@ void AppStore::setChatOpen(bool open) { assign(*this, isChatOpen_, open, &AppSto
 // MARK: - Edit path
 
 void AppStore::update(const Body& body, ChangeRecording recording) {
+    if (refusedAsOnlyReadable()) {
+        // Republished unchanged: a control that showed the refused edit shows the books again.
+        Q_EMIT workspaceChanged();
+        throw WrittenError(readOnlyNotice().toStdString());
+    }
     const Workspace before = workspace_;
     Workspace working = workspace_;
     body(working);
@@ -749,7 +756,8 @@ bool AppStore::perform(const QString& title, const Body& body) {
         update(body);
         return true;
     } catch (const std::exception& error) {
-        setAlert(AlertMessage{Uuid::random(), kelvo::tr(title.toStdString()), describe(error)});
+        // Books that can only be read here have said so in their notice, with the way out.
+        if (!canOnlyRead()) setAlert(AlertMessage{Uuid::random(), kelvo::tr(title.toStdString()), describe(error)});
         return false;
     }
 }
@@ -763,6 +771,7 @@ QString AppStore::describe(const std::exception& error) const {
 }
 
 void AppStore::declinePending(const std::vector<Uuid>& ids) {
+    if (refusedAsOnlyReadable()) return;
     Workspace copy = workspace_;
     for (const Uuid& id : ids) {
         decline(copy, id);
@@ -903,6 +912,10 @@ bool AppStore::saveNow() {
     if (!file_) {
         return true;
     }
+    // Books that can only be read here take no edit, so while they stand saved there is nothing
+    // to write, and a write would only fail (switching books or quitting would then ask about
+    // changes there are none of).
+    if (canOnlyRead() && saveStatus_ == SaveStatus::saved()) return true;
     const bool wasFailed = saveStatus_.isFailed();
     for (int attempt = 0; attempt < saveAttempts; ++attempt) {
         try {
@@ -1184,6 +1197,7 @@ void AppStore::dropUndoSteps() {
 }
 
 bool AppStore::undoChange(Uuid setID, bool force) {
+    if (refusedAsOnlyReadable()) return false;
     // The change the Edit menu offers to undo or to redo, undone from elsewhere (a toast, the
     // activity log): the step itself runs, so the menu moves with it instead of keeping an
     // Undo of what is already undone.
@@ -1234,6 +1248,7 @@ void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID, bool re
 }
 
 void AppStore::undoRecord(const std::string& record, Uuid setID, const QString& name) {
+    if (refusedAsOnlyReadable()) return;
     // Copied: callers hand the id of a record in the books this replaces.
     const std::string recordID = record;
     Workspace copy = workspace_;
@@ -1268,15 +1283,25 @@ void AppStore::noteOtherNames(const std::string& note) {
 void AppStore::noteReadOnly() {
     // Lasting: the books stay as they are for as long as they are open, and the way to change
     // them is a copy elsewhere.
-    Toast toast{Uuid::random(), QStringLiteral("lock"),
-                kelvo::tr("These books can only be read here: Kelvo can’t save in their folder. To change them, export a "
-                          "copy to a folder you can write to and open the copy."),
-                kelvo::tr("Export a Copy…"),
+    Toast toast{Uuid::random(), QStringLiteral("lock"), readOnlyNotice(), kelvo::tr("Export a Copy…"),
                 [self = QPointer<AppStore>(this)] {
                     if (self) self->exportCopy();
                 }};
     toast.lasting = true;
     setToast(std::move(toast));
+}
+
+bool AppStore::canOnlyRead() const noexcept { return file_ && file_->canOnlyRead(); }
+
+QString AppStore::readOnlyNotice() {
+    return kelvo::tr("These books can only be read here: Kelvo can’t save in their folder. To change them, export a "
+                     "copy to a folder you can write to and open the copy.");
+}
+
+bool AppStore::refusedAsOnlyReadable() {
+    if (!canOnlyRead()) return false;
+    noteReadOnly();
+    return true;
 }
 
 } // namespace kelvo

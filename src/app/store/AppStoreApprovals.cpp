@@ -57,6 +57,7 @@ std::optional<ChangeSet> AppStore::recordAgentChange(Workspace& books, const Wor
 }
 
 bool AppStore::approvePending(const std::vector<Uuid>& ids) {
+    if (refusedAsOnlyReadable()) return false;
     Workspace running = workspace_;
     std::vector<ChangeSet> recorded;
     std::vector<PendingChange> approvals;
@@ -97,6 +98,7 @@ bool AppStore::approvePending(const std::vector<Uuid>& ids) {
 }
 
 CardOutcome AppStore::approveFromChat(const Uuid& id) {
+    if (refusedAsOnlyReadable()) return CardOutcome{std::nullopt, readOnlyNotice()};
     const Workspace before = workspace_;
     Workspace working = workspace_;
     std::optional<ChangeSet> set;
@@ -115,6 +117,7 @@ CardOutcome AppStore::approveFromChat(const Uuid& id) {
 }
 
 bool AppStore::applyProposal(const Uuid& id) {
+    if (refusedAsOnlyReadable()) return false;
     const AgentProposal* found = nullptr;
     for (const AgentProposal& proposal : workspace_.proposals) {
         if (proposal.id == id) {
@@ -149,6 +152,7 @@ bool AppStore::applyProposal(const Uuid& id) {
 }
 
 void AppStore::discardProposal(const Uuid& id) {
+    if (refusedAsOnlyReadable()) return;
     // Taking a request out without carrying it out is no change of the books' content: it is
     // noted, saved, and neither recorded nor undoable.
     const auto found = std::find_if(workspace_.proposals.begin(), workspace_.proposals.end(),

@@ -93,6 +93,8 @@ ReportAnalyst::Request analysisRequest(AppStore& store, Report report, std::vect
 }
 
 void AppStore::attachPrompt(const std::string& prompt, double since) {
+    // Bookkeeping of the review, which books that can only be read here cannot keep.
+    if (canOnlyRead()) return;
     Workspace books = workspace_;
     bool matched = false;
     for (std::size_t i = 0; i < books.history.size(); ++i) {
@@ -111,6 +113,8 @@ void AppStore::attachPrompt(const std::string& prompt, double since) {
 }
 
 void AppStore::markReviewed(const std::vector<Uuid>& ids) {
+    // Bookkeeping of the review, which books that can only be read here cannot keep.
+    if (canOnlyRead()) return;
     Workspace books = workspace_;
     kelvo::markReviewed(books, ids);
     if (books.history.sharesStorageWith(workspace_.history)) return;

@@ -206,6 +206,10 @@ public:
     void setToday(LocalDate day);
     /// True for books without a file, else for the demo sample books.
     [[nodiscard]] bool isSampleBooks() const;
+    /// Whether the open books can only be read here (`WorkspaceFile::canOnlyRead`): no edit
+    /// reaches them, none of their editors opens, and each attempt says so again with the way to
+    /// change them, a copy elsewhere, so nothing typed is taken in only to fail its save.
+    [[nodiscard]] bool canOnlyRead() const noexcept;
     /// Whether the open books are the demo sample books themselves, with or without a file:
     /// what the sidebar's "Sample books" notice stands for. New books not yet saved are not.
     [[nodiscard]] bool isDemoBooks() const;
@@ -370,7 +374,9 @@ public:
     void setChatPanelWidth(double width);
     [[nodiscard]] const std::set<std::string>& collapsedSections() const noexcept { return collapsedSections_; }
     void setCollapsedSections(std::set<std::string> sections);
-    /// The open editor sheet; assigning another case replaces it, none closes it.
+    /// The open editor sheet; assigning another case replaces it, none closes it. In books
+    /// that can only be read here a sheet that changes them does not open: the notice that
+    /// they can only be read comes back instead.
     [[nodiscard]] const std::optional<EditorSheet>& sheet() const noexcept { return sheet_; }
     void setSheet(std::optional<EditorSheet> sheet);
     [[nodiscard]] const std::optional<AlertMessage>& alert() const noexcept { return alert_; }
@@ -406,11 +412,13 @@ public:
 
     // Edit path.
     using Body = std::function<void(Workspace&)>;
-    /// Runs `body` through `update`; on an error sets `alert` titled `title` and gives false.
+    /// Runs `body` through `update`; on an error sets `alert` titled `title` and gives false
+    /// (in books that can only be read here the notice says it instead).
     bool perform(const QString& title, const Body& body);
     /// The one mutation of the books: runs `body` on a copy, records the change as the user's
     /// (as `recording` says), publishes the copy, schedules the save and registers one undo
-    /// step. Rethrows the body's error with nothing changed.
+    /// step. Rethrows the body's error with nothing changed. In books that can only be read
+    /// here nothing runs: the notice comes back and the refusal is thrown.
     void update(const Body& body, ChangeRecording recording = {});
     /// The user's sentence for an error an edit threw.
     [[nodiscard]] QString describe(const std::exception& error) const;
@@ -516,8 +524,8 @@ public:
     /// as one undoable edit; an alert says what was added and what differed.
     void importAndMerge();
     /// Asks where to write a copy of the open books as they are in memory, with their
-    /// attachment files; the open books stay open.
-    void exportCopy();
+    /// attachment files; the open books stay open. True when the books were written there.
+    bool exportCopy();
     /// Shows the open books file in the file manager.
     void revealInFinder();
     /// Shows `file` (a recent workspace's books file) in the file manager.
@@ -628,6 +636,12 @@ public:
     /// Tells the user, in a lasting toast that offers a copy, that the open books can only be read
     /// here (`WorkspaceFile::canOnlyRead`).
     void noteReadOnly();
+    /// What books that can only be read here say when they open and at each step that would
+    /// change them, in the interface language.
+    [[nodiscard]] static QString readOnlyNotice();
+    /// In books that can only be read here, says so again (`noteReadOnly`) and gives true: the
+    /// step that asked must change nothing. False for books that can be saved.
+    bool refusedAsOnlyReadable();
 
     /// The key of a history for the caches: count, last id, last set's undoneBy.
     [[nodiscard]] static std::string historyKey(const RecordList<ChangeSet>& history);

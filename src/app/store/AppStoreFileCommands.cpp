@@ -212,6 +212,8 @@ bool AppStore::createWorkspace(const NewWorkspace& choice) {
 }
 
 void AppStore::importAndMerge() {
+    // No file is asked for that books which can only be read here could not take in.
+    if (refusedAsOnlyReadable()) return;
     const std::optional<std::filesystem::path> chosen = openPanel(kelvo::tr("Import & Merge"));
     if (!chosen) return;
     try {
@@ -235,30 +237,37 @@ void AppStore::importAndMerge() {
     }
 }
 
-void AppStore::exportCopy() {
+bool AppStore::exportCopy() {
     // The real date, also for books whose today is pinned.
     const std::string name = workspace_.name + " " + computersToday().toString();
     const std::optional<std::filesystem::path> chosen =
         savePanel(kelvo::tr("Export a Copy"), QString::fromStdString(name));
-    if (!chosen) return;
+    if (!chosen) return false;
     if (isOpenFile(*chosen)) {
         // A copy onto the open file itself is its save, which never writes over another
         // program's change.
-        (void)saveNow();
-        return;
+        return saveNow();
     }
     try {
         writeBooksFile(workspace_, *chosen);
-        if (file_) {
-            const std::vector<AttachmentCopyFailure> failed =
-                AttachmentFolder(file_->path()).copy(workspace_.attachments, AttachmentFolder(*chosen));
-            if (!failed.empty()) {
-                setAlert(AlertMessage{Uuid::random(), kelvo::tr("Export failed"), QString::fromStdString(failed.front().reason)});
-            }
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Export failed"), describe(error)});
+        return false;
+    }
+    // The books are written: an attachment file that could not go with them is told, and the
+    // copy stands.
+    if (!file_) return true;
+    try {
+        const std::vector<AttachmentCopyFailure> failed =
+            AttachmentFolder(file_->path()).copy(workspace_.attachments, AttachmentFolder(*chosen));
+        if (!failed.empty()) {
+            setAlert(AlertMessage{Uuid::random(), kelvo::tr("Export failed"),
+                                  QString::fromStdString(failed.front().reason)});
         }
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Export failed"), describe(error)});
     }
+    return true;
 }
 
 void AppStore::revealInFinder() {
@@ -280,6 +289,8 @@ void AppStore::importStatement(std::optional<Uuid> bankID) {
 }
 
 void AppStore::importTrades() {
+    // No file is asked for that books which can only be read here could not take in.
+    if (refusedAsOnlyReadable()) return;
     const std::optional<std::filesystem::path> chosen = panels().openTrades(
         kelvo::tr("Choose the trades or activity file (CSV or Excel) downloaded from your broker or exchange"));
     if (chosen) openTrades(*chosen);

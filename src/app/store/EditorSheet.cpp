@@ -89,6 +89,11 @@ struct SheetIDs {
 
 std::string sheetID(const EditorSheet& sheet) { return std::visit(SheetIDs{}, sheet); }
 
+bool changesBooks(const EditorSheet& sheet) {
+    return !std::holds_alternative<sheets::Export>(sheet) &&
+           !std::holds_alternative<sheets::CustomerStatement>(sheet) && !std::holds_alternative<sheets::AIProvider>(sheet);
+}
+
 std::optional<EditorSheet> sheetAfterClosing(const EditorSheet& sheet) {
     if (const auto* holding = std::get_if<sheets::EditHolding>(&sheet); holding && holding->forTrade)
         return EditorSheet{*holding->forTrade};

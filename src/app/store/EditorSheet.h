@@ -189,6 +189,10 @@ using EditorSheet =
 /// The sheet's text identity ("entry-new", "account-new-income-Sales-bank", ...). Pure.
 [[nodiscard]] std::string sheetID(const EditorSheet& sheet);
 
+/// Whether the sheet changes the books: every one but an export, a customer's statement and
+/// an AI provider's settings (the app's own, kept outside the books). Pure.
+[[nodiscard]] bool changesBooks(const EditorSheet& sheet);
+
 /// The sheet that takes the place of `sheet` when it closes without saving: the new trade a
 /// holding editor was opened for, as it was typed; none for every other sheet. Pure.
 [[nodiscard]] std::optional<EditorSheet> sheetAfterClosing(const EditorSheet& sheet);

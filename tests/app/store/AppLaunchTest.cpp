@@ -190,15 +190,18 @@ TEST(AppLaunchTest, BooksThatNoLongerOpenFallBackToTheDemoInMemoryAndAreTriedAga
 
 // Books in a folder this program may not write in open as any others and say, in a toast that
 // lasts and offers a copy, that they can only be read here: no backup is tried, nothing is made
-// beside them. An edit stays in memory; its save is refused in those words, not in a hidden
-// file's, with the copy offered again, and the file stays as it was.
-TEST(AppLaunchTest, BooksThatCanOnlyBeReadOpenSaySoAndAreNeverWritten) {
+// beside them. An edit never reaches them (it once stayed in memory, to fail its save and leave
+// the user only Discard on quit): it is refused with the notice again, what the screens show is
+// the books as they are, the books stand saved, and switching to other books asks nothing.
+TEST(AppLaunchTest, BooksThatCanOnlyBeReadOpenSaySoAndTakeNoEdit) {
     LaunchFixture f;
     const std::filesystem::path books = f.folder / "Books";
     std::filesystem::create_directory(books);
     const std::filesystem::path path = books / "Corner Shop.kelvo";
     WorkspaceFile(path).save(test::EditingBooks().books);
     const std::string before = readFile(path);
+    const std::filesystem::path other = f.folder / "Other.kelvo";
+    WorkspaceFile(other).save(ownBooks("Other"));
     f.preferences.set("lastWorkspacePath", JSONValue(path.string()));
     const test::UnwritableFolder closed(books);
     ASSERT_TRUE(closed.binds()) << "the folder still takes new files";
@@ -207,28 +210,59 @@ TEST(AppLaunchTest, BooksThatCanOnlyBeReadOpenSaySoAndAreNeverWritten) {
         for (const auto& entry : std::filesystem::directory_iterator(books)) names.push_back(entry.path().filename().string());
         return names;
     };
+    const QString notice = QStringLiteral("These books can only be read here: Kelvo can’t save in their folder. To "
+                                          "change them, export a copy to a folder you can write to and open the copy.");
 
     const auto store = AppLaunch::launch(f.setting());
     ASSERT_TRUE(store->file());
+    EXPECT_TRUE(store->canOnlyRead());
     EXPECT_EQ(store->workspace().name, "Shop");
     EXPECT_FALSE(store->alert()) << store->alert()->title.toStdString() << ": " << store->alert()->message.toStdString();
     ASSERT_TRUE(store->toast());
-    EXPECT_EQ(store->toast()->text, QStringLiteral("These books can only be read here: Kelvo can’t save in their folder. "
-                                                   "To change them, export a copy to a folder you can write to and open "
-                                                   "the copy."));
+    EXPECT_EQ(store->toast()->text, notice);
     EXPECT_EQ(store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
     EXPECT_TRUE(store->toast()->lasting);
     EXPECT_EQ(listed(), std::vector<std::string>{"Corner Shop.kelvo"});
 
-    store->update([](Workspace& w) { w.name = "Corner Shop Ltd"; });
-    EXPECT_FALSE(store->saveNow());
-    EXPECT_EQ(store->workspace().name, "Corner Shop Ltd");
-    ASSERT_TRUE(store->saveStatus().isFailed());
-    const QString said = store->saveStatus().reason;
-    EXPECT_TRUE(said.contains(QStringLiteral("can only be read here"))) << said.toStdString();
-    EXPECT_FALSE(said.contains(QStringLiteral(".lock")) || said.contains(QStringLiteral(".tmp"))) << said.toStdString();
-    ASSERT_TRUE(store->toast());
-    EXPECT_EQ(store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
+    const Workspace opened = store->workspace();
+    bool republished = false;
+    QObject::connect(store.get(), &AppStore::workspaceChanged, [&republished] { republished = true; });
+    // Each step, and whether the screens are told to show the books again (a control may show
+    // the edit refused).
+    const std::vector<std::pair<std::function<void()>, bool>> edits{
+        {[&] {
+             (void)store->perform(QStringLiteral("Couldn’t save"), [](Workspace& w) { w.name = "Corner Shop Ltd"; });
+         },
+         true},
+        {[&] { EXPECT_THROW(store->update([](Workspace& w) { w.name = "Corner Shop Ltd"; }), std::exception); }, true},
+        {[&] { store->createDueRecurring(); }, true},
+        {[&] { store->setSheet(sheets::Entry{}); }, false},
+        {[&] { store->setSheet(sheets::EditContact{}); }, false},
+        {[&] { EXPECT_FALSE(store->approvePending({})); }, false},
+    };
+    for (std::size_t n = 0; n < edits.size(); ++n) {
+        SCOPED_TRACE(n);
+        store->setToast(std::nullopt);
+        republished = false;
+        edits[n].first();
+        EXPECT_EQ(republished, edits[n].second);
+        ASSERT_TRUE(store->toast());
+        EXPECT_EQ(store->toast()->text, notice);
+        EXPECT_FALSE(store->alert());
+        EXPECT_FALSE(store->sheet());
+        EXPECT_EQ(store->workspace(), opened);
+        EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
+    }
+    // What only reads the books still opens.
+    store->setSheet(sheets::Export{"report-pnl"});
+    EXPECT_TRUE(store->sheet());
+    store->setSheet(std::nullopt);
+
+    EXPECT_TRUE(store->saveNow());
+    EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
+    store->open(other);
+    EXPECT_FALSE(store->confirmation());
+    EXPECT_EQ(store->workspace().name, "Other");
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(listed(), std::vector<std::string>{"Corner Shop.kelvo"});
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/store/AppStoreCore.h"
+#include "app/store/FilePanels.h"
 #include "app/views/shell/QuitQuestion.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
@@ -20,12 +21,20 @@
 namespace kelvo {
 namespace {
 
+// A save panel that answers with the place the test chose, or as a cancel.
+struct ChosenPlace final : FilePanels {
+    std::optional<std::filesystem::path> answer;
+    std::optional<std::filesystem::path> saveBooks(const QString&, const QString&) override { return answer; }
+    std::optional<std::filesystem::path> openBooks(const QString&) override { return std::nullopt; }
+};
+
 // Books whose save waits for a lock another program holds: the store's save fails as busy
 // and the store retries it.
 struct LockedBooks {
     test::TempFolder folder;
     std::filesystem::path path = folder / "Shop.kelvo";
     Preferences preferences{folder / "preferences.json"};
+    std::shared_ptr<ChosenPlace> panels = std::make_shared<ChosenPlace>();
     std::unique_ptr<AppStore> store;
     int holder = -1;
 
@@ -38,6 +47,7 @@ struct LockedBooks {
         ::flock(holder, LOCK_EX);
         AppStoreOptions options;
         options.preferences = &preferences;
+        options.panels = panels;
         store = std::make_unique<AppStore>(std::move(books), std::move(file), options);
         store->update([](Workspace& edited) {
             Contact contact;
@@ -100,6 +110,35 @@ TEST(QuitQuestionTest, TheUsersAnswerHoldsWhileTheSaveKeepsFailing) {
         EXPECT_EQ(askQuitWithoutSaving(*f.store), button == QMessageBox::Discard);
     }
     EXPECT_TRUE(f.store->saveStatus().isFailed());
+}
+
+// The edits a save could not keep can go to a copy before the program ends: Export a Copy…
+// writes the books as they are in memory and the quit goes on; a cancelled panel asks again.
+TEST(QuitQuestionTest, ACopyOfWhatCouldNotBeSavedLetsTheQuitGoOn) {
+    LockedBooks f;
+    ASSERT_FALSE(f.store->saveNow());
+    const std::filesystem::path copy = f.folder / "Shop copy.kelvo";
+    int asked = 0;
+    const std::function<void()> answer = [&] {
+        QMessageBox* box = shownQuestion();
+        ASSERT_NE(box, nullptr);
+        ++asked;
+        auto* exportCopy = box->findChild<QAbstractButton*>(QStringLiteral("exportCopy"));
+        ASSERT_NE(exportCopy, nullptr);
+        EXPECT_EQ(exportCopy->text(), QStringLiteral("Export a Copy…"));
+        // The first time the panel is cancelled; the second time it names the copy.
+        if (asked == 2) f.panels->answer = copy;
+        exportCopy->click();
+        if (asked == 1) QTimer::singleShot(50, answer);
+    };
+    QTimer::singleShot(50, answer);
+    QTimer::singleShot(60000, [] {
+        if (QMessageBox* box = shownQuestion()) box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_TRUE(askQuitWithoutSaving(*f.store));
+    EXPECT_EQ(asked, 2);
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(readBooksFile(copy).contacts.size(), test::EditingBooks().books.contacts.size() + 1);
 }
 
 } // namespace

@@ -29,6 +29,9 @@ QKeySequence keys(QKeyCombination key) { return QKeySequence(key); }
 
 std::vector<MenuCommand> fileMenu(AppStore& store, const MenuHooks& hooks) {
     const bool hasFile = store.file().has_value();
+    // Books that can only be read here take no command that would change them; a copy of them
+    // can always be made.
+    const bool canChange = !store.canOnlyRead();
     AppStore* s = &store;
     return {
         command("newWorkspace", tr("New Workspace…"), keys(QKeySequence::New), [s] { s->newWorkspace(); }),
@@ -39,12 +42,12 @@ std::vector<MenuCommand> fileMenu(AppStore& store, const MenuHooks& hooks) {
         command("openFreshSample", tr("Open Fresh Sample Books"), {}, [s] { s->openFreshSample(); }),
         line(),
         command("newTransaction", tr("New Transaction…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
-                [s] { s->setSheet(sheets::Entry{}); }),
-        command("save", tr("Save"), keys(QKeySequence::Save), [s] { (void)s->saveNow(); }, hasFile),
+                [s] { s->setSheet(sheets::Entry{}); }, canChange),
+        command("save", tr("Save"), keys(QKeySequence::Save), [s] { (void)s->saveNow(); }, hasFile && canChange),
         line(),
         command("importAndMerge", tr("Import & Merge…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
-                [s] { s->importAndMerge(); }),
-        command("importStatement", tr("Import Bank Statement…"), {}, [s] { s->importStatement(); }),
+                [s] { s->importAndMerge(); }, canChange),
+        command("importStatement", tr("Import Bank Statement…"), {}, [s] { s->importStatement(); }, canChange),
         command("exportCopy", tr("Export a Copy…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [s] { s->exportCopy(); }),
         line(),
         command("showInFileManager", tr("Show in File Manager"), {}, [s] { s->revealInFinder(); }, hasFile),

@@ -45,8 +45,10 @@ struct MenuHooks {
 /// The whole menu bar over `store` as it is now: File, Edit, View, Workspace, Agent and Help,
 /// each command with its title, its key (Qt's standard key where the desktop has one) and
 /// whether it can be chosen. Save and Show in File Manager need a books file, Back and Forward
-/// a page to go to, Undo and Redo a step; the sidebar command is named for what it will do;
-/// the Workspace menu lists the remembered books files that still exist, Ctrl+1 to Ctrl+9.
+/// a page to go to, Undo and Redo a step; in books that can only be read here the commands that
+/// would change them are off, Export a Copy stays on; the sidebar command is named for what it
+/// will do; the Workspace menu lists the remembered books files that still exist, Ctrl+1 to
+/// Ctrl+9.
 /// While the app lock is on every command but Quit is disabled, so nothing reaches the books
 /// past the lock screen. The commands hold `store`, which must outlive them.
 [[nodiscard]] std::vector<Menu> menuBar(AppStore& store, const MenuHooks& hooks);

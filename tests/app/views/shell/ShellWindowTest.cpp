@@ -1004,7 +1004,8 @@ TEST_F(ShellWindowTest, BooksBrokenOnDiskByAnotherProgramAreToldWholeAndNotAsAFa
 }
 
 // Books opened from a folder this program may not write in say so, whole, at both sizes, with
-// the way to change them (a copy) on screen and named, and no alert in the way.
+// the way to change them (a copy) on screen and named, and no alert in the way; what would
+// change them opens nothing and says it again.
 TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
     window.reset();
     store.reset();
@@ -1021,7 +1022,9 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
     options.snapshotRun = true;
     store = std::make_unique<AppStore>(std::move(opened), std::move(file), std::move(options));
     store->backUp();
-    window = std::make_unique<MainWindow>(*store, services);
+    store->setScreen(Screen::overview);
+    // The program's own screens, whose buttons are tried below.
+    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
     window->show();
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
         SCOPED_TRACE(size.width());
@@ -1041,7 +1044,44 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
         EXPECT_TRUE(test::isOnScreen(action));
         EXPECT_EQ(action->accessibleName().isEmpty() ? action->text() : action->accessibleName(),
                   QStringLiteral("Export a Copy…"));
+
+        // No way to change them opens an editor to type into only for its save to fail: the
+        // key and the header's button open nothing and say it again, the copy at hand.
+        const auto saysItAgain = [&](const char* how) {
+            SCOPED_TRACE(how);
+            EXPECT_FALSE(store->sheet());
+            EXPECT_FALSE(store->alert());
+            EXPECT_TRUE(toast->isVisible());
+            EXPECT_EQ(text->shownText(), store->readOnlyNotice());
+            EXPECT_TRUE(test::isOnScreen(action));
+        };
+        test::click(toast->findChild<QAbstractButton*>(QStringLiteral("toastClose")));
+        settleWindow();
+        ASSERT_FALSE(toast->isVisible());
+        // The menu's key is off with its command: it opens nothing.
+        test::pressKey(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        settleWindow();
+        EXPECT_FALSE(store->sheet());
+        auto* newTransaction = window->findChild<QWidget*>(QStringLiteral("overviewNewTransaction"));
+        ASSERT_TRUE(newTransaction && test::isOnScreen(newTransaction));
+        test::click(newTransaction);
+        settleWindow();
+        saysItAgain("the header's button");
+        // The menus keep the commands that would change them off, and the copy on.
+        const auto command = [&](const QString& title) {
+            // A menu's title doubles an ampersand that is no mnemonic.
+            for (QAction* item : window->findChildren<QAction*>())
+                if (item->text().replace(QStringLiteral("&&"), QStringLiteral("&")) == title) return item;
+            ADD_FAILURE() << "no command " << title.toStdString();
+            return static_cast<QAction*>(nullptr);
+        };
+        for (const QString& title : {QStringLiteral("New Transaction…"), QStringLiteral("Save"),
+                                     QStringLiteral("Import & Merge…"), QStringLiteral("Import Bank Statement…")}) {
+            if (QAction* item = command(title)) EXPECT_FALSE(item->isEnabled()) << title.toStdString();
+        }
+        if (QAction* item = command(QStringLiteral("Export a Copy…"))) EXPECT_TRUE(item->isEnabled());
     }
+    EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books), std::filesystem::directory_iterator()), 1);
 }
 

@@ -120,6 +120,12 @@ public:
         const QString own = QAccessibleWidget::text(kind);
         // A row its owner named says the words of its parts its name leaves out as its
         // description, as it has no children to say them.
+        // A choice of a group that its row names (a permission's Allow, Ask first, Off) says the
+        // group as its description: the same choices stand in every such row.
+        if (kind == QAccessible::Description && own.isEmpty() && !combines_ && isRadioChoice(widget()))
+            if (const QWidget* group = widget()->parentWidget();
+                group && group->accessibleName() != text(QAccessible::Name))
+                return group->accessibleName();
         if (kind == QAccessible::Description && combines_ && own.isEmpty()) {
             const QString name = text(QAccessible::Name);
             QStringList rest;
@@ -646,7 +652,7 @@ void Tabs::setProps(const Props& props) {
         tab->setText(tab->title);
         tab->setAccessibleName(tab->title);
         // The count it shows after its title.
-        tab->setAccessibleDescription(tab->count ? QString::fromStdString(L10n::number(*tab->count)) : QString());
+        tab->setAccessibleDescription(countWords(tab->count));
         tab->updateGeometry();
         tab->update();
     }

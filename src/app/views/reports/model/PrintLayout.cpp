@@ -6,6 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/reports/model/PaperFrame.h"
+#include "app/views/reports/model/ReportCells.h"
 #include "app/views/reports/model/ReportPagination.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportMath.h"
@@ -229,6 +230,7 @@ double PrintTableLayout::rowHeight(const ReportRow& row, double labelWidth) cons
 PrintCell PrintTableLayout::value(const std::optional<Decimal>& amount, std::size_t index) const {
     const Report& report = printed_->report;
     if (index < report.columns.size() && !report.columns[index].available) return {QStringLiteral("\u2014"), true};
+    if (amount && ReportCells::countsUnits(report, static_cast<int>(index))) return {ReportCells::units(*amount), false};
     if (amount) return {ReportCaptions::scaledText(printed_->amounts, *amount), false};
     return {report.kind == ReportKind::trialBalance ? QStringLiteral("\u2014") : QString(), true};
 }

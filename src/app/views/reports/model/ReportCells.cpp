@@ -4,6 +4,7 @@
 #include "core/base/TextKey.h"
 #include "app/views/reports/model/ReportCaptions.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/HoldingTexts.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportMath.h"
 
@@ -31,6 +32,7 @@ std::optional<Decimal> valueAt(const ReportRow& row, int column) {
 
 QString text(const Report& report, const ReportTableFit& fit, const std::optional<Decimal>& value, int column) {
     if (unavailable(report, column)) return dash;
+    if (value && countsUnits(report, column)) return units(*value);
     if (value) return ReportCaptions::scaledText(fit.scale, *value);
     if (report.kind == ReportKind::trialBalance) return dash;
     if (isAgingKind(report.kind) && column != static_cast<int>(report.columns.size()) - 1) return dash;
@@ -75,6 +77,18 @@ QString caption(int column) {
     case 3: return tr("Net");
     default: return {};
     }
+}
+
+bool underCaptions(const Report& report, const ReportRow& row) {
+    return report.kind == ReportKind::realizedGains && row.id.starts_with("income.");
+}
+
+bool countsUnits(const Report& report, int column) {
+    return report.kind == ReportKind::realizedGains && column == 0;
+}
+
+QString units(const Decimal& quantity) {
+    return HoldingTexts::number(quantity, HoldingTexts::neededDecimals(quantity));
 }
 
 bool setsApart(const Report& report, int column) {
