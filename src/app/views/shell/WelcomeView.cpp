@@ -235,7 +235,7 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
     storedHere_ = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary,
                                   kelvo::tr("Your books are stored on this computer only"), column_, true);
     storedHere_->setObjectName(QStringLiteral("welcomeStoredHere"));
-    storedHere_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    storedHere_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     languageRow->addWidget(storedHere_);
     column->addLayout(languageRow);
 
