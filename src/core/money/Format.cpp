@@ -123,23 +123,20 @@ std::string datesTag() {
     return shared().dates;
 }
 
-// The locale amounts are laid out in: where the interface language puts the currency and the
-// sign ("Rp 1.100.000" in Indonesian, "¥" for yuan in Chinese), in the number locale's digits;
-// the number locale's marks are put in afterwards where they differ. So an amount reads the same
-// on screen as on a page printed in the language. Where the number locale is of the same
-// language, its region comes along (the signs of its currencies, its grouping: "₹12,34,567" in
-// India). A right-to-left interface lays amounts out as English does, as its printed pages do;
-// with Arabic-Indic digits, which English has no layout for, the number locale's own.
+// The locale amounts are laid out in. A fixed number style brings its locale whole, the place
+// of the currency's sign included ("1.100.000 Rp" with the 1.234,56 style). The system's style
+// answers a locale of the interface language in the system's region, or a fixed style's where
+// that one writes other marks; a locale of the interface language is taken with the language's
+// script, which the region alone can lose: Chinese in the United States would otherwise read as
+// Traditional Chinese and write yuan as "CN¥" where Simplified Chinese writes "¥".
 Locale moneyLayoutOf(const State& state) {
+    if (state.fixedNumberStyle) return state.locale;
     const icu::Locale numbers = toIcu(state.locale);
-    const std::string digits = digitsOf(numbers);
-    const bool rightToLeft = isRightToLeft(state.language);
-    if (rightToLeft && digits != "latn") return state.locale;
-    std::string tag = rightToLeft ? std::string("en") : state.language;
     const std::string region = numbers.getCountry();
-    if (!rightToLeft && !region.empty() && icuLocaleOf(tag).getLanguage() == std::string_view(numbers.getLanguage()))
-        tag += "-" + region;
-    icu::Locale layout = icuLocaleOf(tag);
+    icu::Locale layout = icuLocaleOf(state.language);
+    if (std::string_view(layout.getLanguage()) != std::string_view(numbers.getLanguage())) return state.locale;
+    if (!region.empty()) layout = icuLocaleOf(state.language + "-" + region);
+    const std::string digits = digitsOf(numbers);
     if (digitsOf(layout) != digits) {
         UErrorCode status = U_ZERO_ERROR;
         layout.setKeywordValue("numbers", digits.c_str(), status);
@@ -416,11 +413,15 @@ std::string accounting(const Decimal& value, int scale) {
 }
 
 std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& currency, bool showPlus) {
-    // The words ("K", "Mio.") and the layout as full amounts have them, the marks and digits
-    // the number locale's.
+    // The words ("K", "Mio.") and layout as full amounts have them, the marks and digits the
+    // number locale's; with a fixed number style the words and layout are the interface
+    // language's, the marks and digits the style's.
     const Layout layout = moneyLayout();
-    const std::string text = currency ? Money(amount.magnitude(), *currency).compactFormatted(layout.locale, layout.marks)
-                                      : compactFormatted(amount.magnitude(), layout.locale, layout.marks);
+    const State now = state();
+    const Locale words = now.fixedNumberStyle ? Locale(icuLocaleOf(datesTag()).getName()) : layout.locale;
+    const std::optional<Locale> marks = now.fixedNumberStyle ? std::optional<Locale>(now.locale) : layout.marks;
+    const std::string text = currency ? Money(amount.magnitude(), *currency).compactFormatted(words, marks)
+                                      : compactFormatted(amount.magnitude(), words, marks);
     std::string_view sign;
     const Decimal half = Decimal(5) / Decimal(10);
     if (amount.magnitude() >= half) {

@@ -69,11 +69,11 @@ void applyNumberStyle(int style);
 
 /// The amount as currency text with the currency's decimals: "−$1,234.50"; "+" in front of a
 /// positive amount when `showPlus`; zero unsigned. A negative amount too small to show keeps
-/// its minus ("−$0.00"). Laid out as the interface language writes money (where the currency's
-/// sign and the minus go, which sign a currency takes: "Rp 1.100.000" in Indonesian, "¥1,234.50"
-/// for yuan in Chinese), in the number locale's region, digits and marks, as a page printed in
-/// the language writes it; an Arabic interface lays it out as English does. There the whole
-/// signed amount is one isolate, its sign beside the digits (`BidiText::signedNumber`).
+/// its minus ("−$0.00"). Laid out as the number locale writes money: a fixed number style's
+/// locale whole ("1.100.000 Rp" with the 1.234,56 style), the system's style in the interface
+/// language with its script ("Rp 1.100.000" in Indonesian, "¥1,234.50" for yuan in Chinese). In
+/// an Arabic interface the whole signed amount is one isolate, its sign beside the digits
+/// (`BidiText::signedNumber`).
 [[nodiscard]] std::string money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 
 /// The sign `money` writes `currency`'s amounts with, alone: "$", "¥" for yuan in Chinese and
@@ -105,7 +105,8 @@ void applyNumberStyle(int style);
 [[nodiscard]] std::string accounting(const Decimal& value, int scale);
 
 /// The short text of an amount ("$1.5K", "950"), with the currency's sign when given; its words
-/// and layout those of `money`, its marks and digits the number locale's.
+/// and layout those of `money`, with a fixed number style the interface language's; its marks and
+/// digits the number locale's.
 [[nodiscard]] std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& currency,
                                   bool showPlus = false);
 

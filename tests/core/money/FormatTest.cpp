@@ -66,39 +66,40 @@ TEST_F(FormatTest, SignedAmountsInArabicAreIsolatedWhole) {
     EXPECT_EQ(Format::money(dec("-221"), CurrencyCode("SAR")), fsi + "SAR\u00A0" + minus + "221.00" + pdi);
 }
 
-// Money reads as the interface language writes it, as a page printed in that language does:
-// where the currency's sign and the minus go and which sign a currency takes are the language's,
-// the digits, marks and grouping the number locale's (the region's, or the fixed style's).
-TEST_F(FormatTest, MoneyIsLaidOutAsTheInterfaceLanguageWritesItInTheNumberLocalesMarks) {
+// Money reads as the number locale writes it. A fixed number style brings its locale whole,
+// where the currency's sign goes included; the system's style writes it as the interface
+// language does in the system's region, in the language's own script (Simplified Chinese writes
+// yuan as "¥" in any region). Compact amounts of a fixed style take the language's words.
+TEST_F(FormatTest, MoneyIsLaidOutAsTheNumberLocaleWritesIt) {
     const std::string nbsp = "\u00A0";
     const std::string narrow = "\u202F";
     const struct {
         const char* language;
         const char* numberLocale;
+        bool fixed;
         const char* currency;
         const char* amount;
         std::string expected;
         std::string compact; // of 1,500,000
         const char* sign;    // of the currency alone
     } cases[] = {
-        {"id", "de_DE", "IDR", "1100000", "Rp" + nbsp + "1.100.000", "Rp" + nbsp + "1,5" + nbsp + "jt", "Rp"},
-        {"id", "id_ID", "IDR", "1100000", "Rp" + nbsp + "1.100.000", "Rp" + nbsp + "1,5" + nbsp + "jt", "Rp"},
-        {"id", "en_US", "IDR", "-1100000", minus + "Rp" + nbsp + "1,100,000", "Rp" + nbsp + "1.5" + nbsp + "jt", "Rp"},
-        {"zh-Hans", "en_US", "CNY", "1234.5", "¥1,234.50", "¥150万", "¥"},
-        {"zh-Hans", "zh_US", "CNY", "1234.5", "¥1,234.50", "¥150万", "¥"},
-        {"en", "en_US", "CNY", "1234.5", "CN¥1,234.50", "CN¥1.5M", "CN¥"},
-        {"de", "de_DE", "EUR", "-1234.5", minus + "1.234,50" + nbsp + "€", "1,5" + nbsp + "Mio." + nbsp + "€", "€"},
-        {"de", "en_US", "EUR", "1234.5", "1,234.50" + nbsp + "€", "1.5" + nbsp + "Mio." + nbsp + "€", "€"},
-        {"en", "de_DE", "EUR", "1234.5", "€1.234,50", "€1,5M", "€"},
-        {"fr", "fr_FR", "EUR", "1234.5", "1" + narrow + "234,50" + nbsp + "€", "1,5" + nbsp + "M" + nbsp + "€", "€"},
-        {"en", "en_IN", "INR", "1234567", "₹12,34,567.00", "₹15L", "₹"},
-        {"ar", "de_DE", "EUR", "1234.5", "€1.234,50", "€1,5M", "€"},
-        {"ar", "en_US", "SAR", "221", "SAR" + nbsp + "221.00", "SAR" + nbsp + "1.5M", "SAR"},
+        {"id", "id_ID", false, "IDR", "1100000", "Rp" + nbsp + "1.100.000", "Rp" + nbsp + "1,5" + nbsp + "jt", "Rp"},
+        {"id", "de_DE", true, "IDR", "1100000", "1.100.000" + nbsp + "Rp", "Rp" + nbsp + "1,5" + nbsp + "jt", "Rp"},
+        {"id", "en_US", true, "IDR", "-1100000", minus + "Rp1,100,000", "Rp" + nbsp + "1.5" + nbsp + "jt", "Rp"},
+        {"zh-Hans", "zh_US", false, "CNY", "1234.5", "¥1,234.50", "¥150万", "¥"},
+        {"zh-Hans", "en_US", true, "CNY", "1234.5", "CN¥1,234.50", "¥150万", "CN¥"},
+        {"en", "en_US", true, "CNY", "1234.5", "CN¥1,234.50", "CN¥1.5M", "CN¥"},
+        {"de", "de_DE", false, "EUR", "-1234.5", minus + "1.234,50" + nbsp + "€", "1,5" + nbsp + "Mio." + nbsp + "€", "€"},
+        {"de", "en_US", true, "EUR", "1234.5", "€1,234.50", "1.5" + nbsp + "Mio." + nbsp + "€", "€"},
+        {"en", "de_DE", true, "EUR", "1234.5", "1.234,50" + nbsp + "€", "€1,5M", "€"},
+        {"fr", "fr_FR", false, "EUR", "1234.5", "1" + narrow + "234,50" + nbsp + "€", "1,5" + nbsp + "M" + nbsp + "€", "€"},
+        {"en", "en_IN", false, "INR", "1234567", "₹12,34,567.00", "₹15L", "₹"},
+        {"ar", "en_US", true, "SAR", "221", "SAR" + nbsp + "221.00", "\u200F1.5" + nbsp + "مليون" + nbsp + "ر.س.\u200F", "SAR"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + " " + c.numberLocale + " " + c.currency);
+        SCOPED_TRACE(std::string(c.language) + " " + c.numberLocale + (c.fixed ? " fixed " : " system ") + c.currency);
         const test::ScopedFormatLanguage inLanguage(c.language);
-        Format::setNumberLocale(Locale(c.numberLocale), true);
+        Format::setNumberLocale(Locale(c.numberLocale), c.fixed);
         EXPECT_EQ(Format::money(dec(c.amount), CurrencyCode(c.currency)), c.expected);
         EXPECT_EQ(Format::compact(dec("1500000"), CurrencyCode(c.currency)), c.compact);
         EXPECT_EQ(Format::currencySign(CurrencyCode(c.currency)), c.sign);
