@@ -15,6 +15,7 @@
 #include "core/money/Format.h"
 #include "core/records/RecurringItem.h"
 #include "support/Values.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/ScopedNumberLocale.h"
 
 namespace kelvo::calendar_cash_test {
@@ -112,7 +113,10 @@ TEST(CalendarCashTest, WholeUnitsDropTheDecimalsInEveryLocale) {
             }
             EXPECT_EQ(Format::whole(dec(c.amount), c.currency, c.showPlus), expected);
         }
+        // Laid out as the interface language writes money, in the number style's marks.
         Format::setNumberLocale(Locale("de_DE"), true);
+        EXPECT_EQ(Format::whole(dec("1234.56"), CurrencyCode::eur(), true), "+€1.235");
+        const test::ScopedFormatLanguage inGerman("de");
         EXPECT_EQ(Format::whole(dec("1234.56"), CurrencyCode::eur(), true), "+1.235\u00A0€");
     }
     EXPECT_EQ(Format::whole(dec("1234.56"), CurrencyCode::usd(), false), "$1,235");

@@ -394,26 +394,28 @@ TEST_F(MoneyFieldTest, TheSizeHintHangsUnderTheFocusedFieldForLargeAmounts) {
     EXPECT_FALSE(hint->isVisible());
 }
 
-// A field showing its currency's sign writes it where the number style writes money: before the
-// digits in English ("$1,234"), after them in German ("1.234 €"), beside them as the user types,
-// with the amount at the field's trailing end. Money reads left to right in Arabic too, so the
-// dollar stays at the digits' left there.
+// A field showing its currency's sign writes it where money is written: before the digits in
+// English ("$1,234", "€1.234" with the German number style), after them in German ("1.234 €"),
+// beside them as the user types, with the amount at the field's trailing end. Money reads left to
+// right in Arabic too, so the dollar stays at the digits' left there.
 TEST(MoneyFieldSignTest, TheSignStandsBesideTheDigitsWhereTheNumberStyleWritesIt) {
-    const test::ScopedFormatLanguage english{"en"};
     const struct {
+        const char* language;
         const char* locale;
         CurrencyCode currency;
         Qt::LayoutDirection direction;
         QString sign;
         bool signLeft;
     } cases[] = {
-        {"en_US", CurrencyCode::usd(), Qt::LeftToRight, QStringLiteral("$"), true},
-        {"de_DE", CurrencyCode::eur(), Qt::LeftToRight, QStringLiteral("€"), false},
-        {"en_US", CurrencyCode::usd(), Qt::RightToLeft, QStringLiteral("$"), true},
-        {"de_DE", CurrencyCode::eur(), Qt::RightToLeft, QStringLiteral("€"), false},
+        {"en", "en_US", CurrencyCode::usd(), Qt::LeftToRight, QStringLiteral("$"), true},
+        {"de", "de_DE", CurrencyCode::eur(), Qt::LeftToRight, QStringLiteral("€"), false},
+        {"en", "de_DE", CurrencyCode::eur(), Qt::LeftToRight, QStringLiteral("€"), true},
+        {"ar", "en_US", CurrencyCode::usd(), Qt::RightToLeft, QStringLiteral("$"), true},
+        {"ar", "de_DE", CurrencyCode::eur(), Qt::RightToLeft, QStringLiteral("€"), true},
     };
     for (const auto& c : cases) {
-        const std::string trace = std::string(c.locale) + (c.direction == Qt::RightToLeft ? " rtl" : " ltr");
+        const test::ScopedFormatLanguage inLanguage(c.language);
+        const std::string trace = std::string(c.language) + " " + c.locale + (c.direction == Qt::RightToLeft ? " rtl" : " ltr");
         Format::setNumberLocale(Locale(c.locale), true);
         QWidget window;
         window.setLayoutDirection(c.direction);
@@ -468,7 +470,8 @@ TEST(MoneyFieldSignTest, TheSignStandsBesideTheDigitsWhereTheNumberStyleWritesIt
                                                                    : std::min(mark.left(), left);
             EXPECT_LE(trailingGap, 8) << step;
         }
-        EXPECT_EQ(editor->text(), c.signLeft ? QStringLiteral("1,234") : QStringLiteral("1.234")) << trace;
+        EXPECT_EQ(editor->text(), std::string_view(c.locale) == "en_US" ? QStringLiteral("1,234") : QStringLiteral("1.234"))
+            << trace;
         // A click on the sign reaches the editor.
         window.setFocus();
         const QPoint onSign = sign->mapTo(&window, sign->rect().center());

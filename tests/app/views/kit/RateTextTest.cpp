@@ -51,8 +51,11 @@ TEST_F(RateTextTest, BothSidesTakeTheNumberStylesDigits) {
     }
 }
 
+// In the interface language's order and signs, the number style's marks.
 TEST_F(RateTextTest, TheUnitLosesItsDecimalsInTheLocalesOrder) {
     Format::setNumberLocale(Locale("fr_FR"), true);
+    EXPECT_EQ(RateText::rateText(dec("1.25"), CurrencyCode::usd(), CurrencyCode::eur()).toStdString(), "$1,2500 = €1");
+    const test::ScopedFormatLanguage french("fr");
     EXPECT_EQ(RateText::rateText(dec("1.25"), CurrencyCode::usd(), CurrencyCode::eur()).toStdString(),
               "1,2500\u00A0$US = 1\u00A0€");
 }
