@@ -8759,7 +8759,7 @@
     </message>
     <message>
         <source>Gross</source>
-        <translation>الإجمالي</translation>
+        <translation>الدخل الإجمالي</translation>
     </message>
     <message>
         <source>In millions</source>
