@@ -338,9 +338,9 @@ TEST(DocumentPDFTest, TheTextLayerReadsAsThePageShowsIt) {
     for (const std::string& piece : printed) EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }
 
-// Chinese and Japanese pages read back as the characters painted, not as the radicals and
-// strokes their fonts draw with the same glyphs (入 not ⼊, 月 not ⽉, 页 not ⻚, 长 not ⻓), in
-// the document's own labels and dates as in its lines, and still so once locked.
+// Chinese and Japanese pages read back as the characters painted, not as the radicals their
+// fonts draw with the same glyphs (入 not ⼊, 月 not ⽉, 页 not ⻚, 长 not ⻓), in the
+// document's own labels and dates as in its lines, and still so once locked.
 TEST(DocumentPDFTest, ChineseAndJapaneseInvoicesReadBackAsPainted) {
     struct Case {
         AppLanguage language; // the interface's and the document's
