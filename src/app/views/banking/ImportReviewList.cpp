@@ -485,9 +485,22 @@ void ImportReviewList::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ImportReviewList::focusNextPrevChild(bool next) {
-    // Tab goes through the current row's controls, then on out of the list.
-    if (hasFocus() && stepCell(next ? 1 : -1)) return true;
+    // Tab goes through the current row's controls, then on to the next row's first (Shift+Tab
+    // to the previous row's last), and out of the list past its last row or before its first.
+    if (hasFocus() && tabOn(next)) return true;
     return ListView::focusNextPrevChild(next);
+}
+
+bool ImportReviewList::tabOn(bool next) {
+    if (stepCell(next ? 1 : -1)) return true;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return false;
+    for (int row = current.row() + (next ? 1 : -1); row >= 0 && row < model_->rowCount(); row += next ? 1 : -1)
+        if (const std::vector<Cell> cells = cellsOf(row); !cells.empty()) {
+            setCurrentCell(row, next ? cells.front() : cells.back());
+            return true;
+        }
+    return false;
 }
 
 void ImportReviewList::focusInEvent(QFocusEvent* event) {
@@ -753,8 +766,7 @@ bool ImportReviewList::eventFilter(QObject* watched, QEvent* event) {
         if (onRuleText) onRuleText(at, ruleTextOpened_);
     }
     setFocus(Qt::OtherFocusReason);
-    if (tab && !stepCell(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier) ? 1 : -1))
-        ListView::focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+    if (tab) focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
     return true;
 }
 
