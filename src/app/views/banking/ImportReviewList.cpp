@@ -513,10 +513,17 @@ void ImportReviewList::focusInEvent(QFocusEvent* event) {
     ListView::focusInEvent(event);
     if (!currentIndex().isValid() && model_->rowCount() > 0) setCurrentIndex(model_->index(0));
     if (!currentIndex().isValid()) return;
-    // Tab comes in on the row's first control, Shift+Tab on its last.
-    const std::vector<Cell> cells = cellsOf(currentIndex().row());
-    if (!cells.empty() && event->reason() == Qt::TabFocusReason) cell_ = cells.front();
-    if (!cells.empty() && event->reason() == Qt::BacktabFocusReason) cell_ = cells.back();
+    // Tab goes through the rows as they read: it comes in on the first row's first control,
+    // Shift+Tab on the last row's last.
+    const bool tab = event->reason() == Qt::TabFocusReason;
+    if (tab || event->reason() == Qt::BacktabFocusReason)
+        for (int step = 0, count = model_->rowCount(); step < count; ++step) {
+            const int row = tab ? step : count - 1 - step;
+            if (const std::vector<Cell> cells = cellsOf(row); !cells.empty()) {
+                setCurrentCell(row, tab ? cells.front() : cells.back());
+                break;
+            }
+        }
     showCurrentCell();
 }
 

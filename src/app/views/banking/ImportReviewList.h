@@ -53,9 +53,9 @@ private:
 ///
 /// By keys: the list holds the keys itself, its rows one stop each of the arrows. The keys stand on
 /// one control of the current row, drawn with a ring: Tab and Shift+Tab, or Left and Right, go
-/// from control to control (Tab on from a row's last to the next row's first, as the rows read,
-/// and out of the list after the last row's last), Up and Down keep to the same control in the
-/// next row, and Space works it as a click does. A picker opened so gives
+/// from control to control (Tab on from a row's last to the next row's first, as the rows read:
+/// in on the first row's first, out after the last row's last), Up and Down keep to the same
+/// control in the next row, and Space works it as a click does. A picker opened so gives
 /// the keys back to its row when it closes, and the rule's text field on Return, Escape or Tab.
 /// Assistive technologies find each row's controls as its children, named and with their
 /// values.

@@ -342,7 +342,8 @@ TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheC
             << "the keys did not come back to the line";
         EXPECT_TRUE(r.currentText().starts_with("Interest Paid")) << "the typed digits moved the list";
         EXPECT_EQ(r.list()->currentCell(), Cell::category);
-        EXPECT_EQ(news.last(), "Category") << "a screen reader is not told the keys are back on the category";
+        EXPECT_EQ(news.last(), "Category · Jan 31, Interest Paid")
+            << "a screen reader is not told the keys are back on the category";
 
         // Tab from the line's last control goes on to the next line's first, Shift+Tab back to
         // it: every line is reached by Tab, as the lines read.
@@ -356,7 +357,7 @@ TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheC
         EXPECT_EQ(QApplication::focusWidget(), r.list()) << "Tab left the list from a line that is not the last";
         EXPECT_EQ(r.list()->currentIndex().row(), row + 1);
         EXPECT_EQ(r.list()->currentCell(), r.list()->cellsOf(row + 1).front());
-        EXPECT_EQ(news.last(), "Include");
+        EXPECT_TRUE(news.last().starts_with("Include · ")) << news.last();
         pressKey(&r.shown.window, Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(r.list()->currentIndex().row(), row);
         EXPECT_EQ(r.list()->currentCell(), cells.back());
