@@ -319,6 +319,10 @@
         <translation>%@: %@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@؛ %@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>مراجعة</translation>
     </message>
@@ -6385,6 +6389,10 @@
         <source>%@%% of weekly limit</source>
         <translation>%@%% من الحد الأسبوعي</translation>
     </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>%@ من الحد الأسبوعي</translation>
+    </message>
     <message numerus="yes">
         <source>%ld messages</source>
         <translation>
@@ -8751,7 +8759,7 @@
     </message>
     <message>
         <source>Gross</source>
-        <translation>الإجمالي</translation>
+        <translation>الدخل الإجمالي</translation>
     </message>
     <message>
         <source>In millions</source>
@@ -19516,6 +19524,10 @@
     <message>
         <source>Space around the logo · %ld%%</source>
         <translation>المساحة حول الشعار · %ld%%</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %@</source>
+        <translation>المساحة حول الشعار · %@</translation>
     </message>
     <message>
         <source>Square</source>

@@ -314,6 +314,10 @@
         <translation>%@: %@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@; %@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>Tinjau</translation>
     </message>
@@ -6094,6 +6098,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>%@%% dari batas mingguan</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>%@ dari batas mingguan</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -18686,6 +18694,10 @@
     <message>
         <source>Space around the logo · %ld%%</source>
         <translation>Ruang di sekitar logo · %ld%%</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %@</source>
+        <translation>Ruang di sekitar logo · %@</translation>
     </message>
     <message>
         <source>Square</source>

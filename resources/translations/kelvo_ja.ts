@@ -314,6 +314,10 @@
         <translation>%@: %@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@; %@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>確認</translation>
     </message>
@@ -6094,6 +6098,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>週の上限の %@%%</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>週の上限の %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -18686,6 +18694,10 @@
     <message>
         <source>Space around the logo · %ld%%</source>
         <translation>ロゴの周りの余白 · %ld%%</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %@</source>
+        <translation>ロゴの周りの余白 · %@</translation>
     </message>
     <message>
         <source>Square</source>

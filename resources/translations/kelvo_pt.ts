@@ -315,6 +315,10 @@
         <translation>%@: %@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@; %@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
@@ -6152,6 +6156,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>%@%% do limite semanal</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>%@ do limite semanal</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -18852,6 +18860,10 @@
     <message>
         <source>Space around the logo · %ld%%</source>
         <translation>Espaço ao redor do logotipo · %ld%%</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %@</source>
+        <translation>Espaço ao redor do logotipo · %@</translation>
     </message>
     <message>
         <source>Square</source>

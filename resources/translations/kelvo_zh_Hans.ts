@@ -314,6 +314,10 @@
         <translation>%@：%@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@；%@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>查看</translation>
     </message>
@@ -6094,6 +6098,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>每周上限的 %@%%</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>每周上限的 %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -18686,6 +18694,10 @@
     <message>
         <source>Space around the logo · %ld%%</source>
         <translation>标志四周留白 · %ld%%</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %@</source>
+        <translation>标志四周留白 · %@</translation>
     </message>
     <message>
         <source>Square</source>

@@ -558,6 +558,15 @@ bool HeaderButton::iconOnly() const {
     return compact && props_.symbol.has_value();
 }
 
+int HeaderButton::widthIn(bool compactHeader) const {
+    const bool only = (compactHeader || (kind_ == Kind::secondary && props_.compact)) && props_.symbol.has_value();
+    int width = only ? 16 : 24 - (kind_ == Kind::secondary ? 4 : 0);
+    if (props_.symbol) width += qRound(Icons::pixelsForPoints(11));
+    if (props_.symbol && !only) width += 6;
+    if (!only) width += Painting::textWidth(font(), text());
+    return width;
+}
+
 void HeaderButton::refreshTexts() {
     const QString title = trKit(props_.title.toStdString());
     setText(title);
@@ -567,14 +576,7 @@ void HeaderButton::refreshTexts() {
     update();
 }
 
-QSize HeaderButton::sizeHint() const {
-    const bool only = iconOnly();
-    int width = only ? 16 : 24 - (kind_ == Kind::secondary ? 4 : 0);
-    if (props_.symbol) width += qRound(Icons::pixelsForPoints(11));
-    if (props_.symbol && !only) width += 6;
-    if (!only) width += Painting::textWidth(font(), text());
-    return QSize(width, 28);
-}
+QSize HeaderButton::sizeHint() const { return QSize(widthIn(headerCompact_), 28); }
 
 void HeaderButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

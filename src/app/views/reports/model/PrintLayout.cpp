@@ -9,6 +9,7 @@
 #include "app/views/reports/model/ReportCells.h"
 #include "app/views/reports/model/ReportPagination.h"
 #include "core/money/Format.h"
+#include "core/reports/RealizedGainsReport.h"
 #include "core/reports/ReportMath.h"
 
 namespace kelvo {
@@ -186,7 +187,7 @@ bool PrintTableLayout::isEmphasised(const ReportRow& row) {
 }
 
 bool PrintTableLayout::isIncomeHeading(const ReportRow& row) const {
-    return printed_->report.kind == ReportKind::realizedGains && row.id == "income";
+    return RealizedIncome::heads(printed_->report, row);
 }
 
 double PrintTableLayout::baseHeight(ReportRowStyle style) noexcept {

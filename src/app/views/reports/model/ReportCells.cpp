@@ -6,6 +6,7 @@
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/HoldingTexts.h"
 #include "core/money/Format.h"
+#include "core/reports/RealizedGainsReport.h"
 #include "core/reports/ReportMath.h"
 
 namespace kelvo::ReportCells {
@@ -66,22 +67,15 @@ ReportCell value(const Report& report, const ReportTableFit& fit, const ReportRo
     return {shown, valueColor(report, row, v, column, muted)};
 }
 
-bool hasCaptions(const Report& report, const ReportRow& row) {
-    return report.kind == ReportKind::realizedGains && row.id == "income";
-}
+bool hasCaptions(const Report& report, const ReportRow& row) { return RealizedIncome::heads(report, row); }
 
 QString caption(int column) {
-    switch (column) {
-    case 1: return tr("Gross");
-    case 2: return tr("Tax withheld");
-    case 3: return tr("Net");
-    default: return {};
-    }
+    const auto at = static_cast<std::size_t>(column) - RealizedIncome::firstColumn;
+    if (column < 0 || at >= RealizedIncome::captions.size()) return {};
+    return tr(RealizedIncome::captions[at]);
 }
 
-bool underCaptions(const Report& report, const ReportRow& row) {
-    return report.kind == ReportKind::realizedGains && row.id.starts_with("income.");
-}
+bool underCaptions(const Report& report, const ReportRow& row) { return RealizedIncome::underCaptions(report, row); }
 
 bool countsUnits(const Report& report, int column) {
     return report.kind == ReportKind::realizedGains && column == 0;
