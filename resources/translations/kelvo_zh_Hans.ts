@@ -13777,7 +13777,7 @@
     </message>
     <message>
         <source>Version %@ (%@)</source>
-        <translation>版本 %@ (%@)</translation>
+        <translation>版本 %@（%@）</translation>
     </message>
     <message>
         <source>Version, updates and what’s new.</source>
