@@ -4325,7 +4325,7 @@
     </message>
     <message>
         <source>10% or 500</source>
-        <translation>10 % または 500</translation>
+        <translation>10% または 500</translation>
     </message>
     <message>
         <source>2 weeks</source>
@@ -5281,7 +5281,7 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>割合は 10 % のように、または行から差し引く金額を入力してください。</translation>
+        <translation>割合は 10% のように、または行から差し引く金額を入力してください。</translation>
     </message>
     <message>
         <source>Type a number</source>
@@ -21382,6 +21382,14 @@
     <message>
         <source>%@ statement</source>
         <translation>%@ の明細</translation>
+    </message>
+    <message>
+        <source>Income [investment income]</source>
+        <translation>収益</translation>
+    </message>
+    <message>
+        <source>Total income [investment income]</source>
+        <translation>収益合計</translation>
     </message>
 </context>
 </TS>
