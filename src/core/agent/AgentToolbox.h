@@ -94,11 +94,17 @@ public:
     [[nodiscard]] static std::optional<std::string> string(const JSONValue* value);
     /// A date "YYYY-MM-DD"; none for no text or an empty one.
     [[nodiscard]] static std::optional<LocalDate> date(const JSONValue* value);
-    /// An amount of money in `currency`, the argument `key`: a JSON number through its text, or
-    /// a text with its commas removed; none when absent or unreadable. It is kept to the
-    /// currency's smallest unit, as every amount of the books is: one that is zero there ("0.001"
-    /// US dollars) reads as zero, and one finer than it is refused ("amount -1.005 has more
-    /// decimals than USD uses (2)."), as no line could hold it.
+    /// A number argument, the argument `key`: a JSON number through its text, or decimal text
+    /// with a point for decimals and commas only between groups of three digits ("-1,250.50");
+    /// none when absent, null or an empty text. Anything else is refused in the argument's words
+    /// ("quantity ten doesn't read as a number; write it with a point for decimals, e.g.
+    /// 1912.40."), so that a value the agent gave is never taken as none (a full payment, one
+    /// unit, no fees) nor as another number ("1,5" is not fifteen).
+    [[nodiscard]] static std::optional<Decimal> decimal(const JSONValue* value, std::string_view key);
+    /// An amount of money in `currency`, the argument `key`, read as `decimal` reads it. It is
+    /// kept to the currency's smallest unit, as every amount of the books is: one that is zero
+    /// there ("0.001" US dollars) reads as zero, and one finer than it is refused ("amount -1.005
+    /// has more decimals than USD uses (2)."), as no line could hold it.
     [[nodiscard]] static std::optional<Decimal> money(const JSONValue* value, const CurrencyCode& currency,
                                                       std::string_view key);
     /// "from", "to" and "period" of `input`: none when none was given, else the pair sent or

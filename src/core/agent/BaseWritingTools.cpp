@@ -108,8 +108,7 @@ ToolOutcome recordPaymentTool(const ToolCall& call) {
     }
     Decimal rate(1);
     if (document.currency != call.books.reporting) {
-        std::optional<Decimal> given;
-        if (const JSONValue* value = call.input["rate"]) given = value->decimal();
+        std::optional<Decimal> given = T::decimal(call.input["rate"], "rate");
         if (!given) given = call.books.rates.rate(document.currency, date);
         if (!given) {
             throw ToolError("No " + document.currency.rawValue() + " rate for " + date.toString() +

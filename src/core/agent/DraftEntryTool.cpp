@@ -36,8 +36,7 @@ std::vector<JournalLine> AgentToolbox::journalLines(const JSONValue* value, cons
         const CurrencyCode currency = AgentToolbox::currency(element["currency"]).value_or(books.reporting);
         Decimal rate(1);
         if (currency != books.reporting) {
-            std::optional<Decimal> given;
-            if (const JSONValue* typed = element["rate"]) given = typed->decimal();
+            std::optional<Decimal> given = AgentToolbox::decimal(element["rate"], "rate");
             if (!given) given = books.rates.rate(currency, rateDate);
             if (!given) {
                 throw ToolError("No " + currency.rawValue() + " rate is entered. Pass rate or ask the user for one.");

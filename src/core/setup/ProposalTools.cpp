@@ -36,12 +36,16 @@ const JSONValue* part(const JSONValue* value) {
     return value != nullptr && value->object() != nullptr ? value : nullptr;
 }
 
-/// A percentage as a fraction: absent for no key or null; refused for a flag, a list, an
-/// object or text that does not read as a number.
+/// A percentage as a fraction: absent for no key, null or an empty text; refused for a flag, a
+/// list, an object or text that does not read as a number ("5,5" included, which is no 55).
 std::optional<Decimal> percentage(const JSONValue* value) {
-    if (value == nullptr || value->isNull()) return std::nullopt;
-    const std::optional<Decimal> read = decimal(value);
-    if (!read) throw ToolError("Percentages must be numbers, e.g. \"11\"");
+    std::optional<Decimal> read;
+    try {
+        read = T::decimal(value, "");
+    } catch (const ToolError&) {
+        throw ToolError("Percentages must be numbers, e.g. \"11\"");
+    }
+    if (!read) return std::nullopt;
     return *read / Decimal(100);
 }
 
@@ -68,7 +72,11 @@ AgentProposal::OpeningLine openingLine(const JSONValue& input, const CurrencyCod
     }
     if (!balance) throw ToolError("Opening line " + *code + " needs a balance");
     line.balance = *balance;
-    line.rate = decimal(input["rate"]);
+    try {
+        line.rate = T::decimal(input["rate"], "rate");
+    } catch (const ToolError& error) {
+        throw ToolError("Opening line " + *code + ": " + error.message());
+    }
     return line;
 }
 
@@ -108,7 +116,7 @@ ExchangeRate rate(const JSONValue& input) {
     const std::optional<CurrencyCode> currency =
         text(input["currency"]) ? T::currency(input["currency"]) : std::nullopt;
     const std::optional<LocalDate> date = T::date(input["date"]);
-    const std::optional<Decimal> units = decimal(input["units_per_reporting"]);
+    const std::optional<Decimal> units = T::decimal(input["units_per_reporting"], "units_per_reporting");
     if (!currency || !date || !units || units->signum() <= 0) {
         throw ToolError("Each rate needs currency, date and units_per_reporting");
     }

@@ -138,7 +138,7 @@ ToolOutcome fixDocument(const ToolCall& call) {
     }
 
     // A rate is taken only above zero, and a document in the reporting currency keeps rate 1.
-    const std::optional<Decimal> rate = decimalOf(input["rate"]);
+    const std::optional<Decimal> rate = AgentToolbox::decimal(input["rate"], "rate");
     if (const std::optional<std::string> written = AgentToolbox::currencyText(input["currency"])) {
         document.currency = CurrencyCode(*written);
         if (document.currency == books.reporting) {

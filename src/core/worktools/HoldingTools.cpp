@@ -117,10 +117,8 @@ ToolOutcome saveHolding(const JSONValue& input, Workspace& books) {
         if (*valuedAt == "cost") holding.valuation = InvestmentValuation::cost;
         if (*valuedAt == "type_default") holding.valuation.reset();
     }
-    if (const JSONValue* value = input["rate"]) {
-        if (const std::optional<Decimal> rate = value->decimal()) {
-            holding.rate = *rate > Decimal() ? rate : std::nullopt;
-        }
+    if (const std::optional<Decimal> rate = AT::decimal(input["rate"], "rate")) {
+        holding.rate = *rate > Decimal() ? rate : std::nullopt;
     }
     if (const std::optional<LocalDate> maturity = AT::date(input["maturity"])) holding.maturity = maturity;
     if (const JSONValue* value = input["payment_every_months"]) {
@@ -202,8 +200,7 @@ ToolOutcome setPrices(const ToolCall& call) {
     JSONValue::Array answers;
     for (const JSONValue& item : *items) {
         const Holding holding = findHolding(item["holding"], books);
-        const JSONValue* value = item["price"];
-        const std::optional<Decimal> price = value != nullptr ? value->decimal() : std::nullopt;
+        const std::optional<Decimal> price = AT::decimal(item["price"], "price");
         if (!price || price->isNegative()) throw ToolError(holding.name + " needs a price");
         setPrice(books, *price, holding.id, day, std::string(call.agent));
         answers.push_back(

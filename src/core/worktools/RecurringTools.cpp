@@ -198,7 +198,7 @@ ToolOutcome savePlain(const ToolCall& call, const std::string& name, const Recur
     if (currency == books.reporting) {
         item.rate = Decimal(1);
     } else {
-        std::optional<Decimal> rate = decimalOf(input["rate"]);
+        std::optional<Decimal> rate = AgentToolbox::decimal(input["rate"], "rate");
         if (!rate) rate = books.rates.rate(currency, call.today);
         if (!rate || *rate <= Decimal()) {
             throw ToolError("No " + currency.rawValue() +

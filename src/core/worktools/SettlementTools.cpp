@@ -41,7 +41,7 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
     const Decimal amount = AgentToolbox::money(call.input["amount"], document.currency, "amount").value_or(due);
     Decimal rate(1);
     if (document.currency != books.reporting) {
-        std::optional<Decimal> given = decimalOf(call.input["rate"]);
+        std::optional<Decimal> given = AgentToolbox::decimal(call.input["rate"], "rate");
         if (!given) given = books.rates.rate(document.currency, day);
         if (!given) {
             throw ToolRefusal(ToolRefusal::Case::noRate, document.currency.rawValue(),
@@ -71,7 +71,7 @@ ToolOutcome removePaymentTool(const ToolCall& call) {
     Workspace& books = call.books;
     const BusinessDocument& document = AgentToolbox::document(textOf(call.input["number"]), books);
     const std::optional<LocalDate> day = AgentToolbox::date(call.input["date"]);
-    const std::optional<Decimal> amount = decimalOf(call.input["amount"]);
+    const std::optional<Decimal> amount = AgentToolbox::decimal(call.input["amount"], "amount");
     std::vector<Payment> matching;
     for (const Payment& payment : document.payments) {
         if (day && payment.date != *day) continue;
