@@ -161,6 +161,18 @@ public:
     /// The brand a value names; none for no text, an empty one or the books' own name.
     [[nodiscard]] static std::optional<Uuid> brandID(const JSONValue* value, const Workspace& books);
 
+    // MARK: Answers
+
+    /// An amount of `currency` as an answer writes it: the decimal text of `JSONValue::money`,
+    /// to two decimals, or to the currency's own where it uses more (854.019 Kuwaiti dinars,
+    /// not 854.02): an agent that acts on an amount it was told books that amount, and one cut
+    /// to the cent would leave a fil owed or overpay it.
+    [[nodiscard]] static JSONValue amount(const Decimal& amount, const CurrencyCode& currency);
+    /// A quantity, a price per unit or a ratio as an answer writes it: its plain decimal text,
+    /// never rounded (0.00412345 bitcoin, a price of 0.455), where money's two decimals would
+    /// write a holding as none.
+    [[nodiscard]] static JSONValue number(const Decimal& value);
+
     // MARK: Attachments
 
     /// The stored attachments of the record `recordID` (a journal entry or a document), earliest

@@ -121,8 +121,9 @@ ToolOutcome recordPaymentTool(const ToolCall& call) {
     for (const BusinessDocument& candidate : call.books.documents) {
         if (candidate.id == document.id) number = candidate.number;
     }
-    return answer(
-        {{"status", "recorded"}, {"number", JSONValue(number)}, {"amount", JSONValue::money(payment.amount)}});
+    return answer({{"status", "recorded"},
+                   {"number", JSONValue(number)},
+                   {"amount", T::amount(payment.amount, document.currency)}});
 }
 
 /// An optional text field: an empty string clears it, other text sets it, anything else keeps it.

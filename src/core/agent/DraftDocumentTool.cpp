@@ -197,7 +197,7 @@ ToolOutcome draftDocument(const ToolCall& call) {
 
     validatePlan(books, document);
     const std::vector<TaxCode> codes = taxCodesOf(books);
-    const JSONValue total = JSONValue::money(document.subtotal() + document.tax(codes));
+    const JSONValue total = T::amount(document.subtotal() + document.tax(codes), document.currency);
     saveDocument(books, document);
     if (isQuote) {
         return ToolOutcome{JSONValue::makeObject(

@@ -96,7 +96,7 @@ ToolOutcome draftEntry(const ToolCall& call) {
                         "(lineID: " + error.lineID().toString() + ")");
     }
     const std::string number = entry.number;
-    const Decimal total = entry.totalDebits(2);
+    const Decimal total = entry.totalDebits(books.reporting.minorUnits());
     const LocalDate date = entry.date;
     try {
         record(books, std::move(entry));
@@ -108,7 +108,7 @@ ToolOutcome draftEntry(const ToolCall& call) {
         JSONValue::makeObject(
             {{"status", posting ? "posted" : "draft"},
              {"number", JSONValue(number)},
-             {"total", JSONValue::money(total)},
+             {"total", AgentToolbox::amount(total, books.reporting)},
              {"message", JSONValue(posting ? "Posted. It is marked as made by " + std::string(call.agent) +
                                                  " and the user can undo it in Activity."
                                            : std::string("Saved as a draft. The user must review and post it in the "

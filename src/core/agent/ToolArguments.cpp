@@ -78,6 +78,14 @@ std::optional<Decimal> AgentToolbox::money(const JSONValue* value, const Currenc
     return read;
 }
 
+JSONValue AgentToolbox::amount(const Decimal& amount, const CurrencyCode& currency) {
+    const int units = currency.minorUnits();
+    if (units <= 2) return JSONValue::money(amount);
+    return JSONValue(amount.rounded(units, RoundingMode::plain).toString());
+}
+
+JSONValue AgentToolbox::number(const Decimal& value) { return JSONValue(value.toString()); }
+
 std::optional<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>>
 AgentToolbox::period(const JSONValue& input, const Workspace& books, LocalDate today, DatePreset::Use use) {
     const std::optional<LocalDate> from = date(input["from"]);

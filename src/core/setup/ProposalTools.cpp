@@ -142,14 +142,15 @@ JSONValue::Object counts(const ProposalPreview& preview, const Workspace& books)
                             {"tax_codes", JSONValue(preview.taxCodes.size())}};
     if (const auto& entry = preview.opening) {
         reply.emplace("opening_entry", JSONValue(entry->number + " on " + entry->date.toString() + ", total " +
-                                                 entry->totalDebits(2).toString() + " " + books.reporting.rawValue()));
+                                                 entry->totalDebits(books.reporting.minorUnits()).toString() + " " +
+                                                 books.reporting.rawValue()));
     }
     if (const auto& line = preview.balancingLine) {
         for (const Account& account : preview.after->accounts) {
             if (account.id != line->accountID) continue;
             reply.emplace("difference_to",
-                          JSONValue(line->reportingAmount(2).toString() + " on " + account.displayName() +
-                                    ". If that isn't expected, check the balances."));
+                          JSONValue(line->reportingAmount(books.reporting.minorUnits()).toString() + " on " +
+                                    account.displayName() + ". If that isn't expected, check the balances."));
             break;
         }
     }

@@ -204,7 +204,7 @@ ToolOutcome setPrices(const ToolCall& call) {
         if (!price || price->isNegative()) throw ToolError(holding.name + " needs a price");
         setPrice(books, *price, holding.id, day, std::string(call.agent));
         answers.push_back(
-            JSONValue::makeObject({{"holding", JSONValue(displayName(holding))}, {"price", JSONValue::money(*price)}}));
+            JSONValue::makeObject({{"holding", JSONValue(displayName(holding))}, {"price", AT::number(*price)}}));
     }
     return ToolOutcome{
         JSONValue::makeObject(
@@ -239,12 +239,12 @@ ToolOutcome revalueHoldingsTool(const ToolCall& call) {
     for (const Holding& holding : books.holdings) accounts.insert(holding.accountID);
     Decimal change;
     for (const JournalLine& line : entry->lines) {
-        if (accounts.contains(line.accountID)) change = change + line.reportingAmount(2);
+        if (accounts.contains(line.accountID)) change = change + line.reportingAmount(books.reporting.minorUnits());
     }
-    return ToolOutcome{
-        JSONValue::makeObject(
-            {{"status", "posted"}, {"number", JSONValue(entry->number)}, {"change", JSONValue::money(change)}}),
-        true};
+    return ToolOutcome{JSONValue::makeObject({{"status", "posted"},
+                                              {"number", JSONValue(entry->number)},
+                                              {"change", AT::amount(change, books.reporting)}}),
+                       true};
 }
 
 } // namespace kelvo

@@ -34,7 +34,7 @@ std::optional<Decimal> realizedGain(const Workspace& books, const JournalEntry& 
     if (!account) return std::nullopt;
     Decimal sum;
     for (const JournalLine& line : entry.lines) {
-        if (line.accountID == *account) sum = sum + line.reportingAmount(2);
+        if (line.accountID == *account) sum = sum + line.reportingAmount(books.reporting.minorUnits());
     }
     return -sum;
 }
@@ -126,14 +126,14 @@ ToolOutcome recordTrade(const ToolCall& call) {
 
     JSONValue::Object answer{{"status", JSONValue(entry ? "posted" : "recorded")},
                              {"holding", JSONValue(displayName(holding))},
-                             {"quantity_held", JSONValue::money(position(books, holding, trade.date).quantity)},
+                             {"quantity_held", AT::number(position(books, holding, trade.date).quantity)},
                              {"message", JSONValue("Posted and marked as made by " + std::string(call.agent) +
                                                    ". The user can undo it in Activity.")}};
     if (entry) {
         answer.emplace("number", JSONValue(entry->number));
         if (*kind == TradeKind::sell) {
             if (const std::optional<Decimal> gain = realizedGain(books, *entry)) {
-                answer.emplace("realized_gain", JSONValue::money(*gain));
+                answer.emplace("realized_gain", AT::amount(*gain, books.reporting));
             }
         }
     }

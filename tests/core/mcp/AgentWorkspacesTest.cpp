@@ -146,8 +146,10 @@ TEST(AgentWorkspacesTest, RefusesBadCreateArgumentsInOrder) {
 TEST(AgentWorkspacesTest, QueuesRequestsUnderAskAndRefusesWhenTheyCannotBeWritten) {
     WorkspacesFixture f;
     const std::vector<std::pair<const char*, std::string>> rates = {
-        {R"({"name":"A","tax_rate":11})", "11"},       {R"({"name":"A","tax_rate":5.5})", "5.5"},
-        {R"({"name":"A","tax_rate":"11.5"})", "11.5"}, {R"({"name":"A"})", "0"},
+        {R"({"name":"A","tax_rate":11})", "11"},
+        {R"({"name":"A","tax_rate":5.5})", "5.5"},
+        {R"({"name":"A","tax_rate":"11.5"})", "11.5"},
+        {R"({"name":"A"})", "0"},
     };
     for (const auto& [arguments, rate] : rates) {
         const JSONValue answer = f.workspaces.handle(JSONValue::parse(arguments), "Claude");

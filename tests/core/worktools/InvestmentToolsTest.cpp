@@ -56,13 +56,14 @@ TEST(InvestmentToolsTest, HoldingsListShowsPositionsAndLeavesClosedOnesOut) {
     Portfolio shop;
     const ToolOutcome bought = shop.buy("0.125", "84");
     EXPECT_EQ(statusOf(bought), "posted");
-    EXPECT_EQ(test::answerField(bought.result, "quantity_held"), "0.13");
+    // A quantity is written as it is, never to a cent: 0.004 bitcoin once read as none.
+    EXPECT_EQ(test::answerField(bought.result, "quantity_held"), "0.125");
     EXPECT_EQ(test::answerField(bought.result, "holding"), "Apple \u00b7 AAPL");
 
     JSONValue list = holdingList(shop.books, shop.today, false);
     const JSONValue& row = shop.holdingRow(list, "Apple");
     EXPECT_EQ(row.object()->size(), 21u);
-    EXPECT_EQ(test::answerField(row, "quantity"), "0.13");
+    EXPECT_EQ(test::answerField(row, "quantity"), "0.125");
     EXPECT_EQ(test::answerField(row, "cost"), "10.5");
     EXPECT_EQ(test::answerField(row, "average_cost"), "84");
     EXPECT_EQ(test::answerField(row, "type"), "stocks");
