@@ -37,36 +37,37 @@ std::optional<Decimal> growth(const Decimal& now, const std::optional<Decimal>& 
     return (now - *before) / *before;
 }
 
-JSONValue historyMonth(const MonthFigures& month) {
+JSONValue historyMonth(const MonthFigures& month, const CurrencyCode& reporting) {
     return JSONValue::makeObject({{"month", monthText(month.month)},
-                                  {"revenue", JSONValue::money(month.income)},
-                                  {"costs", JSONValue::money(month.expenses)},
-                                  {"net_income", JSONValue::money(month.netIncome())},
-                                  {"net_cash_flow", JSONValue::money(month.netCashFlow())},
-                                  {"ending_cash", JSONValue::money(month.endingCash)}});
+                                  {"revenue", AgentToolbox::amount(month.income, reporting)},
+                                  {"costs", AgentToolbox::amount(month.expenses, reporting)},
+                                  {"net_income", AgentToolbox::amount(month.netIncome(), reporting)},
+                                  {"net_cash_flow", AgentToolbox::amount(month.netCashFlow(), reporting)},
+                                  {"ending_cash", AgentToolbox::amount(month.endingCash, reporting)}});
 }
 
-JSONValue forecastMonth(const ForecastMonth& month) {
+JSONValue forecastMonth(const ForecastMonth& month, const CurrencyCode& reporting) {
     return JSONValue::makeObject({{"month", monthText(month.month)},
-                                  {"recurring_in", JSONValue::money(month.recurringIn)},
-                                  {"invoices_due", JSONValue::money(month.invoicesDue)},
-                                  {"other_in", JSONValue::money(month.otherIn)},
-                                  {"investment_income", JSONValue::money(month.investmentIncome)},
-                                  {"maturing_investments", JSONValue::money(month.maturing)},
-                                  {"recurring_out", JSONValue::money(month.recurringOut)},
-                                  {"bills_due", JSONValue::money(month.billsDue)},
-                                  {"other_out", JSONValue::money(month.otherOut)},
-                                  {"net", JSONValue::money(month.net())},
-                                  {"ending_cash", JSONValue::money(month.endingCash)}});
+                                  {"recurring_in", AgentToolbox::amount(month.recurringIn, reporting)},
+                                  {"invoices_due", AgentToolbox::amount(month.invoicesDue, reporting)},
+                                  {"other_in", AgentToolbox::amount(month.otherIn, reporting)},
+                                  {"investment_income", AgentToolbox::amount(month.investmentIncome, reporting)},
+                                  {"maturing_investments", AgentToolbox::amount(month.maturing, reporting)},
+                                  {"recurring_out", AgentToolbox::amount(month.recurringOut, reporting)},
+                                  {"bills_due", AgentToolbox::amount(month.billsDue, reporting)},
+                                  {"other_out", AgentToolbox::amount(month.otherOut, reporting)},
+                                  {"net", AgentToolbox::amount(month.net(), reporting)},
+                                  {"ending_cash", AgentToolbox::amount(month.endingCash, reporting)}});
 }
 
-JSONValue outcomeObject(std::span<const ForecastMonth> months, const Decimal& startingCash) {
+JSONValue outcomeObject(std::span<const ForecastMonth> months, const Decimal& startingCash,
+                        const CurrencyCode& reporting) {
     const ScenarioOutcome result = outcome(months, startingCash);
-    return JSONValue::makeObject({{"ending_cash", JSONValue::money(result.endingCash)},
-                                  {"lowest_cash", JSONValue::money(result.lowestCash)},
+    return JSONValue::makeObject({{"ending_cash", AgentToolbox::amount(result.endingCash, reporting)},
+                                  {"lowest_cash", AgentToolbox::amount(result.lowestCash, reporting)},
                                   {"lowest_month", result.lowestMonth ? monthText(*result.lowestMonth) : JSONValue()},
                                   {"months_losing_cash", result.monthsLosingCash},
-                                  {"total_net", JSONValue::money(result.totalNet)}});
+                                  {"total_net", AgentToolbox::amount(result.totalNet, reporting)}});
 }
 
 JSONValue goalObject(const GoalStatus& status) {
@@ -82,11 +83,11 @@ JSONValue goalObject(const GoalStatus& status) {
                                   {"status", JSONValue(enumName(status.state))}});
 }
 
-JSONValue budgetObject(const BudgetStatus& status) {
+JSONValue budgetObject(const BudgetStatus& status, const CurrencyCode& reporting) {
     return JSONValue::makeObject({{"account", JSONValue(status.account.code + " · " + status.account.name)},
-                                  {"monthly_budget", JSONValue::money(status.budget.monthly)},
-                                  {"spent_this_month", JSONValue::money(status.actual)},
-                                  {"remaining", JSONValue::money(status.budget.monthly - status.actual)},
+                                  {"monthly_budget", AgentToolbox::amount(status.budget.monthly, reporting)},
+                                  {"spent_this_month", AgentToolbox::amount(status.actual, reporting)},
+                                  {"remaining", AgentToolbox::amount(status.budget.monthly - status.actual, reporting)},
                                   {"over_budget", status.isOver()}});
 }
 
@@ -103,25 +104,26 @@ ToolOutcome businessMetrics(const ToolCall& call) {
     };
 
     JSONValue::Array history;
-    for (const MonthFigures& month : monthlyHistory(books, 6, today)) history.push_back(historyMonth(month));
+    for (const MonthFigures& month : monthlyHistory(books, 6, today))
+        history.push_back(historyMonth(month, call.books.reporting));
     return ToolOutcome{JSONValue::makeObject(
         {{"as_of", JSONValue(today.toString())},
          {"reporting_currency", JSONValue(call.books.reporting.rawValue())},
-         {"cash", JSONValue::money(books.ledger().cash(today))},
-         {"net_worth", JSONValue::money(balanceSheet(books.ledger(), today).totalEquity())},
-         {"mrr", JSONValue::money(recurring)},
-         {"arr", JSONValue::money(recurring * Decimal(12))},
-         {"monthly_spend", JSONValue::money(burnFigures.monthlySpend)},
-         {"net_cash_flow_this_month", JSONValue::money(burnFigures.netCashFlow)},
-         {"average_net_cash_flow", JSONValue::money(burnFigures.averageNetCashFlow)},
+         {"cash", AgentToolbox::amount(books.ledger().cash(today), call.books.reporting)},
+         {"net_worth", AgentToolbox::amount(balanceSheet(books.ledger(), today).totalEquity(), call.books.reporting)},
+         {"mrr", AgentToolbox::amount(recurring, call.books.reporting)},
+         {"arr", AgentToolbox::amount(recurring * Decimal(12), call.books.reporting)},
+         {"monthly_spend", AgentToolbox::amount(burnFigures.monthlySpend, call.books.reporting)},
+         {"net_cash_flow_this_month", AgentToolbox::amount(burnFigures.netCashFlow, call.books.reporting)},
+         {"average_net_cash_flow", AgentToolbox::amount(burnFigures.averageNetCashFlow, call.books.reporting)},
          {"runway_months", runway(burnFigures.runwayMonths)},
          {"runway_note", burnFigures.runwayMonths ? "Months until cash runs out at the average net burn."
                                                   : "Cash-flow positive on average, so cash isn't running down."},
          {"zero_revenue_runway_months", runway(burnFigures.zeroRevenueRunwayMonths)},
-         {"revenue_all_time", JSONValue::money(figures.allTimeRevenue)},
+         {"revenue_all_time", AgentToolbox::amount(figures.allTimeRevenue, call.books.reporting)},
          {"books_start", figures.since ? JSONValue(figures.since->toString()) : JSONValue()},
-         {"revenue_last_12_months", JSONValue::money(figures.revenueTTM)},
-         {"profit_last_12_months", JSONValue::money(figures.profitTTM)},
+         {"revenue_last_12_months", AgentToolbox::amount(figures.revenueTTM, call.books.reporting)},
+         {"profit_last_12_months", AgentToolbox::amount(figures.profitTTM, call.books.reporting)},
          {"revenue_growth_vs_prior_12_months", percent(growth(figures.revenueTTM, figures.revenuePriorTTM))},
          {"revenue_growth_vs_same_month_last_year",
           percent(growth(figures.monthRevenue, figures.lastYearMonthRevenue))},
@@ -155,19 +157,20 @@ ToolOutcome cashForecast(const ToolCall& call) {
         scenario != nullptr ? applyScenario(*scenario, baseline, startingCash) : baseline;
     JSONValue::Array months;
     months.reserve(shown.size());
-    for (const ForecastMonth& month : shown) months.push_back(forecastMonth(month));
+    for (const ForecastMonth& month : shown) months.push_back(forecastMonth(month, call.books.reporting));
     JSONValue::Object answer{
-        {"starting_cash", JSONValue::money(startingCash)},
+        {"starting_cash", AgentToolbox::amount(startingCash, call.books.reporting)},
         {"scenario", scenario != nullptr ? JSONValue(scenario->name) : JSONValue()},
         {"saved_scenarios", JSONValue(std::move(saved))},
         {"months", JSONValue(std::move(months))},
-        {"outcome", outcomeObject(shown, startingCash)},
+        {"outcome", outcomeObject(shown, startingCash, call.books.reporting)},
         {"method",
          "Recurring items on their dates; open invoices and bills by due date (overdue ones in the first month); "
          "'other' is the average of up to 3 recent months of cash flows that weren't recurring, document payments "
          "or investments; bond coupons, deposit interest and maturities come from the holdings' own dates."},
     };
-    if (scenario != nullptr) answer.insert_or_assign("baseline_outcome", outcomeObject(baseline, startingCash));
+    if (scenario != nullptr)
+        answer.insert_or_assign("baseline_outcome", outcomeObject(baseline, startingCash, call.books.reporting));
     return ToolOutcome{JSONValue(std::move(answer))};
 }
 
@@ -178,7 +181,8 @@ ToolOutcome goalsAndBudgets(const ToolCall& call) {
         if (!goal.isArchived) goals.push_back(goalObject(goalStatus(books, goal, call.today)));
     }
     JSONValue::Array budgets;
-    for (const BudgetStatus& status : budgetStatus(books, call.today)) budgets.push_back(budgetObject(status));
+    for (const BudgetStatus& status : budgetStatus(books, call.today))
+        budgets.push_back(budgetObject(status, call.books.reporting));
     return ToolOutcome{JSONValue::makeObject({{"as_of", JSONValue(call.today.toString())},
                                               {"goals", JSONValue(std::move(goals))},
                                               {"budgets_this_month", JSONValue(std::move(budgets))}})};

@@ -68,6 +68,11 @@ TEST(AnswerAmountsTest, AmountsKeepTheirCurrencysDecimalsAndQuantitiesAllOfTheir
     EXPECT_EQ(answerField(holding, "quantity"), "0.00412345");
     EXPECT_EQ(answerField(holding, "cost"), "123.706");
 
+    EXPECT_EQ(answerField(shop.run("get_overview", "{}"), "receivables_outstanding"), "0.001");
+    (void)shop.run("save_budget", R"({"account_code":"6100","monthly":"120.125"})");
+    const JSONValue planned = shop.run("get_goals_and_budgets", "{}");
+    EXPECT_EQ(answerField((*planned["budgets_this_month"]->array())[0], "monthly_budget"), "120.125");
+
     // A report's money keeps the fils too, and the shares sold in realized gains their count.
     (void)shop.run("record_trade", R"({"holding":"BTC","kind":"sell","quantity":"0.00212345","price":"31000",)"
                                    R"("cash_account_code":"1010","date":"2026-03-07"})");
