@@ -1298,6 +1298,8 @@ QString AppStore::readOnlyNotice() {
                      "copy to a folder you can write to and open the copy.");
 }
 
+QString AppStore::readOnlyReason() { return kelvo::tr("These books can only be read here"); }
+
 bool AppStore::refusedAsOnlyReadable() {
     if (!canOnlyRead()) return false;
     noteReadOnly();

@@ -12,6 +12,7 @@
 #include "app/views/agents/ProposalPartViews.h"
 #include "app/views/agents/SheetParts.h"
 #include "app/views/agents/model/ProposalReview.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/TextBlock.h"
@@ -207,6 +208,9 @@ void ProposalReviewSheet::buildFooter() {
     footer_ = new SheetFooter({{QStringLiteral("discardProposal"), SheetFooter::Side::trailing, [this] { discard(); }},
                                {QStringLiteral("applyProposal"), SheetFooter::Side::trailing, [this] { apply(); }}},
                               foot);
+    // The proposal can be read in books that take no change; applying or discarding it changes them.
+    BooksLock::mark(footer_->button(QStringLiteral("discardProposal")));
+    BooksLock::mark(footer_->button(QStringLiteral("applyProposal")));
     row->addWidget(footer_);
     layout()->addWidget(foot);
     host_->bind(footer_, [this](const std::string&) {

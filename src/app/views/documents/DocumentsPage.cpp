@@ -13,6 +13,7 @@
 #include "app/store/state/RecurringScreenState.h"
 #include "app/views/documents/DocumentList.h"
 #include "app/views/documents/DocumentPanel.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/SearchField.h"
@@ -178,6 +179,7 @@ void DocumentsPage::buildHeader() {
     }
     newButton_ = new HeaderButton(HeaderButton::Kind::primary, trailing);
     newButton_->setObjectName(QStringLiteral("newDocument"));
+    BooksLock::mark(newButton_);
     newButton_->onClick = [this] {
         if (filters_.tab == "Quotes") store_.setSheet(EditorSheet{sheets::NewQuote{}});
         else store_.setSheet(EditorSheet{sheets::Document{kind_, std::nullopt}});

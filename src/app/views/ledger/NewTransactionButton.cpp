@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -172,6 +173,7 @@ int plusWidth() { return qRound(Icons::pixelsForPoints(11)); }
 
 NewTransactionButton::NewTransactionButton(QWidget* parent) : KitButton(parent) {
     setObjectName(QStringLiteral("newTransaction"));
+    BooksLock::mark(this);
     setCursor(Qt::PointingHandCursor);
     onClick = [this] { popover_.toggle(this, Edge::bottom, [this] { return menu(); }); };
     Painting::followTheme(this);

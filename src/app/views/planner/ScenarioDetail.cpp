@@ -8,6 +8,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
@@ -166,6 +167,7 @@ ScenarioDetail::ScenarioDetail(AppStore& store, QWidget* parent) : QWidget(paren
     summary_->keepLeading(Qt::AlignTop);
     duplicate_ = new HeaderButton(HeaderButton::Kind::secondary, this);
     duplicate_->setObjectName(QStringLiteral("plannerDuplicate"));
+    BooksLock::mark(duplicate_);
     duplicate_->setProps({textKey("Duplicate"), QStringLiteral("doc.on.doc"), ColorRole::accent, ColorRole::onAccent, false,
                           true});
     duplicate_->onClick = [this] {

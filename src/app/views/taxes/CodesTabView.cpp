@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
@@ -151,6 +152,8 @@ void CodesTabView::setRows(const std::vector<TaxCode>& codes, std::vector<CodesT
         auto* row = new CodeRowView(this);
         const int index = rows_->count();
         row->setObjectName(QStringLiteral("taxCodeRow%1").arg(index));
+        // A row opens the code's editor.
+        BooksLock::mark(row);
         row->onClick = [this, index] {
             if (onCode && index < static_cast<int>(codes_.size())) onCode(codes_[static_cast<std::size_t>(index)]);
         };

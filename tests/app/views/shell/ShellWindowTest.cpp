@@ -1046,7 +1046,8 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
                   QStringLiteral("Export a Copy…"));
 
         // No way to change them opens an editor to type into only for its save to fail: the
-        // key and the header's button open nothing and say it again, the copy at hand.
+        // header's button is off and says why; the menu's keys open nothing and say it again,
+        // the copy at hand.
         const auto saysItAgain = [&](const char* how) {
             SCOPED_TRACE(how);
             EXPECT_FALSE(store->sheet());
@@ -1055,19 +1056,29 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
             EXPECT_EQ(text->shownText(), store->readOnlyNotice());
             EXPECT_TRUE(test::isOnScreen(action));
         };
+        auto* newTransaction = window->findChild<QWidget*>(QStringLiteral("overviewNewTransaction"));
+        ASSERT_TRUE(newTransaction && test::isOnScreen(newTransaction));
+        EXPECT_FALSE(newTransaction->isEnabled());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(newTransaction);
+        EXPECT_TRUE(face->state().disabled);
+        EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("These books can only be read here"));
         test::click(toast->findChild<QAbstractButton*>(QStringLiteral("toastClose")));
         settleWindow();
         ASSERT_FALSE(toast->isVisible());
-        // The menu's key is off with its command: it opens nothing.
-        test::pressKey(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-        settleWindow();
-        EXPECT_FALSE(store->sheet());
-        auto* newTransaction = window->findChild<QWidget*>(QStringLiteral("overviewNewTransaction"));
-        ASSERT_TRUE(newTransaction && test::isOnScreen(newTransaction));
         test::click(newTransaction);
         settleWindow();
-        saysItAgain("the header's button");
-        // The menus keep the commands that would change them off, and the copy on.
+        EXPECT_FALSE(store->sheet());
+        EXPECT_FALSE(toast->isVisible()) << "a button that is off still acted";
+        for (const QKeyCombination keys : {Qt::CTRL | Qt::SHIFT | Qt::Key_N, Qt::CTRL | Qt::Key_S,
+                                           Qt::CTRL | Qt::SHIFT | Qt::Key_I}) {
+            SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+            store->setToast(std::nullopt);
+            settleWindow();
+            test::pressKey(window.get(), keys.key(), keys.keyboardModifiers());
+            settleWindow();
+            saysItAgain("the menu's key");
+        }
+        // The menus keep the commands that would change them off, saying why, and the copy on.
         const auto command = [&](const QString& title) {
             // A menu's title doubles an ampersand that is no mnemonic.
             for (QAction* item : window->findChildren<QAction*>())
@@ -1077,7 +1088,10 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
         };
         for (const QString& title : {QStringLiteral("New Transaction…"), QStringLiteral("Save"),
                                      QStringLiteral("Import & Merge…"), QStringLiteral("Import Bank Statement…")}) {
-            if (QAction* item = command(title)) EXPECT_FALSE(item->isEnabled()) << title.toStdString();
+            if (QAction* item = command(title)) {
+                EXPECT_FALSE(item->isEnabled()) << title.toStdString();
+                EXPECT_EQ(item->toolTip(), QStringLiteral("These books can only be read here")) << title.toStdString();
+            }
         }
         if (QAction* item = command(QStringLiteral("Export a Copy…"))) EXPECT_TRUE(item->isEnabled());
     }
