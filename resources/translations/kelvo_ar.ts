@@ -319,6 +319,10 @@
         <translation>%@: %@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@؛ %@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>مراجعة</translation>
     </message>
@@ -6358,12 +6362,12 @@
         <translation>بلغ %@ حدّه الشهري. ارفعه من الإعدادات ← وكلاء الذكاء الاصطناعي، أو اختر نموذجًا آخر.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اختر التطبيق الآخر.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ غير مثبّت. ثبّته وسجّل الدخول، أو اختر التطبيق الآخر.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اربط تطبيق ذكاء اصطناعي آخر من وكلاء الذكاء الاصطناعي.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ غير مثبّت. ثبّته وسجّل الدخول، أو اربط تطبيق ذكاء اصطناعي آخر من وكلاء الذكاء الاصطناعي.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -6384,6 +6388,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>%@%% من الحد الأسبوعي</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>%@ من الحد الأسبوعي</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -8751,7 +8759,7 @@
     </message>
     <message>
         <source>Gross</source>
-        <translation>الإجمالي</translation>
+        <translation>الدخل الإجمالي</translation>
     </message>
     <message>
         <source>In millions</source>
@@ -19518,6 +19526,10 @@
         <translation>المساحة حول الشعار · %ld%%</translation>
     </message>
     <message>
+        <source>Space around the logo · %@</source>
+        <translation>المساحة حول الشعار · %@</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>مربع</translation>
     </message>
@@ -22420,6 +22432,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>التغير</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>تمت الإعادة: %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

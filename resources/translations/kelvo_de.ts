@@ -315,6 +315,10 @@
         <translation>%@: %@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@; %@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>Prüfen</translation>
     </message>
@@ -2449,7 +2453,7 @@
     </message>
     <message>
         <source>Fit the page, or show it at 100%</source>
-        <translation>Seite einpassen oder in 100% zeigen</translation>
+        <translation>Seite einpassen oder in 100 % zeigen</translation>
     </message>
     <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
@@ -6126,12 +6130,12 @@
         <translation>%@ hat sein Monatslimit erreicht. Erhöhen Sie es unter Einstellungen → KI-Agenten oder wählen Sie ein anderes Modell.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder wählen Sie die andere App.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es und melden Sie sich an, oder wählen Sie die andere App.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder verbinden Sie unter KI-Agenten eine andere KI-App.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es und melden Sie sich an, oder verbinden Sie unter KI-Agenten eine andere KI-App.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -6152,6 +6156,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>%@%% des Wochenlimits</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>%@ des Wochenlimits</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -15871,7 +15879,7 @@
     </message>
     <message>
         <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
-        <translation>Balken werden bei 80%% orange und über dem Limit rot. „Braucht Aufmerksamkeit“ in der Übersicht zeigt beides. Beträge in %@ zum Kurs des jeweiligen Tages.</translation>
+        <translation>Balken werden bei 80 %% orange und über dem Limit rot. „Braucht Aufmerksamkeit“ in der Übersicht zeigt beides. Beträge in %@ zum Kurs des jeweiligen Tages.</translation>
     </message>
     <message>
         <source>Bills due</source>
@@ -16082,7 +16090,7 @@
     </message>
     <message>
         <source>Near the limit · 80%+</source>
-        <translation>Nahe am Limit · 80%+</translation>
+        <translation>Nahe am Limit · 80 %+</translation>
     </message>
     <message>
         <source>Needs a month</source>
@@ -16201,7 +16209,7 @@
     </message>
     <message>
         <source>Prices up 10%</source>
-        <translation>Preise +10%</translation>
+        <translation>Preise +10 %</translation>
     </message>
     <message>
         <source>Projected cash</source>
@@ -16213,7 +16221,7 @@
     </message>
     <message>
         <source>Raise prices 10%</source>
-        <translation>Preise um 10% erhöhen</translation>
+        <translation>Preise um 10 % erhöhen</translation>
     </message>
     <message>
         <source>Read-only. Try changes in</source>
@@ -16313,11 +16321,11 @@
     </message>
     <message>
         <source>Warn on Overview at 80% and 100%</source>
-        <translation>In der Übersicht bei 80% und 100% warnen</translation>
+        <translation>In der Übersicht bei 80 % und 100 % warnen</translation>
     </message>
     <message>
         <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
-        <translation>Wir haben die letzten 3 Monate jedes Aufwandskontos betrachtet und aufgerundet. Wählen Sie die zu beobachtenden aus; die Übersicht warnt bei 80% und 100%.</translation>
+        <translation>Wir haben die letzten 3 Monate jedes Aufwandskontos betrachtet und aufgerundet. Wählen Sie die zu beobachtenden aus; die Übersicht warnt bei 80 % und 100 %.</translation>
     </message>
     <message>
         <source>With %@</source>
@@ -18852,6 +18860,10 @@
     <message>
         <source>Space around the logo · %ld%%</source>
         <translation>Raum um das Logo · %ld %%</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %@</source>
+        <translation>Raum um das Logo · %@</translation>
     </message>
     <message>
         <source>Square</source>
@@ -21516,6 +21528,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>Veränderung</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Wiederholt: %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

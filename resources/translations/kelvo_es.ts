@@ -315,6 +315,10 @@
         <translation>%@: %@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@; %@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
@@ -2449,7 +2453,7 @@
     </message>
     <message>
         <source>Fit the page, or show it at 100%</source>
-        <translation>Ajustar la página o verla al 100%</translation>
+        <translation>Ajustar la página o verla al 100 %</translation>
     </message>
     <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
@@ -6126,12 +6130,12 @@
         <translation>%@ ha alcanzado su límite mensual. Súbelo en Ajustes → Agentes de IA o elige otro modelo.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ no está instalado. Instálalo con «npm install -g %@» e inicia sesión, o elige la otra app.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ no está instalado. Instálalo e inicia sesión, o elige la otra app.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ no está instalado. Instálalo con «npm install -g %@», inicia sesión o conecta otra app de IA desde Agentes de IA.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ no está instalado. Instálalo e inicia sesión, o conecta otra app de IA desde Agentes de IA.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -6152,6 +6156,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>%@%% del límite semanal</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>%@ del límite semanal</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -15871,7 +15879,7 @@
     </message>
     <message>
         <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
-        <translation>Las barras se vuelven naranjas al 80%% y rojas al pasar el límite. «Requiere atención» del Resumen muestra ambos. Importes en %@ al tipo de cada día.</translation>
+        <translation>Las barras se vuelven naranjas al 80 %% y rojas al pasar el límite. «Requiere atención» del Resumen muestra ambos. Importes en %@ al tipo de cada día.</translation>
     </message>
     <message>
         <source>Bills due</source>
@@ -16082,7 +16090,7 @@
     </message>
     <message>
         <source>Near the limit · 80%+</source>
-        <translation>Cerca del límite · 80%+</translation>
+        <translation>Cerca del límite · 80 %+</translation>
     </message>
     <message>
         <source>Needs a month</source>
@@ -16201,7 +16209,7 @@
     </message>
     <message>
         <source>Prices up 10%</source>
-        <translation>Precios +10%</translation>
+        <translation>Precios +10 %</translation>
     </message>
     <message>
         <source>Projected cash</source>
@@ -16213,7 +16221,7 @@
     </message>
     <message>
         <source>Raise prices 10%</source>
-        <translation>Subir precios un 10%</translation>
+        <translation>Subir precios un 10 %</translation>
     </message>
     <message>
         <source>Read-only. Try changes in</source>
@@ -16313,11 +16321,11 @@
     </message>
     <message>
         <source>Warn on Overview at 80% and 100%</source>
-        <translation>Avisar en el Resumen al 80% y al 100%</translation>
+        <translation>Avisar en el Resumen al 80 % y al 100 %</translation>
     </message>
     <message>
         <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
-        <translation>Miramos los últimos 3 meses de cada cuenta de gastos y redondeamos hacia arriba. Elige las que quieras vigilar; el Resumen te avisa al 80% y al 100%.</translation>
+        <translation>Miramos los últimos 3 meses de cada cuenta de gastos y redondeamos hacia arriba. Elige las que quieras vigilar; el Resumen te avisa al 80 % y al 100 %.</translation>
     </message>
     <message>
         <source>With %@</source>
@@ -18852,6 +18860,10 @@
     <message>
         <source>Space around the logo · %ld%%</source>
         <translation>Espacio alrededor del logotipo · %ld %%</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %@</source>
+        <translation>Espacio alrededor del logotipo · %@</translation>
     </message>
     <message>
         <source>Square</source>
@@ -21516,6 +21528,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>Variación</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Se rehízo: %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

@@ -315,6 +315,10 @@
         <translation>%@ : %@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@ ; %@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>Examiner</translation>
     </message>
@@ -2449,7 +2453,7 @@
     </message>
     <message>
         <source>Fit the page, or show it at 100%</source>
-        <translation>Ajuster la page ou l’afficher à 100%</translation>
+        <translation>Ajuster la page ou l’afficher à 100 %</translation>
     </message>
     <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
@@ -6126,12 +6130,12 @@
         <translation>%@ a atteint sa limite mensuelle. Augmentez-la dans Réglages → Agents IA, ou choisissez un autre modèle.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ » et connectez-vous, ou choisissez l’autre app.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ n’est pas installé. Installez-le et connectez-vous, ou choisissez l’autre app.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ », connectez-vous, ou reliez une autre app d’IA depuis Agents IA.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ n’est pas installé. Installez-le et connectez-vous, ou reliez une autre app d’IA depuis Agents IA.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -6152,6 +6156,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>%@%% de la limite hebdomadaire</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>%@ de la limite hebdomadaire</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -15871,7 +15879,7 @@
     </message>
     <message>
         <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
-        <translation>Les barres deviennent orange à 80%% et rouges au-delà de la limite. « À traiter » de la vue d’ensemble montre les deux. Montants en %@ au taux de chaque jour.</translation>
+        <translation>Les barres deviennent orange à 80 %% et rouges au-delà de la limite. « À traiter » de la vue d’ensemble montre les deux. Montants en %@ au taux de chaque jour.</translation>
     </message>
     <message>
         <source>Bills due</source>
@@ -16082,7 +16090,7 @@
     </message>
     <message>
         <source>Near the limit · 80%+</source>
-        <translation>Proche de la limite · 80%+</translation>
+        <translation>Proche de la limite · 80 %+</translation>
     </message>
     <message>
         <source>Needs a month</source>
@@ -16201,7 +16209,7 @@
     </message>
     <message>
         <source>Prices up 10%</source>
-        <translation>Prix +10%</translation>
+        <translation>Prix +10 %</translation>
     </message>
     <message>
         <source>Projected cash</source>
@@ -16213,7 +16221,7 @@
     </message>
     <message>
         <source>Raise prices 10%</source>
-        <translation>Augmenter les prix de 10%</translation>
+        <translation>Augmenter les prix de 10 %</translation>
     </message>
     <message>
         <source>Read-only. Try changes in</source>
@@ -16313,11 +16321,11 @@
     </message>
     <message>
         <source>Warn on Overview at 80% and 100%</source>
-        <translation>Alerter dans la vue d’ensemble à 80% et 100%</translation>
+        <translation>Alerter dans la vue d’ensemble à 80 % et 100 %</translation>
     </message>
     <message>
         <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
-        <translation>Nous avons examiné les 3 derniers mois de chaque compte de charges et arrondi au-dessus. Choisissez ceux à surveiller ; la vue d’ensemble vous alerte à 80% et 100%.</translation>
+        <translation>Nous avons examiné les 3 derniers mois de chaque compte de charges et arrondi au-dessus. Choisissez ceux à surveiller ; la vue d’ensemble vous alerte à 80 % et 100 %.</translation>
     </message>
     <message>
         <source>With %@</source>
@@ -18852,6 +18860,10 @@
     <message>
         <source>Space around the logo · %ld%%</source>
         <translation>Espace autour du logo · %ld %%</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %@</source>
+        <translation>Espace autour du logo · %@</translation>
     </message>
     <message>
         <source>Square</source>
@@ -21516,6 +21528,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Rétabli : %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

@@ -314,6 +314,10 @@
         <translation>%@: %@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@; %@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>Tinjau</translation>
     </message>
@@ -6068,12 +6072,12 @@
         <translation>%@ sudah mencapai batas bulanannya. Naikkan di Pengaturan → Agen AI, atau pilih model lain.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ belum terpasang. Pasang dengan “npm install -g %@” lalu masuk, atau pilih aplikasi lainnya.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ belum terpasang. Pasang lalu masuk, atau pilih aplikasi lainnya.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ belum terpasang. Pasang dengan “npm install -g %@”, masuk, atau hubungkan aplikasi AI lain dari Agen AI.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ belum terpasang. Pasang lalu masuk, atau hubungkan aplikasi AI lain dari Agen AI.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -6094,6 +6098,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>%@%% dari batas mingguan</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>%@ dari batas mingguan</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -18688,6 +18696,10 @@
         <translation>Ruang di sekitar logo · %ld%%</translation>
     </message>
     <message>
+        <source>Space around the logo · %@</source>
+        <translation>Ruang di sekitar logo · %@</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Persegi</translation>
     </message>
@@ -21290,6 +21302,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>Perubahan</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Mengulangi: %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

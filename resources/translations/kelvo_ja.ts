@@ -314,6 +314,10 @@
         <translation>%@: %@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@; %@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>確認</translation>
     </message>
@@ -6068,12 +6072,12 @@
         <translation>%@ は月の上限に達しました。設定 → AI エージェントで上限を上げるか、別のモデルを選んでください。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、もう一方のアプリを選んでください。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ がインストールされていません。インストールしてサインインするか、もう一方のアプリを選んでください。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、AI エージェントから別の AI アプリを接続してください。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ がインストールされていません。インストールしてサインインするか、AI エージェントから別の AI アプリを接続してください。</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -6094,6 +6098,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>週の上限の %@%%</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>週の上限の %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -18688,6 +18696,10 @@
         <translation>ロゴの周りの余白 · %ld%%</translation>
     </message>
     <message>
+        <source>Space around the logo · %@</source>
+        <translation>ロゴの周りの余白 · %@</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>正方形</translation>
     </message>
@@ -19637,7 +19649,7 @@
     </message>
     <message>
         <source>Buy %@ %@ at %@</source>
-        <translation>%2$@ を %3$@ で %1$@ 購入</translation>
+        <translation>%2$@ を %3$@ で %1$@ 株購入</translation>
     </message>
     <message>
         <source>Change draft %@</source>
@@ -19757,7 +19769,7 @@
     </message>
     <message>
         <source>Sell %@ %@ at %@</source>
-        <translation>%2$@ を %3$@ で %1$@ 売却</translation>
+        <translation>%2$@ を %3$@ で %1$@ 株売却</translation>
     </message>
     <message>
         <source>Set prices for %@ holdings</source>
@@ -21290,6 +21302,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>増減</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>やり直し: %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

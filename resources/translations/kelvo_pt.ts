@@ -315,6 +315,10 @@
         <translation>%@: %@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@; %@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
@@ -6126,12 +6130,12 @@
         <translation>%@ atingiu o limite mensal. Aumente-o em Ajustes → Agentes de IA ou escolha outro modelo.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ não está instalado. Instale-o com “npm install -g %@” e faça login, ou escolha o outro app.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ não está instalado. Instale-o e faça login, ou escolha o outro app.</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ não está instalado. Instale-o com “npm install -g %@”, faça login ou conecte outro app de IA em Agentes de IA.</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ não está instalado. Instale-o e faça login, ou conecte outro app de IA em Agentes de IA.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -6152,6 +6156,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>%@%% do limite semanal</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>%@ do limite semanal</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -18854,6 +18862,10 @@
         <translation>Espaço ao redor do logotipo · %ld%%</translation>
     </message>
     <message>
+        <source>Space around the logo · %@</source>
+        <translation>Espaço ao redor do logotipo · %@</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>Quadrado</translation>
     </message>
@@ -21516,6 +21528,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>Variação</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>Refeito: %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

@@ -314,6 +314,10 @@
         <translation>%@：%@</translation>
     </message>
     <message>
+        <source>%@; %@</source>
+        <translation>%@；%@</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>查看</translation>
     </message>
@@ -6068,12 +6072,12 @@
         <translation>%@ 已达到每月上限。请在“设置 → AI 代理”中提高上限，或选择其他模型。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或选择另一个应用。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
+        <translation>%@ 未安装。请安装并登录，或选择另一个应用。</translation>
     </message>
     <message>
-        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或在“AI 代理”中连接其他 AI 应用。</translation>
+        <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ 未安装。请安装并登录，或在“AI 代理”中连接其他 AI 应用。</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -6094,6 +6098,10 @@
     <message>
         <source>%@%% of weekly limit</source>
         <translation>每周上限的 %@%%</translation>
+    </message>
+    <message>
+        <source>%@ of weekly limit</source>
+        <translation>每周上限的 %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld messages</source>
@@ -18688,6 +18696,10 @@
         <translation>标志四周留白 · %ld%%</translation>
     </message>
     <message>
+        <source>Space around the logo · %@</source>
+        <translation>标志四周留白 · %@</translation>
+    </message>
+    <message>
         <source>Square</source>
         <translation>正方形</translation>
     </message>
@@ -19637,7 +19649,7 @@
     </message>
     <message>
         <source>Buy %@ %@ at %@</source>
-        <translation>以 %3$@ 的价格买入 %1$@ 份 %2$@</translation>
+        <translation>以 %3$@ 的价格买入 %1$@ 股 %2$@</translation>
     </message>
     <message>
         <source>Change draft %@</source>
@@ -19757,7 +19769,7 @@
     </message>
     <message>
         <source>Sell %@ %@ at %@</source>
-        <translation>以 %3$@ 的价格卖出 %1$@ 份 %2$@</translation>
+        <translation>以 %3$@ 的价格卖出 %1$@ 股 %2$@</translation>
     </message>
     <message>
         <source>Set prices for %@ holdings</source>
@@ -21290,6 +21302,10 @@
     <message>
         <source>Change [difference]</source>
         <translation>变动</translation>
+    </message>
+    <message>
+        <source>Redid: %@</source>
+        <translation>已重做：%@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>

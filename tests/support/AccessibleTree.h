@@ -244,25 +244,59 @@ inline std::set<std::string> unnamedElements(QWidget* window) {
     return found;
 }
 
-/// The buttons of `root` shown without words of their own (a trash can, an ellipsis) that share
-/// their name with another such button of the window: the buttons a list repeats on each row,
-/// which a screen reader cannot tell apart unless each is called by its row as well.
-inline std::set<std::string> sameNamedRowButtons(QWidget* root) {
-    std::map<QString, std::vector<QAbstractButton*>> byName;
-    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || !button->isEnabled() || !(button->focusPolicy() & Qt::TabFocus) ||
-            !button->text().isEmpty() || button->isCheckable())
-            continue;
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
-        if (!face || face->role() != QAccessible::Button) continue;
-        const QString name = face->text(QAccessible::Name).trimmed();
-        if (!name.isEmpty()) byName[name].push_back(button);
+namespace accessibleTree {
+
+// Elements whose parent tells them apart by their place in it: a list's or a table's rows, a
+// menu's items, a strip's tabs ("3 of 5" after the name).
+inline bool placedByParent(QAccessibleInterface* face) {
+    QAccessibleInterface* up = face->parent();
+    if (!up || !up->isValid()) return false;
+    switch (up->role()) {
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::PopupMenu:
+    case QAccessible::MenuBar:
+    case QAccessible::PageTabList: return true;
+    default: return false;
     }
+}
+
+// A control that cannot be used now is read all the same (a menu's row of an app not
+// installed): it is told apart from the others too.
+inline void collectControls(QAccessibleInterface* face, std::map<std::string, std::vector<std::string>>& byWords,
+                            int depth) {
+    if (!face || !face->isValid() || depth > 64 || face->state().invisible) return;
+    auto* widget = qobject_cast<QWidget*>(face->object());
+    const QString name = face->text(QAccessible::Name).trimmed();
+    if ((acted(face->role()) || (widget && (widget->focusPolicy() & Qt::TabFocus))) && !name.isEmpty() &&
+        !placedByParent(face)) {
+        const std::string words = "role " + std::to_string(static_cast<int>(face->role())) + " \"" +
+                                  name.toStdString() + "\" (\"" +
+                                  face->text(QAccessible::Description).trimmed().toStdString() + "\")";
+        // Where it stands, up to the third part it sits in.
+        std::string where = place(face);
+        std::size_t cut = 0;
+        for (int part = 0; part < 4 && cut != std::string::npos; ++part) cut = where.find(" < ", cut + 1);
+        byWords[words].push_back(where.substr(0, cut));
+    }
+    for (int child = 0; child < face->childCount(); ++child) collectControls(face->child(child), byWords, depth + 1);
+}
+
+} // namespace accessibleTree
+
+/// The controls of `root` (a window, a sheet, a popover) a screen reader cannot tell apart: two
+/// or more shown controls of one role with one name and one description, none said by its row
+/// (the "Remove" of each line, the "7 days" of each reminder). The rows of a list, a menu's items
+/// and a strip's tabs are told apart by the place their parent gives them.
+inline std::set<std::string> repeatedWithoutTheirRow(QWidget* root) {
+    std::map<std::string, std::vector<std::string>> byWords;
+    accessibleTree::collectControls(QAccessible::queryAccessibleInterface(root), byWords, 0);
     std::set<std::string> found;
-    for (const auto& [name, buttons] : byName)
-        if (buttons.size() > 1)
-            found.insert("buttons repeated on rows are all called \"" + name.toStdString() +
-                         "\", none by its row: " + widgetPlace(buttons.front()));
+    for (const auto& [words, places] : byWords)
+        if (places.size() > 1)
+            found.insert("controls are all " + words + ", none said by its row" + examplesMark + places[0] + "; " +
+                         places[1]);
     return found;
 }
 

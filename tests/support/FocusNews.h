@@ -5,10 +5,12 @@
 // the keys reach that is never told is never said.
 
 #include <QAccessible>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 namespace kelvo::test {
 
@@ -38,7 +40,23 @@ public:
     [[nodiscard]] const QStringList& heard() const { return heard_; }
     /// The name of the element told focused last; empty when none was.
     [[nodiscard]] std::string last() const { return heard_.isEmpty() ? std::string() : heard_.back().toStdString(); }
-    void clear() { heard_.clear(); }
+    void clear() {
+        heard_.clear();
+        holders_.clear();
+    }
+    /// What is wrong with the way the keys went since the last `clear`: a screen reader says each
+    /// stop, so the keys are to go straight to where they end. Each stop told before it is a
+    /// detour, unless it is called as the end is (the same control built anew) or it is a list
+    /// told next to the row it comes in on (one stop). Empty when none.
+    [[nodiscard]] std::string detour() const {
+        std::string passed;
+        for (qsizetype at = 0; at + 1 < heard_.size(); ++at) {
+            const bool sameStop = holders_[at] && holders_[at] == holders_[at + 1];
+            if (!sameStop && heard_[at] != heard_.back())
+                passed += (passed.empty() ? "\"" : ", \"") + heard_[at].toStdString() + "\"";
+        }
+        return passed.empty() ? std::string() : "the keys passed " + passed + " on their way to \"" + last() + "\"";
+    }
 
 private:
     static FocusNews*& current() {
@@ -49,10 +67,16 @@ private:
         FocusNews* news = current();
         if (!news || event->type() != QAccessible::Focus) return;
         QAccessibleInterface* face = event->accessibleInterface();
-        if (face && face->isValid()) news->heard_.push_back(face->text(QAccessible::Name));
+        if (!face || !face->isValid()) return;
+        news->heard_.push_back(face->text(QAccessible::Name));
+        // A row a widget paints is told as a child of the widget that holds it.
+        QAccessibleInterface* holder = face;
+        while (holder && !holder->object()) holder = holder->parent();
+        news->holders_.emplace_back(holder ? holder->object() : nullptr);
     }
     QAccessible::UpdateHandler previous_ = nullptr;
     QStringList heard_;
+    std::vector<QPointer<QObject>> holders_; // the widget each element told stands in, in step with heard_
 };
 
 } // namespace kelvo::test

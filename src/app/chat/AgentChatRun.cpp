@@ -173,9 +173,8 @@ void AgentChat::runProgram(const std::string& question, const std::filesystem::p
     if (!program) {
         messages_.push_back(ChatMessage::make(
             ChatMessage::Role::error,
-            kelvo::tr("%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app "
-                      "from AI agents.",
-                      std::string(AgentBackends::title(backend_)), std::string(AgentBackends::package(backend_)))
+            kelvo::tr("%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.",
+                      std::string(AgentBackends::title(backend_)))
                 .toStdString()));
         Q_EMIT messagesChanged();
         return;

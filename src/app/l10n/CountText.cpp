@@ -35,11 +35,10 @@ std::string decimal(const Decimal& value, int decimals) {
 std::string percent(const Decimal& fraction, int maxDecimals, int minDecimals) {
     if (fraction.isNaN()) return {};
     using namespace icu::number;
-    // The number locale's numbering writes its own sign ("٪" beside Arabic-Indic digits); built
-    // on each call, as these texts are few.
+    // The figure in the number locale's digits and marks, its sign set as every percentage of
+    // the interface sets it; built on each call, as these texts are few.
     const LocalizedNumberFormatter formatter =
         NumberFormatter::withLocale(toIcu(Format::state().locale))
-            .unit(icu::MeasureUnit::getPercent())
             .scale(Scale::powerOfTen(2))
             .precision(
                 Precision::minMaxFraction(std::clamp(minDecimals, 0, std::clamp(maxDecimals, 0, Decimal::maxDigits)),
@@ -53,11 +52,12 @@ std::string percent(const Decimal& fraction, int maxDecimals, int minDecimals) {
         formatter.formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
     const icu::UnicodeString text = formatted.toString(status);
     if (U_FAILURE(status)) return digits;
+    const std::string written = Format::withPercentSign(toUtf8(text));
     // Latin digits and "%" among right-to-left words are one left-to-right piece: a percent sign
     // that ends a sentence ("هامش 26.3%") would otherwise be drawn before the digits.
     if (Format::isRightToLeft(Format::state().language) && Format::writesLatinDigits())
-        return std::string(BidiText::leftToRightIsolate) + toUtf8(text) + std::string(BidiText::popIsolate);
-    return toUtf8(text);
+        return std::string(BidiText::leftToRightIsolate) + written + std::string(BidiText::popIsolate);
+    return written;
 }
 
 } // namespace kelvo::CountText

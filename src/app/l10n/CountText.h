@@ -17,9 +17,9 @@ namespace kelvo::CountText {
 /// numbers beside words ("8.6 months").
 [[nodiscard]] std::string decimal(const Decimal& value, int decimals);
 
-/// The fraction as a percentage set into an interface sentence ("87%", "87 %" with a French
-/// number style, "٨٧٪" with an Arabic one): the number style's digits, marks and percent sign, no
-/// grouping, the decimals it has up to `maxDecimals` (a half away from zero beyond them), zeros
+/// The fraction as a percentage set into an interface sentence ("87%", "87 %" in French and
+/// German, "٨٧٪" with an Arabic number style): the number style's digits, marks and percent
+/// sign, set as `Format::withPercentSign` sets it, no grouping, the decimals it has up to `maxDecimals` (a half away from zero beyond them), zeros
 /// added only up to `minDecimals`. Latin digits in a right-to-left interface come in one
 /// left-to-right isolate, so the sign stays after the digits wherever the sentence puts them.
 [[nodiscard]] std::string percent(const Decimal& fraction, int maxDecimals = 0, int minDecimals = 0);

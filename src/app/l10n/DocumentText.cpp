@@ -9,6 +9,7 @@
 #include "app/l10n/L10n.h"
 #include "core/base/IcuText.h"
 #include "core/base/TextKey.h"
+#include "core/money/Format.h"
 #include "core/money/IcuLocale.h"
 #include "core/money/Locale.h"
 #include "core/money/Money.h"
@@ -67,6 +68,10 @@ std::string replacingAll(std::string text, const std::string& from, const std::s
 
 std::string DocumentText::number(const Decimal& value, int scale) const {
     return grouped(value, scale, separatorsLocale(separators, language));
+}
+
+std::string DocumentText::percent(const Decimal& value, int scale) const {
+    return number(value, scale) + Format::percentGap(enumName(resolved(language))) + "%";
 }
 
 std::string DocumentText::money(const Decimal& amount, const CurrencyCode& currency) const {

@@ -27,6 +27,10 @@ struct DocumentText {
     /// "1.234,50" (`dotComma`) or "1 234,50" (`spaceComma`).
     [[nodiscard]] std::string number(const Decimal& value, int scale) const;
 
+    /// `value`, a value in percent, as `number` writes it, followed by the percent sign as the
+    /// document's language sets it: "19%", "19 %" in German and French.
+    [[nodiscard]] std::string percent(const Decimal& value, int scale) const;
+
     /// `amount` in `currency` with the currency's minor units, as the language writes money
     /// (its sign, minus and currency placement, Latin digits); with fixed separators only the
     /// digits' grouping and decimal marks change to that style's. A right-to-left language

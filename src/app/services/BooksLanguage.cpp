@@ -1,11 +1,14 @@
 #include "app/services/BooksLanguage.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguageModule.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/agent/AgentToolbox.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/records/AgentProposal.h"
@@ -29,11 +32,13 @@ std::string mediumDate(LocalDate day) { return Format::date(day, "yMMMd"); }
 
 } // namespace
 
-std::string pendingArgument(const std::string& text) {
-    if (text.size() == 10) {
-        if (const std::optional<LocalDate> day = LocalDate::parse(text)) return mediumDate(*day);
+std::string pendingArgument(const std::string& text, DescribedValue kind) {
+    using Kind = DescribedValue;
+    if (kind == Kind::date) {
+        const std::optional<LocalDate> day = text.size() == 10 ? LocalDate::parse(text) : std::nullopt;
+        return day ? mediumDate(*day) : text;
     }
-    if (text.empty()) return text;
+    if (kind == Kind::text || text.empty()) return text;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const bool digit = c >= '0' && c <= '9';
@@ -41,18 +46,23 @@ std::string pendingArgument(const std::string& text) {
     }
     const std::optional<Decimal> number = Decimal::parse(text);
     if (!number) return text;
-    const bool whole = number->rounded(0, RoundingMode::plain) == *number;
+    // Every decimal the value has, none of its trailing zeros; money at least cents.
+    int decimals = std::max(0, -number->exponent());
+    while (decimals > 0 && number->rounded(decimals - 1, RoundingMode::plain) == *number) --decimals;
+    if (kind == Kind::amount && decimals > 0) decimals = std::max(decimals, 2);
     // The grouped digits of the magnitude, the program's own minus before a negative one.
-    const std::string digits = Format::accounting(number->magnitude(), whole ? 0 : 2);
+    const std::string digits = Format::accounting(number->magnitude(), decimals);
     return number->isNegative() ? std::string(Format::minusSign) + digits : digits;
 }
 
 QString pendingTitle(const PendingChange& change) {
     const bool rightToLeft = BidiText::interfaceIsRightToLeft();
+    const std::span<const DescribedValue> kinds = AgentToolbox::describedValues(change.summary);
     std::vector<FormatArgument> arguments;
     arguments.reserve(change.arguments.size());
-    for (const std::string& argument : change.arguments) {
-        const std::string shown = pendingArgument(argument);
+    for (std::size_t i = 0; i < change.arguments.size(); ++i) {
+        const std::string shown =
+            pendingArgument(change.arguments[i], i < kinds.size() ? kinds[i] : DescribedValue::text);
         arguments.emplace_back(rightToLeft ? BidiText::isolated(shown) : shown);
     }
     return QString::fromStdString(L10n::text(change.summary, arguments));

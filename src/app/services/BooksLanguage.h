@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/agent/DescribedValue.h"
 #include "core/dates/LocalDate.h"
 
 namespace kelvo {
@@ -41,18 +42,19 @@ public:
 
 /// The one-line title of a change an agent left waiting: its summary looked up as a key in the
 /// interface language (the summary itself when it has no translation), its arguments filled in
-/// as `pendingArgument` shows them, each in a first-strong isolate in a right-to-left interface
+/// as `pendingArgument` shows what the summary says each is, each in a first-strong isolate in a right-to-left interface
 /// so a Latin subject ("Travel · 6400", a contact's name in quotation marks) keeps its order and
 /// its marks their places. The summary comes from the books file, which any agent
 /// program can write: it only ever passes the checked formatter, which reads nothing but the
 /// arguments given.
 [[nodiscard]] QString pendingTitle(const PendingChange& change);
 
-/// One argument of a waiting change as its title shows it: a "YYYY-MM-DD" date as a medium date
-/// of the interface language; a plain decimal number (digits, at most one leading "-", points)
-/// in the number locale with grouping, without decimals when whole and with two otherwise;
-/// any other text as it stands.
-[[nodiscard]] std::string pendingArgument(const std::string& text);
+/// One argument of a waiting change as its title shows it, by what it is: a day written
+/// "YYYY-MM-DD" as a medium date of the interface language; an amount or a number written as a
+/// plain decimal (digits, at most one leading "-", points) in the number locale with grouping
+/// and the decimals it has (an amount at least two, when not whole); a text, and anything that
+/// does not read as its kind, as it stands (a ticker "7203" is no number).
+[[nodiscard]] std::string pendingArgument(const std::string& text, DescribedValue kind);
 
 /// The user's sentence for why a setup proposal cannot be applied, in the interface language
 /// with medium dates; none for none.

@@ -218,9 +218,8 @@ void ReportAnalyst::analyse(Request request) {
     setFailure(std::nullopt);
     const std::string key = request.report.key();
     if (backend_ != AgentBackend::api && !executable(backend_)) {
-        setFailure(Failure{key, kelvo::tr("%@ isn’t installed. Install it with “npm install -g %@” and sign in, or "
-                                          "choose the other app.",
-                                          std::string(AgentBackends::title(backend_)), std::string(AgentBackends::package(backend_)))
+        setFailure(Failure{key, kelvo::tr("%@ isn’t installed. Install it and sign in, or choose the other app.",
+                                          std::string(AgentBackends::title(backend_)))
                                     .toStdString()});
         return;
     }

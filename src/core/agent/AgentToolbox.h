@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/agent/AgentTool.h"
+#include "core/agent/DescribedValue.h"
 #include "core/agent/ToolFamily.h"
 #include "core/base/EnumCases.h"
 #include "core/books/WorkspaceCore.h"
@@ -227,6 +228,11 @@ public:
     /// call. Pure, never throws.
     [[nodiscard]] static std::pair<std::string, std::vector<std::string>>
     describe(std::string_view name, const JSONValue& input, const Workspace& books);
+
+    /// The values of `summary`, in placeholder order; empty for a summary whose values are all
+    /// texts (or which `describe` does not give). Known from the summary alone, so the changes
+    /// older books keep waiting read as new ones do.
+    [[nodiscard]] static std::span<const DescribedValue> describedValues(std::string_view summary);
 
     // MARK: Families of this area
 

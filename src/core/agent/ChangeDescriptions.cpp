@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "core/agent/AgentToolbox.h"
 #include "core/base/TextKey.h"
@@ -66,7 +68,48 @@ bool hasName(const Records& records, const std::string& name) {
                        [&](const auto& each) { return UnicodeText::equalIgnoringCase(each.name, name); });
 }
 
+using Value = DescribedValue;
+
+/// The summaries with a value other than a text, and what each of their values is.
+struct Phrasing {
+    std::string_view summary;
+    std::span<const Value> values;
+};
+
+constexpr std::array amountAndText{Value::amount, Value::text};
+constexpr std::array returnFrom{Value::text, Value::date};
+constexpr std::array returnFromBy{Value::text, Value::date, Value::text};
+constexpr std::array rateToday{Value::text, Value::number, Value::text};
+constexpr std::array rateOn{Value::text, Value::number, Value::text, Value::date};
+constexpr std::array trade{Value::number, Value::text, Value::amount};
+constexpr std::array oneNumber{Value::number};
+constexpr std::array oneDate{Value::date};
+
+constexpr std::array phrasings{
+    Phrasing{"Record a payment of %@ on %@", amountAndText},
+    Phrasing{"Record a refund of %@ on %@", amountAndText},
+    Phrasing{"Mark the %@ return from %@ filed, paid by %@", returnFromBy},
+    Phrasing{"Mark the %@ return from %@ filed, not paid yet", returnFrom},
+    Phrasing{"Mark the %@ return from %@ filed with nothing to pay", returnFrom},
+    Phrasing{"Pay the %@ return from %@ from %@", returnFromBy},
+    Phrasing{"Set the %@ rate to %@ per %@ today", rateToday},
+    Phrasing{"Set the %@ rate to %@ per %@ on %@", rateOn},
+    Phrasing{"Budget %@ a month for %@", amountAndText},
+    Phrasing{"Buy %@ %@ at %@", trade},
+    Phrasing{"Sell %@ %@ at %@", trade},
+    Phrasing{"Record a fee of %@ on %@", amountAndText},
+    Phrasing{"Record income of %@ from %@", amountAndText},
+    Phrasing{"Set prices for %@ holdings", oneNumber},
+    Phrasing{"Revalue investments at %@ prices", oneDate},
+};
+
 } // namespace
+
+std::span<const DescribedValue> AgentToolbox::describedValues(std::string_view summary) {
+    for (const Phrasing& phrasing : phrasings)
+        if (phrasing.summary == summary) return phrasing.values;
+    return {};
+}
 
 std::pair<std::string, std::vector<std::string>> AgentToolbox::describe(std::string_view name, const JSONValue& input,
                                                                         const Workspace& books) {

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace kelvo::BidiText {
 namespace {
@@ -14,16 +17,113 @@ bool isArabicScript(UChar32 c) {
            (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 
+// Where the sign goes in `number`: before its first digit when a space parts that digit from
+// what comes before it (a letter code or a spaced sign, "SAR 221.00", "Rp 1.100"), else at the
+// front ("$1,234.56", "1.234,56 €", "12%").
+std::size_t signPlace(std::string_view number) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(number.data());
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(number.size(), INT32_MAX));
+    UChar32 before = 0;
+    for (std::int32_t offset = 0; offset < length;) {
+        const std::int32_t at = offset;
+        UChar32 c = 0;
+        U8_NEXT(bytes, offset, length, c);
+        if (c >= 0 && u_isdigit(c)) return u_charType(before) == U_SPACE_SEPARATOR ? static_cast<std::size_t>(at) : 0;
+        before = c;
+    }
+    return 0;
+}
+
+// The bidirectional class of `c` in the terms the line helpers need.
+enum class Strength { leftToRight, rightToLeft, isolateStart, isolateEnd, space, other };
+
+Strength strength(UChar32 c) {
+    if (c >= 0x2066 && c <= 0x2068) return Strength::isolateStart;
+    if (c == 0x2069) return Strength::isolateEnd;
+    switch (u_charDirection(c)) {
+    case U_LEFT_TO_RIGHT: return Strength::leftToRight;
+    case U_RIGHT_TO_LEFT:
+    case U_RIGHT_TO_LEFT_ARABIC: return Strength::rightToLeft;
+    case U_WHITE_SPACE_NEUTRAL:
+    case U_SEGMENT_SEPARATOR:
+    case U_BLOCK_SEPARATOR: return Strength::space;
+    default: return Strength::other;
+    }
+}
+
 } // namespace
+
+std::string mixedLine(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    // The runs to isolate, as byte ranges, found outside the isolates the text has.
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    bool rightToLeft = false;
+    int depth = 0;
+    std::optional<std::size_t> start; // of the run being read
+    std::size_t end = 0;              // after its last letter and what clings to it
+    bool clinging = false;            // still right after a letter, no space read since
+    const auto close = [&] {
+        if (start) runs.emplace_back(*start, end);
+        start.reset();
+        clinging = false;
+    };
+    for (std::int32_t offset = 0; offset < length;) {
+        const std::int32_t at = offset;
+        UChar32 c = 0;
+        U8_NEXT(bytes, offset, length, c);
+        const Strength kind = c < 0 ? Strength::other : strength(c);
+        if (kind == Strength::isolateStart || (depth > 0 && kind != Strength::isolateEnd)) {
+            if (kind == Strength::isolateStart) {
+                if (depth == 0) close();
+                ++depth;
+            }
+            continue;
+        }
+        if (kind == Strength::isolateEnd) {
+            depth = std::max(0, depth - 1);
+            continue;
+        }
+        switch (kind) {
+        case Strength::rightToLeft:
+            rightToLeft = true;
+            close();
+            break;
+        case Strength::leftToRight:
+            if (!start) start = static_cast<std::size_t>(at);
+            end = static_cast<std::size_t>(offset);
+            clinging = true;
+            break;
+        case Strength::space: clinging = false; break;
+        default:
+            if (start && clinging) end = static_cast<std::size_t>(offset);
+            break;
+        }
+    }
+    close();
+    if (!rightToLeft || runs.empty()) return std::string(text);
+    std::string result;
+    result.reserve(text.size() + runs.size() * (firstStrongIsolate.size() + popIsolate.size()));
+    std::size_t written = 0;
+    for (const auto& [from, to] : runs) {
+        result.append(text.substr(written, from - written)).append(firstStrongIsolate);
+        result.append(text.substr(from, to - from)).append(popIsolate);
+        written = to;
+    }
+    return result.append(text.substr(written));
+}
 
 std::string signedNumber(std::string_view sign, std::string_view number, bool rightToLeft) {
     std::string result;
     const bool isolated = rightToLeft && !sign.empty();
     result.reserve(sign.size() + number.size() + (isolated ? firstStrongIsolate.size() + popIsolate.size() : 0));
-    if (isolated) result.append(firstStrongIsolate);
-    result.append(sign).append(number);
-    if (isolated) result.append(popIsolate);
-    return result;
+    if (!isolated) return result.append(sign).append(number);
+    const std::size_t place = signPlace(number);
+    return result.append(firstStrongIsolate)
+        .append(number.substr(0, place))
+        .append(sign)
+        .append(number.substr(place))
+        .append(popIsolate);
 }
 
 std::string withBaseDirection(std::string_view text, bool rightToLeft) {
@@ -88,9 +188,11 @@ std::string isolatedValue(std::string_view text) {
         }
     }
     if (!needsIsolate) return std::string(text);
+    // A line mixing Arabic and English reads right to left, its English parts in their isolates.
+    const std::string line = mixedLine(text);
     std::string result;
-    result.reserve(firstStrongIsolate.size() + text.size() + popIsolate.size());
-    result.append(firstStrongIsolate).append(text).append(popIsolate);
+    result.reserve(firstStrongIsolate.size() + line.size() + popIsolate.size());
+    result.append(firstStrongIsolate).append(line).append(popIsolate);
     return result;
 }
 

@@ -91,15 +91,6 @@ std::string childPath(const std::filesystem::path& home, std::string_view oldPat
            std::string(oldPath);
 }
 
-std::string_view package(AgentBackend backend) noexcept {
-    switch (backend) {
-    case AgentBackend::claudeCode: return "@anthropic-ai/claude-code";
-    case AgentBackend::codex: return "@openai/codex";
-    case AgentBackend::api: return {};
-    }
-    return {};
-}
-
 std::filesystem::path codexFolder(const std::filesystem::path& home) {
     if (const char* own = std::getenv("CODEX_HOME"); own && std::filesystem::path(own).is_absolute()) return own;
     return home / ".codex";

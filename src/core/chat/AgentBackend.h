@@ -39,9 +39,6 @@ inline constexpr std::array<AgentBackend, 2> apps{AgentBackend::claudeCode, Agen
 [[nodiscard]] std::string_view title(AgentBackend backend) noexcept;
 /// The program's command name: "claude", "codex"; empty for the API.
 [[nodiscard]] std::string_view command(AgentBackend backend) noexcept;
-/// The npm package the program installs from: "@anthropic-ai/claude-code", "@openai/codex";
-/// empty for the API.
-[[nodiscard]] std::string_view package(AgentBackend backend) noexcept;
 /// The fixed model choices of a program; none for the API.
 [[nodiscard]] std::span<const AgentModelChoice> models(AgentBackend backend) noexcept;
 

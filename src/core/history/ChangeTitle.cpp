@@ -347,10 +347,18 @@ ChangeTitle titleOfChange(const Workspace& books, const ChangeSet& set, const Ti
     }
     if (s.action == Action::undid && set.undoes) {
         if (const ChangeSet* undone = index.set(*set.undoes)) {
-            // An undo of an undo brings the change back: it is named as that change.
-            if (undone->summary.action == Action::undid && undone->undoes)
-                if (const ChangeSet* original = index.set(*undone->undoes)) return titleOfChange(books, *original, index);
-            return titled(TextKey("Undid: %@"), {nested(titleOfChange(books, *undone, index))});
+            // Undos over undos are named by the first change of the chain the history still
+            // holds: an even number of them brought it back, a redo; an odd number took it back.
+            int undos = 1;
+            const ChangeSet* named = undone;
+            while (named->summary.action == Action::undid && named->undoes) {
+                const ChangeSet* before = index.set(*named->undoes);
+                if (!before) break;
+                named = before;
+                ++undos;
+            }
+            return titled(undos % 2 == 0 ? TextKey("Redid: %@") : TextKey("Undid: %@"),
+                          {nested(titleOfChange(books, *named, index))});
         }
     }
     // What the records say names the set where they say more than its summary.

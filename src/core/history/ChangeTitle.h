@@ -87,7 +87,7 @@ private:
 /// field's name or a count of items where the records say more ("Sold 50 shares · Toyota",
 /// "Recorded JE-0125 · Wire fee in the reconciliation of Checking to Mar 31, 2026", "Filed the
 /// tax return for Q1 2026", "Undid: …"). An undo names what it undid as the history still
-/// holds it, and an undo of an undo is named as the change it brought back. Reads `books`
+/// holds it, and an undo of an undo is a redo of that change ("Redid: …"). Reads `books`
 /// through `index` (made from the same books).
 [[nodiscard]] ChangeTitle titleOfChange(const Workspace& books, const ChangeSet& set, const TitleIndex& index);
 

@@ -44,6 +44,12 @@ struct Shared {
     bool latinDigits = true;
     // The percent sign of `state.locale`'s digits; kept in step with it.
     std::string percentSign = "%";
+    // The space the interface language sets before a percent sign; kept in step with it.
+    std::string percentGap;
+    // The locale amounts are laid out in (`moneyLayoutOf`), and whether its marks are those of
+    // `state.locale`; kept in step with both.
+    Locale moneyLayout{"en_US"};
+    bool layoutMarks = true;
 };
 
 Shared& shared() {
@@ -117,6 +123,54 @@ std::string datesTag() {
     return shared().dates;
 }
 
+// The locale amounts are laid out in. A fixed number style brings its locale whole, the place
+// of the currency's sign included ("1.100.000 Rp" with the 1.234,56 style). The system's style
+// answers a locale of the interface language in the system's region, or a fixed style's where
+// that one writes other marks; a locale of the interface language is taken with the language's
+// script, which the region alone can lose: Chinese in the United States would otherwise read as
+// Traditional Chinese and write yuan as "CN¥" where Simplified Chinese writes "¥".
+Locale moneyLayoutOf(const State& state) {
+    if (state.fixedNumberStyle) return state.locale;
+    const icu::Locale numbers = toIcu(state.locale);
+    const std::string region = numbers.getCountry();
+    icu::Locale layout = icuLocaleOf(state.language);
+    if (std::string_view(layout.getLanguage()) != std::string_view(numbers.getLanguage())) return state.locale;
+    if (!region.empty()) layout = icuLocaleOf(state.language + "-" + region);
+    const std::string digits = digitsOf(numbers);
+    if (digitsOf(layout) != digits) {
+        UErrorCode status = U_ZERO_ERROR;
+        layout.setKeywordValue("numbers", digits.c_str(), status);
+    }
+    return Locale(layout.getName());
+}
+
+// What `language` sets between a figure and its percent sign: the spaces of its own percent
+// pattern ("\u00A0" in German, "\u202F" in French), none where it writes the sign against the
+// digits. Marks of direction in the pattern are the digits' business, not a gap.
+std::string percentGapOf(std::string_view language) {
+    const auto formatter = number::NumberFormatter::withLocale(icuLocaleOf(std::string(language) + "-u-nu-latn"))
+                               .unit(icu::MeasureUnit::getPercent())
+                               .precision(number::Precision::integer());
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = formatter.formatInt(1, status).toString(status);
+    if (U_FAILURE(status)) return {};
+    const int32_t digit = text.indexOf(u'1');
+    const int32_t sign = text.indexOf(u'%');
+    if (digit < 0 || sign <= digit) return {};
+    icu::UnicodeString gap;
+    for (int32_t at = digit + 1; at < sign; ++at)
+        if (u_charType(text.charAt(at)) == U_SPACE_SEPARATOR) gap.append(text.charAt(at));
+    return toUtf8(gap);
+}
+
+// Keeps the layout of amounts in step with the state; the caller holds the unique lock.
+void followState(Shared& s) {
+    s.moneyLayout = moneyLayoutOf(s.state);
+    s.layoutMarks = s.moneyLayout.decimalSeparator() == s.state.locale.decimalSeparator() &&
+                    s.moneyLayout.groupingSeparator() == s.state.locale.groupingSeparator();
+    s.dates = datesTagOf(s.state);
+}
+
 // Midnight UTC of the date, in ICU's milliseconds since 1970.
 UDate utcMidnight(LocalDate date) { return static_cast<UDate>(date.daysSinceUnixEpoch()) * U_MILLIS_PER_DAY; }
 
@@ -188,7 +242,7 @@ void setNumberLocale(const Locale& locale, bool fixedNumberStyle) {
     std::unique_lock lock(shared().mutex);
     shared().state.locale = locale;
     shared().state.fixedNumberStyle = fixedNumberStyle;
-    shared().dates = datesTagOf(shared().state);
+    followState(shared());
     shared().latinDigits = digitsOf(toIcu(locale)) == "latn";
     shared().percentSign = shared().latinDigits ? std::string("%") : percentSignOf(toIcu(locale));
 }
@@ -207,7 +261,8 @@ void setReportingCurrency(const CurrencyCode& currency) {
 void setLanguage(std::string code) {
     std::unique_lock lock(shared().mutex);
     shared().state.language = std::move(code);
-    shared().dates = datesTagOf(shared().state);
+    shared().percentGap = percentGapOf(shared().state.language);
+    followState(shared());
 }
 
 Locale numberStyleLocale(int style) {
@@ -239,15 +294,51 @@ bool isRightToLeft(std::string_view language) noexcept {
     return language == "ar" || language.starts_with("ar-") || language.starts_with("ar_");
 }
 
+namespace {
+
+// The layout of amounts and the number locale, when the layout's marks differ from its.
+struct Layout {
+    Locale locale;
+    std::optional<Locale> marks;
+    std::string language;
+};
+
+Layout moneyLayout() {
+    std::shared_lock lock(shared().mutex);
+    const Shared& s = shared();
+    return {s.moneyLayout, s.layoutMarks ? std::nullopt : std::optional<Locale>(s.state.locale), s.state.language};
+}
+
+} // namespace
+
 std::string money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    const State now = state();
-    const std::string text = Money(amount.magnitude(), currency).formatted(now.locale, false);
+    const Layout layout = moneyLayout();
+    std::string text = Money(amount.magnitude(), currency).formatted(layout.locale, false);
+    if (layout.marks) text = swappingNumberMarks(text, layout.locale, *layout.marks);
     std::string_view sign;
     if (amount.isNegative())
         sign = minusSign;
     else if (showPlus && amount.signum() > 0)
         sign = "+";
-    return signWith(sign, text, now.language);
+    return signWith(sign, text, layout.language);
+}
+
+std::string currencySign(const CurrencyCode& currency) {
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(money(Decimal(1), currency));
+    const Locale marks = state().locale;
+    const icu::UnicodeString decimal = icu::UnicodeString::fromUTF8(marks.decimalSeparator());
+    const icu::UnicodeString grouping = icu::UnicodeString::fromUTF8(marks.groupingSeparator());
+    icu::UnicodeString sign;
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+        const UChar32 c = text.char32At(at);
+        // Digits, their marks, spaces and marks of direction belong to the number, not to the sign.
+        const icu::UnicodeString character(c);
+        if (u_isdigit(c) || u_isUWhiteSpace(c) || u_charType(c) == U_FORMAT_CHAR || character == decimal ||
+            character == grouping)
+            continue;
+        sign.append(c);
+    }
+    return sign.isEmpty() ? currency.symbol() : toUtf8(sign);
 }
 
 std::string whole(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
@@ -322,11 +413,13 @@ std::string accounting(const Decimal& value, int scale) {
 }
 
 std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& currency, bool showPlus) {
+    // The words ("K", "Mio.") and layout as full amounts have them, the marks and digits the
+    // number locale's; with a fixed number style the words and layout are the interface
+    // language's, the marks and digits the style's.
+    const Layout layout = moneyLayout();
     const State now = state();
-    // With a fixed number style the words follow the interface language and the marks and
-    // digits the style.
-    const Locale words = now.fixedNumberStyle ? Locale(icuLocaleOf(datesTag()).getName()) : now.locale;
-    const std::optional<Locale> marks = now.fixedNumberStyle ? std::optional<Locale>(now.locale) : std::nullopt;
+    const Locale words = now.fixedNumberStyle ? Locale(icuLocaleOf(datesTag()).getName()) : layout.locale;
+    const std::optional<Locale> marks = now.fixedNumberStyle ? std::optional<Locale>(now.locale) : layout.marks;
     const std::string text = currency ? Money(amount.magnitude(), *currency).compactFormatted(words, marks)
                                       : compactFormatted(amount.magnitude(), words, marks);
     std::string_view sign;
@@ -337,7 +430,7 @@ std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& cu
         else if (showPlus)
             sign = "+";
     }
-    return signWith(sign, text, now.language);
+    return signWith(sign, text, layout.language);
 }
 
 std::string relative(double date, double reference) {
@@ -389,12 +482,12 @@ std::string csv(const Decimal& value, int scale) {
 std::string percent(const Decimal& fraction) {
     const State now = state();
     const auto formatter = number::NumberFormatter::withLocale(toIcu(now.locale))
-                               .unit(icu::MeasureUnit::getPercent())
                                .scale(number::Scale::powerOfTen(2))
                                .precision(number::Precision::integer())
                                .roundingMode(UNUM_ROUND_HALFEVEN)
                                .sign(UNUM_SIGN_NEGATIVE);
-    return formatDecimal(formatter, fraction).value_or(std::string());
+    const std::optional<std::string> figure = formatDecimal(formatter, fraction);
+    return figure ? withPercentSign(*figure) : std::string();
 }
 
 std::string percentSign() {
@@ -402,13 +495,23 @@ std::string percentSign() {
     return shared().percentSign;
 }
 
+std::string withPercentSign(std::string_view figure) {
+    // A figure in Latin digits (a value written as typed) takes "%" whatever the number locale.
+    const bool latin = std::any_of(figure.begin(), figure.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::shared_lock lock(shared().mutex);
+    std::string text(figure);
+    return text.append(shared().percentGap).append(latin ? std::string_view("%") : std::string_view(shared().percentSign));
+}
+
+std::string percentGap(std::string_view language) { return percentGapOf(language); }
+
 std::string percentFigure(const Decimal& percent, int decimals, RoundingMode mode) {
     const int places = std::max(0, decimals);
     const Decimal rounded = percent.rounded(places, mode);
     const State now = state();
     const std::string digits = formatDecimal(fixedNumber(now.locale, places, UNUM_GROUPING_AUTO), rounded.magnitude())
                                    .value_or(rounded.magnitude().toString());
-    return (rounded.isNegative() ? std::string(minusSign) : std::string()) + digits + percentSign();
+    return (rounded.isNegative() ? std::string(minusSign) : std::string()) + withPercentSign(digits);
 }
 
 std::string signedPercent(const Decimal& percent, int decimals, RoundingMode mode) {
@@ -423,11 +526,11 @@ std::string signedPercent(const Decimal& percent, int decimals, RoundingMode mod
 std::string exactRate(const Decimal& fraction, int maxFractionDigits) {
     const State now = state();
     const auto formatter = number::NumberFormatter::withLocale(toIcu(now.locale))
-                               .unit(icu::MeasureUnit::getPercent())
                                .scale(number::Scale::powerOfTen(2))
                                .precision(number::Precision::minMaxFraction(0, std::max(0, maxFractionDigits)))
                                .sign(UNUM_SIGN_NEGATIVE);
-    return formatDecimal(formatter, fraction).value_or(std::string());
+    const std::optional<std::string> figure = formatDecimal(formatter, fraction);
+    return figure ? withPercentSign(*figure) : std::string();
 }
 
 std::string exchangeRate(const Decimal& rate) {

@@ -69,8 +69,17 @@ void applyNumberStyle(int style);
 
 /// The amount as currency text with the currency's decimals: "−$1,234.50"; "+" in front of a
 /// positive amount when `showPlus`; zero unsigned. A negative amount too small to show keeps
-/// its minus ("−$0.00"). In an Arabic interface the sign and digits are isolated together.
+/// its minus ("−$0.00"). Laid out as the number locale writes money: a fixed number style's
+/// locale whole ("1.100.000 Rp" with the 1.234,56 style), the system's style in the interface
+/// language with its script ("Rp 1.100.000" in Indonesian, "¥1,234.50" for yuan in Chinese). In
+/// an Arabic interface the whole signed amount is one isolate, its sign beside the digits
+/// (`BidiText::signedNumber`).
 [[nodiscard]] std::string money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
+
+/// The sign `money` writes `currency`'s amounts with, alone: "$", "¥" for yuan in Chinese and
+/// "CN¥" in English, "Rp" in Indonesian; the code where money takes the code ("SAR"). A rate
+/// names its currencies by it, so a sign reads as the amounts beside it do.
+[[nodiscard]] std::string currencySign(const CurrencyCode& currency);
 
 /// `money` of the amount rounded to whole units (halves away from zero), without the decimal
 /// mark and the zeros after it: "$1,235" for 1234.56 US dollars, "1.235 $" in German. A currency
@@ -95,7 +104,9 @@ void applyNumberStyle(int style);
 /// that rounds to zero at `scale`, which shows as zero.
 [[nodiscard]] std::string accounting(const Decimal& value, int scale);
 
-/// The short text of an amount ("$1.5K", "950"), with the currency's sign when given.
+/// The short text of an amount ("$1.5K", "950"), with the currency's sign when given; its words
+/// and layout those of `money`, with a fixed number style the interface language's; its marks and
+/// digits the number locale's.
 [[nodiscard]] std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& currency,
                                   bool showPlus = false);
 
@@ -110,7 +121,8 @@ void applyNumberStyle(int style);
 /// Number text for CSV files: point, hyphen-minus, `scale` decimals, no grouping.
 [[nodiscard]] std::string csv(const Decimal& value, int scale);
 
-/// The fraction as whole percent in the number locale (0.256 gives "26%").
+/// The fraction as whole percent in the number locale's digits and marks, its sign set as the
+/// interface language sets it (0.256 gives "26%", in German "26 %").
 [[nodiscard]] std::string percent(const Decimal& fraction);
 
 /// The percent sign figures of the number locale take: "%", or the sign of the digits the locale
@@ -118,10 +130,23 @@ void applyNumberStyle(int style);
 /// digits with the amounts beside it.
 [[nodiscard]] std::string percentSign();
 
+/// `figure`, a number already written, followed by the percent sign of its digits ("%" after
+/// Latin ones, `percentSign` after the number locale's others) as the interface language sets it:
+/// "12.5%", in German and French "12,5 %" (the language's no-break space before the sign),
+/// "١٢٫٥٪؜" beside Arabic-Indic digits. Every percentage of the interface ends this way; a text
+/// that writes its own figure ends with it.
+[[nodiscard]] std::string withPercentSign(std::string_view figure);
+
+/// The space `language` (a language code: "de", "fr") sets between a figure and its percent
+/// sign: a no-break space in German, a narrow one in French, none in English, Japanese or
+/// Arabic. For texts printed in a language of their own.
+[[nodiscard]] std::string percentGap(std::string_view language);
+
 /// `percent`, a value in percent (12.5 means 12.5 %), rounded by `mode` to exactly `decimals`
-/// decimals and written with grouping in the number locale's digits and marks, followed by its
-/// `percentSign`: "12.5%", "1,234.5%", "١٢٫٥٪"; U+2212 before a negative value that does not
-/// round to zero. The text every percentage of the interface is written with.
+/// decimals and written with grouping in the number locale's digits and marks, then
+/// `withPercentSign`: "12.5%", "1,234.5%", "12,5 %" in German, "١٢٫٥٪"; U+2212 before a
+/// negative value that does not round to zero. The text every percentage of the interface is
+/// written with.
 [[nodiscard]] std::string percentFigure(const Decimal& percent, int decimals, RoundingMode mode = RoundingMode::bankers);
 
 /// `percentFigure` of the magnitude with a sign chosen from the unrounded value: "+" above zero,
@@ -131,8 +156,9 @@ void applyNumberStyle(int style);
                                         RoundingMode mode = RoundingMode::bankers);
 
 /// The fraction as a percent with the decimals it has, up to `maxFractionDigits` (the locale's
-/// rounding beyond them), no zeros added, in the number locale: 0.0725 gives "7.25%", 0.2 gives
-/// "20%". Tax rates are shown this way, so a rate typed with many decimals reads as typed.
+/// rounding beyond them), no zeros added, in the number locale, then `withPercentSign`: 0.0725
+/// gives "7.25%", 0.2 gives "20%". Tax rates are shown this way, so a rate typed with many
+/// decimals reads as typed.
 [[nodiscard]] std::string exactRate(const Decimal& fraction, int maxFractionDigits = 8);
 
 /// The rate with as many decimals as it needs: below 1 up to `exchangeRateScale`, trailing

@@ -114,4 +114,16 @@ Report realizedGainsReport(const Workspace& books, LocalDate from, LocalDate to)
     return report;
 }
 
+namespace RealizedIncome {
+
+bool heads(const Report& report, const ReportRow& row) {
+    return report.kind == ReportKind::realizedGains && row.id == "income";
+}
+
+bool underCaptions(const Report& report, const ReportRow& row) {
+    return report.kind == ReportKind::realizedGains && row.id.starts_with("income.");
+}
+
+} // namespace RealizedIncome
+
 } // namespace kelvo

@@ -43,15 +43,26 @@ std::string rowLabel(const ReportRow& row) {
     return label;
 }
 
-JSONValue rowJSON(const ReportRow& row) {
+/// A row with its values under the report's columns; the income rows of realized gains have
+/// columns of their own, which their section's heading names, and give only the values under
+/// them, so an agent never reads a withheld tax as a cost.
+JSONValue rowJSON(const Report& report, const ReportRow& row) {
+    const bool captioned = RealizedIncome::underCaptions(report, row);
+    const std::size_t first = captioned ? RealizedIncome::firstColumn : 0;
+    const std::size_t last =
+        captioned ? std::min(row.values.size(), first + RealizedIncome::captions.size()) : row.values.size();
     JSONValue::Array values;
-    values.reserve(row.values.size());
-    for (const std::optional<Decimal>& value : row.values) {
-        values.push_back(value ? JSONValue::money(*value) : JSONValue());
+    for (std::size_t i = first; i < last; ++i) {
+        values.push_back(row.values[i] ? JSONValue::money(*row.values[i]) : JSONValue());
     }
     JSONValue::Object members{{"label", JSONValue(rowLabel(row))},
                               {"style", JSONValue(enumName(row.style))},
                               {"values", JSONValue(std::move(values))}};
+    if (RealizedIncome::heads(report, row)) {
+        JSONValue::Array captions;
+        for (const char* caption : RealizedIncome::captions) captions.emplace_back(caption);
+        members.emplace("columns", JSONValue(std::move(captions)));
+    }
     if (row.date) members.emplace("due", JSONValue(row.date->toString()));
     return JSONValue(std::move(members));
 }
@@ -104,7 +115,7 @@ JSONValue reportData(const JSONValue& input, const Workspace& books, LocalDate t
     for (const ReportColumn& column : report.columns) columns.emplace_back(columnText(column));
     JSONValue::Array rows;
     rows.reserve(report.rows.size());
-    for (const ReportRow& row : report.rows) rows.push_back(rowJSON(row));
+    for (const ReportRow& row : report.rows) rows.push_back(rowJSON(report, row));
     answer.emplace("currency", JSONValue(books.reporting.rawValue()));
     answer.emplace("columns", JSONValue(std::move(columns)));
     answer.emplace("rows", JSONValue(std::move(rows)));

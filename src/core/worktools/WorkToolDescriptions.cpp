@@ -40,9 +40,9 @@ const std::vector<ToolSpec>& workToolSpecs() {
         {"get_report",
          "A report as data: cash_flow (from\u2013to or period), trial_balance (as of as_of or `to`), aging_receivables "
          "or aging_payables (as of as_of or `to`), realized_gains (from\u2013to or period: each sale's proceeds, cost "
-         "and gain, then investment income with tax withheld). Period reports default to This month and as-of "
-         "reports to today, as the app opens. Rows keep the report's order with a style (section, item, subtotal, "
-         "total).",
+         "and gain, then investment income with tax withheld, under the columns its section row names). Period "
+         "reports default to This month and as-of reports to today, as the app opens. Rows keep the report's order "
+         "with a style (section, item, subtotal, total).",
          T::object({{"kind", T::enumeration({"cash_flow", "trial_balance", "aging_receivables", "aging_payables",
                                              "realized_gains"})},
                     {"from", T::dateSpec()},

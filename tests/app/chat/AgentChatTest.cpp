@@ -391,14 +391,19 @@ TEST(AgentRunTest, BooksWithoutAFileStartNoProgram) {
     EXPECT_FALSE(std::filesystem::exists(ChatHistory::file(f.data, f.shop.books.id)));
 }
 
-TEST(AgentRunTest, AMissingProgramSaysHowToInstallIt) {
-    ChatFixture f;
-    f.chat->setBackend(AgentBackend::codex);
-    f.chat->send(QStringLiteral("Hello"), *f.store);
-    ASSERT_EQ(f.chat->messages().size(), 2u);
-    EXPECT_EQ(f.last().role, ChatMessage::Role::error);
-    EXPECT_EQ(f.last().text, "Codex isn’t installed. Install it with “npm install -g @openai/codex”, sign in, or "
-                             "connect another AI app from AI agents.");
+TEST(AgentRunTest, AMissingProgramSaysToInstallItOrConnectAnother) {
+    for (const auto& [backend, sentence] :
+         {std::pair{AgentBackend::codex,
+                    "Codex isn’t installed. Install it and sign in, or connect another AI app from AI agents."},
+          std::pair{AgentBackend::claudeCode,
+                    "Claude Code isn’t installed. Install it and sign in, or connect another AI app from AI agents."}}) {
+        ChatFixture f;
+        f.chat->setBackend(backend);
+        f.chat->send(QStringLiteral("Hello"), *f.store);
+        ASSERT_EQ(f.chat->messages().size(), 2u);
+        EXPECT_EQ(f.last().role, ChatMessage::Role::error);
+        EXPECT_EQ(f.last().text, sentence);
+    }
 }
 
 // The agent is told the period the page shows: a whole month by name, another range by its

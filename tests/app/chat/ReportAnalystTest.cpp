@@ -269,8 +269,8 @@ TEST(ReportAnalystTest, RepliesThatGiveNoNote) {
         f.analyst->analyse(f.request());
         EXPECT_FALSE(f.analyst->runningKey());
         EXPECT_EQ(f.analyst->failure(profitAndLoss().key()),
-                  std::optional<std::string>("Claude Code isn’t installed. Install it with “npm install -g "
-                                             "@anthropic-ai/claude-code” and sign in, or choose the other app."));
+                  std::optional<std::string>("Claude Code isn’t installed. Install it and sign in, or choose the "
+                                             "other app."));
     }
 }
 

@@ -306,8 +306,9 @@ TEST_F(L10nTest, ValuesFilledIntoARightToLeftSentenceAreIsolated) {
         {"Arabic name in quotes", tr("Edit “%@”", QStringLiteral("اشتراك المكتب")),
          "تعديل «اشتراك المكتب»"},
         {"digits only", tr("Edit “%@”", QStringLiteral("٢٠٢٦")), "تعديل «٢٠٢٦»"},
+        // A name mixing the two reads right to left, its English part isolated in turn.
         {"mixed name in quotes", tr("Moved “%@” to the Trash", QStringLiteral("Acme مكتب")),
-         "نُقل «" + open + "Acme مكتب" + close + "» إلى سلة المهملات"},
+         "نُقل «" + open + open + "Acme" + close + " مكتب" + close + "» إلى سلة المهملات"},
         {"two values", tr("Created “%@” for %@", "Q3 books", "Ledger bot"),
          "تم إنشاء «" + open + "Q3 books" + close + "» لـ " + open + "Ledger bot" + close},
         {"value already isolated", tr("Edit “%@”", QString::fromStdString(ltrCode)), "تعديل «" + ltrCode + "»"},
@@ -451,9 +452,10 @@ TEST_F(L10nTest, DecimalCountsTakeTheNumberStylesDigits) {
     EXPECT_EQ(CountText::decimal(dec("45"), 0), "٤٥");
 }
 
-// A percentage inside a sentence takes the number style's digits, marks, spacing and percent
-// sign, the decimals it has up to the most asked for, and no grouping, as every number filled
-// into an interface text does.
+// A percentage inside a sentence takes the number style's digits, marks and percent sign, the
+// interface language's space before the sign (French, whatever the number style), the decimals
+// it has up to the most asked for, and no grouping, as every number filled into an interface
+// text does.
 TEST_F(L10nTest, PercentagesInSentencesTakeTheNumberStylesDigitsAndSign) {
     const struct {
         const char* language;
@@ -473,7 +475,7 @@ TEST_F(L10nTest, PercentagesInSentencesTakeTheNumberStylesDigitsAndSign) {
         {"ar", "ar_EG", "0.87", 0, "٨٧٪؜"},
         {"ar", "ar_EG", "0.0725", 8, "٧٫٢٥٪؜"},
         {"ar", "ar_EG", "14.3", 0, "١٤٣٠٪؜"},
-        {"fr", "en_US", "0.87", 0, "87%"},
+        {"fr", "en_US", "0.87", 0, "87\u00A0%"},
         {"fr", "fr_FR", "0.0725", 8, "7,25 %"},
     };
     for (const auto& c : cases) {

@@ -18,6 +18,7 @@
 
 #include "core/books/StarterBooks.h"
 #include "core/money/Placeholders.h"
+#include "core/reports/RealizedGainsReport.h"
 #include "l10n/TranslationTable.h"
 #include "support/ProgramPaths.h"
 
@@ -454,6 +455,29 @@ TEST(TranslationTablesTest, PortugueseKeepsToItsBrazilianWords) {
             EXPECT_FALSE(european.match(QString::fromStdString(line)).hasMatch())
                 << page << ":" << number << ": " << line << ": Brazilian Portuguese writes " << word.brazilian;
         });
+    }
+}
+
+// The investment gains report heads its sales with its columns' words and its income with
+// captions of its own, beside rows that total: a caption that read as another heading or as
+// "Total" (Arabic once wrote "Gross" as the word for total) would put the income's gross under
+// the wrong meaning.
+TEST(TranslationTablesTest, TheGainsReportsHeadingsReadApartFromEachOtherAndFromTotal) {
+    const Report gains = realizedGainsReport(emptyBooks("Books", CurrencyCode::usd()), LocalDate(2026, 1, 1),
+                                             LocalDate(2026, 12, 31));
+    std::vector<std::string> headings{"Total"};
+    for (const ReportColumn& column : gains.columns) headings.push_back(column.label);
+    headings.insert(headings.end(), RealizedIncome::captions.begin(), RealizedIncome::captions.end());
+    for (std::string_view language : test::tableLanguages) {
+        const auto table = readTable(test::tablePath(language));
+        std::map<std::string, std::string> headingOf;
+        for (const std::string& heading : headings) {
+            const auto found = table.find(heading);
+            ASSERT_NE(found, table.end()) << language << ": " << heading;
+            const auto [at, added] = headingOf.emplace(found->second.translation, heading);
+            EXPECT_TRUE(added) << language << ": \"" << heading << "\" and \"" << at->second << "\" both read "
+                               << found->second.translation;
+        }
     }
 }
 

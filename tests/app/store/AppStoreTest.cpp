@@ -775,9 +775,9 @@ TEST(AppStoreUndoTest, UndoThenRedoLeavesThreeChangeSets) {
     EXPECT_EQ(store->workspace().contacts.size(), 1u);
     EXPECT_EQ(store->workspace().contacts[0], afterChange.contacts[0]);
     EXPECT_TRUE(group->canUndo());
-    // The redo brought the contact back: its toast names that change and offers to undo it.
+    // The redo brought the contact back: its toast says so and offers to undo it.
     ASSERT_TRUE(store->toast());
-    EXPECT_EQ(store->toast()->text, "Added Acme");
+    EXPECT_EQ(store->toast()->text, "Redid: Added Acme");
     EXPECT_EQ(store->toast()->actionTitle, "Undo");
     store->toast()->action();
     EXPECT_EQ(store->workspace().contacts.size(), 0u);

@@ -25,6 +25,8 @@
 #include "app/l10n/AccountGroupText.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/ChartState.h"
+#include "app/store/state/SettingsSection.h"
+#include "app/store/state/TaxesState.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/attention/AttentionList.h"
 #include "app/views/attention/NeedsYouList.h"
@@ -37,6 +39,7 @@
 #include "app/views/ledger/NewTransactionButton.h"
 #include "app/views/reconciliation/StatementList.h"
 #include "app/views/shell/CommandPalette.h"
+#include "app/views/taxes/model/TaxesPageModel.h"
 #include "core/books/WorkspaceCore.h"
 #include "support/AccessibleTree.h"
 #include "support/DemoWindow.h"
@@ -769,6 +772,87 @@ TEST(AccessRowsTest, TheContactEditorsStopsAreNamed) {
     auto* editor = address->findChild<QPlainTextEdit*>();
     ASSERT_TRUE(editor);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(editor)->text(QAccessible::Name), QStringLiteral("Address"));
+}
+
+// A control every row repeats, a count and a choice as a screen reader hears them when the keys
+// come to them by Tab: each told by its row (a reminder's days by the reminder, a line's field by
+// its number, a provider's button by the provider), a count with its unit, a field above which
+// its label stands by that label, a due day with its unit, and an account's choice with its code
+// as the closed field shows it.
+TEST(AccessRowsTest, RepeatedControlsAndCountsAreHeardWithTheirRowsAndWords) {
+    using Open = std::function<void(DemoWindow&)>;
+    const auto settings = [](SettingsSection section) {
+        return Open([section](DemoWindow& w) { w.store->openSettings(section); });
+    };
+    const auto screen = [](Screen shown) { return Open([shown](DemoWindow& w) { w.store->setScreen(shown); }); };
+    const auto sheet = [](EditorSheet opened) {
+        return Open([opened](DemoWindow& w) { w.store->setSheet(opened); });
+    };
+    const struct {
+        const char* name;
+        Open open;
+        bool inSheet;
+        const char* heard;              ///< what the keys' element is called, a pattern
+        const char* described = nullptr; ///< what it says after its name, a pattern
+        const char* afterSpace = nullptr; ///< what the keys stand on once Space opened it, a pattern
+    } cases[] = {
+        {"a reminder's days", settings(SettingsSection::notifications), false, "^(On the day|\\d+ days?) · Bills to pay$"},
+        {"a provider's button", settings(SettingsSection::agents), false, "^Add key · OpenAI$"},
+        {"a rule's picker", settings(SettingsSection::bankImport), false, "^Category · AWS$"},
+        {"a currency's rate to add",
+         [](DemoWindow& w) {
+             w.store->setToday(LocalDate(2027, 1, 5));
+             w.store->openSettings(SettingsSection::currencies);
+         },
+         false, "^Add Dec 31 rate · SGD$"},
+        {"a journal line's field", sheet(sheets::NewEntry{TransactionKind::journal, std::nullopt}), true, "^Debit · 2$"},
+        {"an invoice line's field", sheet(sheets::Document{DocumentKind::invoice, std::nullopt}), true,
+         "^Description · 1$"},
+        {"a bill's due days", sheet(sheets::Document{DocumentKind::bill, std::nullopt}), true, "^\\d+ days$"},
+        {"a filter's count", screen(Screen::transactions), false, "^Show voided$", "^\\d+ items?$"},
+        {"a tab's count", screen(Screen::goals), false, "^Active$", "^\\d+ items$"},
+        {"the income tax's paid field",
+         [](DemoWindow& w) {
+             w.store->setScreen(Screen::taxes);
+             w.store->editState<TaxesState>(
+                 [](TaxesState& taxes) { taxes.selected = std::string(TaxesPageModel::reserveKey); });
+         },
+         false, "^Paid in FY \\d{4} \\(USD\\)$"},
+        {"an account to reconcile", screen(Screen::reconciliation), false, "^Account$", nullptr, "^\\d{4} · \\S"},
+    };
+    for (const WindowSize& size : windowSizes)
+        for (const auto& each : cases) {
+            SCOPED_TRACE(std::string(size.name) + " " + each.name);
+            DemoWindow w(size.size);
+            each.open(w);
+            letEventsRun();
+            const QRegularExpression heard(QString::fromUtf8(each.heard));
+            const auto reached = [&](QWidget*) { return heard.match(focusedName()).hasMatch(); };
+            QWidget* focus = nullptr;
+            if (each.inSheet) {
+                ASSERT_TRUE(w.layer().sheet());
+                for (int press = 0; press < 60 && !reached(nullptr); ++press) pressKey(w.window.get(), Qt::Key_Tab);
+                focus = reached(nullptr) ? QApplication::focusWidget() : nullptr;
+            } else {
+                focus = tabInPageTo(w, reached, 160);
+            }
+            if (!focus) {
+                ADD_FAILURE() << "Tab came to nothing heard as " << each.heard << "; last heard "
+                              << focusedName().toStdString();
+                continue;
+            }
+            EXPECT_TRUE(isOnScreen(focus)) << widgetPlace(focus);
+            if (each.described) {
+                const QString said = focusedElement()->text(QAccessible::Description);
+                EXPECT_TRUE(QRegularExpression(QString::fromUtf8(each.described)).match(said).hasMatch())
+                    << said.toStdString();
+            }
+            if (each.afterSpace) {
+                pressKey(w.window.get(), Qt::Key_Space);
+                EXPECT_TRUE(QRegularExpression(QString::fromUtf8(each.afterSpace)).match(focusedName()).hasMatch())
+                    << focusedName().toStdString();
+            }
+        }
 }
 
 } // namespace

@@ -21,15 +21,19 @@
 #include <string>
 #include <vector>
 
+#include "app/chat/AgentChat.h"
 #include "app/l10n/AccountGroupText.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/banking/BankingFixture.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/SettingsSection.h"
+#include "app/store/state/TaxesState.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/calendar/CalendarGridView.h"
 #include "app/views/chart/ChartList.h"
+#include "app/views/chat/ChatEnvironment.h"
+#include "app/views/chat/ChatPanel.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
@@ -49,7 +53,9 @@
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellView.h"
+#include "app/views/shell/SidebarView.h"
 #include "app/views/shell/WelcomeView.h"
+#include "app/views/taxes/model/TaxesPageModel.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
@@ -105,8 +111,16 @@ struct Findings {
             for (const std::string& line : drawnButMissing(root)) add(where, line);
             for (const std::string& line : mouseOnlyControls(root)) add(where, line);
             for (const std::string& line : choiceWordFaults(root)) add(where, line);
-            for (const std::string& line : sameNamedRowButtons(root)) add(where, line);
         }
+        // Controls are told apart within a sheet, a popover, or a region of the window the keys
+        // go between by Ctrl+F6 (the sidebar's Banking and a card's link to it are both named so).
+        std::vector<QWidget*> scopes = roots;
+        if (ShellView* shell = w.window->root()->shell();
+            roots.front() == w.window.get() && shell && shell->isVisible())
+            scopes = {shell->sidebar(), shell->pageArea(), shell->chatFrame()};
+        for (QWidget* scope : scopes)
+            if (scope && scope->isVisible())
+                for (const std::string& line : repeatedWithoutTheirRow(scope)) add(where, line);
     }
     [[nodiscard]] bool empty() const { return faults.empty(); }
     [[nodiscard]] std::string text() const {
@@ -242,6 +256,14 @@ void lookAtOverlay(Window& w, Findings& findings, const std::string& where) {
         if (!field || !field->isVisible() || !field->isEnabled()) continue;
         const std::string name = named(field);
         ++findings.dates;
+        // The calendar it opens, its month's arrows and Today as well as its days.
+        if (findings.dates == 1) {
+            field->setFocus(Qt::TabFocusReason);
+            pressKey(w.window.get(), Qt::Key_Space);
+            if (field && field->isOpen()) findings.look(w, where + " › calendar");
+            pressKey(w.window.get(), Qt::Key_Escape);
+            if (!field || w.layer().sheet() != sheet) return;
+        }
         const std::string failed = pickedByKeys(w, field);
         if (!failed.empty()) findings.add(where, "date " + name + ": " + failed);
         if (!w.layer().sheet()) return;
@@ -420,8 +442,8 @@ std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& b
         {"prices", Prices{}},
         {"company value", CompanyValue{}},
         {"investment settings", InvestmentSettingsSheet{}},
-        {"provider choice", AIProvider{std::nullopt, std::nullopt, 0}},
-        {"local provider", AIProvider{AIProviderKind::local, std::nullopt, 1}},
+        {"provider choice", sheets::AIProvider{std::nullopt, std::nullopt, 0}},
+        {"local provider", sheets::AIProvider{AIProviderKind::local, std::nullopt, 1}},
         {"pending changes", Pending{}},
     };
     if (!books.entries.empty()) made.emplace_back("entry", Entry{books.entries.front()});
@@ -430,10 +452,11 @@ std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& b
     if (!books.recurring.empty()) made.emplace_back("recurring", Recurring{books.recurring.front()});
     if (!books.goals.empty()) made.emplace_back("goal", EditGoal{books.goals.front()});
     if (!books.budgets.empty()) made.emplace_back("budget", EditBudget{books.budgets.front()});
-    for (const BusinessDocument& document : books.documents) {
-        made.emplace_back("document", Document{document.kind, document});
-        break;
-    }
+    // A document of more than one line where the books have one: each line's controls are told
+    // apart by its number.
+    const auto lines = [](const BusinessDocument& document) { return document.lines.size(); };
+    if (const auto most = std::ranges::max_element(books.documents, {}, lines); most != books.documents.end())
+        made.emplace_back("document", Document{most->kind, *most});
     if (!books.holdings.empty()) {
         made.emplace_back("holding", EditHolding{books.holdings.front()});
         made.emplace_back("trade", NewTrade{books.holdings.front().id, TradeKind::buy});
@@ -527,6 +550,15 @@ void sweepScreens(Window& w, Findings& findings, const std::string& at, std::siz
         openEachHeaderControl(w, findings, where);
         lookAtFirstRow(w, findings, where);
         walkTabs(w, findings, where);
+        // The income tax's panel, opened from a card no list holds.
+        if (screen.value == Screen::taxes) {
+            w.store->setState(
+                TaxesPageModel::withTab(w.store->state<TaxesState>(), std::string(TaxesPageModel::summaryTab)));
+            w.store->editState<TaxesState>(
+                [](TaxesState& taxes) { taxes.selected = std::string(TaxesPageModel::reserveKey); });
+            letEventsRun();
+            findings.look(w, where + " › income tax");
+        }
     }
 }
 
@@ -557,15 +589,71 @@ void sweepShell(Window& w, Findings& findings, const std::string& at) {
     }
 }
 
+// The chat panel with a conversation in it, as a screen reader reads it: every question's and
+// reply's buttons told apart by their message; then the menu of models its chip opens.
+void lookAtChat(Window& w, Findings& findings, const std::string& at) {
+    const std::string where = at + "chat";
+    w.store->setChatOpen(true);
+    letEventsRun();
+    auto* panel = w.window->findChild<ChatPanel*>();
+    if (!panel) {
+        findings.add(where, "the chat panel is not shown");
+        return;
+    }
+    using Role = ChatMessage::Role;
+    panel->environment().chat.setMessages({ChatMessage::make(Role::user, "What did we spend on software?"),
+                                           ChatMessage::make(Role::assistant, "**$1,240.00** in November."),
+                                           ChatMessage::make(Role::user, "And in October?"),
+                                           ChatMessage::make(Role::assistant, "$980.00 in October.")});
+    letEventsRun();
+    findings.look(w, where);
+    if (auto* chip = panel->findChild<QWidget*>(QStringLiteral("modelChip")); chip && chip->isVisible()) {
+        click(chip);
+        if (w.overlaid())
+            lookAtOverlay(w, findings, where + " › models");
+        else
+            findings.add(where, "the model chip opened no menu");
+        w.escape();
+    }
+    panel->environment().chat.setMessages({});
+    w.store->setChatOpen(false);
+    letEventsRun();
+}
+
 void sweepSettings(Window& w, Findings& findings, const std::string& at) {
     lookAtWelcome(w, findings, at + "welcome");
     sweepShell(w, findings, at);
+    lookAtChat(w, findings, at);
     for (const auto& section : enumCases(SettingsSection{})) {
         w.store->openSettings(section.value);
         letEventsRun();
         const std::string where = at + "settings " + std::string(section.name);
         findings.look(w, where);
         openEachHeaderControl(w, findings, where);
+    }
+}
+
+// A statement's import on its columns step and on its review step, each looked at as a sheet.
+void lookAtImport(Window& w, Findings& findings, const std::string& at) {
+    const Workspace& books = w.store->workspace();
+    std::optional<Uuid> bank;
+    for (const Account& account : books.accounts)
+        if (account.isBank && !account.isArchived && !bank) bank = account.id;
+    if (!bank) {
+        findings.add(at + "import", "the books have no bank account");
+        return;
+    }
+    ViewContext context;
+    for (const bool review : {false, true}) {
+        const std::string where = at + (review ? "import review" : "import columns");
+        auto* sheet = new ImportStatementSheet(*w.store, context, Snapshot::bankingStatement("standard", books, bank),
+                                               books, review, std::nullopt, [] {});
+        w.layer().openSheet(sheet);
+        letEventsRun();
+        lookAtOverlay(w, findings, where);
+        w.layer().dismissPopovers();
+        while (QWidget* open = w.layer().sheet()) w.layer().closeSheet(open);
+        letEventsRun();
     }
 }
 
@@ -582,6 +670,8 @@ void sweepSheets(Window& w, Findings& findings, const std::string& at, std::size
         else lookAtOverlay(w, findings, where);
         if (!w.escape()) findings.add(where, "Escape left it open");
     }
+    // The sheets no editor opens, with the first run.
+    if (from == 0) lookAtImport(w, findings, at);
 }
 
 // Every screen, tab, header sheet and menu, the first row of each list and what it opens, every

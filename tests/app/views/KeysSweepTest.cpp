@@ -29,6 +29,7 @@
 #include "core/platform/Clock.h"
 #include "support/AccessibleTree.h"
 #include "support/DemoWindow.h"
+#include "support/FocusNews.h"
 #include "support/OnScreen.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -726,13 +727,26 @@ bool toRow(DemoWindow& w, const QString& words) {
 struct ActionCase {
     const char* name;
     Screen screen;
-    /// Does it as the user does, from the screen shown with the keys in the sidebar; false when
-    /// a step could not be taken (it says which).
+    /// Does it as the user does, from the screen shown with the keys in the sidebar, its last
+    /// key by `lastKey`; false when a step could not be taken (it says which).
     std::function<::testing::AssertionResult(DemoWindow&)> act;
     /// Where the keys are to be: the control of this object name or a part of it; any control
     /// of the page where none.
     const char* lands = nullptr;
 };
+
+// What a screen reader hears while an action runs.
+FocusNews*& newsHeard() {
+    static FocusNews* news = nullptr;
+    return news;
+}
+
+// Presses the key that ends an action: what a screen reader hears from it on is where the
+// keys go from there.
+void lastKey(DemoWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (FocusNews* news = newsHeard()) news->clear();
+    pressKey(w.window.get(), key, modifiers);
+}
 
 ::testing::AssertionResult opened(DemoWindow& w) {
     return w.layer().sheet() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no sheet opened";
@@ -744,7 +758,7 @@ struct ActionCase {
     if (!button) return ::testing::AssertionFailure() << "no " << name;
     click(button);
     if (!opened(w)) return opened(w);
-    pressKey(w.window.get(), Qt::Key_Escape);
+    lastKey(w, Qt::Key_Escape);
     return ::testing::AssertionSuccess();
 }
 
@@ -761,7 +775,7 @@ std::vector<ActionCase> actionCases() {
              click(button);
              if (!opened(w)) return opened(w);
              typeText(w.window.get(), QStringLiteral("Harbor & Pine"));
-             pressKey(w.window.get(), Qt::Key_Return);
+             lastKey(w, Qt::Key_Return);
              return ::testing::AssertionSuccess();
          }},
         {"a new invoice opened by a click and left", Screen::invoices, left("newDocument"), "newDocument"},
@@ -777,7 +791,7 @@ std::vector<ActionCase> actionCases() {
              typeText(w.window.get(), QStringLiteral("New recurring"));
              keys(w, {Qt::Key_Return});
              if (!opened(w)) return opened(w);
-             keys(w, {Qt::Key_Escape});
+             lastKey(w, Qt::Key_Escape);
              return ::testing::AssertionSuccess();
          },
          "recurringRows"},
@@ -789,25 +803,26 @@ std::vector<ActionCase> actionCases() {
                  return ::testing::AssertionFailure() << "Tab did not reach the return's main action";
              keys(w, {Qt::Key_Space});
              if (!opened(w)) return opened(w);
-             keys(w, {Qt::Key_Return});
+             lastKey(w, Qt::Key_Return);
              // The books may be closed through the period paid: the offer is declined.
-             if (w.store->closeOffer()) keys(w, {Qt::Key_Escape});
+             if (w.store->closeOffer()) lastKey(w, Qt::Key_Escape);
              if (w.layer().sheet()) return ::testing::AssertionFailure() << "the payment sheet is still up";
              return ::testing::AssertionSuccess();
          },
          "detailPanel"},
         {"an AI agents tab chosen by keys", Screen::settings,
-         [keys](DemoWindow& w) {
+         [](DemoWindow& w) {
              w.store->openSettings(SettingsSection::agents);
              letEventsRun();
              if (!tabInPageTo(w, [](QWidget* focus) { return focus->objectName().startsWith(QLatin1String("tab:")); }))
                  return ::testing::AssertionFailure() << "Tab did not reach the tabs";
-             keys(w, {Qt::Key_Right, Qt::Key_Space});
+             pressKey(w.window.get(), Qt::Key_Right);
+             lastKey(w, Qt::Key_Space);
              return ::testing::AssertionSuccess();
          },
          "agentTabs"},
         {"an AI agents permission chosen by keys", Screen::settings,
-         [keys](DemoWindow& w) {
+         [](DemoWindow& w) {
              w.store->preferences().set("aiAgentsTab", JSONValue(std::string("Apps & permissions")));
              w.store->openSettings(SettingsSection::agents);
              letEventsRun();
@@ -816,7 +831,8 @@ std::vector<ActionCase> actionCases() {
                             focus->parentWidget()->objectName() == QLatin1String("permission-0");
                  }))
                  return ::testing::AssertionFailure() << "Tab did not reach the first permission";
-             keys(w, {Qt::Key_Right, Qt::Key_Space});
+             pressKey(w.window.get(), Qt::Key_Right);
+             lastKey(w, Qt::Key_Space);
              return ::testing::AssertionSuccess();
          },
          "permission-0"},
@@ -826,7 +842,7 @@ std::vector<ActionCase> actionCases() {
              keys(w, {Qt::Key_Return});
              if (!tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("documentMainAction"); }))
                  return ::testing::AssertionFailure() << "Tab did not reach Issue";
-             keys(w, {Qt::Key_Space});
+             lastKey(w, Qt::Key_Space);
              return ::testing::AssertionSuccess();
          },
          "documentPanel"},
@@ -839,7 +855,7 @@ std::vector<ActionCase> actionCases() {
                  return ::testing::AssertionFailure() << "Tab did not reach Record payment";
              keys(w, {Qt::Key_Space});
              if (!opened(w)) return opened(w);
-             keys(w, {Qt::Key_Return});
+             lastKey(w, Qt::Key_Return);
              if (w.layer().sheet())
                  return ::testing::AssertionFailure() << "Return did not record the payment in "
                                                       << w.layer().sheet()->objectName().toStdString() << " at " << keysAt() << ": "
@@ -857,22 +873,45 @@ std::vector<ActionCase> actionCases() {
              click(record);
              if (!opened(w)) return opened(w);
              typeText(w.window.get(), QStringLiteral("100"));
-             keys(w, {Qt::Key_Return});
+             lastKey(w, Qt::Key_Return);
              if (w.layer().sheet()) return ::testing::AssertionFailure() << "Return did not record the payment";
              return ::testing::AssertionSuccess();
          },
          "documentPanel"},
         {"the offer to close the books declined by Escape", Screen::transactions,
-         [keys](DemoWindow& w) {
+         [](DemoWindow& w) {
              if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }))
                  return ::testing::AssertionFailure() << "Tab did not reach the list";
              w.store->setCloseOffer(LocalDate(2026, 11, 30));
              letEventsRun();
              if (!opened(w)) return opened(w);
-             keys(w, {Qt::Key_Escape});
+             lastKey(w, Qt::Key_Escape);
              return ::testing::AssertionSuccess();
          },
          "transactionRows"},
+        {"the statement's missing line added from the reconciliation's summary", Screen::reconciliation,
+         [keys](DemoWindow& w) {
+             if (!tabInPageTo(w,
+                              [](QWidget* focus) { return focus->objectName() == QLatin1String("suggestionAction"); }))
+                 return ::testing::AssertionFailure() << "Tab did not reach Add this line…";
+             keys(w, {Qt::Key_Space});
+             if (!opened(w)) return opened(w);
+             for (int press = 0; press < 8 && QApplication::focusWidget() &&
+                                 QApplication::focusWidget()->objectName() != QLatin1String("addMissingCategory");
+                  ++press)
+                 keys(w, {Qt::Key_Tab});
+             if (QApplication::focusWidget()->objectName() != QLatin1String("addMissingCategory"))
+                 return ::testing::AssertionFailure() << "Tab did not reach the category";
+             keys(w, {Qt::Key_Space});
+             typeText(w.window.get(), QStringLiteral("6800"));
+             letEventsRun();
+             keys(w, {Qt::Key_Return});
+             lastKey(w, Qt::Key_Return, Qt::ControlModifier);
+             if (w.layer().sheet()) return ::testing::AssertionFailure() << "Ctrl+Return did not add the line";
+             return ::testing::AssertionSuccess();
+         },
+         // Add this line… goes with the line: the keys go to the summary it stood in.
+         "summaryBalance"},
     };
 }
 
@@ -909,9 +948,10 @@ TEST(KeysPopoversTest, TabGoesThroughTheActivityRowsWithoutClosingThem) {
 }
 
 // After an action that closes or builds anew what had the keys (a sheet saved or left, an
-// invoice issued, a payment recorded, an offer declined), opened by a click as by the keys, the
-// keys are on the record it made or changed or on the control that opened it, at both sizes:
-// never nowhere or on the window's start.
+// invoice issued, a payment recorded, an offer declined, a line added), opened by a click as by
+// the keys, the keys are on the record it made or changed or on the control that opened it, at
+// both sizes: never nowhere or on the window's start, and they go there straight, a screen
+// reader saying no stop on the way.
 TEST(KeysBackTest, AfterAnActionTheKeysAreOnTheRecordOrTheControlThatOpenedIt) {
     for (const WindowSize& size : windowSizes)
         for (const ActionCase& c : actionCases()) {
@@ -919,10 +959,15 @@ TEST(KeysBackTest, AfterAnActionTheKeysAreOnTheRecordOrTheControlThatOpenedIt) {
             DemoWindow w(size.size);
             w.store->setToday(SampleData::demoToday());
             show(w, c.screen);
-            ASSERT_TRUE(c.act(w));
+            FocusNews news;
+            newsHeard() = &news;
+            const ::testing::AssertionResult done = c.act(w);
             letEventsRun();
+            newsHeard() = nullptr;
+            ASSERT_TRUE(done);
             EXPECT_FALSE(w.layer().sheet()) << "a sheet is still up";
             EXPECT_EQ(keysOnThePage(w), "") << "at " << keysAt();
+            EXPECT_EQ(news.detour(), "");
             if (c.lands) {
                 bool within = false;
                 for (QWidget* up = QApplication::focusWidget(); up && !within; up = up->parentWidget())

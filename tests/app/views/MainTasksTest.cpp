@@ -53,6 +53,7 @@
 #include "core/records/TaxFiling.h"
 #include "core/samples/SampleData.h"
 #include "support/AccessibleTree.h"
+#include "support/FocusNews.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
 #include "support/SharedTestData.h"
@@ -64,11 +65,38 @@ namespace {
 
 using namespace test;
 
-// The open and save panels, answered as the user would pick.
+// Shows a file panel of the program's window as the desktop shows one, modal over the window
+// that has the keyboard, and answers it as the user does (`accept`, else cancels) once it is up;
+// returns whether it was accepted. What a screen reader heard in it is left out of `news`: the
+// way the keys go is heard from the answer on.
+bool answerPanel(bool accept, FocusNews* news = nullptr) {
+    QFileDialog panel(QApplication::activeWindow());
+    panel.setOption(QFileDialog::DontUseNativeDialog);
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, &panel, [&panel, accept] {
+        if (panel.isVisible()) static_cast<QDialog&>(panel).done(accept ? QDialog::Accepted : QDialog::Rejected);
+    });
+    answer.start();
+    const bool accepted = panel.exec() == QDialog::Accepted;
+    if (news) news->clear();
+    return accepted;
+}
+
+// The open and save panels, answered as the user would pick; shown first, where `shown`, as a
+// panel of the desktop over the window.
 struct PickedPanels final : FilePanels {
     std::optional<std::filesystem::path> pick;
-    std::optional<std::filesystem::path> saveBooks(const QString&, const QString&) override { return pick; }
-    std::optional<std::filesystem::path> openBooks(const QString&) override { return pick; }
+    bool shown = false;
+    FocusNews* news = nullptr;
+    std::optional<std::filesystem::path> saveBooks(const QString&, const QString&) override { return answered(); }
+    std::optional<std::filesystem::path> openBooks(const QString&) override { return answered(); }
+
+private:
+    std::optional<std::filesystem::path> answered() const {
+        if (shown) (void)answerPanel(true, news);
+        return pick;
+    }
 };
 
 /// Books (the demo's unless given) in a file of their own, open in the window at one size with
@@ -234,16 +262,21 @@ const JournalEntry* entryDescribed(const Workspace& books, const std::string& me
     return nullptr;
 }
 
-// A money-out with its category typed: Ctrl+Shift+N opens a new transaction on its kind, Money
-// out; Tab to the amount, typed, the description typed, Tab to the category, Space opens its list with the keys in its search,
-// "trav" finds Travel, Return picks it, Ctrl+Return saves. The books file holds the entry:
-// Travel debited and the bank credited the amount.
+// A money-out with its category typed: from the list of transactions, Ctrl+Shift+N opens a new
+// transaction for money out on its
+// amount, typed; the description typed, Tab to the category, Space opens its list with the keys
+// in its search, "trav" finds Travel, Return picks it, Ctrl+Return saves. The keys go straight
+// to the new entry's row, chosen in the list, which a screen reader says. The books file holds
+// the entry: Travel debited and the bank credited the amount.
 TEST(MainTasksTest, AMoneyOutWithItsCategoryTyped) {
     Desk desk(QSize(1440, 900));
+    FocusNews news;
+    ASSERT_TRUE(desk.show(Screen::transactions));
+    ASSERT_TRUE(desk.tabTo("transactionRows"));
     desk.press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(desk.layer().sheet()) << "Ctrl+Shift+N opened no sheet";
-    ASSERT_EQ(desk.heard(), QStringLiteral("Money out")) << "the sheet does not open on its kind";
-    ASSERT_TRUE(desk.tabTo("amountText", 2)) << "Tab does not go on from the kind to the amount";
+    ASSERT_TRUE(desk.within("amountText"))
+        << "the sheet opens on " << desk.heard().toStdString() << ", not on the amount";
     desk.type(QStringLiteral("84.20"));
     ASSERT_TRUE(desk.tabTo("memoField"));
     desk.type(QStringLiteral("Train to the client"));
@@ -252,8 +285,16 @@ TEST(MainTasksTest, AMoneyOutWithItsCategoryTyped) {
     ASSERT_TRUE(desk.pick(QStringLiteral("trav"), QStringLiteral("6400 · Travel")));
     EXPECT_TRUE(desk.within("categoryPicker")) << "the keys did not come back to the category";
     EXPECT_EQ(desk.find<ASelect>("categoryPicker")->shownText(), QStringLiteral("6400 · Travel"));
+    news.clear();
     desk.press(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not save";
+    EXPECT_EQ(desk.keysOnThePage(), "");
+    EXPECT_EQ(news.detour(), "");
+    const JournalEntry* posted = entryDescribed(desk.store->workspace(), "Train to the client");
+    ASSERT_TRUE(posted);
+    EXPECT_TRUE(QString::fromStdString(news.last()).contains(QString::fromStdString(posted->number)) &&
+                QString::fromStdString(news.last()).contains(QStringLiteral("Train to the client")))
+        << "a screen reader hears \"" << news.last() << "\", not the new entry " << posted->number;
 
     const Workspace books = desk.saved();
     const JournalEntry* entry = entryDescribed(books, "Train to the client");
@@ -523,9 +564,11 @@ Workspace novemberBegun() {
 // A reconciliation ticked to its closing balance by keys: on Reconciliation, Tab to the
 // statement's balance and the closing balance typed; Tab to the statement's lines, Down to
 // each line and Space ticks it, until the difference is nothing; Tab to Finish, Space. The books
-// file holds the statement finished at that balance with both lines ticked.
+// file holds the statement finished at that balance with both lines ticked, and the keys went
+// straight from Finish to where they stay on the page.
 TEST(MainTasksTest, AReconciliationTickedToItsClosingBalance) {
     Desk desk(QSize(1050, 540), novemberBegun());
+    FocusNews news;
     ASSERT_TRUE(desk.show(Screen::reconciliation));
     ASSERT_TRUE(desk.tabTo("summaryBalance"));
     desk.press(Qt::Key_A, Qt::ControlModifier);
@@ -540,8 +583,10 @@ TEST(MainTasksTest, AReconciliationTickedToItsClosingBalance) {
     // In the least window Finish stands at the summary's foot.
     ASSERT_TRUE(desk.tabTo("summaryFinish", 30)) << "Tab does not reach Finish";
     EXPECT_EQ(desk.heard(), QStringLiteral("Finish reconciliation"));
+    news.clear();
     desk.press(Qt::Key_Space);
     EXPECT_EQ(desk.keysOnThePage(), "");
+    EXPECT_EQ(news.detour(), "");
 
     const Workspace books = desk.saved();
     const Uuid mercury = accountCoded(books, "1010").id;
@@ -606,10 +651,12 @@ TEST(MainTasksTest, AMonthlyRecurringItemStartingOnADayPickedByArrows) {
 // A tax return filed by keys, a few days into the new year when the fourth quarter's payroll
 // withholding is ready to file: on Taxes, Tab to the periods, Down to the withholding's row,
 // Return opens its panel; Tab on to "Mark as filed…", Space; in the sheet Tab to "Mark as
-// filed", Space. The books file holds the quarter filed on the day.
+// filed", Space: the keys go straight back to the return's panel. The books file holds the
+// quarter filed on the day.
 TEST(MainTasksTest, ATaxReturnFiled) {
     const LocalDate day(2027, 1, 5);
     Desk desk(QSize(1050, 540), demoSample(), day);
+    FocusNews news;
     ASSERT_TRUE(desk.show(Screen::taxes));
     ASSERT_TRUE(desk.tabTo("taxReturnList"));
     // The row says its period, dates and amount beside its title.
@@ -624,9 +671,11 @@ TEST(MainTasksTest, ATaxReturnFiled) {
     desk.press(Qt::Key_Space);
     ASSERT_TRUE(desk.layer().sheet()) << "Space on Mark as filed opened no sheet";
     ASSERT_TRUE(desk.tabTo("taxFilingFile", 4));
+    news.clear();
     desk.press(Qt::Key_Space);
     EXPECT_FALSE(desk.layer().sheet()) << "Mark as filed did not file";
     EXPECT_EQ(desk.keysOnThePage(), "");
+    EXPECT_EQ(news.detour(), "");
 
     const Workspace books = desk.saved();
     const Uuid withholding = accountCoded(books, "2150").id;
@@ -644,8 +693,9 @@ std::string fileText(const std::filesystem::path& path) {
 }
 
 // A report exported as PDF by keys: the sidebar to Profit & loss, Tab to Export, Space; the
-// sheet shows PDF chosen, Return exports (the desktop's save panel answers with the path). The
-// file is a PDF of the report's pages.
+// sheet shows PDF chosen, Return exports (the desktop's save panel shows, first cancelled: the
+// window takes the keyboard back, the keys where Return was pressed; then answered with the path:
+// the keys on the page's Export). The file is a PDF of the report's pages.
 TEST(MainTasksTest, AReportExportedAsPDF) {
     Desk desk(QSize(1440, 900));
     ASSERT_TRUE(desk.show(Screen::profitAndLoss));
@@ -656,13 +706,23 @@ TEST(MainTasksTest, AReportExportedAsPDF) {
     EXPECT_EQ(desk.find<QAbstractButton>("exportRun")->text(), QStringLiteral("Export PDF…"));
     const std::filesystem::path file = desk.folder() / "Profit and loss.pdf";
     bool askedForPDF = false;
-    sheet->savePanel = [&](QWidget*, const QString&, bool pdf) {
+    bool saves = false;
+    sheet->savePanel = [&](QWidget*, const QString&, bool pdf) -> std::optional<std::filesystem::path> {
         askedForPDF = pdf;
-        return std::optional(file);
+        if (!answerPanel(saves)) return std::nullopt;
+        return file;
     };
+    QWidget* pressedIn = QApplication::focusWidget();
+    desk.press(Qt::Key_Return);
+    ASSERT_TRUE(desk.layer().sheet()) << "the panel cancelled took the export away";
+    EXPECT_EQ(QApplication::activeWindow(), desk.window.get()) << "the window did not take the keyboard back";
+    EXPECT_EQ(QApplication::focusWidget(), pressedIn) << "the keys are on " << Desk::heard().toStdString();
+    saves = true;
     desk.press(Qt::Key_Return);
     EXPECT_FALSE(desk.layer().sheet()) << "Return did not export";
+    EXPECT_EQ(QApplication::activeWindow(), desk.window.get()) << "the window did not take the keyboard back";
     EXPECT_EQ(desk.keysOnThePage(), "");
+    EXPECT_EQ(Desk::focus(), QStringLiteral("reportExport")) << "the keys are on " << Desk::heard().toStdString();
     EXPECT_TRUE(askedForPDF);
     ASSERT_TRUE(std::filesystem::exists(file)) << "no file was written";
     const std::string pdf = fileText(file);
@@ -721,26 +781,43 @@ QWidget* firstControlOf(QWidget* page) {
 }
 
 // New books made in the New workspace sheet by keys (opened by Ctrl+N in other books, or by
-// Start my books on the welcome; the business's name typed, Return, the file's place picked), and
-// other books opened by Ctrl+O: the keys are on the first control of the books' first screen,
-// never on the window's start, and the next Tab goes on down that screen.
+// Start my books on the welcome; the business's name typed, Return, the file's place picked in
+// the desktop's panel), other books opened by Ctrl+O, and the books left switched back to by
+// Ctrl+2: the window has the keyboard back once the panel goes, the keys go straight to the first
+// control of the books' first screen, never by the window's start, and the next Tab goes on down
+// that screen.
 TEST(MainTasksTest, NewBooksAndOtherBooksOpenWithTheKeysOnTheirFirstScreen) {
-    enum class Way { created, createdFromTheWelcome, opened };
+    enum class Way { created, createdFromTheWelcome, opened, switchedBack };
     const struct {
         const char* name;
         Way way;
     } ways[] = {{"new books", Way::created},
                 {"new books from the welcome", Way::createdFromTheWelcome},
-                {"other books", Way::opened}};
+                {"other books", Way::opened},
+                {"the books left, switched back to", Way::switchedBack}};
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
         for (const auto& [name, way] : ways) {
             SCOPED_TRACE(std::to_string(size.width()) + " " + name);
             Desk desk(size);
+            FocusNews news;
             const std::filesystem::path other = desk.folder() / "Birch Works.kelvo";
             desk.panels->pick = other;
-            if (way == Way::opened) {
+            desk.panels->shown = true;
+            desk.panels->news = &news;
+            if (way == Way::opened || way == Way::switchedBack) {
                 WorkspaceFile(other).save(secondCompanySample());
-                desk.press(Qt::Key_O, Qt::ControlModifier);
+                if (way == Way::switchedBack) {
+                    // The other books, then these again: the other ones are the second recent.
+                    for (const std::filesystem::path& books : {other, desk.file}) {
+                        desk.panels->pick = books;
+                        desk.press(Qt::Key_O, Qt::ControlModifier);
+                        ASSERT_TRUE(desk.store->file() && desk.store->file()->path() == books)
+                            << "the books did not open";
+                    }
+                    ASSERT_TRUE(desk.show(Screen::contacts));
+                }
+                news.clear();
+                desk.press(way == Way::opened ? Qt::Key_O : Qt::Key_2, Qt::ControlModifier);
             } else {
                 if (way == Way::created) {
                     desk.press(Qt::Key_N, Qt::ControlModifier);
@@ -753,12 +830,15 @@ TEST(MainTasksTest, NewBooksAndOtherBooksOpenWithTheKeysOnTheirFirstScreen) {
                 ASSERT_TRUE(desk.layer().sheet()) << "no New workspace sheet opened";
                 ASSERT_TRUE(desk.tabTo("businessName"));
                 desk.type(QStringLiteral("Birch Works"));
+                news.clear();
                 desk.press(Qt::Key_Return);
             }
             letEventsRun();
             ASSERT_TRUE(desk.store->file() && desk.store->file()->path() == other) << "the books did not open";
             ASSERT_FALSE(desk.layer().sheet()) << "a sheet is still up";
+            EXPECT_EQ(QApplication::activeWindow(), desk.window.get()) << "the window did not take the keyboard back";
             EXPECT_EQ(desk.keysOnThePage(), "");
+            EXPECT_EQ(news.detour(), "");
             QWidget* first = firstControlOf(desk.page());
             ASSERT_NE(first, nullptr);
             EXPECT_EQ(QApplication::focusWidget(), first)

@@ -146,6 +146,9 @@ struct SheetCase {
     Qt::KeyboardModifiers saveModifiers = Qt::NoModifier;
     /// Why the row does not run yet: the fault of its sheet, named.
     const char* skip = nullptr;
+    /// The control (by object name) a sheet opened for what its opener chose already (a kind, a
+    /// statement line's figures) opens on: the first thing left to fill. None: its first control.
+    const char* opensOn = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const SheetCase& c) { return out << c.name; }
@@ -287,14 +290,22 @@ bool isPushButton(const QWidget* widget) {
 
 // The sheet opens with the focus on a control, never on the sheet itself or the frame that
 // scrolls its form: on its first control in reading order (its first Tab stop) that is no push
-// button, where a key typed at once would press it; a sheet of buttons alone on a button that
-// does not destroy.
-void expectFocusedInAControl(QWidget* sheet) {
+// button, where a key typed at once would press it, or on the first thing left to fill where its
+// opener chose what comes before (`opensOn`); a sheet of buttons alone on a button that does not
+// destroy.
+void expectFocusedInAControl(QWidget* sheet, const char* opensOn) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus && sheet->isAncestorOf(focus)) << "the focus is not on a control of the sheet";
     const bool scrollFrame = qobject_cast<QAbstractScrollArea*>(focus) && !qobject_cast<QPlainTextEdit*>(focus);
     EXPECT_FALSE(scrollFrame) << "the focus is on " << described(focus);
     EXPECT_TRUE(focus->focusPolicy() & Qt::TabFocus) << "the focus is on " << described(focus);
+    if (opensOn) {
+        bool within = false;
+        for (QWidget* up = focus; up && up != sheet && !within; up = up->parentWidget())
+            within = up->objectName() == QLatin1String(opensOn);
+        EXPECT_TRUE(within) << "the sheet opens on " << described(focus) << ", not on " << opensOn;
+        return;
+    }
     QWidget* first = nullptr;
     for (QWidget* w = sheet->nextInFocusChain(); w && w != sheet && !first; w = w->nextInFocusChain())
         if (sheet->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
@@ -403,7 +414,7 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
         ASSERT_NE(sheet, nullptr) << "no sheet opened";
         ASSERT_NE(sheet->objectName(), QStringLiteral("placeholderEditor")) << "no area registers this editor";
         expectPlacedByTheLayer(sheet, "as it opens");
-        expectFocusedInAControl(sheet);
+        expectFocusedInAControl(sheet, row.opensOn);
         expectFooterOnScreen(sheet, "as it opens");
         expectNamed(sheet);
         for (const std::string& fault : choiceStateFaults(sheet)) ADD_FAILURE() << fault;
@@ -714,10 +725,18 @@ std::vector<SheetCase> sheetCases() {
     };
     return {
         // Entries.
-        {"EntryNewMoneyOut", edit(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt}),
-         {{"memoField", "Sweep lunch"}, {"amountText", "12.5"}}, {"categoryPicker"}, Qt::ControlModifier},
-        {"EntryNewTransfer", edit(sheets::NewEntry{TransactionKind::transfer, std::nullopt})},
-        {"EntryNewJournal", edit(sheets::NewEntry{TransactionKind::journal, std::nullopt})},
+        {.name = "EntryNewMoneyOut",
+         .open = edit(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt}),
+         .saves = {{"memoField", "Sweep lunch"}, {"amountText", "12.5"}},
+         .picks = {"categoryPicker"},
+         .saveModifiers = Qt::ControlModifier,
+         .opensOn = "amountText"},
+        {.name = "EntryNewTransfer",
+         .open = edit(sheets::NewEntry{TransactionKind::transfer, std::nullopt}),
+         .opensOn = "fromPicker"},
+        {.name = "EntryNewJournal",
+         .open = edit(sheets::NewEntry{TransactionKind::journal, std::nullopt}),
+         .opensOn = "datePicker"},
         {"EntryPostedMoneyForeign", [](Sweep& s) { s.edit(sheets::Entry{s.records.foreignMoney}); }},
         {"EntryPostedJournalLong", [](Sweep& s) { s.edit(sheets::Entry{s.records.longJournal}); }},
         {"VoidEntry",
@@ -727,14 +746,20 @@ std::vector<SheetCase> sheetCases() {
              });
          }},
         // Accounts and groups.
-        {"AccountNew", edit(sheets::NewAccount{AccountType::expense, std::nullopt, false}),
+        {"AccountNew",
+         edit(sheets::NewAccount{AccountType::expense, std::nullopt, false}),
          {{"accountName", "Sweep costs"}}},
-        {"AccountEdit", [](Sweep& s) { s.edit(sheets::EditAccount{s.store.workspace().accounts.front()}); },
+        {"AccountEdit",
+         [](Sweep& s) { s.edit(sheets::EditAccount{s.store.workspace().accounts.front()}); },
          {{"accountName", "Sweep renamed"}}},
         {"BankAccountNew", edit(sheets::BankAccount{}), {{"accountName", "Sweep bank"}}},
-        {"BankAccountEdit", [](Sweep& s) { s.edit(sheets::BankAccount{s.records.longestBank}); },
+        {"BankAccountEdit",
+         [](Sweep& s) { s.edit(sheets::BankAccount{s.records.longestBank}); },
          {{"accountName", "Sweep wallet"}}},
-        {"RenameGroup", [](Sweep& s) { s.edit(sheets::RenameGroup{AccountType::expense, expenseGroup(s.store.workspace())}); },
+        {"RenameGroup",
+         [](Sweep& s) {
+             s.edit(sheets::RenameGroup{AccountType::expense, expenseGroup(s.store.workspace())});
+         },
          {{"groupName", "Sweep costs"}}},
         {"MergeGroup",
          [](Sweep& s) {
@@ -744,9 +769,12 @@ std::vector<SheetCase> sheetCases() {
          }},
         // Contacts and taxes.
         {"ContactNew", edit(sheets::EditContact{}), {{"contactEditorName", "Sweep Studio"}}},
-        {"ContactEdit", [](Sweep& s) { s.edit(sheets::EditContact{s.store.workspace().contacts.front()}); },
+        {"ContactEdit",
+         [](Sweep& s) { s.edit(sheets::EditContact{s.store.workspace().contacts.front()}); },
          {{"contactEditorName", "Sweep Partners"}}},
-        {"TaxCodeNew", edit(sheets::EditTaxCode{}), {{"taxCodeCode", "SWP"}, {"taxCodeName", "Sweep tax"}, {"taxCodeRate", "7"}},
+        {"TaxCodeNew",
+         edit(sheets::EditTaxCode{}),
+         {{"taxCodeCode", "SWP"}, {"taxCodeName", "Sweep tax"}, {"taxCodeRate", "7"}},
          {"taxCodePostsTo"}},
         {"CustomerStatement",
          [](Sweep& s) {
@@ -769,12 +797,18 @@ std::vector<SheetCase> sheetCases() {
         // Documents and payments.
         {"InvoiceNew", edit(sheets::Document{DocumentKind::invoice, std::nullopt})},
         {"BillNew", edit(sheets::Document{DocumentKind::bill, std::nullopt})},
-        {"InvoiceLong", [](Sweep& s) { s.edit(sheets::Document{DocumentKind::invoice, s.records.longInvoice}); }},
+        {"InvoiceLong",
+         [](Sweep& s) {
+             s.edit(sheets::Document{DocumentKind::invoice, s.records.longInvoice});
+         }},
         {"PaymentInvoice", [](Sweep& s) { s.edit(sheets::Payment{s.records.issuedInvoice->id}); }},
         {"PaymentBill", [](Sweep& s) { s.edit(sheets::Payment{s.records.issuedBill->id}); }},
         // Recurring.
-        {"RecurringNew", edit(sheets::Recurring{}), {{"recurringName", "Sweep retainer"}, {"recurringAmount", "12"}},
-         {"recurringDebit", "recurringCredit"}, Qt::ControlModifier},
+        {"RecurringNew",
+         edit(sheets::Recurring{}),
+         {{"recurringName", "Sweep retainer"}, {"recurringAmount", "12"}},
+         {"recurringDebit", "recurringCredit"},
+         Qt::ControlModifier},
         {"RecurringInvoiceLines", [](Sweep& s) { s.edit(sheets::Recurring{s.records.recurringInvoice}); }},
         {"RecurringDuePreview",
          [](Sweep& s) {
@@ -787,15 +821,19 @@ std::vector<SheetCase> sheetCases() {
         {"ImportStatementColumns", importing("standard", false)},
         {"ImportStatementReview", importing("standard", true)},
         // Reconciliation.
-        {"AddMissing",
-         [](Sweep& s) {
-             const Reconciliation& reconciliation = s.store.workspace().reconciliations.front();
-             const Suggestions::MissingRequest request{reconciliation.id, TransactionKind::moneyOut, Decimal(12),
-                                                       reconciliation.statementDate, "Sweep fee", std::nullopt};
-             s.own([&](const std::function<void()>& close) {
-                 return new AddMissingSheet(s.store, request, std::nullopt, [](const JournalEntry&) {}, close);
-             });
-         }},
+        {.name = "AddMissing",
+         .open =
+             [](Sweep& s) {
+                 const Reconciliation& reconciliation = s.store.workspace().reconciliations.front();
+                 const Suggestions::MissingRequest request{reconciliation.id, TransactionKind::moneyOut,
+                                                           Decimal(12),       reconciliation.statementDate,
+                                                           "Sweep fee",       std::nullopt};
+                 s.own([&](const std::function<void()>& close) {
+                     return new AddMissingSheet(
+                         s.store, request, std::nullopt, [](const JournalEntry&) {}, close);
+                 });
+             },
+         .opensOn = "addMissingCategory"},
         // Planning and goals.
         {"GoalNew", edit(sheets::EditGoal{})},
         {"BudgetNew", edit(sheets::EditBudget{})},
@@ -807,12 +845,14 @@ std::vector<SheetCase> sheetCases() {
         // Investments.
         {"HoldingNew", edit(sheets::NewHolding{})},
         {"TradeBuy",
-         [](Sweep& s) { s.edit(sheets::NewTrade{s.store.workspace().holdings.front().id, TradeKind::buy}); }},
+         [](Sweep& s) {
+             s.edit(sheets::NewTrade{s.store.workspace().holdings.front().id, TradeKind::buy});
+         }},
         {"Prices", edit(sheets::Prices{})},
         {"CompanyValue", edit(sheets::CompanyValue{})},
         {"InvestmentSettings", edit(sheets::InvestmentSettingsSheet{})},
-        {"ImportTrades",
-         edit(sheets::ImportTrades{Uuid::random(), std::make_shared<const TradeFile>(Snapshot::InvestmentsShots::brokerFile())})},
+        {"ImportTrades", edit(sheets::ImportTrades{Uuid::random(), std::make_shared<const TradeFile>(
+                                                                       Snapshot::InvestmentsShots::brokerFile())})},
         {"RenameHoldingName",
          [](Sweep& s) {
              const Holding& holding = s.store.workspace().holdings.front();
@@ -830,20 +870,24 @@ std::vector<SheetCase> sheetCases() {
                  return new DraftPreview(s.store, s.context, DocumentPaperParts{}, *s.records.longInvoice, close);
              });
          }},
-        {"ExportReport",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 return new ExportSheet(s.store, ExportTarget{}, ExportParts{}, close);
-             });
-         },},
-        {"BrandNew",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 Brand brand;
-                 brand.id = Uuid::random();
-                 return new BrandSheet(s.store, brand, close);
-             });
-         },},
+        {
+            "ExportReport",
+            [](Sweep& s) {
+                s.own([&](const std::function<void()>& close) {
+                    return new ExportSheet(s.store, ExportTarget{}, ExportParts{}, close);
+                });
+            },
+        },
+        {
+            "BrandNew",
+            [](Sweep& s) {
+                s.own([&](const std::function<void()>& close) {
+                    Brand brand;
+                    brand.id = Uuid::random();
+                    return new BrandSheet(s.store, brand, close);
+                });
+            },
+        },
         {"AdjustLogo",
          [](Sweep& s) {
              s.own([&](const std::function<void()>& close) {

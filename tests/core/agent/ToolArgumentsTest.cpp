@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "core/records/Brand.h"
 #include "support/AgentBooks.h"
@@ -277,9 +280,40 @@ TEST(ChangeDescriptionsTest, Phrasings) {
         const auto [summary, arguments] = AgentToolbox::describe(each.tool, each.input, shop.books);
         EXPECT_EQ(summary, each.summary) << each.tool << " " << each.input.text();
         EXPECT_EQ(arguments, each.arguments) << each.tool << " " << each.input.text();
+        // A summary that says what its values are says it of each of them.
+        const std::span<const DescribedValue> values = AgentToolbox::describedValues(summary);
+        if (!values.empty()) EXPECT_EQ(values.size(), arguments.size()) << summary;
     }
     for (const std::string& name : AgentToolbox::queueable()) {
         EXPECT_NE(AgentToolbox::describe(name, JSONValue(), shop.books).first, name) << name << " has a phrasing";
+    }
+}
+
+// The values of a waiting change are written by what the summary says they are, never by
+// their look: the holding of a trade is its ticker even when it is all digits ("7203").
+TEST(ChangeDescriptionsTest, EachSummarySaysWhatItsValuesAre) {
+    using V = DescribedValue;
+    const std::vector<std::pair<const char*, std::vector<V>>> cases{
+        {"Buy %@ %@ at %@", {V::number, V::text, V::amount}},
+        {"Sell %@ %@ at %@", {V::number, V::text, V::amount}},
+        {"Record income of %@ from %@", {V::amount, V::text}},
+        {"Record a payment of %@ on %@", {V::amount, V::text}},
+        {"Budget %@ a month for %@", {V::amount, V::text}},
+        {"Set the %@ rate to %@ per %@ on %@", {V::text, V::number, V::text, V::date}},
+        {"Mark the %@ return from %@ filed, paid by %@", {V::text, V::date, V::text}},
+        {"Revalue investments at %@ prices", {V::date}},
+        {"Set prices for %@ holdings", {V::number}},
+        // Numbers, names and files are texts.
+        {"Add the holding \u201c%@\u201d", {}},
+        {"Rename \u201c%@\u201d to \u201c%@\u201d", {}},
+        {"Post %@", {}},
+        {"Move %@ from %@ to %@", {}},
+        {"Import trades from %@", {}},
+        {"list_accounts", {}},
+    };
+    for (const auto& [summary, values] : cases) {
+        const std::span<const DescribedValue> given = AgentToolbox::describedValues(summary);
+        EXPECT_EQ(std::vector<V>(given.begin(), given.end()), values) << summary;
     }
 }
 

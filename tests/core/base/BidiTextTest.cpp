@@ -23,7 +23,8 @@ TEST(BidiTextTest, ConstantsAreTheSingleControlScalars) {
 }
 
 // Right to left, the whole signed amount is one isolate, so its currency sign and compact
-// suffix stay where the number format put them ("+$3,645.38", not "+3,645.38$").
+// suffix stay where the number format put them ("+$3,645.38", not "+3,645.38$"); a code or sign
+// that a space parts from the digits keeps the sign by the digits ("SAR +221.00").
 TEST(BidiTextTest, SignedNumberIsolatesTheWholeSignedAmount) {
     const std::string arabicIndic123 = "\xD9\xA1\xD9\xA2\xD9\xA3";
     struct Case {
@@ -42,6 +43,11 @@ TEST(BidiTextTest, SignedNumberIsolatesTheWholeSignedAmount) {
         {minus, "1.234,56 \xE2\x82\xAC", true, fsi + minus + "1.234,56 \xE2\x82\xAC" + pdi},
         {"+", "7%", true, fsi + "+7%" + pdi},
         {"-", arabicIndic123, true, fsi + "-" + arabicIndic123 + pdi},
+        {"+", "SAR\u00A0221.00", true, fsi + "SAR\u00A0+221.00" + pdi},
+        {minus, "Rp 1.100.000", true, fsi + "Rp " + minus + "1.100.000" + pdi},
+        {minus, "CHF\u202F1\u2019234.50", true, fsi + "CHF\u202F" + minus + "1\u2019234.50" + pdi},
+        {"+", "SAR\u00A0221.00", false, "+SAR\u00A0221.00"},
+        {"+", "1.234,56\u00A0\u20AC", true, fsi + "+1.234,56\u00A0\u20AC" + pdi},
         {"-", "", true, fsi + "-" + pdi},
     };
     for (const Case& c : cases) {
@@ -129,6 +135,34 @@ TEST(BidiTextTest, IsolatedValueWrapsLatinTextsAndNumbersWrittenInGroups) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(BidiText::isolatedValue(c.text), c.isolated ? fsi + c.text + pdi : c.text);
+    }
+    // A line mixing English and Arabic goes in whole with its English part isolated, so it
+    // reads right to left in the sentence's order.
+    EXPECT_EQ(BidiText::isolatedValue("Sold 40 " + arabicWord), fsi + fsi + "Sold" + pdi + " 40 " + arabicWord + pdi);
+}
+
+// A line that mixes English and Arabic words isolates each run of English words (with what
+// clings to its last word), so it reads right to left as one line, its parts in their order.
+TEST(BidiTextTest, MixedLineIsolatesTheEnglishRunsOfALineWithArabicWords) {
+    const std::string shares = "\xD8\xB3\xD9\x87\xD9\x85";                         // سهم
+    const std::string aramco = "\xD8\xA3\xD8\xB1\xD8\xA7\xD9\x85\xD9\x83\xD9\x88"; // أرامكو
+    const std::string dot = " \xC2\xB7 ";
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"Sold 40 " + shares + dot + aramco, fsi + "Sold" + pdi + " 40 " + shares + dot + aramco},
+        {aramco + dot + "Acme Inc." + dot + shares, aramco + dot + fsi + "Acme Inc." + pdi + dot + shares},
+        {shares + " Template Kit (v2)", shares + " " + fsi + "Template Kit (v2)" + pdi},
+        {"Invoice INV-0017 " + aramco, fsi + "Invoice INV-0017" + pdi + " " + aramco},
+        {fsi + "Sold" + pdi + " 40 " + shares, fsi + "Sold" + pdi + " 40 " + shares},
+        {"Stripe payout", "Stripe payout"},
+        {aramco + " 40", aramco + " 40"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(BidiText::mixedLine(c.text), c.expected);
     }
 }
 

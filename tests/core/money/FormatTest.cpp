@@ -61,6 +61,49 @@ TEST_F(FormatTest, SignedAmountsInArabicAreIsolatedWhole) {
     EXPECT_EQ(Format::money(dec("3645.38"), CurrencyCode::usd(), true), fsi + "+$3,645.38" + pdi);
     EXPECT_EQ(Format::money(dec("1234.5"), CurrencyCode::usd()), "$1,234.50");
     EXPECT_EQ(Format::compact(dec("3600"), CurrencyCode::usd(), true), fsi + "+$3.6K" + pdi);
+    // A letter code parted from the digits by a space keeps the sign by the digits.
+    EXPECT_EQ(Format::money(dec("221"), CurrencyCode("SAR"), true), fsi + "SAR\u00A0+221.00" + pdi);
+    EXPECT_EQ(Format::money(dec("-221"), CurrencyCode("SAR")), fsi + "SAR\u00A0" + minus + "221.00" + pdi);
+}
+
+// Money reads as the number locale writes it. A fixed number style brings its locale whole,
+// where the currency's sign goes included; the system's style writes it as the interface
+// language does in the system's region, in the language's own script (Simplified Chinese writes
+// yuan as "¥" in any region). Compact amounts of a fixed style take the language's words.
+TEST_F(FormatTest, MoneyIsLaidOutAsTheNumberLocaleWritesIt) {
+    const std::string nbsp = "\u00A0";
+    const std::string narrow = "\u202F";
+    const struct {
+        const char* language;
+        const char* numberLocale;
+        bool fixed;
+        const char* currency;
+        const char* amount;
+        std::string expected;
+        std::string compact; // of 1,500,000
+        const char* sign;    // of the currency alone
+    } cases[] = {
+        {"id", "id_ID", false, "IDR", "1100000", "Rp" + nbsp + "1.100.000", "Rp" + nbsp + "1,5" + nbsp + "jt", "Rp"},
+        {"id", "de_DE", true, "IDR", "1100000", "1.100.000" + nbsp + "Rp", "Rp" + nbsp + "1,5" + nbsp + "jt", "Rp"},
+        {"id", "en_US", true, "IDR", "-1100000", minus + "Rp1,100,000", "Rp" + nbsp + "1.5" + nbsp + "jt", "Rp"},
+        {"zh-Hans", "zh_US", false, "CNY", "1234.5", "¥1,234.50", "¥150万", "¥"},
+        {"zh-Hans", "en_US", true, "CNY", "1234.5", "CN¥1,234.50", "¥150万", "CN¥"},
+        {"en", "en_US", true, "CNY", "1234.5", "CN¥1,234.50", "CN¥1.5M", "CN¥"},
+        {"de", "de_DE", false, "EUR", "-1234.5", minus + "1.234,50" + nbsp + "€", "1,5" + nbsp + "Mio." + nbsp + "€", "€"},
+        {"de", "en_US", true, "EUR", "1234.5", "€1,234.50", "1.5" + nbsp + "Mio." + nbsp + "€", "€"},
+        {"en", "de_DE", true, "EUR", "1234.5", "1.234,50" + nbsp + "€", "€1,5M", "€"},
+        {"fr", "fr_FR", false, "EUR", "1234.5", "1" + narrow + "234,50" + nbsp + "€", "1,5" + nbsp + "M" + nbsp + "€", "€"},
+        {"en", "en_IN", false, "INR", "1234567", "₹12,34,567.00", "₹15L", "₹"},
+        {"ar", "en_US", true, "SAR", "221", "SAR" + nbsp + "221.00", "\u200F1.5" + nbsp + "مليون" + nbsp + "ر.س.\u200F", "SAR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.numberLocale + (c.fixed ? " fixed " : " system ") + c.currency);
+        const test::ScopedFormatLanguage inLanguage(c.language);
+        Format::setNumberLocale(Locale(c.numberLocale), c.fixed);
+        EXPECT_EQ(Format::money(dec(c.amount), CurrencyCode(c.currency)), c.expected);
+        EXPECT_EQ(Format::compact(dec("1500000"), CurrencyCode(c.currency)), c.compact);
+        EXPECT_EQ(Format::currencySign(CurrencyCode(c.currency)), c.sign);
+    }
 }
 
 TEST_F(FormatTest, CompactRoundsToWholeUnitsAndSignsOnlyVisibleAmounts) {
@@ -94,6 +137,7 @@ TEST_F(FormatTest, NumberTextsFollowTheirOwnRules) {
     EXPECT_EQ(Format::exchangeRate(dec("150")), "150");
     EXPECT_EQ(Format::exchangeRate(dec("1500")), "1,500");
 
+    const test::ScopedFormatLanguage inGerman("de");
     Format::setNumberLocale(Locale("de_DE"), true);
     EXPECT_EQ(Format::plain(dec("1234.5"), 2), "1234,50");
     EXPECT_EQ(Format::csv(dec("1234.5"), 2), "1234.50");
@@ -145,10 +189,14 @@ TEST_F(FormatTest, DatesNumbersAndAmountsWriteTheNumberStylesDigits) {
         const char* day;     // 2026-12-31 as "yMMMd"
         const char* percent; // 0.256
     } cases[] = {
-        {"ar", "en_US", U'0', "31 ديسمبر 2026", "26%"},  {"ar", "ar_EG", U'\u0660', "٣١ ديسمبر ٢٠٢٦", "٢٦٪؜"},
-        {"ar", "de_CH", U'0', "31 ديسمبر 2026", "26%"},  {"de", "de_DE", U'0', "31. Dez. 2026", "26 %"},
-        {"de", "en_US", U'0', "31. Dez. 2026", "26%"},   {"en", "ar_EG", U'\u0660', "Dec ٣١, ٢٠٢٦", "٢٦٪؜"},
-        {"ja", "fr_FR", U'0', "2026年12月31日", "26 %"},
+        {"ar", "en_US", U'0', "31 ديسمبر 2026", "26%"},
+        {"ar", "ar_EG", U'\u0660', "٣١ ديسمبر ٢٠٢٦", "٢٦٪؜"},
+        {"ar", "de_CH", U'0', "31 ديسمبر 2026", "26%"},
+        {"de", "de_DE", U'0', "31. Dez. 2026", "26\u00A0%"},
+        {"de", "en_US", U'0', "31. Dez. 2026", "26\u00A0%"},
+        {"en", "ar_EG", U'\u0660', "Dec ٣١, ٢٠٢٦", "٢٦٪؜"},
+        {"ja", "fr_FR", U'0', "2026年12月31日", "26%"},
+        {"fr", "fr_FR", U'0', "31 déc. 2026", "26\u00A0%"},
     };
     const LocalDate day(2026, 12, 31);
     for (const auto& c : cases) {
@@ -185,7 +233,8 @@ TEST_F(FormatTest, DatesNumbersAndAmountsWriteTheNumberStylesDigits) {
 // A percentage of the interface: exactly its decimals, grouped, in the number locale's digits
 // and marks, the sign chosen from the value before rounding; "%" after Latin digits and the
 // sign Arabic-Indic digits take after those, the sign the whole percentages of the same number
-// locale end in.
+// locale end in, set as the interface language sets it (German and French part it from the
+// digits with their no-break space, whichever marks the digits take).
 TEST_F(FormatTest, PercentagesWriteTheNumberLocalesDigitsAndTheirSign) {
     const struct {
         const char* language;
@@ -201,7 +250,12 @@ TEST_F(FormatTest, PercentagesWriteTheNumberLocalesDigitsAndTheirSign) {
         {"en", "en_US", "-0.04", 1, "0.0%", minus + "0.0%"},
         {"en", "en_US", "1234.5", 1, "1,234.5%", "+1,234.5%"},
         {"en", "en_US", "60", 0, "60%", "+60%"},
-        {"de", "de_DE", "3.25", 1, "3,2%", "+3,2%"},
+        {"de", "de_DE", "3.25", 1, "3,2\u00A0%", "+3,2\u00A0%"},
+        {"de", "en_US", "124.06", 1, "124.1\u00A0%", "+124.1\u00A0%"},
+        {"fr", "fr_FR", "-10.2", 1, minus + "10,2\u00A0%", minus + "10,2\u00A0%"},
+        {"fr", "en_US", "25", 0, "25\u00A0%", "+25\u00A0%"},
+        {"ja", "fr_FR", "25", 0, "25%", "+25%"},
+        {"id", "de_DE", "25", 0, "25%", "+25%"},
         {"ar", "ar_EG", "3.5", 1, "٣٫٥٪؜", fsi + "+٣٫٥٪؜" + pdi},
         {"ar", "ar_EG", "100", 0, "١٠٠٪؜", fsi + "+١٠٠٪؜" + pdi},
         {"ar", "en_US", "3.5", 1, "3.5%", fsi + "+3.5%" + pdi},
@@ -213,10 +267,16 @@ TEST_F(FormatTest, PercentagesWriteTheNumberLocalesDigitsAndTheirSign) {
         EXPECT_EQ(Format::percentFigure(dec(c.value), c.decimals), c.figure);
         EXPECT_EQ(Format::signedPercent(dec(c.value), c.decimals), c.signedText);
     }
-    // The sign whole percentages of the locale end in.
-    for (const char* numbers : {"en_US", "ar_EG"}) {
-        Format::setNumberLocale(Locale(numbers), true);
-        EXPECT_EQ(Format::percentFigure(dec("26"), 0), Format::percent(dec("0.26"))) << numbers;
+    // One way of writing a percentage: whole ones, tax rates and figures end alike.
+    for (const char* language : {"en", "de", "fr", "ar"}) {
+        const test::ScopedFormatLanguage inLanguage(language);
+        for (const char* numbers : {"en_US", "de_DE", "ar_EG"}) {
+            Format::setNumberLocale(Locale(numbers), true);
+            EXPECT_EQ(Format::percentFigure(dec("26"), 0), Format::percent(dec("0.26"))) << language << numbers;
+            EXPECT_EQ(Format::percentFigure(dec("26"), 0), Format::exactRate(dec("0.26"))) << language << numbers;
+            EXPECT_EQ(Format::percentFigure(dec("26"), 0), Format::withPercentSign(Format::plain(dec("26"), 0)))
+                << language << numbers;
+        }
     }
 }
 

@@ -134,7 +134,7 @@ TEST(ActivityToolsTest, TitlesSayWhatChangedInTheUsersWords) {
         titles.emplace_back(*item["title"]->string(), item["amount"]->string().value_or("-"));
     const std::string usd = " " + books.reporting.rawValue();
     EXPECT_EQ(titles, (std::vector<std::pair<std::string, std::string>>{
-                          {"Recorded a payment on " + number, "40.00" + usd},
+                          {"Redid: Recorded a payment on " + number, "40.00" + usd},
                           {"Undid: Recorded a payment on " + number, "40.00" + usd},
                           {"Recorded a payment on " + number, "40.00" + usd},
                           {"Issued credit note " + noteNumber + " on " + invoiceNumber, "500.00" + usd},

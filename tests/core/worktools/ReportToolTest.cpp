@@ -62,6 +62,56 @@ TEST(ReportToolTest, RowsCarryLabelsStylesAndMoney) {
     EXPECT_TRUE(sawBank);
 }
 
+// A list of texts and nulls as "[a,b,null]".
+std::string listText(const JSONValue* list) {
+    std::string text = "[";
+    for (const JSONValue& each : *list->array()) {
+        if (text.size() > 1) text += ",";
+        text += each.string().value_or("null");
+    }
+    return text + "]";
+}
+
+// A row as "style label [values]", with the columns a section names after it.
+std::string rowText(const JSONValue& row) {
+    std::string text =
+        row["style"]->string().value_or("") + " " + row["label"]->string().value_or("") + " " + listText(row["values"]);
+    if (row["columns"] != nullptr) text += " columns " + listText(row["columns"]);
+    return text;
+}
+
+// Each sale stands under the report's columns; the income of a holding under gross, tax withheld
+// and net, which its section row names, so the tax withheld never reads as a sale's cost.
+TEST(ReportToolTest, RealizedGainsGiveTheIncomeUnderColumnsOfItsOwn) {
+    ReportShop shop;
+    const std::string bank = shop.code("Bank account");
+    (void)shop.run("save_holding", args(R"({"name":"Acme","symbol":"ACM","type":"stocks"})"), AgentPermission::allow);
+    for (const std::string trade :
+         {R"("kind":"buy","quantity":"100","price":"10","date":"2026-12-01")",
+          R"("kind":"sell","quantity":"40","price":"125","date":"2026-12-05")",
+          R"("kind":"income","amount":"300","tax_withheld":"45","date":"2026-12-07")"}) {
+        const ToolOutcome outcome = shop.run(
+            "record_trade", args(R"({"holding":"ACM","cash_account_code":")" + bank + "\"," + trade + "}"),
+            AgentPermission::allow);
+        ASSERT_EQ(statusOf(outcome), "posted") << trade;
+    }
+    const JSONValue answer = shop.report(R"({"kind":"realized_gains","from":"2026-12-01","to":"2026-12-31"})");
+    EXPECT_EQ(listText(answer["columns"]), "[Quantity,Proceeds,Cost,Gain]");
+    std::vector<std::string> rows;
+    for (const JSONValue& row : *answer["rows"]->array()) rows.push_back(rowText(row));
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "section Sales []",
+                        "group Acme \u00B7 ACM []",
+                        "detail Sold 40 shares [40,5000,400,4600]",
+                        "subtotal Total Acme [null,5000,400,4600]",
+                        "total Total realized gains [null,5000,400,4600]",
+                        "section Income \u00B7 gross, tax withheld and net [] columns [Gross,Tax withheld,Net]",
+                        "item Acme \u00B7 ACM [300,45,255]",
+                        "total Total income [300,45,255]",
+                        "grand Realized gains and income [null,null,null,4855]",
+                    }));
+}
+
 TEST(ReportToolTest, Refusals) {
     ReportShop shop;
     const std::string kindMessage =

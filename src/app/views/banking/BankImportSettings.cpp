@@ -25,6 +25,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/Layout.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -311,7 +312,6 @@ SettingsLine* BankImportSettings::ruleRow(const Uuid& id) {
     QHBoxLayout* layout = columnsRow(row);
     auto* text = new TextField(row);
     text->setObjectName(QStringLiteral("ruleText"));
-    text->editor()->setAccessibleName(kelvo::tr("When the description contains"));
     text->editor()->setFont(Theme::amount(12));
     text->onEdited = [this, id](const QString& typed) {
         const std::string value = typed.toStdString();
@@ -345,8 +345,13 @@ SettingsLine* BankImportSettings::ruleRow(const Uuid& id) {
         if (!shown) return;
         const Workspace& books = store_.workspace();
         text->setProps({QString::fromStdString(shown->text), QString::fromUtf8(textKey("e.g. AWS"))});
-        // Called by the rule it deletes, as every row has one.
-        rowButtonHelp(remove, kelvo::tr("Delete rule"), QString::fromStdString(shown->text));
+        // Every rule has the same controls: each is called by its rule's words as well, the
+        // field that holds them, whose name would else change as they are typed, by its place.
+        const QString words = QString::fromStdString(shown->text);
+        nameByRow(text, kelvo::tr("When the description contains"), QString::number(ruleAt_.at(id) + 1));
+        nameByRow(category, kelvo::tr("Category"), words);
+        nameByRow(contact, kelvo::tr("Contact"), words);
+        rowButtonHelp(remove, kelvo::tr("Delete rule"), words);
         setCategoryProps(category, books, shown->accountID, textKey("Choose account"));
         setContactProps(contact, books, shown->contactID);
         uses->setText(ImportRulesModel::usesText(shown->uses));

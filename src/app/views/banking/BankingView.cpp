@@ -256,14 +256,19 @@ void BankingView::refresh() {
     };
     bankHeader_->setVisible(!listed.banks.empty());
     bankRows_->setVisible(!listed.banks.empty());
+    // Each list is called by its group's title: both hold accounts.
     if (!listed.banks.empty()) {
-        bankHeader_->setProps(header(BankingPage::bankGroup(figures, listed.banks)));
+        const BankingPage::GroupHeader group = BankingPage::bankGroup(figures, listed.banks);
+        bankHeader_->setProps(header(group));
+        bankRows_->setAccessibleName(group.title);
         bankRows_->setRows(toRows(listed.banks));
     }
     cardHeader_->setVisible(!listed.cards.empty());
     cardRows_->setVisible(!listed.cards.empty());
     if (!listed.cards.empty()) {
-        cardHeader_->setProps(header(BankingPage::cardGroup(figures, listed.cards)));
+        const BankingPage::GroupHeader group = BankingPage::cardGroup(figures, listed.cards);
+        cardHeader_->setProps(header(group));
+        cardRows_->setAccessibleName(group.title);
         cardRows_->setRows(toRows(listed.cards));
     }
     ForeignActivityView::Props foreign;

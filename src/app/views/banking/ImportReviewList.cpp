@@ -16,6 +16,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/banking/BankingPaint.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -357,20 +358,25 @@ std::vector<PaintedPart> ImportReviewList::partsOf(int row) const {
         const QRect box = cellRect(row, cell);
         return QRect(viewport()->mapTo(this, box.topLeft()), box.size());
     };
+    // Every line has the same controls: each is called by its line's date and words as well.
+    QStringList words{texts.date, QString::fromStdString(candidate.line.text).simplified()};
+    words.removeAll(QString());
+    const QString line = words.join(QStringLiteral(", "));
     std::vector<PaintedPart> parts;
-    PaintedPart include{QAccessible::CheckBox, includeName(), {}, {}, true, choice.include, !candidate.inClosedPeriod,
-                        rect(Cell::include)};
-    parts.push_back(include);
+    parts.push_back({QAccessible::CheckBox, rowName(includeName(), line), {}, {}, true, choice.include,
+                     !candidate.inClosedPeriod, rect(Cell::include)});
     const QString account = accountText(*props_.books, choice.accountID, props_.bankID);
-    parts.push_back({QAccessible::ComboBox, kelvo::tr("Category"), account.isEmpty() ? kelvo::tr("Choose a category…") : account,
-                     texts.note.value_or(QString()), false, false, true, rect(Cell::category)});
+    parts.push_back({QAccessible::ComboBox, rowName(kelvo::tr("Category"), line),
+                     account.isEmpty() ? kelvo::tr("Choose a category…") : account, texts.note.value_or(QString()),
+                     false, false, true, rect(Cell::category)});
     const QString contact = contactText(*props_.books, choice.contactID);
-    parts.push_back({QAccessible::ComboBox, kelvo::tr("Contact"), contact.isEmpty() ? kelvo::tr("Choose…") : contact, {}, false,
-                     false, true, rect(Cell::contact)});
+    const QString contactShown = contact.isEmpty() ? kelvo::tr("Choose…") : contact;
+    parts.push_back({QAccessible::ComboBox, rowName(kelvo::tr("Contact"), line), contactShown, {}, false, false, true,
+                     rect(Cell::contact)});
     if (texts.ruleLabel) {
         parts.push_back({QAccessible::CheckBox, *texts.ruleLabel, {}, texts.ruleNote.value_or(QString()), true,
                          texts.ruleTicked, texts.ruleTickable, rect(Cell::makeRule)});
-        parts.push_back({QAccessible::EditableText, kelvo::tr("When the description contains"),
+        parts.push_back({QAccessible::EditableText, rowName(kelvo::tr("When the description contains"), line),
                          QString::fromStdString(choice.ruleText), texts.ruleTicked ? savedAsRule() : QString(), false,
                          false, true, rect(Cell::ruleText)});
     }

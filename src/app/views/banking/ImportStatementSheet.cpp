@@ -40,41 +40,52 @@ namespace {
 using ImportSheetModel::Mark;
 using Step = ImportSheetModel::Step;
 
+// The sheet's title on a step: the import's until it is done.
+QString sheetTitle(Step step) {
+    return step == Step::result ? kelvo::tr("Statement imported") : kelvo::tr("Import statement");
+}
+
 // The header row: the title, the file chip and the step marks, painted. Assistive technologies
-// read the title as its name, the file as its description and the three steps as its rows, in
-// the order they stand, each saying whether it is done, current or to come, the step the sheet
-// is on as the selected one.
+// read the title as its name, the file as its description, and as its rows the title as a
+// heading and the three steps in the order they stand, each saying whether it is done, current
+// or to come, the step the sheet is on as the selected one.
 class SheetHeader : public QWidget {
 public:
     SheetHeader(Step step, QString name, QWidget* parent)
         : QWidget(parent), step_(step), name_(std::move(name)) {
         setFixedHeight(56);
         setObjectName(QStringLiteral("importHeader"));
-        setAccessibleName(title());
+        setAccessibleName(sheetTitle(step_));
         setAccessibleDescription(showsChip() ? name_ : QString());
-        PaintedRows steps;
-        steps.count = [] { return static_cast<int>(steps_.size()); };
-        steps.text = [](int index) {
-            const Step mark = steps_.at(static_cast<std::size_t>(index));
-            return ImportSheetModel::stepNumber(mark) + QLatin1Char(' ') + *ImportSheetModel::stepLabel(mark);
+        // Row 0 is the title; row 1 on, the steps.
+        const auto stepAt = [](int row) { return steps_.at(static_cast<std::size_t>(row - 1)); };
+        PaintedRows rows;
+        rows.count = [] { return static_cast<int>(steps_.size()) + 1; };
+        rows.text = [this, stepAt](int row) {
+            if (row == 0) return sheetTitle(step_);
+            return ImportSheetModel::stepNumber(stepAt(row)) + QLatin1Char(' ') +
+                   *ImportSheetModel::stepLabel(stepAt(row));
         };
-        steps.rect = [this](int index) {
-            const Placed placed = marks().at(static_cast<std::size_t>(index));
+        rows.rect = [this](int row) {
+            if (row == 0) return titleRect().toAlignedRect();
+            const Placed placed = marks().at(static_cast<std::size_t>(row - 1));
             return placed.badge.united(placed.label).toAlignedRect();
         };
-        steps.pressable = [](int) { return false; };
-        steps.press = [](int) {};
-        steps.chosen = [this](int index) { return steps_.at(static_cast<std::size_t>(index)) == step_; };
+        rows.pressable = [](int) { return false; };
+        rows.press = [](int) {};
+        rows.heading = [](int row) { return row == 0; };
+        rows.chosen = [this, stepAt](int row) { return row > 0 && stepAt(row) == step_; };
         // Where the sheet stands in words, as the tick, the filled badge and the bold label show it.
-        steps.description = [this](int index) {
-            switch (ImportSheetModel::mark(steps_.at(static_cast<std::size_t>(index)), step_)) {
+        rows.description = [this, stepAt](int row) {
+            if (row == 0) return QString();
+            switch (ImportSheetModel::mark(stepAt(row), step_)) {
             case Mark::done: return kelvo::tr("done");
             case Mark::current: return kelvo::tr("current step");
             case Mark::ahead: return kelvo::tr("to come");
             }
             return QString();
         };
-        exposeRows(this, std::move(steps));
+        exposeRows(this, std::move(rows));
         Painting::followTheme(this);
     }
 
@@ -84,9 +95,9 @@ protected:
         const Qt::LayoutDirection direction = layoutDirection();
         const BankingPaint::Mirror m = mirror();
         Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::border, direction);
-        const QString heading = title();
-        const double titleWidth = BankingPaint::width(titleFont(), heading) + 2;
-        BankingPaint::line(painter, m.at(24, 0, titleWidth, height()), heading, titleFont(), ColorRole::textPrimary);
+        const QString heading = sheetTitle(step_);
+        const double titleWidth = titleRect().width();
+        BankingPaint::line(painter, titleRect(), heading, titleFont(), ColorRole::textPrimary);
 
         const std::vector<Placed> placed = marks();
         for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -149,8 +160,8 @@ private:
         std::optional<QRectF> chevron;
     };
     static constexpr std::array<Step, 3> steps_{Step::file, Step::columns, Step::review};
-    [[nodiscard]] QString title() const {
-        return step_ == Step::result ? kelvo::tr("Statement imported") : kelvo::tr("Import statement");
+    [[nodiscard]] QRectF titleRect() const {
+        return mirror().at(24, 0, BankingPaint::width(titleFont(), sheetTitle(step_)) + 2, height());
     }
     [[nodiscard]] bool showsChip() const { return (step_ == Step::columns || step_ == Step::review) && !name_.isEmpty(); }
     [[nodiscard]] static QFont titleFont() { return Theme::system(17, QFont::DemiBold); }
@@ -277,6 +288,8 @@ void ImportStatementSheet::rebuild() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(header(page_));
+    // Called by its title, not by the first words a step shows.
+    setAccessibleName(sheetTitle(step()));
     switch (step()) {
     case Step::file: column->addWidget(fileStep(page_), 1); break;
     case Step::columns: column->addWidget(columnsStep(page_), 1); break;

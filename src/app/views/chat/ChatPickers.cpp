@@ -22,6 +22,7 @@
 #include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "core/base/TextKey.h"
 #include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
@@ -236,14 +237,21 @@ QWidget* ModelPicker::makeMenu(std::function<void()> close) {
     const std::vector<Pickers::MenuItem> items = Pickers::modelMenu(
         chat.backend(), chat.model(), [this](AgentBackend backend) { return environment_.installed(backend); },
         environment_.providers.choices());
+    // The section the rows stand in: each app and provider offers a "Default", so a row is
+    // called by its section as well.
+    QString section;
     std::vector<ChoiceRow*> rows;
     for (const Pickers::MenuItem& item : items) {
         using K = Pickers::MenuItem::Kind;
         switch (item.kind) {
-        case K::section: column->addWidget(menuSectionText(item.title, menu)); break;
+        case K::section:
+            section = item.title;
+            column->addWidget(menuSectionText(item.title, menu));
+            break;
         case K::divider: column->addWidget(divider(menu)); break;
         case K::row: {
             auto* row = new ChoiceRow(item.title, item.note, item.dot, item.on, menu);
+            nameByRow(row, item.title, section);
             row->setEnabled(item.enabled);
             row->setDimmed(item.dimmed);
             row->setObjectName(QStringLiteral("modelRow"));

@@ -25,12 +25,14 @@
 #include "app/views/chat/ReplyText.h"
 #include "app/views/chat/ResultCards.h"
 #include "app/views/chat/model/LimitModel.h"
+#include "app/views/chat/model/MessageModel.h"
 #include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/SelectableText.h"
 #include "app/views/kit/controls/Spinner.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/platform/Clock.h"
@@ -90,6 +92,7 @@ UserMessage::UserMessage(const ChatMessage& message, bool canEdit, std::function
     auto* copy = messageAction("Copy", "doc.on.doc", actions_);
     copy->setObjectName(QStringLiteral("copyQuestion"));
     copy->onClick = [this] { copyText(message_.text); };
+    copyButton_ = copy;
     row->addWidget(copy);
     auto* editButton = messageAction("Edit", "pencil", actions_);
     editButton->setObjectName(QStringLiteral("editQuestion"));
@@ -99,6 +102,7 @@ UserMessage::UserMessage(const ChatMessage& message, bool canEdit, std::function
     editButton_ = editButton;
     row->addWidget(editButton);
     editButton_->setVisible(canEdit_);
+    nameActions();
     // Shown while the pointer is over the question, and while the keys are on one of them.
     copy->installEventFilter(this);
     editButton->installEventFilter(this);
@@ -117,8 +121,15 @@ void UserMessage::setMessage(const ChatMessage& message, bool canEdit) {
     message_ = message;
     canEdit_ = canEdit;
     editButton_->setVisible(canEdit_);
+    nameActions();
     updateGeometry();
     place();
+}
+
+void UserMessage::nameActions() {
+    const QString opening = MessageModel::opening(message_.text);
+    nameByRow(copyButton_, kelvo::tr("Copy"), opening);
+    nameByRow(editButton_, kelvo::tr("Edit"), opening);
 }
 
 void UserMessage::showActions(bool shown) { ChatParts::setOpacity(actions_, shown ? 1 : 0); }
@@ -392,6 +403,8 @@ QWidget* AgentReply::actionRow() {
     copy->setObjectName(QStringLiteral("copyReply"));
     const std::string text = message_.text;
     copy->onClick = [text] { copyText(text); };
+    // Every reply has its Copy: called by the reply's words as well.
+    nameByRow(copy, kelvo::tr("Copy"), MessageModel::opening(text));
     row->addWidget(copy);
     if (parts_.retry) {
         auto* retry = messageAction("Retry", "arrow.clockwise", actions);

@@ -38,6 +38,8 @@ protected:
 private:
     void place();
     void showActions(bool shown);
+    /// Calls the question's buttons by its words as well: every question has them.
+    void nameActions();
 
     ChatMessage message_;
     bool canEdit_;
@@ -45,6 +47,7 @@ private:
     QWidget* bubble_;
     SelectableText* text_;
     QWidget* actions_;
+    QWidget* copyButton_;
     QWidget* editButton_;
 };
 

@@ -15,6 +15,7 @@
 #include "app/views/chat/CardParts.h"
 #include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatParts.h"
+#include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -114,10 +115,12 @@ void ReplyCardsView::refreshNow() {
     if (next == items_ && widgets_.size() == next.size()) return;
     // The item whose widget has the keys (its button was just pressed, say): made again, it
     // keeps them.
+    // So is one whose button opened a question the user just answered: the keys wait to go back
+    // to it.
     std::optional<std::string> keysIn;
+    QWidget* keys = FocusKeeper::of(this)->keysControl();
     for (std::size_t j = 0; j < items_.size() && j < widgets_.size(); ++j)
-        if (QWidget* focus = QApplication::focusWidget(); widgets_[j] && focus && (widgets_[j] == focus || widgets_[j]->isAncestorOf(focus)))
-            keysIn = items_[j].key;
+        if (widgets_[j] && keys && (widgets_[j] == keys || widgets_[j]->isAncestorOf(keys))) keysIn = items_[j].key;
     // A card that stays the same keeps its widget; the others are made again.
     std::vector<QPointer<QWidget>> widgets(next.size());
     for (std::size_t i = 0; i < next.size(); ++i) {
@@ -169,8 +172,7 @@ void ReplyCardsView::refreshNow() {
     // item went, the message the cards stand under does.
     if (keysIn) {
         QWidget* again = card(*keysIn);
-        QWidget* focus = QApplication::focusWidget();
-        if (again && !(focus && (again == focus || again->isAncestorOf(focus)))) {
+        if (again && !(again == keys || again->isAncestorOf(keys))) {
             if (again->focusPolicy() & Qt::TabFocus) again->setFocus(Qt::OtherFocusReason);
             else if (const std::vector<QWidget*> stops = TabOrder::shownStops(again); !stops.empty())
                 stops.front()->setFocus(Qt::OtherFocusReason);

@@ -85,7 +85,9 @@ class DayChip : public TextButton {
 public:
     DayChip(std::int64_t days, QWidget* parent)
         : TextButton(QString::fromStdString(L10n::number(days)), ColorRole::textPrimary, Theme::amount(12), parent) {
+        // Said with its unit, as the words after the chips read it: "7 days", not "7".
         setToolTip(kelvo::trn("%ld days", "1 day", days));
+        setAccessibleName(toolTip());
         setMinimumWidth(28);
     }
     void setOutlined(bool outlined) {
@@ -578,7 +580,7 @@ QWidget* DocumentEditor::buildLines() {
             card->onRemove = host_->editor([id](EditorForm& f) { f.removeLine(id); });
             return card;
         });
-        for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setProps(cardProps(formLines[i]));
+        for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setProps(cardProps(formLines[i], i + 1));
     });
     lines->addWidget(new SheetScrollingPart(150, cards, box), 1);
     return box;
@@ -598,10 +600,11 @@ void DocumentEditor::refreshOptions() {
     ++optionsRevision_;
 }
 
-LineCard::Props DocumentEditor::cardProps(const EditorLine& line) {
+LineCard::Props DocumentEditor::cardProps(const EditorLine& line, std::size_t number) {
     const EditorForm& f = host_->form();
     LineCard::Props props;
     props.line = line;
+    props.number = number;
     props.currency = f.currency;
     props.showsDiscount = derived_.showsDiscount;
     props.locked = f.mode == EditorMode::details;

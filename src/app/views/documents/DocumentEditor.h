@@ -61,7 +61,7 @@ private:
     /// The option lists of the line cards, made again only when the books' accounts or tax
     /// codes change.
     void refreshOptions();
-    [[nodiscard]] LineCard::Props cardProps(const EditorLine& line);
+    [[nodiscard]] LineCard::Props cardProps(const EditorLine& line, std::size_t number);
     void commit(const BusinessDocument& document, bool issued, bool issue);
 
     AppStore& store_;

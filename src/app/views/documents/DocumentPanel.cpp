@@ -483,27 +483,13 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
     }
     // Which agent made or last changed the document, with the way to undo it.
     if (const ChangeSet* mark = store_.agentMark(doc.id)) {
-        auto* row = new QWidget(box);
-        row->setMinimumHeight(26);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(8);
         const bool added = mark->summary.action == ChangeSummary::Action::added ||
                            mark->summary.action == ChangeSummary::Action::posted;
-        auto* label = textLabel(trKit(added ? "Added by" : "Changed by"), Theme::ui(), ColorRole::textTertiary, row);
-        label->setFixedWidth(112);
-        line->addWidget(label);
-        line->addWidget(new AIBadge(qs(mark->author.name), false, row));
-        line->addWidget(textLabel(qs(Format::relative(mark->date, store_.toldFrom())), Theme::uiSmall(),
-                                  ColorRole::textSecondary, row));
-        line->addStretch(1);
-        auto* undo = new TextButton(trKit("Undo"), ColorRole::accentText, Theme::uiSmall(), row);
-        undo->setSymbol(QStringLiteral("arrow.uturn.backward"));
-        undo->setToolTip(kelvo::tr("Undo this change by %@", authorName(mark->author)));
         const Uuid set = mark->id;
-        undo->onClick = [this, set] { store_.confirmUndo(set, false); };
-        line->addWidget(undo);
-        column->addWidget(row);
+        column->addWidget(new PanelAgentMark({added, qs(mark->author.name), qs(Format::relative(mark->date, store_.toldFrom())),
+                                              kelvo::tr("Undo this change by %@", authorName(mark->author)),
+                                              [this, set] { store_.confirmUndo(set, false); }},
+                                             box));
     }
     return box;
 }

@@ -12,21 +12,11 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
-
-namespace {
-
-// Names a line card's control for screen readers by its column's caption, the card having no
-// labels of its own: the control, and the editor inside a text field, which takes the focus.
-void nameControl(QWidget* control, const char* key) {
-    control->setAccessibleName(trKit(key));
-    if (auto* field = qobject_cast<TextField*>(control)) field->editor()->setAccessibleName(trKit(key));
-}
-
-} // namespace
 
 DocumentRateLine::DocumentRateLine(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("documentRateLine"));
@@ -186,13 +176,6 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     QWidget::setTabOrder(account_, tax_);
     QWidget::setTabOrder(tax_, discount_->editor());
     QWidget::setTabOrder(discount_->editor(), remove_);
-    nameControl(description_, textKey("Description"));
-    nameControl(quantity_, textKey("Qty"));
-    nameControl(unit_, textKey("Unit"));
-    nameControl(price_, textKey("Price"));
-    nameControl(account_, textKey("Account"));
-    nameControl(tax_, textKey("Tax"));
-    nameControl(discount_, textKey("Discount"));
 }
 
 void LineCard::changed(const Change& change) {
@@ -208,9 +191,20 @@ void LineCard::setProps(const Props& props) {
     if (!first && props.line == props_.line && props.currency == props_.currency &&
         props.showsDiscount == props_.showsDiscount && props.locked == props_.locked &&
         props.canRemove == props_.canRemove && props.accounts == props_.accounts && props.taxes == props_.taxes &&
-        props.optionsRevision == props_.optionsRevision)
+        props.optionsRevision == props_.optionsRevision && props.number == props_.number)
         return;
     props_ = props;
+    // The card has no labels of its own: each control is called by its column's caption and,
+    // as every line has the same ones, by the line's number.
+    const QString number = QString::number(props.number);
+    nameByRow(description_, kelvo::tr("Description"), number);
+    nameByRow(quantity_, kelvo::tr("Qty"), number);
+    nameByRow(unit_, kelvo::tr("Unit"), number);
+    nameByRow(price_, kelvo::tr("Price"), number);
+    nameByRow(account_, kelvo::tr("Account"), number);
+    nameByRow(tax_, kelvo::tr("Tax"), number);
+    nameByRow(discount_, kelvo::tr("Discount"), number);
+    rowButtonHelp(remove_, kelvo::tr("Remove line"), number);
     const QScopedValueRollback<bool> setting(settingProps_, true);
     const EditorLine& line = props.line;
     const bool open = !props.locked;

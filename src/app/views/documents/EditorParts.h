@@ -86,6 +86,8 @@ public:
         const std::vector<AnyOption>* taxes = nullptr;
         /// Changes whenever the option lists above change.
         int optionsRevision = 0;
+        /// The line's place among the lines, from 1, which its controls are called by as well.
+        std::size_t number = 1;
     };
     explicit LineCard(QWidget* parent = nullptr);
     void setProps(const Props& props);

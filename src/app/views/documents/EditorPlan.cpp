@@ -17,6 +17,7 @@
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
 
@@ -95,8 +96,6 @@ public:
         row->addWidget(date_);
         label_ = new TextField(this);
         label_->setObjectName(QStringLiteral("termLabel"));
-        // Named by their columns' captions, for screen readers.
-        label_->editor()->setAccessibleName(kelvo::tr("Label"));
         label_->onEdited = [this, section](const QString& text) {
             TermRow changed = term_;
             changed.label = text.toStdString();
@@ -107,7 +106,6 @@ public:
         amount_ = new MoneyField(this);
         amount_->setObjectName(QStringLiteral("termAmount"));
         amount_->setFixedWidth(180);
-        amount_->editor()->setAccessibleName(kelvo::tr("Amount"));
         amount_->onChange = [this, section](const std::string& text) {
             TermRow changed = term_;
             changed.amount = text;
@@ -131,7 +129,13 @@ public:
     void setTerm(const TermRow& term, int position, const CurrencyCode& currency, bool details, bool removable,
                  LocalDate today) {
         term_ = term;
-        number_->setText(QString::fromStdString(L10n::number(position)));
+        const QString number = QString::fromStdString(L10n::number(position));
+        number_->setText(number);
+        // Called by their columns' captions and, as every term has the same ones, its number.
+        nameByRow(date_, kelvo::tr("Due date"), number);
+        nameByRow(label_, kelvo::tr("Label"), number);
+        nameByRow(amount_, kelvo::tr("Amount"), number);
+        rowButtonHelp(remove_, kelvo::tr("Remove"), number);
         date_->setProps({term.dueDate, today});
         date_->setEnabled(!term.billed);
         label_->setProps({QString::fromStdString(term.label),

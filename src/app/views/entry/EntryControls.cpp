@@ -128,7 +128,6 @@ AmountField::AmountField(QWidget* parent) : QWidget(parent) {
     row->setSpacing(10);
     menu_ = new ASelect(this);
     menu_->setObjectName(QStringLiteral("currencyMenu"));
-    menu_->setAccessibleName(trKit("Currency"));
     menu_->onPick = selectPick<CurrencyCode>([this](const CurrencyCode& code) {
         if (onCurrency) onCurrency(code);
     });
@@ -168,6 +167,7 @@ void AmountField::setProps(const Props& props) {
     menu.listWidth = 260;
     menu.lines = 1;
     menu_->setProps(menu);
+    nameByRow(menu_, trKit("Currency"), props.label);
     menu_->setEnabled(props.enabled && props.currencies.size() >= 2);
     MoneyField::Props field = field_->moneyProps();
     field.text = props.text;

@@ -57,6 +57,9 @@ public:
         std::vector<CurrencyCode> currencies;
         bool large = false;
         bool enabled = true;
+        /// What the amount is (its block's label, "Fee"), which its currency is called by as
+        /// well where a form has more than one amount; empty: "Currency" alone.
+        QString label;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit AmountField(QWidget* parent = nullptr);

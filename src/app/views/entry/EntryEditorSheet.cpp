@@ -14,6 +14,7 @@
 #include "app/views/entry/model/EntryDraft.h"
 #include "app/views/entry/model/EntryTracking.h"
 #include "app/views/entry/model/MoneyForm.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -54,6 +55,9 @@ EntryEditorSheet::EntryEditorSheet(AppStore& store, ViewContext& context, const 
     content_->addWidget(note_);
     kinds_ = new KindPicker(content);
     kinds_->onPick = [this](TransactionKind kind) { switchTo(kind); };
+    // A new entry is opened for the kind its opener chose ("Money out"): the sheet opens on what
+    // is left to fill, the amount typed next going into it.
+    OverlayLayer::markChosenByOpener(kinds_, opening.kind.has_value() && !opening.entry);
     content_->addWidget(kinds_);
     footer_ = buildFooter();
     scaffold_ = new SheetScaffold(content, footer_, this);

@@ -14,6 +14,7 @@
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
 #include "core/records/Contact.h"
@@ -105,19 +106,16 @@ public:
         auto* accountStack = new QVBoxLayout(accountCell);
         accountStack->setContentsMargins(0, 0, 0, 0);
         account_ = new AccountPicker(accountCell);
-        account_->setAccessibleName(kelvo::tr("Account"));
         account_->onSelect = change([](EntryEditor::Line& l, const std::optional<Uuid>& account) { l.accountID = account; });
         accountStack->addWidget(account_);
         accountStack->addStretch(1);
         cells->addWidget(accountCell, 1);
         memo_ = new TextField(this);
         memo_->setFixedWidth(memoWidth);
-        memo_->editor()->setAccessibleName(kelvo::tr("Memo"));
         memo_->onEdited = change([](EntryEditor::Line& l, const QString& text) { l.memo = text.toStdString(); });
         cells->addWidget(memo_, 0, Qt::AlignTop);
         currency_ = new CurrencyPicker(this);
         currency_->setFixedWidth(currencyWidth);
-        currency_->setAccessibleName(kelvo::tr("Currency"));
         currency_->onSelect = sheet.editor([id](EntryEditor& e, const EntryBooks& books, const CurrencyCode& code) {
             e.setLineCurrency(id, code, books);
         });
@@ -125,7 +123,6 @@ public:
         rate_ = new TextField(this);
         rate_->setFixedWidth(rateWidth);
         rate_->editor()->setFont(Theme::amount(12));
-        rate_->editor()->setAccessibleName(kelvo::trc("Rate", "exchange"));
         rate_->onEdited = change([](EntryEditor::Line& l, const QString& text) { l.rate = text.toStdString(); });
         cells->addWidget(rate_, 0, Qt::AlignTop);
         dash_ = new FieldChrome(this);
@@ -148,7 +145,6 @@ public:
             stack->setContentsMargins(0, 0, 0, 0);
             stack->setSpacing(2);
             field = new SymbolMoneyField(cell);
-            field->editor()->setAccessibleName(debit ? kelvo::tr("Debit") : kelvo::tr("Credit"));
             field->onText = change([debit](EntryEditor::Line& l, const std::string& text) { (debit ? l.debit : l.credit) = text; });
             stack->addWidget(field);
             hint = new TextLabel(Theme::amount(10), ColorRole::textTertiary, cell);
@@ -179,8 +175,15 @@ public:
         debit_->setObjectName(QStringLiteral("lineDebit%1").arg(index));
         credit_->setObjectName(QStringLiteral("lineCredit%1").arg(index));
         remove_->setObjectName(QStringLiteral("removeLine%1").arg(index));
-        // Called by the line it removes, as every line has one.
-        rowButtonHelp(remove_, kelvo::tr("Remove line"), QString::number(index + 1));
+        // Every line has the same controls: each is called by its line's number as well.
+        const QString number = QString::number(index + 1);
+        nameByRow(account_, kelvo::tr("Account"), number);
+        nameByRow(memo_, kelvo::tr("Memo"), number);
+        nameByRow(currency_, kelvo::tr("Currency"), number);
+        nameByRow(rate_, kelvo::trc("Rate", "exchange"), number);
+        nameByRow(debit_, kelvo::tr("Debit"), number);
+        nameByRow(credit_, kelvo::tr("Credit"), number);
+        rowButtonHelp(remove_, kelvo::tr("Remove line"), number);
         // The pickers' option lists are made again only when their books or their value changed.
         const EntryBooks* books = &sheet_.books();
         if (shownBooks_ != books || shownAccount_ != line.accountID) {

@@ -113,9 +113,11 @@ void TransferFormView::buildAmounts(QVBoxLayout* column) {
            [amount, amountBlock, receivedColumn, received, receivedBlock](const EntryEditor& e,
                                                                           const EntrySheet::TransferModel& transfer) {
                amountBlock->setLabel(transfer.amountLabel);
-               amount->setProps({e.amount, e.currency, transfer.currencies, true, true});
+               amount->setProps(
+                   {e.amount, e.currency, transfer.currencies, true, true, trKit(transfer.amountLabel.toStdString())});
                receivedColumn->setVisible(transfer.showsReceived);
-               received->setProps({e.received, e.toCurrency, transfer.receivedCurrencies, true, true});
+               received->setProps(
+                   {e.received, e.toCurrency, transfer.receivedCurrencies, true, true, kelvo::tr("They receive")});
                receivedBlock->setHint(transfer.conversionHint);
            });
     column->addLayout(amounts);
@@ -160,7 +162,7 @@ void TransferFormView::buildDateAndFee(QVBoxLayout* rest, QWidget* parent) {
                const EntryEditor& e, const EntrySheet::TransferModel& transfer) {
                date->setProps({e.date, sheet_.booksToday()});
                memo->setProps({QString::fromStdString(e.memo), QString::fromUtf8(textKey("e.g. Convert USD → IDR"))});
-               fee->setProps({e.fee, e.currency, {e.currency}, false, true});
+               fee->setProps({e.fee, e.currency, {e.currency}, false, true, kelvo::tr("Fee")});
                if (shown->books != &sheet_.books() || shown->account != e.feeAccountID) {
                    AccountPicker::Props picker;
                    picker.books = &sheet_.books().books();

@@ -14,6 +14,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 
@@ -57,13 +58,16 @@ InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, 
         row->setSpacing(8);
         const InvestmentType each = type;
         row->addWidget(new InvestmentsParts::Dot([each] { return InvestmentsParts::typeColor(each); }, 7, line));
-        row->addWidget(TextLabel::made(Theme::ui(), ColorRole::textPrimary, InvestmentTexts::typeTitle(type), line), 1);
+        TextLabel* title = TextLabel::made(Theme::ui(), ColorRole::textPrimary, InvestmentTexts::typeTitle(type), line);
+        row->addWidget(title, 1);
         if (type == InvestmentType::deposits) {
             row->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, kelvo::tr("Always cost · no price"), line));
         } else {
             auto* choice = new ASegmented(line);
             choice->setObjectName(QStringLiteral("valuation-") + QString::fromUtf8(enumName(type).data()));
             choice->setFixedWidth(220);
+            // Called by its type, which its choices say after their own words.
+            nameByLabel(title, choice);
             host_->bind(choice, [labels, each](const InvestmentSettings& f) {
                 return ASegmented::Props{
                     labels, InvestmentSettingsForm::shown(f, each) == InvestmentValuation::market ? 0U : 1U, false};

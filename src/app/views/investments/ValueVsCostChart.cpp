@@ -10,6 +10,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/charts/ChartTooltip.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -60,7 +61,7 @@ QString spokenFigures(const std::vector<ValueCostPoint>& points, const CurrencyC
     for (const double value : ticks(lo, hi)) scale << InvestmentTexts::compact(Decimal::fromDouble(value), reporting);
     said << kelvo::tr("Scale: %@", scale.join(QStringLiteral(", ")));
     said << kelvo::tr("The gap between the lines is your gain.");
-    return said.join(QStringLiteral("; "));
+    return SpokenText::listed(said);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -70,42 +71,36 @@ void FocusKeeper::afterBuilt(std::function<void()> then) {
     QTimer::singleShot(0, this, [this, then = std::move(then)] { QTimer::singleShot(0, this, then); });
 }
 
+void FocusKeeper::settleSoon() {
+    if (settleQueued_) return;
+    settleQueued_ = true;
+    afterBuilt([this] { settle(); });
+}
+
+bool FocusKeeper::holdsOn(const QWidget* focus) const {
+    return focus && !lost_.empty() && focus == lost_.control() && !focus->isVisible();
+}
+
 void FocusKeeper::followFocus(QWidget* old, QWidget* now) {
-    // Settled once what the loss's turn built is shown.
-    const auto queue = [this] {
-        if (settleQueued_) return;
-        settleQueued_ = true;
-        afterBuilt([this] { settle(); });
-    };
+    tabbing_ = false;
     if (!now) {
         // The control with the keys went (deleted, or its focus cleared) while the window kept
         // the keyboard: a window losing it to another passes the keys on to nothing too.
         hiddenWithKeys_ = nullptr;
         if (old && old == last_.control() && QApplication::activeWindow() == window_) {
-            lost_ = last_;
+            if (lost_.empty() || lost_.control() != old) lost_ = last_;
             movedTo_ = nullptr;
-            queue();
+            settleSoon();
         }
         return;
     }
     if (now->window() != window_) return;
-    // Hidden with the keys: Qt passed them on to whatever follows it in the window.
+    // Hidden with the keys in a window that let Qt pass them on to whatever follows it.
     if (old && old == hiddenWithKeys_) {
         hiddenWithKeys_ = nullptr;
         lost_ = old == last_.control() ? last_ : FocusPlace::of(old);
         movedTo_ = now;
-        queue();
-        return;
-    }
-    // Turned off with the keys (a button busy while its work runs): Qt passed them on; they come
-    // back to it once it is on again, unless they moved on meanwhile.
-    if (old && old->window() == window_ && old->isVisible() && !old->isEnabled() && old == last_.control() &&
-        isControl(now)) {
-        offWithKeys_ = old;
-        movedTo_ = now;
-        // Meanwhile the keys are where Qt put them, should that part go too.
-        last_ = FocusPlace::of(now);
-        if (!onOverlay(now)) home_ = last_;
+        settleSoon();
         return;
     }
     if (!isControl(now)) return;
@@ -118,25 +113,59 @@ void FocusKeeper::followFocus(QWidget* old, QWidget* now) {
     }
     // A control of the program's choosing (or the user's) took the keys: nothing to give back.
     lost_ = {};
+    backTo_ = {};
     movedTo_ = nullptr;
-    offWithKeys_ = nullptr;
     last_ = FocusPlace::of(now);
     if (!onOverlay(now)) home_ = last_;
 }
 
+bool FocusKeeper::keepsKeys() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window_) return false;
+    // Hiding with the keys: they stay on it, unheard, until the part built anew is shown; where
+    // Qt would have passed them is kept, as if it had.
+    if (focus == hiddenWithKeys_ && !focus->isVisible()) {
+        hiddenWithKeys_ = nullptr;
+        if (lost_.control() != focus) lost_ = focus == last_.control() ? last_ : FocusPlace::of(focus);
+        movedTo_ = nullptr;
+        for (QWidget* w = focus->nextInFocusChain(); w && w != focus; w = w->nextInFocusChain())
+            if (w->window() == window_ && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                !w->focusProxy()) {
+                movedTo_ = w;
+                break;
+            }
+        settleSoon();
+        return true;
+    }
+    // Turned off with the keys (a button busy while its work runs): they stay on it, where the
+    // user left them, unless the user tabs on.
+    return !focus->isEnabled() && !tabbing_;
+}
+
 void FocusKeeper::settle() {
     settleQueued_ = false;
-    if (lost_.empty()) return;
+    if (lost_.empty() && backTo_.empty()) return;
     const FocusPlace lost = std::exchange(lost_, {});
+    const FocusPlace back = std::exchange(backTo_, {});
     const QPointer<QWidget> moved = std::exchange(movedTo_, nullptr);
-    // Another window (a panel of the desktop, a dialog) has the keyboard now.
-    if (QApplication::activeWindow() != window_) return;
+    // Another window (a panel of the desktop, a dialog) has the keyboard now; none has it once a
+    // dialog closed, until the window takes it back.
+    if (QApplication::activeWindow() && QApplication::activeWindow() != window_) return;
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->window() != window_) return;
-    if (focus && isControl(focus)) {
-        if (focus != moved) return; // given to a control meanwhile
-        // Passed on within the part that is left (a button that hid itself): where Tab goes next.
-        if (QWidget* part = lost.survivingPart(); part && (focus == part || part->isAncestorOf(focus))) return;
+    // Held on the control that hid, or on one of the sheet that closed.
+    const bool held = focus && !focus->isVisible() && (focus == lost.control() || !back.empty());
+    if (!back.empty()) {
+        if (!focus || held) giveBack(back);
+        return;
+    }
+    // Where Qt passed them, or would have (held): kept when within the part that is left (a
+    // button that hid itself: where Tab goes next).
+    if (focus && isControl(focus) && !held && focus != moved) return; // given to a control meanwhile
+    if (QWidget* part = lost.survivingPart();
+        part && moved && moved->isVisible() && moved->isEnabled() && (moved == part || part->isAncestorOf(moved))) {
+        if (held) moved->setFocus(Qt::OtherFocusReason);
+        return;
     }
     giveBack(lost);
 }
@@ -147,18 +176,78 @@ bool FocusKeeper::giveBack(const FocusPlace& place) {
     return main_ && main_->isVisible() && FocusPlace::focusRecordIn(main_);
 }
 
+QWidget* FocusKeeper::keysControl() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (!backTo_.empty() && (!focus || !focus->isVisible()) && backTo_.control()) return backTo_.control();
+    return focus && focus->window() == window_ ? focus : nullptr;
+}
+
+void FocusKeeper::giveBackSoon(const FocusPlace& place) {
+    backTo_ = place;
+    settleSoon();
+}
+
 void FocusKeeper::giveToMainPartSoon() {
     afterBuilt([this] {
         QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->window() == window_ && onOverlay(focus)) return;
+        if (focus && focus->window() == window_ && onOverlay(focus) && focus->isVisible()) return;
         if (!main_ || !main_->isVisible()) return;
         lost_ = {};
+        backTo_ = {};
         (void)FocusPlace::focusRecordIn(main_);
     });
 }
 
+void FocusKeeper::followDialog(QWidget* dialog, bool shown) {
+    const auto found =
+        std::find_if(dialogs_.begin(), dialogs_.end(), [dialog](const Dialog& d) { return d.window == dialog; });
+    if (shown) {
+        // Over this window: opened from it (its child, or shown while it was the active one).
+        const QWidget* parent = dialog->parentWidget();
+        if (found != dialogs_.end() ||
+            !(parent ? parent->window() == window_ : QApplication::activeWindow() == window_))
+            return;
+        QWidget* from = PressingControl::now();
+        if (!from || from->window() != window_) from = QApplication::focusWidget();
+        if (!from || from->window() != window_) from = last_.control();
+        dialogs_.push_back({dialog, FocusPlace::of(from)});
+        return;
+    }
+    if (found == dialogs_.end()) return;
+    const FocusPlace opener = found->opener;
+    dialogs_.erase(found);
+    // Without a window manager nothing gives the window the keyboard back, and with one the
+    // window may come back with the keys on whatever Qt finds first in it. Once what the
+    // dialog's answer built is shown: the keys where they are due (a sheet it closed gives them
+    // to its opener), else on the control that opened the dialog; then the window is made active.
+    afterBuilt([this, opener] {
+        if (!window_->isVisible()) return;
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != window_ && widget->isVisible() &&
+                (widget->isModal() || widget == QApplication::activeWindow()))
+                return; // another dialog is up, or another window has the keyboard
+        if (!lost_.empty() || !backTo_.empty()) settle();
+        QWidget* child = window_->focusWidget();
+        if (!(child && child->isVisible() && child->isEnabled() && isControl(child))) (void)giveBack(opener);
+        // A turn on, after the other owners that wait for this turn's building (other books
+        // opened) have given the keys where they go: the window says only where they end.
+        QTimer::singleShot(0, this, [this] {
+            if (window_->isVisible() && !QApplication::activeModalWidget() && QApplication::activeWindow() != window_)
+                window_->activateWindow();
+        });
+    });
+}
+
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
-    // The control with the keys, or a part it stands in, hides: Qt passes the keys on next.
+    // A dialog over the window shows or hides.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType() &&
+        watched != window_) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && (widget->windowType() == Qt::Dialog || widget->isModal()))
+            followDialog(widget, event->type() == QEvent::Show);
+    }
+    // The control with the keys, or a part it stands in, hides: Qt passes the keys on next,
+    // unless the window keeps them (`keepsKeys`).
     if (event->type() == QEvent::Hide) {
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus->window() == window_ &&
@@ -166,15 +255,28 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
             hiddenWithKeys_ = focus;
         return false;
     }
-    // The control turned off with the keys is on again, the keys where Qt passed them.
-    if (event->type() == QEvent::EnabledChange && offWithKeys_ && watched == offWithKeys_ &&
-        offWithKeys_->isEnabled()) {
-        const QPointer<QWidget> back = std::exchange(offWithKeys_, nullptr);
-        QTimer::singleShot(0, this, [this, back, moved = movedTo_] {
-            if (back && back->isVisible() && back->isEnabled() && moved && moved->hasFocus() &&
-                QApplication::activeWindow() == window_)
-                back->setFocus(Qt::OtherFocusReason);
-        });
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == QApplication::focusWidget() &&
+        static_cast<QWidget*>(watched)->window() == window_) {
+        auto* focus = static_cast<QWidget*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // A key while the keys are held on a control that hid: they are given on first, and the
+        // key goes where they went.
+        if (holdsOn(focus) || (!backTo_.empty() && !focus->isVisible())) {
+            settle();
+            QWidget* now = QApplication::focusWidget();
+            if (now && now != focus && now->isVisible()) QCoreApplication::sendEvent(now, event);
+            return true;
+        }
+        if (!focus->isEnabled()) {
+            // Tab moves the keys on from a control turned off; what would press it goes nowhere,
+            // never to the sheet or page behind it (a Return that would go back).
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                tabbing_ = true;
+                QTimer::singleShot(0, this, [this] { tabbing_ = false; });
+                return false;
+            }
+            return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        }
         return false;
     }
     // A control given the keys by Tab or by the program comes into sight in the areas that

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "app/views/kit/FocusPlace.h"
 
@@ -18,10 +19,13 @@ namespace kelvo {
 /// (a list's chosen row, its detail panel), else to its first control; unless the program gave
 /// them to a control of its choosing meanwhile. A sheet closing gives them back here to the
 /// control that opened it, else to the same kind of place, else to the window's main part (the
-/// page): never to the window's start. A control that takes the keys inside a scroll area is
-/// brought into sight. A control turned off while it has the keys (a button busy while its work
-/// runs) has them back once it is on again, unless the user moved them meanwhile. One keeper per
-/// window, a child of it, made on first use.
+/// page): never to the window's start. Meanwhile the keys stay, unheard, on the control that
+/// went (the window and its layer ask `keepsKeys` before they pass them on), so a screen reader
+/// says only where they end. A control that takes the keys inside a scroll area is brought into
+/// sight. A control turned off while it has the keys (a button busy while its work runs) keeps
+/// them, what would press it going nowhere, until Tab moves them. A dialog of the desktop's over
+/// the window (a file panel) closing gives the window the keyboard back, the keys on the control
+/// that opened it. One keeper per window, a child of it, made on first use.
 class FocusKeeper : public QObject {
     Q_OBJECT
 public:
@@ -41,9 +45,25 @@ public:
     /// control took them.
     bool giveBack(const FocusPlace& place);
 
+    /// Once what this turn builds is shown, gives the keys back to `place` as `giveBack` does
+    /// (a sheet closed: the control it was opened from, which the change the sheet made may
+    /// build anew), unless a control took them meanwhile; until then they stay where they are.
+    void giveBackSoon(const FocusPlace& place);
+
     /// Once what this turn builds is shown, gives the keys to the record of the main part (other
     /// books opened: their first screen), unless a sheet or a popover has them by then.
     void giveToMainPartSoon();
+
+    /// The control with the keys in the window, or, while they wait to go back to the control a
+    /// sheet was opened from (`giveBackSoon`), that control: what a part built anew meanwhile
+    /// hands the keys on from.
+    [[nodiscard]] QWidget* keysControl() const;
+
+    /// Whether the keys are to stay where they are rather than pass on to what follows the
+    /// control with them in the window: it is hiding (it or a part it stands in; the keeper
+    /// gives them on once what this turn builds is shown), or it was turned off and no Tab moves
+    /// them. Asked by the window's and the layer's walk of the focus chain.
+    [[nodiscard]] bool keepsKeys();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,9 +74,16 @@ private:
     // Runs `then` once what this turn builds is shown: a layout shows a child it is given a turn
     // later, so it waits one turn more.
     void afterBuilt(std::function<void()> then);
+    // Settles once what this turn builds is shown, if it is not due already.
+    void settleSoon();
     // After a turn in which the control with the keys went: gives them back unless a control
     // took them meanwhile.
     void settle();
+    // Whether the keys are held on `focus`, the control with them that hid.
+    [[nodiscard]] bool holdsOn(const QWidget* focus) const;
+    // A dialog over the window shows or hides (`shown`): the control it was opened from is kept,
+    // and the window takes the keyboard back once it goes.
+    void followDialog(QWidget* dialog, bool shown);
     // Whether `widget` is a control that holds the keys for the user: not the window, a layer
     // or a sheet's frame that only keeps them from the window behind.
     [[nodiscard]] bool isControl(const QWidget* widget) const;
@@ -66,11 +93,17 @@ private:
     FocusPlace last_;                  // the control with the keys now, or that had them last
     FocusPlace home_;                  // the same, outside the overlay layer
     FocusPlace lost_;                  // the control that went with the keys, while they are to be given back
+    FocusPlace backTo_;                // where they go back to instead (a closed sheet's opener)
     QPointer<QWidget> movedTo_;        // where Qt passed the keys on from a control hidden
     QPointer<QWidget> hiddenWithKeys_; // hid (or a part of it did) while it had the keys
-    QPointer<QWidget> offWithKeys_;    // turned off while it had the keys, to have them back
     Qt::FocusReason lastReason_ = Qt::OtherFocusReason; // why the last control took the keys
     bool settleQueued_ = false;
+    bool tabbing_ = false; // a Tab or Shift+Tab moves the keys on from a control turned off
+    struct Dialog {
+        QPointer<QWidget> window; // a dialog over this window, shown
+        FocusPlace opener;        // the control it was opened from
+    };
+    std::vector<Dialog> dialogs_;
 };
 
 /// While alive, `control`'s press runs: a sheet it opens is opened from it, though a click left

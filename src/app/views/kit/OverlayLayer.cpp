@@ -83,6 +83,14 @@ bool canTakeFocus(const QWidget* widget) {
 }
 
 const char* const sheetProperty = "kelvoSheet";
+const char* const chosenProperty = "kelvoChosenByOpener";
+
+// Whether `widget` stands in a part of its sheet that the sheet's opener chose already.
+bool chosenByOpener(const QWidget* widget) {
+    for (const QWidget* w = widget; w && !w->property(sheetProperty).toBool() && !w->isWindow(); w = w->parentWidget())
+        if (w->property(chosenProperty).toBool()) return true;
+    return false;
+}
 
 // A sheet to assistive technologies: a modal dialog, called by its own name, else by the title
 // of its frame, else by the first words it shows (a question's).
@@ -387,7 +395,10 @@ void OverlayLayer::focusFirstField(QWidget* sheet) {
     // a select, a group of choices, a check box, a list. It is reached as the Tab key reaches it,
     // as a dialog's first field is: a text it opens with (an edit of what is saved) is all
     // selected, so the keys typed at once replace it rather than land inside it.
-    if (QWidget* first = firstInFocusChain(sheet, [](const QWidget* w) { return !isPushButton(w); })) {
+    // What its opener chose already (the kind a "Money out" opened it for) is passed over: the
+    // first thing left to fill.
+    if (QWidget* first =
+            firstInFocusChain(sheet, [](const QWidget* w) { return !isPushButton(w) && !chosenByOpener(w); })) {
         chosenAmongLikeChoices(first)->setFocus(Qt::TabFocusReason);
         return;
     }
@@ -407,6 +418,8 @@ void OverlayLayer::focusFirstField(QWidget* sheet) {
     else
         sheet->setFocus(Qt::OtherFocusReason);
 }
+
+void OverlayLayer::markChosenByOpener(QWidget* part, bool chosen) { part->setProperty(chosenProperty, chosen); }
 
 void OverlayLayer::openSheet(QWidget* sheet, std::function<void()> dismiss) {
     // A control the sheet focused while it was being built keeps the focus.
@@ -441,16 +454,16 @@ void OverlayLayer::closeSheet(QWidget* sheet) {
     sheets_.erase(found);
     // Its forms stop following the books: the sheet goes on the next turn.
     for (FormBindings* form : sheet->findChildren<FormBindings*>()) form->retire();
-    // The keys go back before the sheet hides, so they never pass to whatever follows it in the
-    // window: to the control it was opened from (inside the sheet behind, where one is still
-    // up), else to that control's place.
+    // The keys go back to the control the sheet was opened from, never to whatever follows it in
+    // the window: over the page, once what the sheet's change builds anew is shown (the keys
+    // wait on the sheet meanwhile, unheard), so they go there in one step; inside the sheet
+    // behind, where one is still up, at once.
     if (frontmost && !held_) {
         QWidget* next = this->sheet();
-        if (!next || closing.opener.liesIn(next)) {
-            if (!FocusKeeper::of(this)->giveBack(closing.opener) && next) focusSheet(next);
-        } else {
+        if (!next)
+            FocusKeeper::of(this)->giveBackSoon(closing.opener);
+        else if (!closing.opener.liesIn(next) || !FocusKeeper::of(this)->giveBack(closing.opener))
             focusSheet(next);
-        }
     }
     sheet->hide();
     sheet->deleteLater();
@@ -635,6 +648,8 @@ std::vector<QWidget*> OverlayLayer::stopsIn(QWidget* part) {
 }
 
 bool OverlayLayer::focusNextPrevChild(bool next) {
+    // The control with the keys hid or was turned off: the keeper keeps them on it.
+    if (FocusKeeper::of(this)->keepsKeys()) return true;
     QWidget* front = sheet();
     QWidget* focus = QApplication::focusWidget();
     // Tab in the front popover: round its controls where it has several (a panel of rows, a

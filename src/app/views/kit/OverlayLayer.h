@@ -125,6 +125,10 @@ public:
     /// does: for a sheet that shows a new page of itself (a step) or gets the keyboard back from
     /// a panel of the desktop.
     static void focusFirstField(QWidget* sheet);
+    /// Marks `part` of a sheet (the kind a "Money out" chose, the figures a statement line
+    /// gave) as chosen by what opened the sheet (`chosen`), or no longer: the sheet opens on the
+    /// first thing left to fill after it, where a key typed at once goes on with the task.
+    static void markChosenByOpener(QWidget* part, bool chosen = true);
     /// The frontmost sheet, if any.
     [[nodiscard]] QWidget* sheet() const;
     /// The open sheets, the first opened first.

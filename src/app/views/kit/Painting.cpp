@@ -3,13 +3,32 @@
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
 
+#include <optional>
 #include <vector>
+
+#include "core/base/BidiText.h"
 
 namespace kelvo::Painting {
 
-Qt::LayoutDirection textDirection(const QString& text, Qt::LayoutDirection fallback) {
+namespace {
+
+// The strong letters of `text` outside its isolates: the direction of the first, and whether
+// it holds a right-to-left one anywhere.
+struct Letters {
+    std::optional<Qt::LayoutDirection> first;
+    bool rightToLeft = false;
+    bool leftToRight = false;
+};
+
+Letters lettersOf(const QString& text) {
+    Letters letters;
     int isolates = 0; // isolates open around the character read
-    for (const char32_t c : text.toUcs4()) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        char32_t c = text.at(at).unicode();
+        if (text.at(at).isHighSurrogate() && at + 1 < text.size()) {
+            c = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+            ++at;
+        }
         switch (QChar::direction(c)) {
         case QChar::DirLRI:
         case QChar::DirRLI:
@@ -18,16 +37,40 @@ Qt::LayoutDirection textDirection(const QString& text, Qt::LayoutDirection fallb
             if (isolates > 0) --isolates;
             break;
         case QChar::DirL:
-            if (isolates == 0) return Qt::LeftToRight;
+            if (isolates > 0) break;
+            if (!letters.first) letters.first = Qt::LeftToRight;
+            letters.leftToRight = true;
             break;
         case QChar::DirR:
         case QChar::DirAL:
-            if (isolates == 0) return Qt::RightToLeft;
+            if (isolates > 0) break;
+            if (!letters.first) letters.first = Qt::RightToLeft;
+            letters.rightToLeft = true;
             break;
         default: break;
         }
+        if (letters.rightToLeft && letters.leftToRight) break;
     }
-    return fallback;
+    return letters;
+}
+
+} // namespace
+
+Qt::LayoutDirection textDirection(const QString& text, Qt::LayoutDirection fallback) {
+    return readingDirection(text, fallback, fallback);
+}
+
+Qt::LayoutDirection readingDirection(const QString& text, Qt::LayoutDirection layout, Qt::LayoutDirection letterless) {
+    const Letters letters = lettersOf(text);
+    if (layout == Qt::RightToLeft && letters.rightToLeft) return Qt::RightToLeft;
+    return letters.first.value_or(letterless);
+}
+
+QString drawnLine(const QString& text, Qt::LayoutDirection direction) {
+    if (direction != Qt::RightToLeft) return text;
+    const Letters letters = lettersOf(text);
+    if (!letters.rightToLeft || !letters.leftToRight) return text;
+    return QString::fromStdString(BidiText::mixedLine(text.toStdString()));
 }
 
 QString elidedAtWord(const QFontMetrics& metrics, const QString& text, int width) {
@@ -72,7 +115,7 @@ void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& t
         resolved |= Qt::AlignAbsolute;
     }
     resolved |= direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
-    painter.drawText(rect, resolved, text);
+    painter.drawText(rect, resolved, drawnLine(text, direction));
 }
 
 namespace {

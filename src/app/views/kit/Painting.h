@@ -25,8 +25,22 @@ QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons:
 
 /// The direction `text` reads in on its own: that of its first strong character (a letter, or a
 /// right-to-left or left-to-right mark), what lies inside an isolate skipped; `fallback` when it
-/// has none (numbers, punctuation, an empty text).
+/// has none (numbers, punctuation, an empty text). As `readingDirection` in a layout of
+/// `fallback`.
 [[nodiscard]] Qt::LayoutDirection textDirection(const QString& text, Qt::LayoutDirection fallback);
+
+/// The direction `text` reads in where the layout runs `layout`: that of its first strong
+/// character, what lies inside an isolate skipped, `letterless` when it has none; but in a
+/// right-to-left layout a text holding a right-to-left letter outside its isolates reads right
+/// to left whatever it starts with, so a line mixing Arabic and English ("Sold 40 سهم · أرامكو
+/// السعودية") keeps its parts in the interface's reading order.
+[[nodiscard]] Qt::LayoutDirection readingDirection(const QString& text, Qt::LayoutDirection layout,
+                                                   Qt::LayoutDirection letterless);
+
+/// `text` as a line laid out in `direction` draws it: right to left, a line mixing Arabic and
+/// English has its English parts in isolates (`BidiText::mixedLine`), so their own punctuation
+/// stays with them; any other text as it is.
+[[nodiscard]] QString drawnLine(const QString& text, Qt::LayoutDirection direction);
 
 /// `text` cut to `width` with an ellipsis after its last whole word that fits (where a line
 /// could break: at a space, or between the characters of a script written without spaces),

@@ -1,6 +1,7 @@
 #include "app/views/kit/ScreenHeader.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
@@ -134,7 +135,10 @@ void ScreenHeader::setAttentionBell(QWidget* bell) {
 bool ScreenHeader::event(QEvent* event) {
     // Controls put in later (a screen's tabs made as its items come) join the chain at its end,
     // after the body: their coming asks for a layout of the header, which puts them in place.
-    if (event->type() == QEvent::LayoutRequest) orderTabs();
+    if (event->type() == QEvent::LayoutRequest) {
+        orderTabs();
+        arrange();
+    }
     return QWidget::event(event);
 }
 
@@ -170,12 +174,28 @@ void ScreenHeader::refresh() {
 
     chat_->setVisible(!props_.isChatOpen);
 
-    const bool compact = KitLayout::headerCompact(context_.contentWidth());
+    arrange();
+    update();
+}
+
+void ScreenHeader::arrange() {
+    // Compact in a narrow window, and wherever the screen's tabs and buttons at their full size
+    // do not fit beside the title (a longer language's words): the buttons then give up their
+    // words before a tab loses its end.
+    int full = layout_->sizeHint().width();
+    if (compact_ && trailing_)
+        for (const HeaderButton* button : trailing_->findChildren<HeaderButton*>())
+            if (button->isVisibleTo(this)) full += button->widthIn(false) - button->widthIn(true);
+    const bool compact = KitLayout::headerCompact(context_.contentWidth()) || (width() > 0 && full > width());
     if (compact != compact_) {
         compact_ = compact;
         if (trailing_) setHeaderCompact(trailing_, compact);
     }
-    update();
+}
+
+void ScreenHeader::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrange();
 }
 
 HelpButton::HelpButton(QWidget* parent)

@@ -59,10 +59,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void refresh();
+    /// Makes the trailing controls compact or full for the room the header has.
+    void arrange();
     /// Chains the controls for Tab in the order they are laid out, from the sidebar toggle on.
     void orderTabs();
     ViewContext& context_;

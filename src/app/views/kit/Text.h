@@ -34,11 +34,23 @@ inline void iconHelp(QWidget* widget, const QString& text) {
     widget->setToolTip(text);
 }
 
-/// Names a button repeated on every row of a list (a row's Delete) by what it does and the row it
-/// acts on ("Delete rule · AWS"), so a screen reader tells the rows' buttons apart; its tooltip
-/// says what it does. An empty `row` leaves the action alone.
+/// A count a control shows beside its title (a tab's, a filter's) as a screen reader says it,
+/// so it is not heard as a bare number: "6 items"; empty without a count.
+[[nodiscard]] inline QString countWords(const std::optional<int>& count) {
+    return count ? trn("%ld items", "1 item", *count) : QString();
+}
+
+/// What a control repeated on every row of a list is called, so a screen reader tells the rows'
+/// controls apart: what it does or holds and the row it stands in ("Delete rule · AWS",
+/// "Debit · 2"). An empty `row` leaves `name` alone.
+[[nodiscard]] inline QString rowName(const QString& name, const QString& row) {
+    return row.trimmed().isEmpty() ? name : name + QStringLiteral(" · ") + row.trimmed();
+}
+
+/// Names a button shown without words, repeated on every row of a list (a row's Delete), by what
+/// it does and the row it acts on (`rowName`); its tooltip says what it does.
 inline void rowButtonHelp(QWidget* button, const QString& action, const QString& row) {
-    button->setAccessibleName(row.trimmed().isEmpty() ? action : action + QStringLiteral(" · ") + row.trimmed());
+    button->setAccessibleName(rowName(action, row));
     button->setToolTip(action);
 }
 

@@ -21,6 +21,7 @@
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/ledger/JournalLinesTable.h"
@@ -432,36 +433,18 @@ void EntryDetail::showProvenance() {
     }
     const ChangeSet* set = store_.agentMark(props_.entry.id);
     if (!set) return;
-    auto* row = new QWidget(factsColumn_->parentWidget());
-    provenance_ = row;
-    row->setObjectName(QStringLiteral("entryProvenance"));
-    row->setMinimumHeight(26);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
     const bool added = set->summary.action == ChangeSummary::Action::added ||
                        set->summary.action == ChangeSummary::Action::posted;
-    auto* label = new TextLabel(Theme::ui(), ColorRole::textTertiary, row);
-    label->setText(added ? kelvo::tr("Added by") : kelvo::tr("Changed by"));
-    label->setFixedWidth(110);
-    line->addWidget(label);
-    line->addWidget(new AIBadge(QString::fromStdString(set->author.name), false, row));
-    auto* when = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, row);
-    // Written as the undo prompt behind the button below writes the same change's moment. Cut
-    // where the panel is narrow (the ledger's, 400 wide): held at full length it pushed the
-    // panel's content past its edge; the tip gives it whole.
-    when->setText(MomentText::dayAndTime(set->date, "yMMMd"));
-    when->setElide(Qt::ElideRight);
-    when->setToolTip(when->text());
-    line->addWidget(when);
-    line->addStretch(1);
-    auto* undo = new PlainButton(QStringLiteral("arrow.uturn.backward"), kelvo::tr("Undo"), Theme::uiSmall(),
-                                 ColorRole::accentText, row);
-    undo->setToolTip(kelvo::tr("Undo this change by %@", authorName(set->author)));
     const Uuid id = set->id;
     AppStore* store = &store_;
-    undo->onClick = [store, id] { store->confirmUndo(id, false); };
-    line->addWidget(undo);
+    // The moment written as the undo prompt behind the button writes the same change's.
+    auto* row = new PanelAgentMark({added, QString::fromStdString(set->author.name),
+                                    MomentText::dayAndTime(set->date, "yMMMd"),
+                                    kelvo::tr("Undo this change by %@", authorName(set->author)),
+                                    [store, id] { store->confirmUndo(id, false); }},
+                                   factsColumn_->parentWidget());
+    provenance_ = row;
+    row->setObjectName(QStringLiteral("entryProvenance"));
     factsColumn_->addWidget(row);
 }
 

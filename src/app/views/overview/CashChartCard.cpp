@@ -13,6 +13,7 @@
 #include "app/views/kit/charts/ChartKeys.h"
 #include "app/views/kit/charts/ChartTooltip.h"
 #include "app/views/overview/model/OverviewText.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -128,13 +129,13 @@ void CashChartCard::setChart(CashChartModel::Chart chart, const CurrencyCode& cu
     for (std::size_t i = 0; i < chart_.months.size(); ++i)
         months.push_back(shownTooltip(CashChartModel::tooltip(chart_, i, currency_)));
     QStringList said;
-    if (!current.isEmpty()) said << chart_.currentName + QStringLiteral(": ") + current.join(QStringLiteral(", "));
+    if (!current.isEmpty()) said << SpokenText::titled(chart_.currentName, current.join(QStringLiteral(", ")));
     if (!months.empty()) said << spokenChart(months);
     QStringList ticks;
     for (const double tick : CashChartModel::axis(chart_).ticks)
         ticks << OverviewText::compactNumber(Decimal::fromDouble(tick));
     if (!months.empty()) said << kelvo::tr("Scale: %@", ticks.join(QStringLiteral(", ")));
-    setAccessibleDescription(said.join(QStringLiteral("; ")));
+    setAccessibleDescription(SpokenText::listed(said));
     keys_->columnsChanged();
     update();
 }

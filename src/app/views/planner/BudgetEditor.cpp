@@ -176,10 +176,7 @@ std::optional<Budget> BudgetEditor::Form::draft() const {
     return budget;
 }
 
-bool BudgetEditor::Form::canSave() const {
-    const std::optional<Budget> budget = draft();
-    return budget && (!opened || *budget != *opened);
-}
+bool BudgetEditor::Form::canSave() const { return draft().has_value(); }
 
 namespace {
 
@@ -254,6 +251,7 @@ QWidget* BudgetEditor::buildForm() {
         money.text = f.amount;
         money.currency = books().reporting();
         money.placeholder = QString();
+        money.groupsWhenShown = false;
         return money;
     });
     field->setObjectName(QStringLiteral("budgetAmount"));

@@ -27,7 +27,7 @@ class BudgetEditor : public QWidget {
     Q_OBJECT
 public:
     /// What the sheet's form holds: the chosen account, the typed limit and the warning switch,
-    /// with the budget as it was opened (none for a new one) to tell what the user changed.
+    /// with the budget as it was opened (none for a new one), whose id and chips it keeps.
     struct Form {
         std::optional<Budget> opened;
         /// The id a new budget gets, made once as the editor opens.
@@ -37,7 +37,7 @@ public:
         bool alerts = true;
         /// The budget the form describes, or none while it cannot be saved.
         [[nodiscard]] std::optional<Budget> draft() const;
-        /// There is a budget to save and, for a stored one, a field the user changed.
+        /// There is a budget to save: an account and a limit above zero that reads as a number.
         [[nodiscard]] bool canSave() const;
     };
     BudgetEditor(AppStore& store, ViewContext& context, std::optional<Budget> budget, std::function<void()> close,

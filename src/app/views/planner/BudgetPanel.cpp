@@ -18,6 +18,7 @@
 #include "app/views/planner/model/BudgetModel.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 
@@ -247,8 +248,8 @@ void BudgetPanel::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < history.heights.size(); ++i) {
         const double h = std::max(2.0, 60 * history.heights[i]);
         bars_.emplace_back(m.at(x + (barWidth + 6) * static_cast<double>(i), y, barWidth, 64),
-                           PlannerText::date(history.months[i], "yMMMM", true) + QStringLiteral(": ") +
-                               PlannerText::money(history.amounts[i], currency));
+                           SpokenText::titled(PlannerText::date(history.months[i], "yMMMM", true),
+                                              PlannerText::money(history.amounts[i], currency)));
         painter.setPen(Qt::NoPen);
         painter.setBrush(history.colors[i] == ColorRole::textTertiary ? Painting::tinted(ColorRole::textTertiary, 0.5)
                                                                       : Theme::color(history.colors[i]));

@@ -13,6 +13,7 @@
 #include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/model/ForecastSources.h"
 #include "app/views/planner/model/PlannerBooks.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
@@ -131,7 +132,7 @@ void ForecastChartCard::describe() {
     QStringList scale;
     for (const double tick : axis_.ticks) scale << axisText(tick, books_->reporting());
     said << PlannerSpeech::axes(scale, labels);
-    setAccessibleDescription(said.join(QStringLiteral("; ")));
+    setAccessibleDescription(SpokenText::listed(said));
 }
 
 void ForecastChartCard::setHovered(std::optional<QString> label) {

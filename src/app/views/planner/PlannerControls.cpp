@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -17,7 +18,7 @@ QString axes(const QStringList& scale, const QStringList& months) {
     QStringList said;
     if (!scale.isEmpty()) said << kelvo::tr("Scale: %@", scale.join(QStringLiteral(", ")));
     if (!months.isEmpty()) said << kelvo::tr("Months: %@", months.join(QStringLiteral(", ")));
-    return said.join(QStringLiteral("; "));
+    return SpokenText::listed(said);
 }
 
 } // namespace PlannerSpeech

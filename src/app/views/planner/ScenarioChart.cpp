@@ -150,7 +150,7 @@ void ScenarioChart::describe() {
         for (const double tick : ticks_) scale << PlannerText::compact(Decimal::fromDouble(tick), tab_->currency);
         said << PlannerSpeech::axes(scale, labels);
     }
-    setAccessibleDescription(said.join(QStringLiteral("; ")));
+    setAccessibleDescription(SpokenText::listed(said));
     keys_->columnsChanged();
 }
 

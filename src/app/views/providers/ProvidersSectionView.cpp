@@ -48,11 +48,14 @@ void openSheet(AppStore& store, const Section::SheetOpening& opening) {
     store.setSheet(EditorSheet(sheets::AIProvider{opening.kind, opening.provider, opening.step}));
 }
 
-HeaderButton* secondary(const QString& key, std::optional<QString> symbol, const std::string& name, QWidget* parent) {
+// A row's button, called by the row's title as well: every row has its Edit or Add key.
+HeaderButton* secondary(const QString& key, std::optional<QString> symbol, const std::string& name, const QString& row,
+                        QWidget* parent) {
     auto* button = new HeaderButton(HeaderButton::Kind::secondary, parent);
     button->setObjectName(QString::fromStdString(name));
     button->setHeaderCompact(false);
     button->setProps({key, std::move(symbol)});
+    nameByRow(button, trKit(key.toStdString()), row);
     return button;
 }
 
@@ -178,6 +181,7 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
             auto* install = new LinkButton(box);
             install->setObjectName(QString::fromStdString(model.name + "-install"));
             install->setTitle(kelvo::tr("How to install"));
+            nameByRow(install, kelvo::tr("How to install"), model.title);
             const QString address = model.installAddress;
             install->onClick = [address] { QDesktopServices::openUrl(QUrl(address)); };
             line->addWidget(install);
@@ -192,7 +196,8 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
                                                   Theme::system(11.5, QFont::DemiBold), ColorRole::warning, false, state));
             stateColumn->addWidget(text(*model.noPrice, Theme::system(11), ColorRole::textTertiary, false, state));
             line->addWidget(state);
-            auto* prices = secondary(QString::fromUtf8(textKey("Add prices")), std::nullopt, model.name + "-prices", box);
+            auto* prices = secondary(QString::fromUtf8(textKey("Add prices")), std::nullopt, model.name + "-prices",
+                                     model.title, box);
             const Section::SheetOpening opening = *model.primary;
             prices->onClick = [&store, opening] { openSheet(store, opening); };
             line->addWidget(prices);
@@ -214,7 +219,8 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
             connection->setObjectName(QString::fromStdString(model.name + "-status"));
             line->addWidget(connection);
         }
-        auto* edit = secondary(QString::fromUtf8(textKey("Edit")), std::nullopt, model.name + "-edit", box);
+        auto* edit =
+            secondary(QString::fromUtf8(textKey("Edit")), std::nullopt, model.name + "-edit", model.title, box);
         const Section::SheetOpening opening = *model.edit;
         edit->onClick = [&store, opening] { openSheet(store, opening); };
         line->addWidget(edit);
@@ -222,16 +228,18 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
     }
     case Kind::suggested:
     case Kind::placeholder: {
-        auto* add = secondary(QString::fromUtf8(model.kind == Kind::suggested ? textKey("Add key") : textKey("Set up")),
-                              model.kind == Kind::suggested ? std::optional<QString>(QStringLiteral("plus")) : std::nullopt,
-                              model.name + "-add", box);
+        auto* add =
+            secondary(QString::fromUtf8(model.kind == Kind::suggested ? textKey("Add key") : textKey("Set up")),
+                      model.kind == Kind::suggested ? std::optional<QString>(QStringLiteral("plus")) : std::nullopt,
+                      model.name + "-add", model.title, box);
         const Section::SheetOpening opening = *model.primary;
         add->onClick = [&store, opening] { openSheet(store, opening); };
         line->addWidget(add);
         break;
     }
     case Kind::local: {
-        auto* edit = secondary(QString::fromUtf8(textKey("Edit")), std::nullopt, model.name + "-edit", box);
+        auto* edit =
+            secondary(QString::fromUtf8(textKey("Edit")), std::nullopt, model.name + "-edit", model.title, box);
         const Section::SheetOpening opening = *model.edit;
         edit->onClick = [&store, opening] { openSheet(store, opening); };
         line->addWidget(edit);
@@ -308,7 +316,8 @@ QWidget* ChatModelsView::buildSection() {
                                                    "key. You can switch any time from the chat."),
                                          section),
                     1, Qt::AlignBottom);
-    auto* add = secondary(QString::fromUtf8(textKey("Add AI provider")), QStringLiteral("plus"), "addProvider", section);
+    auto* add =
+        secondary(QString::fromUtf8(textKey("Add AI provider")), QStringLiteral("plus"), "addProvider", {}, section);
     AppStore* store = &store_;
     add->onClick = [store] { openSheet(*store, {std::nullopt, std::nullopt, 2}); };
     head->addWidget(add, 0, Qt::AlignBottom);

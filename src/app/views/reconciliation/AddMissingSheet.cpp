@@ -10,6 +10,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
@@ -146,6 +147,10 @@ QWidget* AddMissingSheet::buildForm() {
     memo->setObjectName(QStringLiteral("addMissingMemo"));
     memo->onEdited = host_->editor([](Form& f, const QString& text) { f.memo = text.toStdString(); });
     column->addWidget(new FormRow(TextKey("Description"), memo, std::nullopt, form));
+    // The statement line gave its direction, date, amount and words: the sheet opens on what is
+    // left to fill, the category.
+    for (QWidget* given : std::initializer_list<QWidget*>{kind, date, amount, memo})
+        OverlayLayer::markChosenByOpener(given);
 
     auto* category = new AccountPicker(form);
     category->setObjectName(QStringLiteral("addMissingCategory"));

@@ -23,6 +23,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/PaperText.h"
+#include "app/views/reports/model/ReportCells.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/platform/FileIO.h"
@@ -395,7 +396,13 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
         canvas.draw(label, x + indent, labelTop, std::max(10.0, labelWidth - indent),
                     color(muted ? PrintInk::mute : PrintInk::ink));
 
-        if (!heading) {
+        if (layout.isIncomeHeading(row)) {
+            // The captions head the income's columns beside the section's name, in place of the
+            // sale columns' headings the figures below would otherwise stand under.
+            for (int i = 1; i < columns && i <= 3; ++i)
+                canvas.fittedLine(ReportCells::caption(i), pf(7.5), color(PrintInk::mute), cellX(i),
+                                  labelTop + label.height / 2, cell, Align::trailing, 0.6);
+        } else if (!heading) {
             PrintFont scaled = layout.figureFont(row);
             scaled.size *= layout.figureScale();
             const QFont figures = font(scaled);
@@ -408,21 +415,14 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
                     canvas.fill(cellLeft, under + 2.25, cellWidth, 0.75, color(PrintInk::ink));
                 }
             };
-            if (layout.isIncomeHeading(row)) {
-                static const char* const titles[] = {textKey("Gross"), textKey("Tax withheld"), textKey("Net")};
-                for (int i = 1; i < columns && i <= 3; ++i)
-                    canvas.fittedLine(tr(titles[i - 1]), pf(7.5), color(PrintInk::mute), cellX(i), middle, cell,
-                                      Align::trailing, 0.6);
-            } else {
-                for (std::size_t i = 0; i < row.values.size() && static_cast<int>(i) < columns; ++i) {
-                    const PrintCell shown = layout.value(row.values[i], i);
-                    figureCell(shown, cellX(static_cast<int>(i)), cell, grand && row.values[i].has_value());
-                }
-                if (layout.showsChange()) {
-                    const PrintCell shown = layout.change(row);
-                    figureCell(shown, cellX(columns), cell, grand && layout.changeShown(row));
-                    if (layout.showsPercent()) figureCell(layout.percent(row), percentX, 44, false);
-                }
+            for (std::size_t i = 0; i < row.values.size() && static_cast<int>(i) < columns; ++i) {
+                const PrintCell shown = layout.value(row.values[i], i);
+                figureCell(shown, cellX(static_cast<int>(i)), cell, grand && row.values[i].has_value());
+            }
+            if (layout.showsChange()) {
+                const PrintCell shown = layout.change(row);
+                figureCell(shown, cellX(columns), cell, grand && layout.changeShown(row));
+                if (layout.showsPercent()) figureCell(layout.percent(row), percentX, 44, false);
             }
         }
         y += height;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -116,7 +117,8 @@ AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& opened, std:
     auto* settingsRow = row(settings, 20);
     TextLabel* paddingLabel = text(QString(), Theme::uiSmall(), ColorRole::textSecondary, false, settings);
     host_->onRefresh(paddingLabel, [this, paddingLabel] {
-        paddingLabel->setText(kelvo::tr("Space around the logo · %ld%%", LogoFraming::paddingPercent(crop().padding)));
+        paddingLabel->setText(kelvo::tr("Space around the logo · %@",
+                                        CountText::percent(Decimal(static_cast<std::int64_t>(LogoFraming::paddingPercent(crop().padding))) / Decimal(100))));
     });
     auto* padding = host_->bind(new ASlider(settings), [](const Form& form) {
         return ASlider::Props{form.crop.padding, 0, adjustLargestPadding};

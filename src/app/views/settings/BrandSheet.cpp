@@ -373,8 +373,10 @@ QWidget* BrandSheet::payments(QWidget* parent) {
             });
             return card;
         });
-        for (std::size_t at = 0; at < made.size(); ++at)
+        for (std::size_t at = 0; at < made.size(); ++at) {
             if (!(made[at]->detail() == shown[at])) made[at]->setDetail(shown[at]);
+            made[at]->setPlace(at + 1);
+        }
         cards->setVisible(!made.empty());
     });
     auto* add = new IconLink(ownBlocks);

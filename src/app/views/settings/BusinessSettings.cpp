@@ -353,8 +353,10 @@ void BusinessSettings::refreshCards() {
         card->remove = [this, id] { removePayment(id); };
         return card;
     });
-    for (std::size_t at = 0; at < shown.size(); ++at)
+    for (std::size_t at = 0; at < shown.size(); ++at) {
         if (!(shown[at]->detail() == blocks[at])) shown[at]->setDetail(blocks[at]);
+        shown[at]->setPlace(at + 1);
+    }
     cardsColumn_->parentWidget()->setVisible(!shown.empty());
 }
 

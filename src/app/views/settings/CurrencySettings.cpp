@@ -20,6 +20,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/layout/FittingLine.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -278,6 +279,8 @@ void CurrencySettings::refresh() {
         QWidget* prepareButton = SettingsControls::secondary(warning.button, QStringLiteral("plus"), prepareRate, box);
         prepareButton->setObjectName(QStringLiteral("prepareRate-") + QString::fromStdString(code.rawValue()));
         BooksLock::mark(prepareButton);
+        // Every currency short of a rate asks for the same day's: called by its currency too.
+        nameByRow(prepareButton, warning.button, QString::fromStdString(code.rawValue()));
         boxRow->addWidget(prepareButton, 0, Qt::AlignVCenter);
         warningColumn->addWidget(box);
     }

@@ -14,6 +14,7 @@
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/ReminderChip.h"
 #include "app/views/settings/model/NotificationsPage.h"
@@ -142,6 +143,8 @@ QWidget* NotificationSettings::build() {
             made.push_back(chip);
             chip->setObjectName(QStringLiteral("chip%1").arg(days));
             chip->setState(NotificationsPage::chipLabel(days), chosen.contains(days), on);
+            // Every reminder offers the same days: each is called by its reminder as well.
+            nameByRow(chip, NotificationsPage::chipLabel(days), kelvo::tr(reminder.title));
             const Notifier::Kind kind = reminder.kind;
             chip->onToggle = [this, kind, days] { tapChip(kind, days); };
             chipRow->addWidget(chip, 0, Qt::AlignVCenter);

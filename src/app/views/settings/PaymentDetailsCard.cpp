@@ -102,7 +102,7 @@ QWidget* PaymentDetailsCard::addField(const char* label, const char* placeholder
     editor->onEdited = [this, member](const QString& typed) {
         change([member, value = BusinessPage::storedText(typed)](PaymentDetails& block) { block.*member = value; });
     };
-    fields_.push_back({member, editor, QString::fromUtf8(placeholder)});
+    fields_.push_back({member, editor, QString::fromUtf8(placeholder), label});
     return new FormRow(TextKey(label), editor, std::nullopt, this);
 }
 
@@ -143,6 +143,13 @@ void PaymentDetailsCard::setDetail(const PaymentDetails& detail) {
     if (detail.currency) row << QString::fromStdString(detail.currency->rawValue());
     rowButtonHelp(remove_, kelvo::tr("Remove"), row.join(QStringLiteral(" · ")));
     refreshPreview();
+}
+
+void PaymentDetailsCard::setPlace(std::size_t number) {
+    const QString place = QString::number(number);
+    nameByRow(currency_, kelvo::tr("Currency"), place);
+    for (const Field& field : fields_) nameByRow(field.editor, kelvo::tr(field.label), place);
+    nameByRow(note_, kelvo::tr("Note on the invoice"), place);
 }
 
 TextField* PaymentDetailsCard::field(std::optional<std::string> PaymentDetails::* member) const {

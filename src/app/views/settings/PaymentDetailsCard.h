@@ -29,6 +29,9 @@ public:
     PaymentDetailsCard(const Workspace& books, const PaymentDetails& detail, QWidget* parent = nullptr);
 
     void setDetail(const PaymentDetails& detail);
+    /// Calls the card's fields by its place among the cards (from 1) as well, as every card has
+    /// the same fields.
+    void setPlace(std::size_t number);
     [[nodiscard]] const PaymentDetails& detail() const { return detail_; }
 
     /// Applies a change to the stored block (the owner runs it as one step of its books).
@@ -48,6 +51,7 @@ private:
         std::optional<std::string> PaymentDetails::* member;
         TextField* editor;
         QString placeholder; ///< English key
+        const char* label;   ///< English key
     };
     QWidget* addField(const char* label, const char* placeholder, std::optional<std::string> PaymentDetails::* member,
                       bool mono);

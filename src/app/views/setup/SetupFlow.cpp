@@ -14,6 +14,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FittingLine.h"
 #include "app/views/setup/SetupChecklistView.h"
 #include "app/views/setup/SetupConnectView.h"
 #include "app/views/setup/SetupFilesView.h"
@@ -93,20 +94,22 @@ SetupFlow::SetupFlow(AppStore& store, ViewContext& context, AgentChat& chat, QWi
     stageSlot_->setContentsMargins(0, 0, 0, 0);
     stack->addLayout(stageSlot_);
 
-    footer_ = new QWidget(column);
-    footer_->setObjectName(QStringLiteral("setupFooter"));
-    auto* footerRow = new QHBoxLayout(footer_);
-    footerRow->setContentsMargins(0, 4, 0, 0);
-    footerRow->setSpacing(6);
-    footerRow->addWidget(new SymbolIcon(QStringLiteral("timer"), 12, ColorRole::textTertiary, Icons::Weight::regular, footer_));
-    notReady_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, footer_);
+    // The question and the way to skip: the link goes under the question where the column is too
+    // narrow for both on one line, so its longer languages' words show whole.
+    auto* question = new QWidget;
+    auto* questionRow = new QHBoxLayout(question);
+    questionRow->setContentsMargins(0, 0, 0, 0);
+    questionRow->setSpacing(6);
+    questionRow->addWidget(new SymbolIcon(QStringLiteral("timer"), 12, ColorRole::textTertiary, Icons::Weight::regular, question));
+    notReady_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, question);
     notReady_->setObjectName(QStringLiteral("setupNotReady"));
-    footerRow->addWidget(notReady_);
-    skip_ = new SetupLink(QString(), Theme::uiSmall(), ColorRole::accentText, footer_);
+    questionRow->addWidget(notReady_);
+    skip_ = new SetupLink(QString(), Theme::uiSmall(), ColorRole::accentText);
     skip_->setObjectName(QStringLiteral("setupSkip"));
     skip_->onClick = [this] { SetupStore::skip(store_); };
-    footerRow->addWidget(skip_);
-    footerRow->addStretch(1);
+    footer_ = new FittingLine(question, skip_, 6, column);
+    footer_->setObjectName(QStringLiteral("setupFooter"));
+    footer_->setContentsMargins(0, 4, 0, 0);
     stack->addWidget(footer_);
     stack->addStretch(1);
 

@@ -8,6 +8,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/shell/AppMenus.h"
 #include "app/views/shell/ChatRoom.h"
@@ -67,6 +68,11 @@ void MainWindow::fitWindowsToMinimum() {
             window->resize(fitted.size());
         }
     }
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    if (FocusKeeper::of(this)->keepsKeys()) return true;
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 QRect MainWindow::frame() const { return geometry(); }

@@ -41,6 +41,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// The keys pass on to the next control, unless the window's keeper keeps them where they are
+    /// (the control with them hid or was turned off).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     RootView* root_;

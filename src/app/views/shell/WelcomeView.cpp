@@ -213,6 +213,7 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
         options.push_back(any);
     }
     language->setFixedWidth(static_cast<int>(std::ceil(fieldWidth)));
+    language_ = language;
     ASelect::Props props;
     props.options = std::move(options);
     props.selection = QString::fromStdString(store.language());
@@ -229,9 +230,13 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
     languageRow->addStretch(1);
     languageRow->addWidget(new Glyph(QStringLiteral("laptopcomputer"), 12, Icons::Weight::regular,
                                      ColorRole::textTertiary, QSize(16, 16), column_));
-    auto* local = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, column_);
-    local->setText(kelvo::tr("Your books are stored on this computer only"));
-    languageRow->addWidget(local);
+    // Beside the field on one line as long as it fits, else on two (`resizeEvent`): the longer
+    // languages' sentence ("… sur cet ordinateur uniquement") shows whole.
+    storedHere_ = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary,
+                                  kelvo::tr("Your books are stored on this computer only"), column_, true);
+    storedHere_->setObjectName(QStringLiteral("welcomeStoredHere"));
+    storedHere_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    languageRow->addWidget(storedHere_);
     column->addLayout(languageRow);
 
     auto* helpRow = new QHBoxLayout;
@@ -255,6 +260,10 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
 void WelcomeView::resizeEvent(QResizeEvent*) {
     scroll_->setGeometry(rect());
     const int width = std::min(columnWidth, this->width() - 48);
+    // What the sentence beside the language field may take: the column but the field, the
+    // symbol before the sentence and the gaps around it.
+    const int besideField = std::max(0, width - language_->width() - 16 - 2 * 6);
+    storedHere_->setMinimumWidth(std::min(Painting::textWidth(storedHere_->font(), storedHere_->text()), besideField));
     QLayout* column = column_->layout();
     const auto heightAt = [&](int spacing) {
         column->setSpacing(spacing);

@@ -13,6 +13,8 @@ class FilePanels;
 /// the sample, a file), the interface language, a word that the books stay on this computer
 /// and a link to a short page on double-entry bookkeeping. The sample books are open behind
 /// it; any switch of books, "Explore the sample" and the link end it for good.
+class TextLabel;
+
 class WelcomeView : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,10 @@ private:
     QScrollArea* scroll_;
     QWidget* page_;
     QWidget* column_;
+    // The language field and the sentence beside it, which takes one line where the column has
+    // room for it and two where it has not.
+    QWidget* language_ = nullptr;
+    TextLabel* storedHere_ = nullptr;
 };
 
 } // namespace kelvo

@@ -157,6 +157,8 @@ void ReservePanel::refresh() {
     // A number: at the end the amount field beside it puts its amount.
     rate_->setProps({QString::fromStdString(fields_.rate), QStringLiteral("25")});
     paidLabel_->setText(view.paidLabel);
+    // The label above the field, whose year and currency change with the books, calls it.
+    nameByLabel(paidLabel_, paid_);
     paid_->setProps({fields_.paid, books.reporting, QString(), false, 0});
     note_->setText(view.note);
     const bool canSave = ReservePanelModel::read(fields_, Format::state().locale).canSave();

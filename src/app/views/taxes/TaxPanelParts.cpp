@@ -68,10 +68,12 @@ QFont stepValueFont() { return Theme::system(12, QFont::Medium); }
 
 TaxPanelHeader::TaxPanelHeader(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("taxPanelHeader"));
-    setFixedHeight(44);
+    // 44 high, taller where the caption takes a second line.
+    setMinimumHeight(44);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     Painting::followTheme(this);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 0, 10, 0);
+    row->setContentsMargins(16, 6, 10, 6);
     row->setSpacing(4);
     list_ = new TaxLink(Theme::uiMedium(), ColorRole::textSecondary, this);
     list_->setObjectName(QStringLiteral("taxPanelList"));
@@ -83,7 +85,10 @@ TaxPanelHeader::TaxPanelHeader(QWidget* parent) : QWidget(parent) {
     rule_ = new VerticalRule(this);
     row->addWidget(rule_);
     row->addSpacing(6);
-    caption_ = taxLabel({}, Theme::amount(11.5), ColorRole::textTertiary, this);
+    // The codes and the kind of the return wrap rather than lose their end ("· Ventas (IVA) · EUR").
+    caption_ = taxLabel({}, Theme::amount(11.5), ColorRole::textTertiary, this, true);
+    caption_->setObjectName(QStringLiteral("taxPanelCaption"));
+    caption_->keepLeading(Qt::AlignVCenter);
     row->addWidget(caption_, 1);
     previous_ = stepButton(QStringLiteral("chevron.up"), this);
     previous_->setObjectName(QStringLiteral("taxPanelPrevious"));

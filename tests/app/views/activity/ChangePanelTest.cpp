@@ -2,6 +2,7 @@
 // the undo of one record through the store, on the fixture books and on small ones.
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -506,9 +507,11 @@ TEST(ChangePanelTest, AnEntrysCardNamesItInTheOrderOfItsTitle) {
         const ChangeSet& stored = books.set(test::id(1));
         const RecordCardView card = cardOver(*books.store, stored.changes[0], stored, true);
         EXPECT_EQ(card.title, c.card) << c.memo;
-        // The title holds the same text, with nothing around it that would set it apart.
-        EXPECT_TRUE(ChangeTexts::changeTitle(books.store->workspace(), stored).contains(QString::fromStdString(label)))
-            << c.memo;
+        // The title holds the same text, with nothing around it that would set it apart but the
+        // isolates that keep its parts in their order.
+        QString title = ChangeTexts::changeTitle(books.store->workspace(), stored);
+        title.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
+        EXPECT_TRUE(title.contains(QString::fromStdString(label))) << c.memo;
     }
 }
 

@@ -175,8 +175,8 @@ TEST(ChangeTextsTest, AnUndoNamesTheSetItUndidAndFallsBackWhenThatSetIsGone) {
     ChangeSet redo = set(3, A::undid, "", 2, "contacts");
     redo.undoes = test::id(2);
     EXPECT_EQ(ChangeTexts::changeTitle(books, undo), QStringLiteral("Undid: Added Acme"));
-    // An undo of an undo brings the change back: it is named as that change, and is a redo.
-    EXPECT_EQ(ChangeTexts::changeTitle(books, redo), QStringLiteral("Added Acme"));
+    // An undo of an undo brings the change back: a redo of that change.
+    EXPECT_EQ(ChangeTexts::changeTitle(books, redo), QStringLiteral("Redid: Added Acme"));
     EXPECT_FALSE(ChangeTexts::bringsBack(books, undo));
     books.history.append(redo);
     EXPECT_TRUE(ChangeTexts::bringsBack(books, redo));

@@ -31,31 +31,6 @@ namespace {
 
 using test::day;
 
-TEST(AgentTextsTest, PendingArgumentsShowDatesAndNumbersAndLeaveOtherTexts) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"2025-03-01", "Mar 1, 2025"},
-        {"1500", "1,500"},
-        {"1234.5", "1,234.50"},
-        {"1234.567", "1,234.57"},
-        {"-20", "\u221220"},
-        {"0012345678", "12,345,678"}, // ten digits are no date
-        {"2025-03", "2025-03"},
-        {"12-5", "12-5"},
-        {"2025-13-01", "2025-13-01"},
-        {"ACME", "ACME"},
-        {"", ""},
-        {".", "."},
-        {"1.2.3", "1.2.3"},
-        {"1e3", "1e3"},
-    };
-    for (const auto& [text, shown] : cases) EXPECT_EQ(pendingArgument(text), shown) << text;
-
-    PendingChange change;
-    change.summary = "Record a payment of %@ on %@";
-    change.arguments = {"1500", "2025-03-01"};
-    EXPECT_EQ(pendingTitle(change), QStringLiteral("Record a payment of 1,500 on Mar 1, 2025"));
-}
-
 // The title of the change `tool` would leave waiting for `input`, as the pending cards, the
 // pending sheet and the attention list show it.
 QString waitingTitle(std::string_view tool, const JSONValue& input, const Workspace& books) {
@@ -65,6 +40,88 @@ QString waitingTitle(std::string_view tool, const JSONValue& input, const Worksp
     change.arguments = std::move(arguments);
     return pendingTitle(change);
 }
+
+// Each value is written as what its summary says it is: a day, an amount of money, a number of
+// units or a text that stands as it is, digits or not.
+TEST(AgentTextsTest, PendingArgumentsAreWrittenAsWhatTheyAre) {
+    using V = DescribedValue;
+    struct Case {
+        std::string text;
+        V kind;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"2025-03-01", V::date, "Mar 1, 2025"},
+        {"2025-13-01", V::date, "2025-13-01"},
+        {"today", V::date, "today"},
+        {"1500", V::amount, "1,500"},
+        {"1234.5", V::amount, "1,234.50"},
+        {"1234.567", V::amount, "1,234.567"}, // a price in tenths of a cent stays whole
+        {"1500.00", V::amount, "1,500"},
+        {"-20", V::amount, "\u221220"},
+        {"0012345678", V::amount, "12,345,678"},
+        {"40", V::number, "40"},
+        {"40.00", V::number, "40"},
+        {"2.5", V::number, "2.5"},
+        {"0.0001234", V::number, "0.0001234"},
+        {"1250", V::number, "1,250"},
+        {"ACME", V::amount, "ACME"},
+        {"1e3", V::amount, "1e3"},
+        {"1.2.3", V::number, "1.2.3"},
+        {".", V::amount, "."},
+        {"", V::amount, ""},
+        {"12-5", V::number, "12-5"},
+        // Tickers, codes, record numbers and names are texts, whatever their look.
+        {"7203", V::text, "7203"},
+        {"600519", V::text, "600519"},
+        {"2025-03-01", V::text, "2025-03-01"},
+        {"1042", V::text, "1042"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pendingArgument(c.text, c.kind), c.shown) << c.text;
+
+    PendingChange change;
+    change.summary = "Record a payment of %@ on %@";
+    change.arguments = {"1500", "INV-2025"};
+    EXPECT_EQ(pendingTitle(change), QStringLiteral("Record a payment of 1,500 on INV-2025"));
+}
+
+// A trade on a holding named by its code reads with the code as it is and the language's word
+// for shares, as the books keep it waiting now and as older books keep it: the summary and its
+// values are all a waiting change stores.
+TEST(AgentTextsTest, ATradeNamesItsHoldingAsWrittenAndCountsShares) {
+    test::AgentShop shop;
+    const auto trade = [&](const char* kind, const char* holding, const char* quantity, const char* price) {
+        return waitingTitle("record_trade",
+                            JSONValue::makeObject(
+                                {{"kind", kind}, {"holding", holding}, {"quantity", quantity}, {"price", price}}),
+                            shop.books);
+    };
+    struct Case {
+        AppLanguage language;
+        QString buy;
+        QString sell;
+        QString holding;
+    };
+    const std::vector<Case> cases = {
+        {AppLanguage::en, QStringLiteral("Buy 100 7203 at 2,800"), QStringLiteral("Sell 40 600519 at 1,500.50"),
+         QStringLiteral("Add the holding “9984”")},
+        {AppLanguage::ja, QStringLiteral("7203 を 2,800 で 100 株購入"), QStringLiteral("600519 を 1,500.50 で 40 株売却"),
+         QStringLiteral("保有資産「9984」を追加")},
+        {AppLanguage::zh, QStringLiteral("以 2,800 的价格买入 100 股 7203"),
+         QStringLiteral("以 1,500.50 的价格卖出 40 股 600519"), QStringLiteral("添加持仓“9984”")},
+    };
+    for (const Case& c : cases) {
+        const test::ScopedLanguage inLanguage(c.language);
+        EXPECT_EQ(trade("buy", "7203", "100", "2800"), c.buy);
+        EXPECT_EQ(trade("sell", "600519", "40.00", "1500.5"), c.sell);
+        EXPECT_EQ(waitingTitle("save_holding", JSONValue::makeObject({{"name", "9984"}}), shop.books), c.holding);
+        PendingChange kept;
+        kept.summary = "Buy %@ %@ at %@";
+        kept.arguments = {"100", "7203", "2800"};
+        EXPECT_EQ(pendingTitle(kept), c.buy);
+    }
+}
+
 
 TEST(AgentTextsTest, WaitingChangesReadInTheInterfaceLanguageWithTheirValues) {
     const test::AgentShop shop;

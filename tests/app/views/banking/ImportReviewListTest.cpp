@@ -255,11 +255,13 @@ TEST(ImportReviewKeysTest, ARealStatementsLinesAreCategorisedAndLeftOutByKeysAlo
         pressKey(&r.shown.window, Qt::Key_Return);
         EXPECT_EQ(r.choiceOf("COMPASS VENDING").contactID, c.vending.id);
         EXPECT_EQ(QApplication::focusWidget(), r.list());
+        // Each control is called by its line as well: every line has them.
         const std::vector<PartSeen> vending = partsOfCurrentRow(r.list());
+        const std::string line = " · Jan 12, COMPASS VENDING BURNABY BC #000000190";
         ASSERT_GE(vending.size(), 3u);
-        EXPECT_EQ(vending[0], (PartSeen{"Include", "", true, true, ""}));
-        EXPECT_EQ(vending[1], (PartSeen{"Category", "6100 · Office", false, true, "Changed by you"}));
-        EXPECT_EQ(vending[2], (PartSeen{"Contact", "Vending Co", false, true, ""}));
+        EXPECT_EQ(vending[0], (PartSeen{"Include" + line, "", true, true, ""}));
+        EXPECT_EQ(vending[1], (PartSeen{"Category" + line, "6100 · Office", false, true, "Changed by you"}));
+        EXPECT_EQ(vending[2], (PartSeen{"Contact" + line, "Vending Co", false, true, ""}));
 
         // The ATM line, one down, is left out: Left to its tick, Space.
         pressKey(&r.shown.window, Qt::Key_Down);
@@ -325,7 +327,8 @@ TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheC
             pressKey(&r.shown.window, Qt::Key_Tab, tab.modifiers);
             EXPECT_EQ(QApplication::focusWidget(), r.list());
             EXPECT_EQ(r.list()->currentCell(), tab.then) << tab.heard;
-            EXPECT_EQ(news.last(), tab.heard) << "a screen reader is not told the control the ring is on";
+            EXPECT_EQ(news.last(), std::string(tab.heard) + " · Jan 31, Interest Paid")
+                << "a screen reader is not told the control the ring is on, by its line";
         }
         ASSERT_TRUE(r.currentText().starts_with("Interest Paid"));
         typeText(&r.shown.window, QStringLiteral("6800"));

@@ -521,7 +521,10 @@ TEST(ImportSheetTest, APickOnTheColumnsStepKeepsThePickerAndTheScrollAndTheImpor
 // What a screen reader hears of the sheet's header: its name and description, then each step
 // it lists with its state, marked when it is the selected one.
 std::vector<std::string> headerHeard(QWidget* sheet) {
-    std::vector<std::string> heard;
+    // The sheet as a screen reader comes into it: a dialog called by its title.
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(sheet);
+    std::vector<std::string> heard{(dialog->role() == QAccessible::Dialog ? "dialog " : "") +
+                                   dialog->text(QAccessible::Name).toStdString()};
     for (QWidget* header : sheet->findChildren<QWidget*>(QStringLiteral("importHeader"))) {
         if (!header->isVisible()) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(header);
@@ -529,7 +532,8 @@ std::vector<std::string> headerHeard(QWidget* sheet) {
                         face->text(QAccessible::Description).toStdString());
         for (int step = 0; step < face->childCount(); ++step) {
             QAccessibleInterface* child = face->child(step);
-            heard.push_back(child->text(QAccessible::Name).toStdString() + ", " +
+            heard.push_back((child->role() == QAccessible::Heading ? "heading " : "") +
+                            child->text(QAccessible::Name).toStdString() + ", " +
                             child->text(QAccessible::Description).toStdString() +
                             (child->state().selected ? " (selected)" : ""));
         }
@@ -539,9 +543,10 @@ std::vector<std::string> headerHeard(QWidget* sheet) {
 
 // Ctrl+Return moves the sheet on from anywhere in it, as each step's forward button does: from
 // a column's picker to the review, from the review to the posted result, and Done closes it.
-// The header is read as it stands at each step: the title, the file, then the three steps by
-// their number, label and state, the one the sheet is on selected; on the result none is and
-// all are done.
+// The sheet is a dialog called by its title, never by the first words a step shows, and its
+// header is read as it stands at each step: the title and the file, the title as a heading, then
+// the three steps by their number, label and state, the one the sheet is on selected; on the
+// result none is and all are done.
 TEST(ImportSheetTest, ControlReturnMovesOnAsEachStepsForwardButton) {
     const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
     if (!statement) GTEST_SKIP() << "no shared test data";
@@ -551,9 +556,10 @@ TEST(ImportSheetTest, ControlReturnMovesOnAsEachStepsForwardButton) {
         ImportStatementSheet* sheet = opened.sheet;
         SheetInWindow& shown = opened.shown;
         ASSERT_EQ(sheet->step(), Step::columns);
-        EXPECT_EQ(headerHeard(sheet), (std::vector<std::string>{"Import statement | uk-lloyds-debit-credit.csv", "1 File, done",
-                                                                  "2 Columns, current step (selected)",
-                                                                  "3 Review, to come"}));
+        EXPECT_EQ(headerHeard(sheet),
+                  (std::vector<std::string>{"dialog Import statement", "Import statement | uk-lloyds-debit-credit.csv",
+                                            "heading Import statement, ", "1 File, done",
+                                            "2 Columns, current step (selected)", "3 Review, to come"}));
         const auto controlReturn = [](QWidget* where) {
             where->setFocus(Qt::MouseFocusReason);
             letEventsRun();
@@ -565,16 +571,18 @@ TEST(ImportSheetTest, ControlReturnMovesOnAsEachStepsForwardButton) {
         ASSERT_TRUE(role);
         controlReturn(role);
         ASSERT_EQ(sheet->step(), Step::review);
-        EXPECT_EQ(headerHeard(sheet), (std::vector<std::string>{"Import statement | uk-lloyds-debit-credit.csv", "1 File, done",
-                                                                  "2 Columns, done", "3 Review, current step (selected)"}));
+        EXPECT_EQ(headerHeard(sheet),
+                  (std::vector<std::string>{"dialog Import statement", "Import statement | uk-lloyds-debit-credit.csv",
+                                            "heading Import statement, ", "1 File, done", "2 Columns, done",
+                                            "3 Review, current step (selected)"}));
         categorise(*sheet, opened.s);
         letEventsRun();
         controlReturn(sheet);
         ASSERT_EQ(sheet->step(), Step::result);
         EXPECT_EQ(opened.store->workspace().entries.size(), 12u);
-        EXPECT_EQ(headerHeard(sheet),
-                  (std::vector<std::string>{"Statement imported | ", "1 File, done", "2 Columns, done",
-                                            "3 Review, done"}));
+        EXPECT_EQ(headerHeard(sheet), (std::vector<std::string>{"dialog Statement imported", "Statement imported | ",
+                                                                "heading Statement imported, ", "1 File, done",
+                                                                "2 Columns, done", "3 Review, done"}));
         controlReturn(sheet);
         EXPECT_EQ(opened.closed, 1);
     }

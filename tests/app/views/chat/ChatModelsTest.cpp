@@ -129,6 +129,24 @@ TEST(ChatMessageModel, DurationsAndStepTitles) {
     EXPECT_EQ(MessageModel::stepRowTitle(step("record_trade", true, true)), QStringLiteral("Couldn’t finish: Recording a trade"));
 }
 
+// What a message's buttons are called by beside their action: its first line of words, without
+// the markup a reply is written in, cut at a word's end with an ellipsis where it runs long.
+TEST(ChatMessageModel, AMessagesButtonsAreCalledByItsOpeningWords) {
+    const std::pair<const char*, const char*> messages[] = {
+        {"What did we spend on software?", "What did we spend on software?"},
+        {"**$1,240.00** in November.", "$1,240.00 in November."},
+        {"\n\n## Cash this month\nUp 4%.", "Cash this month"},
+        {"- Rent is the largest cost", "Rent is the largest cost"},
+        {"> A quote   with  spaces", "A quote with spaces"},
+        {"The figures of the month, account by account, with what changed",
+         "The figures of the month, account by…"},
+        {"Supercalifragilisticexpialidociousnessandmoreofit", "Supercalifragilisticexpialidociousnessan…"},
+        {"", ""},
+    };
+    for (const auto& [text, opening] : messages)
+        EXPECT_EQ(MessageModel::opening(text), QString::fromUtf8(opening)) << text;
+}
+
 // In Arabic a duration reads in Arabic-Indic digits with the language's own units, and a
 // pending change's card title is worded from its tool and subject, not its English summary.
 TEST(ChatMessageModel, DurationsAndPendingTitlesInTheInterfaceLanguage) {

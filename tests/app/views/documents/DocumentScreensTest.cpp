@@ -567,9 +567,11 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
             auto* description = card->findChild<TextField*>(QStringLiteral("lineDescription"));
             auto* price = card->findChild<MoneyField*>(QStringLiteral("linePrice"));
             ASSERT_TRUE(description && price);
-            // A screen reader names the fields by their columns.
-            EXPECT_EQ(description->editor()->accessibleName().toStdString(), "Description");
-            EXPECT_EQ(price->editor()->accessibleName().toStdString(), "Price");
+            // A screen reader names the fields by their columns and, as every line has them, the
+            // line's number.
+            const std::string number = " · " + std::to_string(i + 1);
+            EXPECT_EQ(description->editor()->accessibleName().toStdString(), "Description" + number);
+            EXPECT_EQ(price->editor()->accessibleName().toStdString(), "Price" + number);
             const QString words = QStringLiteral("Work %1").arg(i + 1);
             typeKeyByKey(description->editor(), words);
             EXPECT_EQ(description->editor()->text().toStdString(), words.toStdString());

@@ -277,7 +277,7 @@ TEST(PanelModelTest, LineDetailsArePlainNumbersAndTermNumbersUseTheNumberStylesD
     const Case cases[] = {
         {AppLanguage::en, "3 h × 1,850.00", "2 × 10.00 · less 5%", "2/3", "less 5%"},
         {AppLanguage::ar, "\u200E3 h × 1,850.00", "2 × 10.00", "2/3", "ناقص \u2066\u200E5%\u2069"},
-        {AppLanguage::de, "3 h × 1,850.00", "2 × 10.00 · abzüglich 5%", "2/3", "abzüglich 5%"},
+        {AppLanguage::de, "3 h × 1,850.00", "2 × 10.00 · abzüglich 5\u00A0%", "2/3", "abzüglich 5\u00A0%"},
     };
     for (const Case& c : cases) {
         const std::string language(c.language == AppLanguage::ar ? "ar" : c.language == AppLanguage::de ? "de" : "en");

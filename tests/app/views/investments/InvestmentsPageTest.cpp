@@ -93,8 +93,9 @@ TEST(InvestmentTextsTest, PercentagesInSentencesTakeTheNumberStylesDigits) {
         {AppLanguage::en, "en", "-3", "\u22123.0%", "4.125", "4.125%"},
         {AppLanguage::en, "en", "0", "0.0%", "5", "5%"},
         {AppLanguage::ar, "ar", "26.34", "+\u206626.3%\u2069", "4.5", "\u20664.5%\u2069"},
-        // Marks and spacing follow the number style (here en_US), as in every interface text.
-        {AppLanguage::fr, "fr", "26.34", "+26.3%", "4.5", "4.5%"},
+        // Marks follow the number style (here en_US), as in every interface text; the space
+        // before the sign is the language's.
+        {AppLanguage::fr, "fr", "26.34", "+26.3\u00A0%", "4.5", "4.5\u00A0%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + c.percent);
@@ -403,7 +404,7 @@ TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheNumberStylesDigits) {
     // a row.
     const Case cases[] = {
         {AppLanguage::en, "en", "+18.8% on cost", "44%", "+18.8%", "+$188.00"},
-        {AppLanguage::de, "de", "+18.8% auf Kosten", "44%", "+18.8%", "+$188.00"},
+        {AppLanguage::de, "de", "+18.8\u00A0% auf Kosten", "44\u00A0%", "+18.8\u00A0%", "+$188.00"},
         {AppLanguage::ar, "ar", "\u2068+\u206618.8%\u2069\u2069 على التكلفة", "\u206644%\u2069", "+18.8%", "+$188.00"},
     };
     for (const Case& c : cases) {

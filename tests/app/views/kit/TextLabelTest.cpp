@@ -302,17 +302,23 @@ TEST(TextLabelTest, AOneLineLabelReadTheWindowsWayLaysALatinLedLineOutRightToLef
         QApplication::processEvents();
         return window.grab().toImage();
     };
-    // A line led by a Latin name, then Arabic, is laid out right to left, the name at the
-    // right; a line led by Arabic was so already.
-    const QString latinLed = QString::fromUtf8("Codex · ٣ تغييرات");
-    const QString arabicLed = QString::fromUtf8("٣ تغييرات · Codex");
+    // A Latin line is laid out right to left, its end at the left; read by its first letter it
+    // runs left to right.
+    const QString latin = QStringLiteral("Codex · 3 changes.");
     for (const Qt::TextElideMode elide : {Qt::ElideRight, Qt::ElideNone}) {
         SCOPED_TRACE(int(elide));
-        EXPECT_NE(painted(elide, TextLabel::Reading::interface, latinLed),
-                  painted(elide, TextLabel::Reading::firstLetter, latinLed));
-        EXPECT_EQ(painted(elide, TextLabel::Reading::interface, arabicLed),
-                  painted(elide, TextLabel::Reading::firstLetter, arabicLed));
+        EXPECT_NE(painted(elide, TextLabel::Reading::interface, latin),
+                  painted(elide, TextLabel::Reading::firstLetter, latin));
     }
+    // A line mixing a Latin name and Arabic reads right to left either way, the name at the
+    // right, as does a line led by Arabic.
+    for (const QString& mixed : {QString::fromUtf8("Codex · ٣ تغييرات"), QString::fromUtf8("٣ تغييرات · Codex")})
+        for (const TextLabel::Reading reading : {TextLabel::Reading::interface, TextLabel::Reading::firstLetter}) {
+            TextLabel label(Theme::uiSmall(), ColorRole::textPrimary);
+            label.setReading(reading);
+            label.setText(mixed);
+            EXPECT_EQ(label.textDirection(), Qt::RightToLeft) << mixed.toStdString() << " reading " << int(reading);
+        }
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 

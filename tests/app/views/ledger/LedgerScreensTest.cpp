@@ -735,9 +735,9 @@ TEST(EntryDetailTest, TheAgentsRowWritesItsMomentAsTheUndoPromptDoesInTheInterfa
             Screens::settle();
             auto* row = detail.findChild<QWidget*>(QStringLiteral("entryProvenance"));
             ASSERT_NE(row, nullptr);
-            const QList<TextLabel*> labels = row->findChildren<TextLabel*>(Qt::FindDirectChildrenOnly);
-            ASSERT_EQ(labels.size(), 2); // "Added by" and the moment
-            when = labels[1]->text();
+            auto* moment = row->findChild<TextLabel*>(QStringLiteral("agentMarkMoment"));
+            ASSERT_NE(moment, nullptr);
+            when = moment->text();
             s.store->confirmUndo(s.store->agentMark(added.id)->id, false);
             ASSERT_TRUE(s.store->confirmation());
             prompt = s.store->confirmation()->message;

@@ -347,19 +347,13 @@ TEST(PlannerViewTest, SuggestedLimitsTakeTypedAmountsAndCreateInOneStep) {
 
 // A new limit made as a user makes it, at both window sizes: the account picked from its list,
 // the limit typed key by key. A limit of zero is said under the field while Save waits; the
-// field shows what was typed and keeps the focus; the saved budget is what was typed. A stored
-// budget opened and left as it is has nothing to save.
+// field shows what was typed and keeps the focus; the saved budget is what was typed.
 TEST(PlannerViewTest, ANewLimitTypedKeyByKeyShowsAndSavesWhatWasTyped) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
         Page page(SampleData::demo(), 1300, QStringLiteral("Budgets"));
         AppStore& store = page.store;
         const std::size_t count = store.workspace().budgets.size();
-        {
-            SheetInWindow untouched(new BudgetEditor(store, page.context, store.workspace().budgets[0], [] {}), size.size);
-            ASSERT_TRUE(untouched.button("budgetSave"));
-            EXPECT_FALSE(untouched.button("budgetSave")->isEnabled());
-        }
         int closed = 0;
         SheetInWindow shown(new BudgetEditor(store, page.context, std::nullopt, [&] { ++closed; }), size.size);
         StyledButton* save = shown.button("budgetSave");
@@ -420,6 +414,53 @@ TEST(PlannerViewTest, ANewLimitTypedKeyByKeyShowsAndSavesWhatWasTyped) {
         ASSERT_EQ(store.workspace().budgets.size(), count + 1);
         EXPECT_EQ(store.workspace().budgets.back().accountID, picked);
         EXPECT_EQ(store.workspace().budgets.back().monthly, Decimal(450));
+    }
+}
+
+// A stored limit opens as plain digits to change ("1500.00", not "1,500.00") with Save on, as
+// it stays while there is an account and a limit above zero: saved untouched it closes and the
+// budget stays as it was. An emptied or zero limit turns Save off, and a limit typed again on.
+TEST(PlannerViewTest, AStoredLimitOpensAsPlainDigitsReadyToSave) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Page page(SampleData::demo(), 1300, QStringLiteral("Budgets"));
+        AppStore& store = page.store;
+        ASSERT_FALSE(store.workspace().budgets.empty());
+        ASSERT_TRUE(store.perform(QStringLiteral("limit"), [](Workspace& books) {
+            Budget budget = books.budgets[0];
+            budget.monthly = Decimal(1500);
+            books.budgets.replace(0, budget);
+        }));
+        const Budget stored = store.workspace().budgets[0];
+        for (const bool untouched : {false, true}) {
+            int closed = 0;
+            SheetInWindow shown(new BudgetEditor(store, page.context, stored, [&] { ++closed; }), size.size);
+            auto* field = shown.find<MoneyField>("budgetAmount");
+            StyledButton* save = shown.button("budgetSave");
+            ASSERT_TRUE(field && save);
+            EXPECT_EQ(field->editor()->text().toStdString(), "1500.00");
+            EXPECT_TRUE(isOnScreen(save));
+            EXPECT_TRUE(save->isEnabled());
+            if (!untouched) {
+                field->editor()->setFocus();
+                field->editor()->selectAll();
+                QTest::keyClick(field->editor(), Qt::Key_Backspace);
+                letEventsRun();
+                EXPECT_EQ(field->editor()->text(), QString());
+                EXPECT_FALSE(save->isEnabled());
+                typeKeyByKey(field->editor(), QStringLiteral("0"));
+                EXPECT_FALSE(save->isEnabled());
+                QTest::keyClick(field->editor(), Qt::Key_Backspace);
+                typeKeyByKey(field->editor(), QStringLiteral("1500"));
+                EXPECT_TRUE(save->isEnabled());
+                continue;
+            }
+            const std::size_t changes = store.workspace().history.size();
+            click(save);
+            EXPECT_EQ(closed, 1);
+            EXPECT_EQ(store.workspace().budgets[0], stored);
+            EXPECT_EQ(store.workspace().history.size(), changes);
+        }
     }
 }
 

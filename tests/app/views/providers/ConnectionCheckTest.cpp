@@ -26,6 +26,7 @@
 #include "support/AccessibleTree.h"
 #include "support/BidiMarks.h"
 #include "support/FakeHttpServer.h"
+#include "support/FocusNews.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
@@ -371,19 +372,21 @@ TEST(ProviderSheetViewTest, EveryStepShowsAndSavesWhatWasTypedAndClicked) {
     }
 }
 
-// Check connection pressed by keys, with a good answer and with a refusal: once the result shows,
-// the keys are still on Check connection, never passed on to Back or Remove, where the next
-// Return would go back or ask to remove the provider.
+// Check connection pressed by keys, with a good answer and with a refusal, each a moment late:
+// while the check runs and once the result shows, the keys are on Check connection, a screen
+// reader told of no other control, never passed on to Back or Remove; a Return pressed while it
+// works does nothing, never goes back or asks to remove the provider; a Tab moves them on.
 TEST(ConnectionCheckTest, CheckConnectionPressedByKeysKeepsTheKeys) {
     for (const bool works : {true, false}) {
         SCOPED_TRACE(works ? "a good answer" : "a refusal");
         SheetFixture f;
+        const std::chrono::milliseconds late(400);
         if (works) {
-            f.server.script({200, modelList});
+            f.server.script({200, modelList, late});
             f.server.script({200, toolCall});
             f.server.script({200, toolCall});
         } else {
-            f.server.script({401, R"({"error":{"message":"invalid key"}})"});
+            f.server.script({401, R"({"error":{"message":"invalid key"}})", late});
         }
         f.type("providerName", "Gateway");
         f.type("providerBaseURL", f.server.address() + "/v1");
@@ -391,13 +394,36 @@ TEST(ConnectionCheckTest, CheckConnectionPressedByKeysKeepsTheKeys) {
         QWidget* check = f.named("checkConnection");
         ASSERT_NE(check, nullptr);
         check->setFocus(Qt::TabFocusReason);
+        const auto keysAt = [] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus ? focus->metaObject()->className() + std::string(" '") + focus->objectName().toStdString() +
+                               "' \"" + focus->accessibleName().toStdString() + "\""
+                         : std::string("nowhere");
+        };
+        test::FocusNews news;
         test::pressKey(&f.shown->window, Qt::Key_Space);
+        ASSERT_TRUE(f.sheet->state().checking) << "the check did not start";
+        EXPECT_EQ(QApplication::focusWidget(), check) << "while it checks the keys went to " << keysAt();
+        test::pressKey(&f.shown->window, Qt::Key_Return);
+        EXPECT_EQ(f.sheet->state().step, 2) << "a Return while it checks went back";
+        EXPECT_FALSE(f.store->confirmation()) << "a Return while it checks asked something";
+        EXPECT_EQ(QApplication::focusWidget(), check) << "while it checks the keys went to " << keysAt();
         ASSERT_TRUE(f.waitForResult());
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr) << "the keys are nowhere";
-        EXPECT_EQ(focus->objectName().toStdString(), "checkConnection")
-            << "the keys went to " << focus->metaObject()->className() << " '" << focus->objectName().toStdString()
-            << "' \"" << focus->accessibleName().toStdString() << "\"";
+        EXPECT_EQ(f.sheet->state().step, 2);
+        EXPECT_EQ(QApplication::focusWidget(), check) << "the keys went to " << keysAt();
+        EXPECT_EQ(news.detour(), "");
+        for (const QString& heard : news.heard())
+            EXPECT_TRUE(heard.startsWith(QStringLiteral("Check"))) << "a screen reader was told of \"" << heard.toStdString() << "\"";
+        if (works) continue;
+        // Tab moves the keys on from the button while it works, and they stay where Tab took them.
+        f.server.script({401, R"({"error":{"message":"invalid key"}})", late});
+        test::pressKey(&f.shown->window, Qt::Key_Space);
+        ASSERT_TRUE(f.sheet->state().checking) << "the second check did not start";
+        test::pressKey(&f.shown->window, Qt::Key_Tab);
+        QWidget* tabbed = QApplication::focusWidget();
+        EXPECT_TRUE(tabbed && tabbed != check && f.sheet->isAncestorOf(tabbed)) << "Tab took the keys to " << keysAt();
+        ASSERT_TRUE(f.waitForResult());
+        EXPECT_EQ(QApplication::focusWidget(), tabbed) << "the keys went to " << keysAt();
     }
 }
 

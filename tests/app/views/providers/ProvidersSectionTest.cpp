@@ -126,7 +126,7 @@ TEST(ProvidersSectionTest, TheMonthColumnMarksItsFiguresAmongItsWords) {
         {"Ollama", "Free", {}},
         {"OpenAI", "US$12.50 of US$50.00", {"US$12.50", "US$50.00"}},
         {"Anthropic", "US$2.00", {"US$2.00"}},
-        {"Claude Code", "42% of weekly limit", {"42"}},
+        {"Claude Code", "42% of weekly limit", {"42%"}},
     };
     for (const auto& c : cases) {
         const auto row = std::find_if(usage.rows.begin(), usage.rows.end(),

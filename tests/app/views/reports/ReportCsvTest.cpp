@@ -3,6 +3,8 @@
 #include "app/views/reports/model/ReportCsv.h"
 #include "core/books/StarterBooks.h"
 #include "core/money/Format.h"
+#include "core/reports/RealizedGainsReport.h"
+#include "support/InvestmentBooks.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
@@ -75,6 +77,38 @@ TEST_F(ReportCsvTest, LabelsASpreadsheetWouldRunAreGuardedAndAmountsStayNumbers)
     const std::string text = ReportCsv::text(ReportContext{books, day("2026-06-30")}, report);
     EXPECT_EQ(text,
               "Line,\"Jun 30, 2026\",\"Jun 30, 2025\"\n\"'=HYPERLINK(\"\"x\"\")\",-3.00,-0.50\n'@SUM(A1),1.00,\n");
+}
+
+// The spreadsheet of realized gains gives what the screen gives: the shares sold as the count they
+// are, a whole one without decimals and a fraction with its own; the income's figures under the
+// captions its heading carries, never under the sales' proceeds and cost.
+TEST_F(ReportCsvTest, RealizedGainsWriteCountsAndTheIncomeUnderItsOwnCaptions) {
+    test::InvestmentBooks shop;
+    const Holding stock = shop.holding("Acme", InvestmentType::stocks, std::nullopt, "ACM");
+    const Holding fund = shop.holding("World fund", InvestmentType::funds);
+    shop.put(TradeKind::buy, stock, "2026-12-01", "100", "10");
+    shop.put(TradeKind::sell, stock, "2026-12-05", "40", "125");
+    shop.put(TradeKind::buy, fund, "2026-12-01", "10", "100");
+    shop.put(TradeKind::sell, fund, "2026-12-06", "2.5", "120");
+    InvestmentTrade dividend = shop.trade(TradeKind::income, stock, "2026-12-07");
+    dividend.amount = dec("300");
+    dividend.taxWithheld = dec("45");
+    shop.put(dividend);
+    const Report report = realizedGainsReport(shop.books, day("2026-12-01"), day("2026-12-31"));
+    EXPECT_EQ(ReportCsv::text(ReportContext{shop.books, day("2026-12-31")}, report),
+              "Line,Quantity,Proceeds,Cost,Gain\n"
+              "Sales\n"
+              "Acme \u00B7 ACM\n"
+              "\"    Dec 5, 2026 \u00B7 Sold 40 shares\",40,5000.00,400.00,4600.00\n"
+              "  Total Acme,,5000.00,400.00,4600.00\n"
+              "World fund\n"
+              "\"    Dec 6, 2026 \u00B7 Sold 2.50 units\",2.5,300.00,250.00,50.00\n"
+              "  Total World fund,,300.00,250.00,50.00\n"
+              "Total realized gains,,5300.00,650.00,4650.00\n"
+              "\"Income \u00B7 gross, tax withheld and net\",,Gross,Tax withheld,Net\n"
+              "  Acme \u00B7 ACM,,300.00,45.00,255.00\n"
+              "Total income,,300.00,45.00,255.00\n"
+              "Realized gains and income,,,,4905.00\n");
 }
 
 } // namespace

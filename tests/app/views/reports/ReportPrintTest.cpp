@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtMath>
 
@@ -43,6 +44,33 @@ std::optional<std::string> pdfText(const std::filesystem::path& path) {
     process.start(QStringLiteral("pdftotext"), {QString::fromStdString(path.string()), QStringLiteral("-")});
     process.waitForFinished(30000);
     return process.readAllStandardOutput().toStdString();
+}
+
+// One word pdftotext reads on a page, where it stands.
+struct PdfWord {
+    QString text;
+    double left = 0;
+    double right = 0;
+    double top = 0;
+};
+
+// The words of the PDF's pages with their boxes, each in its plain letters (Arabic read back in
+// its presentation forms is written in its letters); none without pdftotext.
+std::optional<std::vector<PdfWord>> pdfWords(const std::filesystem::path& path) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return std::nullopt;
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(path.string()), QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (auto found = word.globalMatch(html); found.hasNext();) {
+        const QRegularExpressionMatch m = found.next();
+        words.push_back({m.captured(4).normalized(QString::NormalizationForm_KC), m.captured(1).toDouble(),
+                         m.captured(3).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
 }
 
 class ReportPrintTest : public ::testing::Test {
@@ -647,6 +675,88 @@ TEST_F(ReportPrintTest, AReportPrintsToAPDFThatReadsBack) {
     const std::filesystem::path nowhere = folder.path() / "missing" / "report.pdf";
     EXPECT_THROW(ReportPaper::writePDF(pages, 612, 792, nowhere), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+// On paper the income of realized gains stands under its own captions, gross, tax withheld and
+// net, in every language, not under the sale columns' headings above them; a whole number of
+// shares sold prints without decimals.
+TEST_F(ReportPrintTest, RealizedGainsPrintTheIncomeUnderItsCaptionsAndWholeShares) {
+    Report report;
+    report.kind = ReportKind::realizedGains;
+    for (const char* label : {"Quantity", "Proceeds", "Cost", "Gain"})
+        report.columns.push_back({ReportColumnKind::label, label, day("2026-12-01"), day("2026-12-31")});
+    ReportRow sale = row("sale.1", "Sold %@", ReportRowStyle::detail, {dec("40"), dec("9000"), dec("8912"), dec("88")}, 1);
+    sale.argument = "40 shares";
+    sale.date = day("2026-12-10");
+    ReportRow sales = row("sales", "Sales", ReportRowStyle::section);
+    ReportRow income = row("income", "Income · gross, tax withheld and net", ReportRowStyle::section);
+    sales.translate = income.translate = true;
+    report.rows = {sales,
+                   row("sales.total", "Total realized gains", ReportRowStyle::total,
+                       {std::nullopt, dec("9000"), dec("8912"), dec("88")}),
+                   income,
+                   row("income.1", "Toyota", ReportRowStyle::item, {std::nullopt, dec("5000"), dec("1021"), dec("3979")}),
+                   row("net", "Realized gains and income", ReportRowStyle::grand,
+                       {std::nullopt, std::nullopt, std::nullopt, dec("4067")})};
+    report.rows.insert(report.rows.begin() + 1, sale);
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::fr, AppLanguage::ja, AppLanguage::ar}) {
+        SCOPED_TRACE(enumName(language));
+        const test::ScopedLanguage inLanguage(language);
+        ReportWriterOptions options;
+        options.paper = PaperSize::a4;
+        const std::vector<PrintedPage> pages = ReportPaper::reportPages(context(), report, options);
+        test::TempFolder folder;
+        const std::filesystem::path file = folder.path() / "gains.pdf";
+        ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), file);
+        const std::optional<std::vector<PdfWord>> words = pdfWords(file);
+        if (!words) GTEST_SKIP() << "pdftotext is not installed";
+        const auto wordsOf = [&](const QString& text) {
+            std::vector<const PdfWord*> found;
+            for (const PdfWord& w : *words)
+                if (w.text == text) found.push_back(&w);
+            return found;
+        };
+        // The text standing over `figure` on the line above it: the run of words (of letters, in
+        // Arabic) over it that lie closer together than two columns do, in reading order.
+        const bool rightToLeft = language == AppLanguage::ar;
+        const auto over = [&](const PdfWord& figure) {
+            double line = -1;
+            for (const PdfWord& w : *words)
+                if (w.top < figure.top - 5 && w.top > figure.top - 30) line = std::max(line, w.top);
+            std::vector<const PdfWord*> above;
+            for (const PdfWord& w : *words)
+                if (std::abs(w.top - line) < 2) above.push_back(&w);
+            std::sort(above.begin(), above.end(), [](const PdfWord* a, const PdfWord* b) { return a->left < b->left; });
+            std::vector<std::vector<const PdfWord*>> runs;
+            for (const PdfWord* w : above) {
+                if (runs.empty() || w->left - runs.back().back()->right > 4) runs.emplace_back();
+                runs.back().push_back(w);
+            }
+            for (std::vector<const PdfWord*>& run : runs) {
+                if (run.front()->left >= figure.right || run.back()->right <= figure.left) continue;
+                if (rightToLeft) std::reverse(run.begin(), run.end());
+                QString text;
+                for (const PdfWord* w : run) text += w->text;
+                return text;
+            }
+            return QString();
+        };
+        // Each income figure stands under its own caption.
+        const struct {
+            QString caption;
+            QString figure;
+        } columns[] = {{tr("Gross"), QStringLiteral("5,000.00")},
+                       {tr("Tax withheld"), QStringLiteral("1,021.00")},
+                       {tr("Net"), QStringLiteral("3,979.00")}};
+        for (const auto& c : columns) {
+            const std::vector<const PdfWord*> figure = wordsOf(c.figure);
+            ASSERT_EQ(figure.size(), 1u) << c.figure.toStdString();
+            EXPECT_EQ(over(*figure[0]).toStdString(),
+                      c.caption.normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' ')).toStdString());
+        }
+        EXPECT_EQ(wordsOf(QStringLiteral("40")).size(), 2u); // the quantity cell and the row's label
+        EXPECT_TRUE(wordsOf(QStringLiteral("40.00")).empty());
+    }
 }
 
 TEST_F(ReportPrintTest, TheFiguresOfTheAnalyticsAndForecastPagesPrintTheirLabelsWhole) {

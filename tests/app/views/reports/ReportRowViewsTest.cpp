@@ -115,16 +115,26 @@ TEST_F(ReportRowViewsTest, TheTrialBalanceCheckLineSaysWhetherDebitsEqualCredits
     EXPECT_FALSE(ReportRowViews::check(context, balance));
 }
 
-TEST_F(ReportRowViewsTest, TheRealizedGainsIncomeRowHeadsItsColumnsWithCaptions) {
-    const Workspace books = SampleData::demo();
-    const ReportContext context{books, day("2026-06-30")};
+// A realized gains report of the first half of 2026: its four columns, the `sales` rows, the
+// "income" row heading the income's columns and the `income` rows under it.
+Report realizedGains(std::vector<ReportRow> sales, std::vector<ReportRow> income) {
     Report gains;
     gains.kind = ReportKind::realizedGains;
     for (const char* label : {"Quantity", "Proceeds", "Cost", "Gain"})
         gains.columns.push_back({ReportColumnKind::label, label, day("2026-01-01"), day("2026-06-30")});
-    ReportRow income = row("income", ReportRowStyle::section, {});
-    income.translate = true;
-    gains.rows = {income, row("income.aapl", ReportRowStyle::item, {std::nullopt, dec("10"), dec("1"), dec("9")})};
+    gains.rows = std::move(sales);
+    ReportRow heading = row("income", ReportRowStyle::section, {});
+    heading.translate = true;
+    gains.rows.push_back(heading);
+    gains.rows.insert(gains.rows.end(), income.begin(), income.end());
+    return gains;
+}
+
+TEST_F(ReportRowViewsTest, TheRealizedGainsIncomeRowHeadsItsColumnsWithCaptions) {
+    const Workspace books = SampleData::demo();
+    const ReportContext context{books, day("2026-06-30")};
+    const Report gains =
+        realizedGains({}, {row("income.aapl", ReportRowStyle::item, {std::nullopt, dec("10"), dec("1"), dec("9")})});
     const ReportTableFit fit = ReportTableFit::make(gains, ReportScale::full, {}, 900, 0, measurer);
     const std::vector<ReportRowView> rows = ReportRowViews::rows(context, gains, fit, {}, true, std::nullopt);
     ASSERT_EQ(rows.size(), 2u);
@@ -134,6 +144,51 @@ TEST_F(ReportRowViewsTest, TheRealizedGainsIncomeRowHeadsItsColumnsWithCaptions)
     EXPECT_EQ(rows[0].cells[3].text, QStringLiteral("Net"));
     EXPECT_FALSE(rows[0].change);
     EXPECT_FALSE(rows[1].captions);
+}
+
+// In realized gains a sale's line says its quantity as a count of shares and its money under the
+// sale columns' headings; the income lines under the income row's captions, as they are drawn:
+// gross, tax withheld and net, never proceeds and cost. The quantity keeps its own decimals at
+// every scale, while the money is scaled.
+TEST_F(ReportRowViewsTest, RealizedGainsSayQuantitiesAsCountsAndIncomeUnderItsCaptions) {
+    const Workspace books = SampleData::demo();
+    const ReportContext context{books, day("2026-06-30")};
+    const Report gains = realizedGains(
+        {row("sale.a", ReportRowStyle::detail, {dec("40"), dec("9000"), dec("8912"), dec("88")}),
+         row("sale.b", ReportRowStyle::detail, {dec("2.5"), dec("500"), dec("450"), dec("50")}),
+         row("sale.c", ReportRowStyle::detail, {dec("1250.000"), dec("3000"), dec("2000"), dec("1000")})},
+        {row("income.aapl", ReportRowStyle::item, {std::nullopt, dec("5000"), dec("1021"), dec("3979")}),
+         row("income.total", ReportRowStyle::total, {std::nullopt, dec("5000"), dec("1021"), dec("3979")})});
+    struct Case {
+        ReportScale scale;
+        std::vector<std::string> said;
+    };
+    const std::vector<Case> cases = {
+        {ReportScale::full,
+         {"sale.a, Quantity 40, Proceeds 9,000.00, Cost 8,912.00, Gain 88.00",
+          "sale.b, Quantity 2.5, Proceeds 500.00, Cost 450.00, Gain 50.00",
+          "sale.c, Quantity 1,250, Proceeds 3,000.00, Cost 2,000.00, Gain 1,000.00",
+          "Income, Gross, Tax withheld, Net",
+          "income.aapl, Gross 5,000.00, Tax withheld 1,021.00, Net 3,979.00",
+          "income.total, Gross 5,000.00, Tax withheld 1,021.00, Net 3,979.00"}},
+        {ReportScale::thousands,
+         {"sale.a, Quantity 40, Proceeds 9, Cost 9",
+          "sale.b, Quantity 2.5, Proceeds 1",
+          "sale.c, Quantity 1,250, Proceeds 3, Cost 2, Gain 1",
+          "Income, Gross, Tax withheld, Net",
+          "income.aapl, Gross 5, Tax withheld 1, Net 4",
+          "income.total, Gross 5, Tax withheld 1, Net 4"}},
+    };
+    for (const Case& c : cases) {
+        ReportTableFit fit = ReportTableFit::make(gains, ReportScale::full, {}, 900, 0, measurer);
+        fit.scale = c.scale; // as a report of millions would be shown
+        const std::optional<ReportHeaderView> header = ReportRowViews::header(context, gains, fit);
+        ASSERT_TRUE(header);
+        std::vector<std::string> said;
+        for (const ReportRowView& shown : ReportRowViews::rows(context, gains, fit, {}, false, std::nullopt))
+            said.push_back(ReportRowViews::spokenText(shown, header).toStdString());
+        EXPECT_EQ(said, c.said);
+    }
 }
 
 TEST_F(ReportRowViewsTest, TheHeaderShowsOnlyWithTwoFigureColumns) {

@@ -338,3 +338,37 @@ TEST_F(ReportScreenTest, KeyFiguresAreWorkedOutOncePerBooksAndReport) {
 
 } // namespace
 } // namespace kelvo::report_screen_test
+
+#include "support/AccessibleTree.h"
+#include "support/TestWindow.h"
+
+namespace kelvo::report_screen_test {
+namespace {
+
+// A screen reader hears a holding's dividend under the captions the income row draws over it,
+// gross, tax withheld and net, at the window's default size and its least, and a sale's shares
+// as the count the row shows.
+TEST_F(ReportScreenTest, TheGainsTableSaysIncomeUnderItsCaptions) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        AppStore& store = open(Screen::investmentGains);
+        ReportOptions options = ReportOptionsStore::options(store, ReportKind::realizedGains);
+        options.preset = DatePreset::thisYear;
+        ReportOptionsStore::setOptions(store, options, ReportKind::realizedGains);
+        test::TestWindow window(size);
+        auto* page = new ReportScreen(store, context, ReportKind::realizedGains, window.content());
+        window.setCentralWidget(page);
+        QApplication::processEvents();
+        const auto saying = [&](const char* words) {
+            return test::elementsWhere(
+                page, [&](const QString& name) { return name.contains(QString::fromUtf8(words)); });
+        };
+        // The holding's line and the total under it.
+        EXPECT_EQ(saying("Gross 10.40, Tax withheld 1.56, Net 8.84"), 2);
+        EXPECT_EQ(saying("Proceeds 10.40"), 0);
+        EXPECT_EQ(saying("Cost 1.56"), 0);
+    }
+}
+
+} // namespace
+} // namespace kelvo::report_screen_test

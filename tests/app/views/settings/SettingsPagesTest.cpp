@@ -28,9 +28,9 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/FilterChip.h"
-#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
@@ -53,24 +53,24 @@
 #include "app/views/settings/model/LanguagePage.h"
 #include "app/views/settings/model/NotificationsPage.h"
 #include "app/views/settings/model/PrivacyPage.h"
+#include "core/base/EnumCases.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
-#include "core/samples/SampleData.h"
 #include "core/json/JSONValue.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
-#include "support/ScopedFormatLanguage.h"
-#include "support/ScopedLanguage.h"
-#include "core/base/EnumCases.h"
+#include "core/samples/SampleData.h"
 #include "support/DemoWindow.h"
 #include "support/OnScreen.h"
 #include "support/PaintedText.h"
-#include "support/TestWindow.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/ScopedNumberLocale.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
+#include "support/TestWindow.h"
 #include "support/UserInput.h"
 #include "support/WorkspaceBooks.h"
 #include "views/settings/SettingsPagesFixture.h"
@@ -716,8 +716,8 @@ TEST_F(SettingsPages, ReminderChipsShowACheckOnlyWhenChosen) {
     EXPECT_TRUE(chosen->chosen());
     EXPECT_FALSE(plain->chosen());
     const QFont label = Theme::system(11.5, QFont::Medium);
-    EXPECT_EQ(plain->sizeHint(), QSize(20 + Painting::textWidth(label, plain->accessibleName()), 24));
-    EXPECT_GT(chosen->sizeHint().width(), 20 + Painting::textWidth(label, chosen->accessibleName()) + 4);
+    EXPECT_EQ(plain->sizeHint(), QSize(20 + Painting::textWidth(label, NotificationsPage::chipLabel(14)), 24));
+    EXPECT_GT(chosen->sizeHint().width(), 20 + Painting::textWidth(label, NotificationsPage::chipLabel(7)) + 4);
     static QStringList warnings;
     warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(

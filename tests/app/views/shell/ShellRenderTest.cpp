@@ -40,7 +40,7 @@
 namespace kelvo {
 namespace {
 
-void settle() { test::settleShell(4); }
+void settleRender() { test::settleShell(4); }
 
 void useLanguage(const std::string& code) {
     L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::en));
@@ -95,14 +95,14 @@ const std::vector<State>& states() {
         {"palette-query",
          [](AppStore& store, MainWindow& window) {
              store.setCommandMenuOpen(true);
-             settle();
+             settleRender();
              window.root()->palette()->setQuery(QStringLiteral("s"));
          }},
         {"switcher", [](AppStore& store, MainWindow&) { store.setSwitcherOpen(true); }},
         {"new-workspace",
          [](AppStore& store, MainWindow& window) {
              store.newWorkspace();
-             settle();
+             settleRender();
              // Filled in as the user fills it: the name typed, VAT and its rate, an icon logo
              // and its colour clicked.
              auto* sheet = OverlayLayer::of(&window)->findChild<NewWorkspaceSheet*>();
@@ -142,7 +142,7 @@ const std::vector<State>& states() {
              recent.url = "/home/ana/Documents/Kelvo/Harbor.kelvo";
              recent.summary.name = "Harbor & Pine Studio";
              store.setTrashing(recent);
-             settle();
+             settleRender();
              OverlayLayer::of(&window)->findChild<TrashWorkspaceSheet*>()->type(QStringLiteral("Harbor & Pine"));
          }},
         {"agent-request", [](AppStore& store, MainWindow&) { store.setAgentRequest(sampleRequest()); }},
@@ -193,14 +193,14 @@ QImage render(const Shot& shot, const std::filesystem::path& prefs) {
         MainWindow window(store, services);
         window.resize(shot.width, 900);
         window.show();
-        settle();
+        settleRender();
         for (const State& state : states()) {
             if (state.name == shot.state) state.setUp(store, window);
         }
-        settle();
+        settleRender();
         image = window.grab().toImage();
     }
-    settle();
+    settleRender();
     return image;
 }
 

@@ -200,6 +200,13 @@ std::vector<Field> settings(const ProposalPreview& preview) {
             shown.emplace_back(field, medium(*day));
             continue;
         }
+        // A rate ("12.5%") as every percentage of the interface is written.
+        if (value.ends_with('%')) {
+            if (const std::optional<Decimal> percent = Decimal::parse(std::string_view(value).substr(0, value.size() - 1))) {
+                shown.emplace_back(field, Format::exactRate(*percent / Decimal(100), 2));
+                continue;
+            }
+        }
         shown.emplace_back(field, value);
     }
     return shown;

@@ -9,6 +9,7 @@
 #include "app/store/ToolTitles.h"
 #include "app/views/chat/model/CardModels.h"
 #include "app/views/chat/model/PickerModel.h"
+#include "app/views/chat/model/ReplyTextModel.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
@@ -101,6 +102,21 @@ QString summary(const ChatMessage& message, const std::vector<ChatStep>& steps) 
     }
     if (message.seconds) parts << seconds(*message.seconds);
     return BidiText::joined(parts);
+}
+
+QString opening(const std::string& text) {
+    constexpr qsizetype most = 40;
+    QString line;
+    for (const QString& written : QString::fromStdString(text).split(u'\n')) {
+        line = ReplyTextModel::plainText(ReplyTextModel::inlineRuns(written)).simplified();
+        // A heading's, a quote's and a list item's marks are no words.
+        while (!line.isEmpty() && QStringLiteral("#>-*+").contains(line.front())) line = line.mid(1).trimmed();
+        if (!line.isEmpty()) break;
+    }
+    if (line.size() <= most) return line;
+    qsizetype cut = line.lastIndexOf(u' ', most);
+    if (cut < most / 2) cut = line[most - 1].isHighSurrogate() ? most - 1 : most;
+    return line.left(cut).trimmed() + QChar(0x2026);
 }
 
 std::optional<QString> meta(const ChatMessage& message) {

@@ -39,6 +39,11 @@ namespace MessageModel {
 /// " · "; none when it has none of them.
 [[nodiscard]] std::optional<QString> meta(const ChatMessage& message);
 
+/// What a message's buttons are called by beside their action, as every message has them: its
+/// first line of words without their markup, cut at a word's end after about 40 characters
+/// with an ellipsis.
+[[nodiscard]] QString opening(const std::string& text);
+
 /// The title of a step's row: "Couldn’t finish: …" with its running title when it failed.
 [[nodiscard]] QString stepRowTitle(const ChatStep& step);
 /// What a failed step's row says under its title: its error in the interface language as the

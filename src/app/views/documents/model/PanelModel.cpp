@@ -430,8 +430,9 @@ LinesCard linesCard(const BusinessDocument& document, const Workspace& books, bo
                 // so an Arabic sentence shows "5%" and not its sign before the digits.
                 const QString discount = line.discount->kind == LineDiscountKind::amount
                                              ? plainNumber(line.discount->value, decimals)
-                                             : plainNumber(line.discount->value, wholeOrTwo(line.discount->value)) +
-                                                   QStringLiteral("%");
+                                             : QString::fromStdString(Format::withPercentSign(
+                                                   plainNumber(line.discount->value, wholeOrTwo(line.discount->value))
+                                                       .toStdString()));
                 detail = BidiText::joined({detail, tr("less %@", FigureText::piece(discount))});
             }
             // Quantity, unit and price read left to right also in a right-to-left interface.

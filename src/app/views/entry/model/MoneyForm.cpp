@@ -43,12 +43,7 @@ std::vector<const TaxCode*> taxChoices(const Workspace& books) {
 
 std::string percentText(const Decimal& fraction) {
     const Decimal percent = (fraction * Decimal(100)).rounded(3, RoundingMode::plain);
-    const std::string number = NumberInput::exact(percent, Format::state().locale, 0);
-    // The locale's own percent pattern, taken from one percent written by the formats.
-    std::string pattern = Format::percent(Decimal(1) / Decimal(100));
-    const std::size_t one = pattern.find('1');
-    if (one == std::string::npos) return number + "%";
-    return pattern.replace(one, 1, number);
+    return Format::withPercentSign(NumberInput::exact(percent, Format::state().locale, 0));
 }
 
 std::vector<SelectOption<std::optional<Uuid>>> taxOptions(const Workspace& books, const std::optional<Uuid>& chosen) {

@@ -9,6 +9,7 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/model/ChartHover.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -63,13 +64,13 @@ QString ChartTooltip::spokenRows() const {
 
 QString ChartTooltip::spoken() const {
     const QString said = spokenRows().trimmed();
-    return said.isEmpty() ? title : title + QStringLiteral(": ") + said;
+    return SpokenText::titled(title, said);
 }
 
 QString spokenChart(const std::vector<ChartTooltip>& columns) {
     QStringList parts;
     for (const ChartTooltip& column : columns) parts << column.spoken();
-    return parts.join(QStringLiteral("; "));
+    return SpokenText::listed(parts);
 }
 
 QSizeF ChartTooltip::size() const {

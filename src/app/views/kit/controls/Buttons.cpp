@@ -120,6 +120,12 @@ public:
         const QString own = QAccessibleWidget::text(kind);
         // A row its owner named says the words of its parts its name leaves out as its
         // description, as it has no children to say them.
+        // A choice of a group that its row names (a permission's Allow, Ask first, Off) says the
+        // group as its description: the same choices stand in every such row.
+        if (kind == QAccessible::Description && own.isEmpty() && !combines_ && isRadioChoice(widget()))
+            if (const QWidget* group = widget()->parentWidget();
+                group && group->accessibleName() != text(QAccessible::Name))
+                return group->accessibleName();
         if (kind == QAccessible::Description && combines_ && own.isEmpty()) {
             const QString name = text(QAccessible::Name);
             QStringList rest;
@@ -552,6 +558,15 @@ bool HeaderButton::iconOnly() const {
     return compact && props_.symbol.has_value();
 }
 
+int HeaderButton::widthIn(bool compactHeader) const {
+    const bool only = (compactHeader || (kind_ == Kind::secondary && props_.compact)) && props_.symbol.has_value();
+    int width = only ? 16 : 24 - (kind_ == Kind::secondary ? 4 : 0);
+    if (props_.symbol) width += qRound(Icons::pixelsForPoints(11));
+    if (props_.symbol && !only) width += 6;
+    if (!only) width += Painting::textWidth(font(), text());
+    return width;
+}
+
 void HeaderButton::refreshTexts() {
     const QString title = trKit(props_.title.toStdString());
     setText(title);
@@ -561,14 +576,7 @@ void HeaderButton::refreshTexts() {
     update();
 }
 
-QSize HeaderButton::sizeHint() const {
-    const bool only = iconOnly();
-    int width = only ? 16 : 24 - (kind_ == Kind::secondary ? 4 : 0);
-    if (props_.symbol) width += qRound(Icons::pixelsForPoints(11));
-    if (props_.symbol && !only) width += 6;
-    if (!only) width += Painting::textWidth(font(), text());
-    return QSize(width, 28);
-}
+QSize HeaderButton::sizeHint() const { return QSize(widthIn(headerCompact_), 28); }
 
 void HeaderButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -644,7 +652,7 @@ void Tabs::setProps(const Props& props) {
         tab->setText(tab->title);
         tab->setAccessibleName(tab->title);
         // The count it shows after its title.
-        tab->setAccessibleDescription(tab->count ? QString::fromStdString(L10n::number(*tab->count)) : QString());
+        tab->setAccessibleDescription(countWords(tab->count));
         tab->updateGeometry();
         tab->update();
     }

@@ -199,6 +199,8 @@ public:
     void setHeaderCompact(bool compact);
     [[nodiscard]] bool iconOnly() const;
     [[nodiscard]] QSize sizeHint() const override;
+    /// The width the button takes in a compact header or in a full one.
+    [[nodiscard]] int widthIn(bool compactHeader) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

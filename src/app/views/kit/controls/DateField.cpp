@@ -111,13 +111,17 @@ MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, LocalDate tod
     footerLayout->addStretch(1);
     refreshTitle();
     const auto dayOf = [this](int index) { return *LocalDate::make(month_.year(), month_.month(), index + 1); };
-    exposeRows(this, {[this] { return MonthGrid::of(month_).days; },
-                      [dayOf](int index) { return dateText(dayOf(index), "yMMMMEEEEd", false); },
-                      [this](int index) { return cellRect(index + 1); }, [](int) { return true; },
-                      [this, dayOf](int index) {
-                          if (onPick) onPick(dayOf(index)); // may delete the calendar
-                      },
-                      [this, dayOf](int index) { return dayOf(index) == cursor_; }});
+    PaintedRows days{[this] { return MonthGrid::of(month_).days; },
+                     [dayOf](int index) { return dateText(dayOf(index), "yMMMMEEEEd", false); },
+                     [this](int index) { return cellRect(index + 1); },
+                     [](int) { return true; },
+                     [this, dayOf](int index) {
+                         if (onPick) onPick(dayOf(index)); // may delete the calendar
+                     },
+                     [this, dayOf](int index) { return dayOf(index) == cursor_; }};
+    // The month's arrows and Today stand in the tree after the days.
+    days.keepsChildren = true;
+    exposeRows(this, std::move(days));
 }
 
 void MonthCalendar::refreshTitle() {

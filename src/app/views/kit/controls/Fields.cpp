@@ -349,7 +349,7 @@ void MoneyField::placeHint() {
 
 void MoneyField::showEvent(QShowEvent* event) {
     TextField::showEvent(event);
-    regroup();
+    if (props_.groupsWhenShown) regroup();
 }
 
 void MoneyField::moveEvent(QMoveEvent* event) {

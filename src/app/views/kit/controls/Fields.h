@@ -144,6 +144,10 @@ public:
         /// Left, shown or given a new currency while not focused, the amount is written with
         /// the currency's decimals in full ("20.00"), as a compact amount in a list of them reads.
         bool completesDecimals = false;
+        /// False: a text handed in is shown as written, not regrouped when the field is shown
+        /// (an editor that opens a stored amount as plain digits to change); typing and leaving
+        /// the field regroup it as ever.
+        bool groupsWhenShown = true;
         /// A sheet's main amount: its digits at 24 points and medium weight, in place of `size`.
         bool large = false;
         /// False: the field draws no frame and keeps no padding of its own, for a field that

@@ -38,7 +38,7 @@ void FilterChip::setProps(const Props& props) {
     setToolTip(!props_.help.isEmpty() ? props_.help : props_.compact ? title : QString());
     setAccessibleName(title);
     // The count it shows beside its title.
-    setAccessibleDescription(countText(props_.count));
+    setAccessibleDescription(countText(props_.count).isEmpty() ? QString() : countWords(props_.count));
     setCheckable(true);
     setChecked(props_.on);
     updateGeometry();

@@ -42,6 +42,16 @@ constexpr int listMaxHeight = 300;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
+// What a row is called: its label, or the words the closed field shows for it where those say
+// the label and more (an account's code before its name), so a choice is heard as the field
+// shows it once picked.
+QString spokenLabel(const AnyOption& option) {
+    const QString label = qt(option.label);
+    if (option.fieldLabel)
+        if (const QString field = qt(*option.fieldLabel); field != label && field.contains(label)) return field;
+    return label;
+}
+
 // The height one line of `font` takes in a list row: a line step, which in the Arabic face is
 // less than the line the face reports and more than its letters with their marks need.
 int rowLine(const QFont& font) {
@@ -228,16 +238,16 @@ OptionListView::OptionListView(std::vector<AnyOption> options, QVariant selectio
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     Painting::followTheme(this);
-    exposeRows(this, {[this] { return static_cast<int>(rows_.size()); },
-                      [this](int index) { return qt(options_[rows_[static_cast<std::size_t>(index)].option].label); },
-                      [this](int index) { return rowRect(static_cast<std::size_t>(index)); }, [](int) { return true; },
-                      [this](int index) {
-                          if (onPick) onPick(options_[rows_[static_cast<std::size_t>(index)].option].value); // may delete this list
-                      },
-                      // The row Return picks: from the search field, the one it falls to.
-                      [this](int index) {
-                          return (searched_ ? firstPick() : markedRow()) == static_cast<std::size_t>(index);
-                      }});
+    exposeRows(
+        this,
+        {[this] { return static_cast<int>(rows_.size()); },
+         [this](int index) { return spokenLabel(options_[rows_[static_cast<std::size_t>(index)].option]); },
+         [this](int index) { return rowRect(static_cast<std::size_t>(index)); }, [](int) { return true; },
+         [this](int index) {
+             if (onPick) onPick(options_[rows_[static_cast<std::size_t>(index)].option].value); // may delete this list
+         },
+         // The row Return picks: from the search field, the one it falls to.
+         [this](int index) { return (searched_ ? firstPick() : markedRow()) == static_cast<std::size_t>(index); }});
     setQuery(QString());
 }
 

@@ -122,7 +122,7 @@ void TextLabel::setReading(Reading reading) {
 Qt::LayoutDirection TextLabel::textDirection() const {
     switch (reading_) {
     case Reading::firstLetter: return Painting::textDirection(text(), layoutDirection());
-    case Reading::figuresLeftToRight: return Painting::textDirection(text(), Qt::LeftToRight);
+    case Reading::figuresLeftToRight: return Painting::readingDirection(text(), layoutDirection(), Qt::LeftToRight);
     case Reading::interface: return layoutDirection();
     }
     return layoutDirection();
@@ -183,7 +183,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));
         const QRect box = contentsRect();
-        const QString shown = layoutText(text());
+        const QString shown = layoutText(Painting::drawnLine(text(), textDirection()));
         QTextLayout layout(shown, font());
         QTextOption option;
         // Placed by the label's alignment in the widget's direction, read in the text's own.
@@ -252,11 +252,12 @@ bool TextLabel::paintLeadingLine() {
     // right-to-left window); it stands at the widget's leading edge instead, and reads inside as
     // the plain label reads it: by its first letter, a text without letters (a figure, a line of
     // figures) left to right.
-    const Qt::LayoutDirection reads = Painting::textDirection(text(), Qt::LeftToRight);
+    const Qt::LayoutDirection reads = Painting::readingDirection(text(), layoutDirection(), Qt::LeftToRight);
     const int flags = int(Qt::AlignAbsolute | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
                           (align & Qt::AlignVertical_Mask) |
                           (reads == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight));
-    style()->drawItemText(&painter, box, flags, option.palette, isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&painter, box, flags, option.palette, isEnabled(), Painting::drawnLine(text(), reads),
+                          foregroundRole());
     return true;
 }
 

@@ -34,15 +34,28 @@ QSize FittingLine::minimumSizeHint() const {
             layout_->minimumSize().height()};
 }
 
-void FittingLine::resizeEvent(QResizeEvent* event) {
+void FittingLine::arrange(int width) {
+    const QMargins margins = contentsMargins();
     const int firstWidth = firstLeast_ < 0 ? first_->sizeHint().width() : firstLeast_;
-    const bool together = firstWidth + layout_->spacing() + second_->sizeHint().width() <= event->size().width();
+    const bool together =
+        firstWidth + layout_->spacing() + second_->sizeHint().width() <= width - margins.left() - margins.right();
     const QBoxLayout::Direction wanted = together ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (layout_->direction() != wanted) {
         layout_->setDirection(wanted);
         updateGeometry();
     }
+}
+
+void FittingLine::resizeEvent(QResizeEvent* event) {
+    arrange(event->size().width());
     QWidget::resizeEvent(event);
+}
+
+bool FittingLine::event(QEvent* event) {
+    // A group whose texts changed (another language) asks for room again: the arrangement is
+    // chosen again for the line's width.
+    if (event->type() == QEvent::LayoutRequest && width() > 0) arrange(width());
+    return QWidget::event(event);
 }
 
 } // namespace kelvo

@@ -22,8 +22,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    /// Side by side or the second under the first, for the line `width` wide.
+    void arrange(int width);
     QWidget* first_;
     QWidget* second_;
     /// The first's least width beside the second; none (−1): its preferred width.

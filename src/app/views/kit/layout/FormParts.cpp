@@ -66,7 +66,10 @@ void nameByLabel(QLabel* label, QWidget* content) {
     nameByText(label->text(), content);
 }
 
-void nameByText(const QString& name, QWidget* content) {
+namespace {
+
+// What a name given to `content` names: the control in it the keys go to and the content itself.
+std::vector<QWidget*> nameTargets(QWidget* content) {
     std::vector<QWidget*> targets{content->focusProxy() ? content->focusProxy() : content};
     if (!(targets.front()->focusPolicy() & Qt::TabFocus)) {
         std::vector<QWidget*> typed;
@@ -81,7 +84,13 @@ void nameByText(const QString& name, QWidget* content) {
         targets = !typed.empty() ? typed : focusable;
     }
     targets.push_back(content);
-    for (QWidget* named : targets)
+    return targets;
+}
+
+} // namespace
+
+void nameByText(const QString& name, QWidget* content) {
+    for (QWidget* named : nameTargets(content))
         // Unnamed, or named by the kit (a fallback, another row's label): not by its owner.
         if (!named->property("kelvoOwnName").toBool() &&
             (named->accessibleName().isEmpty() ||
@@ -94,6 +103,12 @@ void nameByText(const QString& name, QWidget* content) {
 void nameAsOwner(QWidget* control, const QString& name) {
     control->setAccessibleName(name);
     control->setProperty("kelvoOwnName", true);
+}
+
+void nameByRow(QWidget* content, const QString& name, const QString& row) {
+    const QString named = rowName(name, row);
+    for (QWidget* target : nameTargets(content))
+        if (target->accessibleName() != named) nameAsOwner(target, named);
 }
 
 void FormRow::setHintText(const QString& shown, bool keepRoom) {

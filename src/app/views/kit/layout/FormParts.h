@@ -43,6 +43,11 @@ private:
 void nameByLabel(QLabel* label, QWidget* content);
 /// Names `content` by `name` as `nameByLabel` does, for a label the row paints itself.
 void nameByText(const QString& name, QWidget* content);
+/// Names `content`, a control repeated on every row of a list (a line's Debit, a reminder's
+/// "7 days", a provider's Edit), by what it is for and the row it stands in (`rowName`), as
+/// `nameByText` does and for good, as `nameAsOwner` does: the words of a button stay first.
+/// Call again when the row's words change.
+void nameByRow(QWidget* content, const QString& name, const QString& row);
 /// Names `control` for good, as its owner: neither the row it stands in nor a fallback of the
 /// kit's (a select's choice) names it otherwise, though that name be the same words (a file
 /// column's picker called "Symbol" while it means the symbol).

@@ -1,6 +1,7 @@
 #include "app/views/kit/layout/PanelParts.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QStyle>
 
@@ -9,6 +10,10 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
+#include "app/views/kit/controls/AIBadge.h"
+#include "app/views/kit/controls/IconLink.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FittingLine.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/model/PanelParts.h"
 
@@ -206,6 +211,37 @@ void PanelMoreMenu::setProps(Props props) {
 void PanelMoreMenu::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) iconHelp(this, kelvo::tr("More"));
     ADropdown::changeEvent(event);
+}
+
+PanelAgentMark::PanelAgentMark(Props props, QWidget* parent) : QWidget(parent) {
+    setMinimumHeight(26);
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(8);
+    auto* label = new TextLabel(Theme::ui(), ColorRole::textTertiary, this);
+    label->setText(trKit(props.added ? "Added by" : "Changed by"));
+    label->setElide(Qt::ElideRight);
+    label->setFixedSize(static_cast<int>(PanelParts::factLabelWidth), 26);
+    line->addWidget(label, 0, Qt::AlignTop);
+    auto* who = new QWidget;
+    who->setMinimumHeight(26);
+    auto* whoLine = new QHBoxLayout(who);
+    whoLine->setContentsMargins(0, 0, 0, 0);
+    whoLine->setSpacing(8);
+    whoLine->addWidget(new AIBadge(props.author, false, who));
+    auto* moment = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, who);
+    moment->setObjectName(QStringLiteral("agentMarkMoment"));
+    moment->setText(props.moment);
+    moment->setElide(Qt::ElideRight);
+    moment->setToolTip(props.moment);
+    whoLine->addWidget(moment);
+    auto* undo = new IconLink;
+    undo->setObjectName(QStringLiteral("agentMarkUndo"));
+    undo->setProps({.title = trKit("Undo"), .symbol = QStringLiteral("arrow.uturn.backward"), .font = Theme::uiSmall()});
+    undo->setMinimumHeight(26);
+    undo->setToolTip(props.undoHelp);
+    undo->onClick = std::move(props.undo);
+    line->addWidget(new FittingLine(who, undo, 8, this), 1);
 }
 
 } // namespace kelvo

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,24 @@ private:
     QPointer<QWidget> valueWidget_;
     QStringList labelLines_;
     QStringList valueLines_;
+};
+
+/// Which agent made or last changed the record a detail panel shows, and when, with the way to
+/// undo it: "Changed by" in the facts' label column, the agent's badge and the moment, then the
+/// undo. Where the panel is too narrow for the three on one line the undo goes under the badge
+/// and the moment, so the moment shows whole in every language ("vor 3 Tagen", "il y a 3
+/// jours"); the moment's tip gives it too.
+class PanelAgentMark : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        bool added = false;    ///< "Added by" rather than "Changed by"
+        QString author;        ///< the agent's name, shown as it is
+        QString moment;        ///< when, shown as it is
+        QString undoHelp;      ///< the undo's tip, shown as it is
+        std::function<void()> undo;
+    };
+    explicit PanelAgentMark(Props props, QWidget* parent = nullptr);
 };
 
 /// The title of a section of a detail panel, with an optional detail after it on the same

@@ -163,7 +163,10 @@ QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 }
 
 void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QListView::currentChanged(current, previous);
+    // Past the list view's own, which tells assistive technologies the row is focused even
+    // while the keys are elsewhere (a list refilled after a change made from its panel): the row
+    // the keys are on is told below, only while the list has them.
+    QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
     if (!hasFocus() || !current.isValid()) return;
     currentRowChanged(this, current.row());
     // The open row's panel follows the keys to the row they moved to, once the move is done (the
@@ -199,10 +202,17 @@ void ListView::followChoice() {
 }
 
 void ListView::focusInEvent(QFocusEvent* event) {
-    // The keys come in on the row of what is open, not on the first row.
-    if (!currentIndex().isValid()) placeCurrent(chosenRow());
+    // The keys come in on the row of what is open (a record the change just made or chose), not
+    // on the first row nor on the one they left; back from a menu or another window, where they
+    // were.
+    const bool back = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+    if (!currentIndex().isValid() || !back) placeCurrent(chosenRow());
     QListView::focusInEvent(event);
-    if (currentIndex().isValid()) currentRowChanged(this, currentIndex().row());
+    // Said once the list itself is told focused (after this event), so a screen reader ends on
+    // the row.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && currentIndex().isValid()) currentRowChanged(this, currentIndex().row());
+    });
     viewport()->update();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/l10n/Tr.h"
+
 namespace kelvo::SpokenText {
 
 namespace {
@@ -26,6 +28,15 @@ QString joined(const QStringList& parts) {
 QString labelled(const QString& label, const QString& value) {
     if (saysNothing(value)) return {};
     return label.isEmpty() ? value : label + QLatin1Char(' ') + value;
+}
+
+QString titled(const QString& title, const QString& said) {
+    return said.isEmpty() ? title : kelvo::tr("%@: %@", title, said);
+}
+
+QString listed(const QStringList& items) {
+    // The tables' own mark between two items, their places left empty.
+    return items.join(kelvo::tr("%@; %@", QString(), QString()));
 }
 
 } // namespace kelvo::SpokenText

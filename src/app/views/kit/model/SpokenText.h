@@ -16,4 +16,13 @@ namespace kelvo::SpokenText {
 /// that says nothing (empty, or the dash of none).
 [[nodiscard]] QString labelled(const QString& label, const QString& value);
 
+/// `title` before what is said under it, as the interface language writes a label before its
+/// value: "Cash: $1,200", "Trésorerie : …", "现金：…"; the title alone when nothing is said.
+[[nodiscard]] QString titled(const QString& title, const QString& said);
+
+/// `items` read one after another (a chart's columns, its notes), parted as the interface
+/// language parts a list of sentences: "Jan: $1; Feb: $2", in Chinese with "；", in French
+/// with " ; ".
+[[nodiscard]] QString listed(const QStringList& items);
+
 } // namespace kelvo::SpokenText

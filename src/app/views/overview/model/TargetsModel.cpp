@@ -13,7 +13,8 @@ namespace kelvo::TargetsModel {
 
 QString percentText(const Decimal& progress) {
     const bool small = progress.signum() > 0 && progress < Decimal::parse("0.1").value();
-    return OverviewText::number(progress * Decimal(100), small ? 1 : 0) + QLatin1Char('%');
+    return QString::fromStdString(
+        Format::withPercentSign(OverviewText::number(progress * Decimal(100), small ? 1 : 0).toStdString()));
 }
 
 double fillWidth(double progress, double width) {

@@ -130,24 +130,7 @@ std::string RateText::text(const Decimal& rate, const CurrencyCode& from, const 
     return digits + "\u00A0" + sign(signOf) + " = " + unitText(unitOf);
 }
 
-std::string RateText::sign(const CurrencyCode& currency) {
-    const std::string text = Format::money(Decimal(1), currency);
-    std::string out;
-    for (std::size_t at = 0; at < text.size();) {
-        if (text.compare(at, 3, "\u202F") == 0 || text.compare(at, 2, "\u00A0") == 0) {
-            at += text.compare(at, 3, "\u202F") == 0 ? 3 : 2;
-            continue;
-        }
-        const char c = text[at];
-        if ((c >= '0' && c <= '9') || c == '.' || c == ',' || c == ' ' || c == '\t') {
-            ++at;
-            continue;
-        }
-        out += c;
-        ++at;
-    }
-    return out.empty() ? currency.symbol() : out;
-}
+std::string RateText::sign(const CurrencyCode& currency) { return Format::currencySign(currency); }
 
 std::string languageName(AppLanguage language, AppLanguage in) {
     icu::UnicodeString name;

@@ -131,7 +131,7 @@ std::vector<PrintedLine> printedLines(const BusinessDocument& document, std::opt
             if (line.discount) {
                 const bool percent = line.discount->kind == LineDiscountKind::percent;
                 const std::string value =
-                    percent ? t.number(line.discount->value, DocumentPrint::quantityScale(line.discount->value)) + "%"
+                    percent ? t.percent(line.discount->value, DocumentPrint::quantityScale(line.discount->value))
                             : t.number(line.discount->value, minor);
                 row.discount = "\u2212" + value;
                 row.discountNote = discountWord + " " + (percent ? value + printedSeparator(t.language) : std::string()) + "\u2212" +
@@ -543,7 +543,7 @@ std::string PaperPage::totalLabel(const DocumentPrint::TotalKind& kind) const {
         return text("Discount");
     case TotalCase::tax: {
         const Decimal percent = kind.rate * Decimal(100);
-        const std::string rate = t_.number(percent, DocumentPrint::quantityScale(percent)) + "%";
+        const std::string rate = t_.percent(percent, DocumentPrint::quantityScale(percent));
         return format("%@ on %@", {kind.name + " " + rate, number(kind.base)});
     }
     case TotalCase::total:

@@ -373,8 +373,9 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
         row.sub = backend == AgentBackend::claudeCode ? kelvo::tr("Your Claude plan") : kelvo::tr("Your ChatGPT plan");
         row.messages = programMessages;
         if (weekly) {
-            const QString percent = count(static_cast<std::int64_t>(std::round(weekly->used * 100)));
-            row.amount = figured(kelvo::tr("%@%% of weekly limit", percent), {percent});
+            const QString percent = QString::fromStdString(
+                Format::withPercentSign(count(static_cast<std::int64_t>(std::round(weekly->used * 100))).toStdString()));
+            row.amount = figured(kelvo::tr("%@ of weekly limit", percent), {percent});
             row.used = weekly->used;
         } else {
             row.amount = figured(kelvo::tr("Your plan"));

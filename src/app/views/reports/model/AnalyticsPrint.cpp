@@ -32,6 +32,11 @@ QString grouped(const Decimal& value, int decimals) {
                                                                                        : digits;
 }
 
+// A value in percent with one decimal, as every percentage is written.
+QString percentFigure(const Decimal& percent) {
+    return QString::fromStdString(Format::percentFigure(percent, 1, RoundingMode::plain));
+}
+
 QString percentOf(const Decimal& part, const Decimal& whole) {
     return QString::fromStdString(Format::percent(whole > Decimal() ? part / whole : Decimal()));
 }
@@ -141,7 +146,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
             {tr("Revenue · %@", m.rangeLabel()), money(revenue, books),
              printedMonthSpan(m.rangeFrom(), last.start.startOfMonth())},
             {tr("Profit · %@", m.rangeLabel()), money(profit, books),
-             revenue > Decimal() ? tr("%@%% margin", grouped(profit / revenue * Decimal(100), 1)) : QString()},
+             revenue > Decimal() ? tr("%@ margin", percentFigure(profit / revenue * Decimal(100))) : QString()},
             {tr("Cash · %@", ReportCaptions::date(m.asOf, "MMMd")), money(analytics.ledger().cash(m.asOf), books),
              burn.zeroRevenueRunwayMonths ? tr("%@ mo if revenue stopped", grouped(*burn.zeroRevenueRunwayMonths, 1))
                                           : QString()},
@@ -232,10 +237,8 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
         const InvestmentSummary summary = investmentSummary(books, m.asOf);
         const std::string year = std::to_string(m.asOf.year());
         QString onCost;
-        if (const std::optional<Decimal> percent = summary.unrealizedPercent()) {
-            const QString sign = percent->signum() > 0 ? QStringLiteral("+") : QString();
-            onCost = tr("%@ on cost", sign + grouped(*percent, 1) + u'%');
-        }
+        if (const std::optional<Decimal> percent = summary.unrealizedPercent())
+            onCost = tr("%@ on cost", QString::fromStdString(Format::signedPercent(*percent, 1, RoundingMode::plain)));
         page.investments = {
             {trc("Value", "worth"), money(summary.value, books), QString()},
             {tr("Unrealized gain"), money(summary.value - summary.cost, books, true), onCost},

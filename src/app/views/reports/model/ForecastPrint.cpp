@@ -88,7 +88,7 @@ ForecastPage page(const Workspace& books, LocalDate today, const std::vector<For
          tr("avg %@ / mo", compact(books, sixCount > 0 ? net6 / Decimal(static_cast<std::int64_t>(sixCount)) : Decimal(0),
                                    true))},
         {tr("Last month’s accuracy"),
-         accuracy ? QString::fromStdString(Format::accounting(accuracy->score() * Decimal(100), 0)) + u'%'
+         accuracy ? QString::fromStdString(Format::percentFigure(accuracy->score() * Decimal(100), 0, RoundingMode::plain))
                   : QStringLiteral("\u2014"),
          accuracy ? tr("%@ forecast vs actual", ReportCaptions::date(accuracy->month, "LLL", true)) : QString()},
     };

@@ -6,8 +6,10 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/reports/model/PaperFrame.h"
+#include "app/views/reports/model/ReportCells.h"
 #include "app/views/reports/model/ReportPagination.h"
 #include "core/money/Format.h"
+#include "core/reports/RealizedGainsReport.h"
 #include "core/reports/ReportMath.h"
 
 namespace kelvo {
@@ -185,7 +187,7 @@ bool PrintTableLayout::isEmphasised(const ReportRow& row) {
 }
 
 bool PrintTableLayout::isIncomeHeading(const ReportRow& row) const {
-    return printed_->report.kind == ReportKind::realizedGains && row.id == "income";
+    return RealizedIncome::heads(printed_->report, row);
 }
 
 double PrintTableLayout::baseHeight(ReportRowStyle style) noexcept {
@@ -229,6 +231,7 @@ double PrintTableLayout::rowHeight(const ReportRow& row, double labelWidth) cons
 PrintCell PrintTableLayout::value(const std::optional<Decimal>& amount, std::size_t index) const {
     const Report& report = printed_->report;
     if (index < report.columns.size() && !report.columns[index].available) return {QStringLiteral("\u2014"), true};
+    if (amount && ReportCells::countsUnits(report, static_cast<int>(index))) return {ReportCells::units(*amount), false};
     if (amount) return {ReportCaptions::scaledText(printed_->amounts, *amount), false};
     return {report.kind == ReportKind::trialBalance ? QStringLiteral("\u2014") : QString(), true};
 }

@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/reports/model/ReportFootnote.h"
 #include "core/base/TextKey.h"
+#include "core/reports/RealizedGainsReport.h"
 #include "core/reports/ReportScale.h"
 
 namespace kelvo {
@@ -83,7 +84,7 @@ PrintedReport PrintedReport::prepare(const ReportContext& context, const Report&
 
     printed.columnTitles = ReportCaptions::columnTitles(context, report);
     for (const ReportRow& row : report.rows) {
-        if (report.kind == ReportKind::realizedGains && row.id == "income") {
+        if (RealizedIncome::heads(report, row)) {
             printed.labels[row.id] = tr("Income");
             continue;
         }

@@ -4,7 +4,9 @@
 #include "core/base/TextKey.h"
 #include "app/views/reports/model/ReportCaptions.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/HoldingTexts.h"
 #include "core/money/Format.h"
+#include "core/reports/RealizedGainsReport.h"
 #include "core/reports/ReportMath.h"
 
 namespace kelvo::ReportCells {
@@ -31,6 +33,7 @@ std::optional<Decimal> valueAt(const ReportRow& row, int column) {
 
 QString text(const Report& report, const ReportTableFit& fit, const std::optional<Decimal>& value, int column) {
     if (unavailable(report, column)) return dash;
+    if (value && countsUnits(report, column)) return units(*value);
     if (value) return ReportCaptions::scaledText(fit.scale, *value);
     if (report.kind == ReportKind::trialBalance) return dash;
     if (isAgingKind(report.kind) && column != static_cast<int>(report.columns.size()) - 1) return dash;
@@ -64,17 +67,22 @@ ReportCell value(const Report& report, const ReportTableFit& fit, const ReportRo
     return {shown, valueColor(report, row, v, column, muted)};
 }
 
-bool hasCaptions(const Report& report, const ReportRow& row) {
-    return report.kind == ReportKind::realizedGains && row.id == "income";
-}
+bool hasCaptions(const Report& report, const ReportRow& row) { return RealizedIncome::heads(report, row); }
 
 QString caption(int column) {
-    switch (column) {
-    case 1: return tr("Gross");
-    case 2: return tr("Tax withheld");
-    case 3: return tr("Net");
-    default: return {};
-    }
+    const auto at = static_cast<std::size_t>(column) - RealizedIncome::firstColumn;
+    if (column < 0 || at >= RealizedIncome::captions.size()) return {};
+    return tr(RealizedIncome::captions[at]);
+}
+
+bool underCaptions(const Report& report, const ReportRow& row) { return RealizedIncome::underCaptions(report, row); }
+
+bool countsUnits(const Report& report, int column) {
+    return report.kind == ReportKind::realizedGains && column == 0;
+}
+
+QString units(const Decimal& quantity) {
+    return HoldingTexts::number(quantity, HoldingTexts::neededDecimals(quantity));
 }
 
 bool setsApart(const Report& report, int column) {

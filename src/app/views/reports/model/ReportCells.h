@@ -31,7 +31,7 @@ struct ReportChangeCells {
 namespace ReportCells {
 
 /// The text of the value `value` in column `column`: "—" for a column before the books start;
-/// the scaled figure; for a missing value "—" in a trial balance and in the bucket columns of an
+/// the scaled figure (a number of units as `units` writes it); for a missing value "—" in a trial balance and in the bucket columns of an
 /// aging, else empty.
 [[nodiscard]] QString text(const Report& report, const ReportTableFit& fit, const std::optional<Decimal>& value,
                            int column);
@@ -48,6 +48,15 @@ namespace ReportCells {
 [[nodiscard]] bool hasCaptions(const Report& report, const ReportRow& row);
 /// The caption over column `column` of that row: "Gross", "Tax withheld", "Net" over 1 to 3.
 [[nodiscard]] QString caption(int column);
+/// Whether the row's figures stand under those captions rather than the header's: the income
+/// of each holding and its total in realized gains.
+[[nodiscard]] bool underCaptions(const Report& report, const ReportRow& row);
+/// Whether column `column` holds numbers of units, not money: the quantity sold in realized
+/// gains, written as `units` writes it and never scaled.
+[[nodiscard]] bool countsUnits(const Report& report, int column);
+/// A number of units grouped in the number locale, with the decimals it has and none when
+/// whole ("40", "2.5").
+[[nodiscard]] QString units(const Decimal& quantity);
 /// Whether the cell of column `column` gets 12 extra points on its leading side: the last
 /// column of a report with period or fiscal-year columns.
 [[nodiscard]] bool setsApart(const Report& report, int column);

@@ -1,6 +1,7 @@
 #include "app/views/reports/model/ReportCsv.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/reports/model/ReportCells.h"
 #include "core/base/CSVText.h"
 #include "core/money/Format.h"
 
@@ -20,8 +21,21 @@ std::string text(const ReportContext& context, const Report& report) {
         const int levels = row.indent + (row.style == ReportRowStyle::item || row.style == ReportRowStyle::detail ? 1 : 0);
         std::vector<std::string> fields{std::string(static_cast<std::size_t>(2 * std::max(0, levels)), ' ') +
                                         ReportCaptions::label(row, report).toStdString()};
-        for (std::size_t i = 0; i < row.values.size(); ++i)
-            fields.push_back(row.values[i] && available(i) ? Format::csv(*row.values[i], decimals) : std::string());
+        // The income's heading carries its captions in the columns the income's figures fill,
+        // as on screen, so a spreadsheet never heads a withheld tax "Cost".
+        if (ReportCells::hasCaptions(report, row)) {
+            for (std::size_t i = 0; i < report.columns.size(); ++i)
+                fields.push_back(ReportCells::caption(static_cast<int>(i)).toStdString());
+        }
+        for (std::size_t i = 0; i < row.values.size(); ++i) {
+            const std::optional<Decimal>& value = row.values[i];
+            if (!value || !available(i))
+                fields.emplace_back();
+            else if (ReportCells::countsUnits(report, static_cast<int>(i)))
+                fields.push_back(value->toString()); // a count, with the decimals it has: 40, 2.5
+            else
+                fields.push_back(Format::csv(*value, decimals));
+        }
         // The change's field is always written, empty without both values, so the columns stay
         // under their headings.
         if (report.showsChange) {

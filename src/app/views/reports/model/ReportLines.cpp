@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "app/views/reports/model/ReportCaptions.h"
+#include "core/reports/RealizedGainsReport.h"
 
 namespace kelvo::ReportLines {
 
@@ -119,7 +120,7 @@ ReportLineLook look(const ReportLine& line, const Report& report, bool first) {
     const bool valueless = row.values.empty();
     look.heading = (row.style == ReportRowStyle::group && valueless) ||
                    (row.style == ReportRowStyle::section && !line.emptySection);
-    look.showsFigures = !look.heading || (report.kind == ReportKind::realizedGains && row.id == "income");
+    look.showsFigures = !look.heading || RealizedIncome::heads(report, row);
     look.semiboldFigures = row.style == ReportRowStyle::subtotal || row.style == ReportRowStyle::total ||
                            row.style == ReportRowStyle::grand;
     if (look.band) {
@@ -178,7 +179,7 @@ double height(const ReportLineLook& look, double content) {
 
 ReportLabelParts labelParts(const ReportLine& line, const Report& report, const Workspace& books, bool showsCodes) {
     const ReportRow& row = line.row;
-    if (report.kind == ReportKind::realizedGains && row.id == "income") return {std::nullopt, tr("Income")};
+    if (RealizedIncome::heads(report, row)) return {std::nullopt, tr("Income")};
     if (row.accountID && (row.style == ReportRowStyle::item || row.style == ReportRowStyle::detail) && !row.translate &&
         report.kind != ReportKind::realizedGains) {
         for (const Account& account : books.accounts) {

@@ -42,9 +42,11 @@ ReportRowView view(const ReportContext& context, const Report& report, const Rep
                 shown.setApart.push_back(false);
             }
         } else {
+            const bool underCaptions = ReportCells::underCaptions(report, row);
             for (const int column : fit.visible) {
                 shown.cells.push_back(ReportCells::value(report, fit, row, column, line.emptySection, false));
                 shown.setApart.push_back(ReportCells::setsApart(report, column));
+                if (underCaptions) shown.headings.push_back(ReportCells::caption(column));
             }
             if (fit.showsChange) shown.change = ReportCells::changeCells(report, fit, row, line.emptySection);
         }
@@ -125,7 +127,10 @@ QString spokenText(const ReportRowView& row, const std::optional<ReportHeaderVie
     if (row.look.showsFigures) {
         for (std::size_t i = 0; i < row.cells.size(); ++i) {
             const bool headed = header && i < header->cells.size() && !row.captions;
-            parts << labelled(headed ? header->cells[i].title : QString(), row.cells[i].text);
+            const QString heading = i < row.headings.size() ? row.headings[i]
+                                    : headed                ? header->cells[i].title
+                                                            : QString();
+            parts << labelled(heading, row.cells[i].text);
         }
         if (row.change) {
             parts << labelled(header ? header->change.value_or(QString()) : QString(), row.change->change.text);

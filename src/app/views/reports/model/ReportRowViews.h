@@ -37,6 +37,10 @@ struct ReportRowView {
     /// The cells are the captions over the income columns of realized gains, in the small
     /// interface font, not figures.
     bool captions = false;
+    /// The heading a screen reader says before each cell, where the line's figures stand under
+    /// headings of their own (a holding's income under Gross, Tax withheld and Net); empty: the
+    /// header line's.
+    std::vector<QString> headings;
     /// Whether each cell gets 12 more points on its leading side.
     std::vector<bool> setApart;
     /// The change cells when the fit draws the change column.

@@ -35,7 +35,7 @@ QString requestedRate(const std::string& rate) {
     const std::optional<Decimal> value = Decimal::parse(rate);
     if (!value) return text(rate) + QStringLiteral("%");
     return FigureText::piece(QString::fromStdString(
-        NumberInput::exact(*value, Format::state().locale, 0) + Format::percentSign()));
+        Format::withPercentSign(NumberInput::exact(*value, Format::state().locale, 0))));
 }
 
 QString taxDescription(const AgentWorkspaceRequest& request) {
