@@ -383,6 +383,7 @@ QWidget* ChangePanel::card(const RecordCardView& made, QWidget* parent) {
         auto* undo = new SymbolLink(QStringLiteral("arrow.uturn.backward"), kelvo::tr("Undo"), ColorRole::textSecondary,
                                     Theme::uiSmall(), card);
         undo->setObjectName(QStringLiteral("undoRecord"));
+        BooksLock::mark(undo);
         const bool whole = made.control == C::undoSet;
         undo->onClick = [store = &store_, change, set, whole] {
             if (whole) store->confirmUndo(std::vector<ChangeSet>{set});

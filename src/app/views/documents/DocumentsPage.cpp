@@ -316,8 +316,10 @@ void DocumentsPage::refresh() {
         } else {
             ActionEmptyState::Props props{empty_.symbol, empty_.title, empty_.message, std::nullopt};
             if (empty_.action != DocumentsPageModel::EmptyState::Action::none)
-                props.action = ActionEmptyState::Action{empty_.actionTitle, empty_.actionSymbol, empty_.primary,
-                                                        [this] { runEmptyAction(); }};
+                props.action = ActionEmptyState::Action{
+                    empty_.actionTitle, empty_.actionSymbol, empty_.primary, [this] { runEmptyAction(); },
+                    empty_.action == DocumentsPageModel::EmptyState::Action::newQuote ||
+                        empty_.action == DocumentsPageModel::EmptyState::Action::newDocument};
             emptyState_->setProps(std::move(props));
         }
     }

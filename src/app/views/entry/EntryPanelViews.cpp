@@ -300,6 +300,7 @@ void EntryHistorySection::refresh() {
             auto* undo = new SymbolLink(kelvo::tr("Undo"), QStringLiteral("arrow.uturn.backward"), Theme::uiSmall(),
                                         ColorRole::textSecondary, this);
             undo->setObjectName(QStringLiteral("historyUndo"));
+            BooksLock::mark(undo);
             AppStore* store = &store_;
             undo->onClick = [store, entry, change = step.changeID, kind = step.undo] {
                 if (kind == HistorySection::Undo::removeRecording)

@@ -291,7 +291,9 @@ void NewTransactionButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Qt::LayoutDirection direction = layoutDirection();
     painter.setLayoutDirection(direction);
-    feedback_.apply(painter);
+    // Off as the kit's primary buttons are.
+    if (isEnabled()) feedback_.apply(painter);
+    else painter.setOpacity(0.4);
     Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::accent), {}, 0);
     const QPixmap plus = Painting::symbol(this, QStringLiteral("plus"), 11, Icons::Weight::semibold, ColorRole::onAccent);
     const QSizeF plusSize = QSizeF(plus.size()) / plus.devicePixelRatio();

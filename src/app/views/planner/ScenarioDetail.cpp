@@ -151,6 +151,7 @@ ScenarioDetail::ScenarioDetail(AppStore& store, QWidget* parent) : QWidget(paren
     chipsScroll_->setWidget(chips_);
     title_ = new ScenarioTitle(this);
     title_->setObjectName(QStringLiteral("plannerScenarioTitle"));
+    BooksLock::mark(title_);
     title_->onClick = [this] { startRenaming(); };
     nameField_ = new TextField(this);
     nameField_->setObjectName(QStringLiteral("plannerScenarioName"));

@@ -364,6 +364,7 @@ void RecurringView::refresh() {
         ActionEmptyState::Props props{empty.symbol, empty.title, empty.message,
                                       ActionEmptyState::Action{empty.actionTitle, empty.actionSymbol, empty.primary, {}}};
         const RecurringPage::Empty::Effect effect = empty.effect;
+        props.action->changesBooks = effect == RecurringPage::Empty::Effect::newItem;
         props.action->run = [this, effect] {
             using E = RecurringPage::Empty::Effect;
             switch (effect) {

@@ -128,7 +128,8 @@ CodesTabView::CodesTabView(ViewContext& context, QWidget* parent) : QWidget(pare
                       ActionEmptyState::Action{QString::fromUtf8(textKey("New tax code")), QStringLiteral("plus"), true,
                                                [this] {
                                                    if (onNewCode) onNewCode();
-                                               }}});
+                                               },
+                                               true}});
     column->addWidget(empty_);
     footer_ = new TaxFooterView(content);
     footer_->setObjectName(QStringLiteral("taxCodesFooter"));

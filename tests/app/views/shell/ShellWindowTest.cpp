@@ -19,6 +19,7 @@
 #include "ShellTestSupport.h"
 #include "support/AccessibleTree.h"
 
+#include "app/l10n/L10n.h"
 #include "app/chat/AgentChat.h"
 #include "app/services/AppLock.h"
 #include "app/snapshot/SnapshotShell.h"
@@ -1020,6 +1021,9 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
     AppStoreOptions options;
     options.preferences = &preferences;
     options.snapshotRun = true;
+    options.hooks.useLanguage = [](const std::string& code) {
+        L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::en));
+    };
     store = std::make_unique<AppStore>(std::move(opened), std::move(file), std::move(options));
     store->backUp();
     store->setScreen(Screen::overview);
@@ -1094,6 +1098,33 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
             }
         }
         if (QAction* item = command(QStringLiteral("Export a Copy…"))) EXPECT_TRUE(item->isEnabled());
+    }
+    // In German the notice, the button's reason and the key's notice read in German.
+    {
+        const test::ScopedLanguage restored(AppLanguage::en);
+        store->setLanguage("de");
+        settleWindow();
+        const QString notice = QStringLiteral("Diese Bücher können hier nur gelesen werden: Kelvo kann in ihrem Ordner "
+                                              "nicht speichern. Um sie zu ändern, exportieren Sie eine Kopie in einen "
+                                              "Ordner mit Schreibrechten und öffnen Sie die Kopie.");
+        ToastView* toast = root().toast();
+        auto* text = toast->findChild<TextLabel*>(QStringLiteral("toastText"));
+        ASSERT_TRUE(toast->isVisible() && text);
+        EXPECT_EQ(text->shownText(), notice);
+        auto* newTransaction = window->findChild<QWidget*>(QStringLiteral("overviewNewTransaction"));
+        ASSERT_TRUE(newTransaction);
+        EXPECT_FALSE(newTransaction->isEnabled());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(newTransaction)->text(QAccessible::Description),
+                  QStringLiteral("Diese Bücher können hier nur gelesen werden"));
+        store->setToast(std::nullopt);
+        settleWindow();
+        test::pressKey(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        settleWindow();
+        EXPECT_FALSE(store->sheet());
+        ASSERT_TRUE(toast->isVisible());
+        EXPECT_EQ(text->shownText(), notice);
+        store->setLanguage("en");
+        settleWindow();
     }
     EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books), std::filesystem::directory_iterator()), 1);
