@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -28,15 +29,18 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/SettingsSection.h"
+#include "app/views/agents/PendingList.h"
 #include "app/views/kit/BooksLock.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/RootView.h"
 #include "support/DemoWindow.h"
+#include "support/TestWindow.h"
 #include "support/UserInput.h"
 
 namespace kelvo::read_only_sweep_test {
@@ -408,6 +412,60 @@ TEST_P(ReadOnlySweepTest, NoControlThatIsOnOnlySaysTheBooksCanOnlyBeRead) {
     EXPECT_TRUE(w.store->workspace() == opened) << "the books in memory changed";
     EXPECT_EQ(w.store->saveStatus(), SaveStatus::saved());
     EXPECT_EQ(readWhole(w.booksFile), before);
+}
+
+// What agents left waiting opens from the attention list to be read, at both sizes: the
+// changes listed with their approvals off and saying why, nothing approved by a click or by
+// keys, and Done to close it; the books stay as they were.
+TEST(ReadOnlyBooksTest, WhatAgentsLeftWaitingCanBeReadWithItsApprovalsOff) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size, DemoWindow::OnlyReadable{});
+        ASSERT_TRUE(w.onlyReadable()) << "the folder still takes new files";
+        const std::string before = readWhole(w.booksFile);
+        const Workspace opened = w.store->workspace();
+        ASSERT_FALSE(opened.pending.empty());
+        w.store->setToast(std::nullopt);
+        w.store->setScreen(Screen::overview);
+        letEventsRun();
+        QWidget* waiting = nullptr;
+        for (QWidget* row : w.window->findChildren<QWidget*>(QStringLiteral("attentionRow")))
+            if (row->isVisible() && row->accessibleName().contains(QStringLiteral("waiting"))) waiting = row;
+        ASSERT_TRUE(waiting) << "no row of what agents left waiting";
+        EXPECT_TRUE(waiting->isEnabled());
+        click(waiting);
+        QWidget* sheet = w.layer().sheet();
+        ASSERT_TRUE(sheet) << "the changes waiting did not open";
+        EXPECT_FALSE(w.store->toast()) << "reading what waits brought the notice back";
+        auto* list = sheet->findChild<PendingList*>(QStringLiteral("pendingList"));
+        ASSERT_TRUE(list && list->isVisible());
+        ASSERT_FALSE(list->lines().empty());
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(list)->child(0);
+        ASSERT_TRUE(line);
+        ASSERT_EQ(line->childCount(), 2);
+        for (int part = 0; part < 2; ++part) {
+            EXPECT_TRUE(line->child(part)->state().disabled);
+            EXPECT_EQ(line->child(part)->text(QAccessible::Description), AppStore::readOnlyReason());
+        }
+        QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->buttonRect(0, PendingList::Button::approve).center());
+        letEventsRun();
+        auto* footer = sheet->findChild<SheetFooter*>();
+        ASSERT_TRUE(footer);
+        for (const char* name : {"approveAll", "declineAll"}) {
+            StyledButton* button = footer->button(QString::fromLatin1(name));
+            ASSERT_TRUE(button) << name;
+            EXPECT_FALSE(button->isEnabled()) << name;
+        }
+        pressKey(w.window.get(), Qt::Key_Return);
+        EXPECT_TRUE(w.store->workspace() == opened) << "a change waiting was approved";
+        if (w.layer().sheet() == sheet) {
+            StyledButton* done = footer->button(QStringLiteral("pendingDone"));
+            ASSERT_TRUE(done && done->isVisible() && done->isEnabled()) << "no way to close it but Escape";
+            click(done);
+        }
+        EXPECT_FALSE(w.layer().sheet());
+        EXPECT_EQ(readWhole(w.booksFile), before);
+    }
 }
 
 std::vector<SweepPart> sweepParts() {

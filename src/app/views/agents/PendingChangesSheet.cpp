@@ -116,7 +116,8 @@ SheetFooter* PendingChangesSheet::buildFooter() {
             SheetFooter::Button::showing(model_.approveAll, SheetFooter::Look::primary, true, QStringLiteral("checkmark"));
         approve.shown = waiting;
         SheetFooter::Button done{TextKey("Done")};
-        done.shown = !waiting;
+        // Books that take no change keep the answers off: the sheet is left as it was read.
+        done.shown = !waiting || store_.canOnlyRead();
         props.buttons = {decline, approve, done};
         return props;
     });
