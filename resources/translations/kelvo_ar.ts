@@ -4555,7 +4555,7 @@
     </message>
     <message>
         <source>10% or 500</source>
-        <translation>10 ٪ أو 500</translation>
+        <translation>10٪ أو 500</translation>
     </message>
     <message>
         <source>2 weeks</source>
@@ -5541,7 +5541,7 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>اكتب 10 ٪ للنسبة المئوية، أو مبلغًا يُخصم من السطر.</translation>
+        <translation>اكتب 10٪ للنسبة المئوية، أو مبلغًا يُخصم من السطر.</translation>
     </message>
     <message>
         <source>Type a number</source>
@@ -9930,7 +9930,7 @@
     </message>
     <message>
         <source>Income · gross, tax withheld and net</source>
-        <translation>الدخل · الإجمالي والضريبة المقتطعة والصافي</translation>
+        <translation>دخل الاستثمار · الدخل الإجمالي والضريبة المقتطعة والصافي</translation>
     </message>
     <message>
         <source>Investing activities</source>
@@ -10010,7 +10010,7 @@
     </message>
     <message>
         <source>Other income · investments</source>
-        <translation>دخل آخر · استثمارات</translation>
+        <translation>إيرادات أخرى · الاستثمارات</translation>
     </message>
     <message>
         <source>Proceeds</source>
@@ -10050,7 +10050,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>إجمالي نتائج الاستثمارات</translation>
+        <translation>صافي نتيجة الاستثمارات</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -22532,6 +22532,14 @@
     <message>
         <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
         <translation>حُفظت هذه الدفاتر بإصدار أحدث من Kelvo. حدّث Kelvo لفتحها؛ لم يتغير شيء في الملف.</translation>
+    </message>
+    <message>
+        <source>Income [investment income]</source>
+        <translation>دخل الاستثمار</translation>
+    </message>
+    <message>
+        <source>Total income [investment income]</source>
+        <translation>إجمالي دخل الاستثمار</translation>
     </message>
 </context>
 </TS>

@@ -4371,7 +4371,7 @@
     </message>
     <message>
         <source>10% or 500</source>
-        <translation>10 % oder 500</translation>
+        <translation>10 % oder 500</translation>
     </message>
     <message>
         <source>2 weeks</source>
@@ -5333,7 +5333,7 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>Geben Sie 10 % für einen Prozentsatz ein oder einen Betrag, der von der Zeile abgeht.</translation>
+        <translation>Geben Sie 10 % für einen Prozentsatz ein oder einen Betrag, der von der Zeile abgeht.</translation>
     </message>
     <message>
         <source>Type a number</source>
@@ -8419,7 +8419,7 @@
     </message>
     <message>
         <source>Income, net</source>
-        <translation>Erträge, netto</translation>
+        <translation>Kapitalerträge, netto</translation>
     </message>
     <message>
         <source>Indirect method</source>
@@ -9534,7 +9534,7 @@
     </message>
     <message>
         <source>Income · gross, tax withheld and net</source>
-        <translation>Erträge · brutto, einbehaltene Steuer und netto</translation>
+        <translation>Kapitalerträge · brutto, einbehaltene Steuer und netto</translation>
     </message>
     <message>
         <source>Investing activities</source>
@@ -9586,7 +9586,7 @@
     </message>
     <message>
         <source>No income in this period</source>
-        <translation>Keine Erträge in diesem Zeitraum</translation>
+        <translation>Keine Kapitalerträge in diesem Zeitraum</translation>
     </message>
     <message>
         <source>Nothing in this period</source>
@@ -9626,7 +9626,7 @@
     </message>
     <message>
         <source>Realized gains and income</source>
-        <translation>Realisierte Gewinne und Erträge</translation>
+        <translation>Realisierte Gewinne und Kapitalerträge</translation>
     </message>
     <message>
         <source>Sales</source>
@@ -9654,7 +9654,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>Summe aus Geldanlagen</translation>
+        <translation>Ergebnis aus Geldanlagen</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -21628,6 +21628,14 @@
     <message>
         <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
         <translation>Diese Bücher wurden mit einer neueren Version von Kelvo gespeichert. Aktualisieren Sie Kelvo, um sie zu öffnen; an der Datei wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Income [investment income]</source>
+        <translation>Kapitalerträge</translation>
+    </message>
+    <message>
+        <source>Total income [investment income]</source>
+        <translation>Summe Kapitalerträge</translation>
     </message>
 </context>
 </TS>

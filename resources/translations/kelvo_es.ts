@@ -8419,7 +8419,7 @@
     </message>
     <message>
         <source>Income, net</source>
-        <translation>Ingresos, netos</translation>
+        <translation>Ingresos netos</translation>
     </message>
     <message>
         <source>Indirect method</source>
@@ -9482,7 +9482,7 @@
     </message>
     <message>
         <source>Assets equal liabilities plus equity</source>
-        <translation>Los activos igualan pasivos más patrimonio</translation>
+        <translation>El activo es igual al pasivo más el patrimonio neto</translation>
     </message>
     <message>
         <source>Bought investments</source>
@@ -9514,7 +9514,7 @@
     </message>
     <message>
         <source>Debits equal credits</source>
-        <translation>El debe iguala al haber</translation>
+        <translation>El debe es igual al haber</translation>
     </message>
     <message>
         <source>Earnings from earlier years</source>
@@ -9634,7 +9634,7 @@
     </message>
     <message>
         <source>Sold %@</source>
-        <translation>Vendido %@</translation>
+        <translation>Venta de %@</translation>
     </message>
     <message>
         <source>Sold investments</source>
@@ -9654,7 +9654,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>Total de resultados de inversiones</translation>
+        <translation>Resultado de las inversiones</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -21628,6 +21628,14 @@
     <message>
         <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
         <translation>Estos libros se guardaron con una versión más reciente de Kelvo. Actualiza Kelvo para abrirlos; no se cambió nada en el archivo.</translation>
+    </message>
+    <message>
+        <source>Income [investment income]</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Total income [investment income]</source>
+        <translation>Total ingresos</translation>
     </message>
 </context>
 </TS>

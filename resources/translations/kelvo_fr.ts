@@ -4371,7 +4371,7 @@
     </message>
     <message>
         <source>10% or 500</source>
-        <translation>10 % ou 500</translation>
+        <translation>10 % ou 500</translation>
     </message>
     <message>
         <source>2 weeks</source>
@@ -5333,7 +5333,7 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>Saisissez 10 % pour un pourcentage, ou un montant déduit de la ligne.</translation>
+        <translation>Saisissez 10 % pour un pourcentage, ou un montant déduit de la ligne.</translation>
     </message>
     <message>
         <source>Type a number</source>
@@ -8419,7 +8419,7 @@
     </message>
     <message>
         <source>Income, net</source>
-        <translation>Revenus, nets</translation>
+        <translation>Revenus nets</translation>
     </message>
     <message>
         <source>Indirect method</source>
@@ -9594,7 +9594,7 @@
     </message>
     <message>
         <source>Nothing sold in this period</source>
-        <translation>Rien vendu sur cette période</translation>
+        <translation>Aucune cession sur cette période</translation>
     </message>
     <message>
         <source>Operating activities</source>
@@ -9634,7 +9634,7 @@
     </message>
     <message>
         <source>Sold %@</source>
-        <translation>Vendu %@</translation>
+        <translation>Vente de %@</translation>
     </message>
     <message>
         <source>Sold investments</source>
@@ -9646,7 +9646,7 @@
     </message>
     <message>
         <source>Total cost of revenue</source>
-        <translation>Total coût des ventes</translation>
+        <translation>Total du coût des ventes</translation>
     </message>
     <message>
         <source>Total equity</source>
@@ -9678,7 +9678,7 @@
     </message>
     <message>
         <source>Total owed to you</source>
-        <translation>Total dû à vous</translation>
+        <translation>Total qui vous est dû</translation>
     </message>
     <message>
         <source>Total realized gains</source>
@@ -21628,6 +21628,14 @@
     <message>
         <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
         <translation>Ces livres ont été enregistrés par une version plus récente de Kelvo. Mettez Kelvo à jour pour les ouvrir ; rien n’a été modifié dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Income [investment income]</source>
+        <translation>Revenus</translation>
+    </message>
+    <message>
+        <source>Total income [investment income]</source>
+        <translation>Total des revenus</translation>
     </message>
 </context>
 </TS>

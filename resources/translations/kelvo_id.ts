@@ -4325,7 +4325,7 @@
     </message>
     <message>
         <source>10% or 500</source>
-        <translation>10 % atau 500</translation>
+        <translation>10% atau 500</translation>
     </message>
     <message>
         <source>2 weeks</source>
@@ -5281,7 +5281,7 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>Ketik 10 % untuk persentase, atau jumlah potongan dari baris.</translation>
+        <translation>Ketik 10% untuk persentase, atau jumlah potongan dari baris.</translation>
     </message>
     <message>
         <source>Type a number</source>
@@ -8329,7 +8329,7 @@
     </message>
     <message>
         <source>Income, net</source>
-        <translation>Pendapatan, bersih</translation>
+        <translation>Pendapatan bersih</translation>
     </message>
     <message>
         <source>Indirect method</source>
@@ -9555,7 +9555,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>Total dari investasi</translation>
+        <translation>Total hasil investasi</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -21402,6 +21402,14 @@
     <message>
         <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
         <translation>Pembukuan ini disimpan oleh versi Kelvo yang lebih baru. Perbarui Kelvo untuk membukanya; tidak ada yang diubah di file.</translation>
+    </message>
+    <message>
+        <source>Income [investment income]</source>
+        <translation>Pendapatan</translation>
+    </message>
+    <message>
+        <source>Total income [investment income]</source>
+        <translation>Total pendapatan</translation>
     </message>
 </context>
 </TS>

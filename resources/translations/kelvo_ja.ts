@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
-        <translation>その間に別のプログラムが同じ番号を使ったため、あなたの番号は次の番号に変わりました: %@</translation>
+        <translation>その間に別のプログラムが同じ番号を使ったため、あなたの番号は次の番号に変わりました：%@</translation>
     </message>
     <message>
         <source>books name</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
-        <translation>%@ があなたを待っています: %@</translation>
+        <translation>%@ があなたを待っています：%@</translation>
     </message>
     <message>
         <source>%@ is waiting for you: %ld changes</source>
-        <translation>%@ があなたを待っています: 変更 %ld 件</translation>
+        <translation>%@ があなたを待っています：変更 %ld 件</translation>
     </message>
     <message>
         <source>%@ proposed a setup for %@</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Debits (%@) and credits (%@) must be equal.</source>
-        <translation>借方 (%@) と貸方 (%@) は等しくなければなりません。</translation>
+        <translation>借方（%@）と貸方（%@）は等しくなければなりません。</translation>
     </message>
     <message>
         <source>The books are closed through %@. Pick a later date.</source>
@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>Drafts to review: %ld. Recorded automatically: %ld.</source>
-        <translation>確認待ちの下書き: %ld 件。自動で記帳: %ld 件。</translation>
+        <translation>確認待ちの下書き：%ld 件。自動で記帳：%ld 件。</translation>
     </message>
     <message>
         <source>Invoices made: %@.</source>
-        <translation>作成した請求書: %@。</translation>
+        <translation>作成した請求書：%@。</translation>
     </message>
     <message>
         <source>Bills made: %@.</source>
-        <translation>作成した支払請求書: %@。</translation>
+        <translation>作成した支払請求書：%@。</translation>
     </message>
     <message>
         <source>Entries created: %ld</source>
-        <translation>作成した仕訳: %ld 件</translation>
+        <translation>作成した仕訳：%ld 件</translation>
     </message>
     <message>
         <source>Couldn’t post %@</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Kelvo books (%@)</source>
-        <translation>Kelvo の帳簿 (%@)</translation>
+        <translation>Kelvo の帳簿（%@）</translation>
     </message>
     <message>
         <source>Couldn’t move it to the Trash</source>
@@ -609,15 +609,15 @@
     </message>
     <message>
         <source>Items added: %ld</source>
-        <translation>追加した項目: %ld</translation>
+        <translation>追加した項目：%ld</translation>
     </message>
     <message>
         <source>Already in your books: %ld</source>
-        <translation>すでに帳簿にあるもの: %ld</translation>
+        <translation>すでに帳簿にあるもの：%ld</translation>
     </message>
     <message>
         <source>Different from your copy (your version was kept): %ld</source>
-        <translation>お手元と異なるもの (お手元の版を残しました): %ld</translation>
+        <translation>お手元と異なるもの（お手元の版を残しました）：%ld</translation>
     </message>
     <message>
         <source>Imported “%@”</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Records it touches: %ld.</source>
-        <translation>対象の記録: %ld 件。</translation>
+        <translation>対象の記録：%ld 件。</translation>
     </message>
     <message>
         <source>Later changes to the same records are overwritten.</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>Needs you: %ld</source>
-        <translation>対応が必要: %ld</translation>
+        <translation>対応が必要：%ld</translation>
     </message>
     <message>
         <source>Nothing needs you</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Open the AI panel (Ctrl+J)</source>
-        <translation>AI パネルを開く (Ctrl+J)</translation>
+        <translation>AI パネルを開く（Ctrl+J）</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>Debits (%1) and credits (%2) must be equal.</source>
-        <translation>借方 (%1) と貸方 (%2) は等しくなければなりません。</translation>
+        <translation>借方（%1）と貸方（%2）は等しくなければなりません。</translation>
     </message>
     <message>
         <source>Save failed · %1</source>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>Ask agent: “%@”</source>
-        <translation>エージェントに質問:「%@」</translation>
+        <translation>エージェントに質問：「%@」</translation>
     </message>
     <message>
         <source>Books language</source>
@@ -1027,11 +1027,11 @@
     </message>
     <message>
         <source>Close the AI panel (Ctrl+J)</source>
-        <translation>AI パネルを閉じる (Ctrl+J)</translation>
+        <translation>AI パネルを閉じる（Ctrl+J）</translation>
     </message>
     <message>
         <source>Close the books through %@?</source>
-        <translation>%@ までの帳簿を締めますか?</translation>
+        <translation>%@ までの帳簿を締めますか？</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation>「%@」をゴミ箱に移動しますか?</translation>
+        <translation>「%@」をゴミ箱に移動しますか？</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1139,7 +1139,7 @@
     </message>
     <message>
         <source>New to bookkeeping?</source>
-        <translation>簿記は初めてですか?</translation>
+        <translation>簿記は初めてですか？</translation>
     </message>
     <message>
         <source>New workspace</source>
@@ -1191,7 +1191,7 @@
     </message>
     <message>
         <source>Rate (%)</source>
-        <translation>税率 (%)</translation>
+        <translation>税率（%）</translation>
     </message>
     <message>
         <source>Read “Double-entry in five minutes”</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>Search and commands (Ctrl+K)</source>
-        <translation>検索とコマンド (Ctrl+K)</translation>
+        <translation>検索とコマンド（Ctrl+K）</translation>
     </message>
     <message>
         <source>Search, run a command, or ask AI…</source>
@@ -1379,7 +1379,7 @@
     </message>
     <message>
         <source>e.g. Harbor &amp; Pine Studio</source>
-        <translation>例: Harbor &amp; Pine Studio</translation>
+        <translation>例：Harbor &amp; Pine Studio</translation>
     </message>
     <message>
         <source>“%@” isn’t available in this version yet.</source>
@@ -1531,11 +1531,11 @@
     </message>
     <message>
         <source>e.g. 8.25</source>
-        <translation>例: 8.25</translation>
+        <translation>例：8.25</translation>
     </message>
     <message>
         <source>e.g. 11</source>
-        <translation>例: 11</translation>
+        <translation>例：11</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -1683,7 +1683,7 @@
     </message>
     <message>
         <source>Your password couldn’t be checked: %@</source>
-        <translation>パスワードを確認できませんでした: %@</translation>
+        <translation>パスワードを確認できませんでした：%@</translation>
     </message>
     <message>
         <source>Discount</source>
@@ -2537,7 +2537,7 @@
     </message>
     <message>
         <source>Kelvo is trying to %@.</source>
-        <translation>Kelvo が次の操作を行おうとしています: %@。</translation>
+        <translation>Kelvo が次の操作を行おうとしています：%@。</translation>
     </message>
     <message>
         <source>Type your login password to allow this.</source>
@@ -3041,7 +3041,7 @@
     </message>
     <message>
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
-        <translation>%@ より前の全会計年度の利益(収益と費用から算出)· 期首残高に含まれます</translation>
+        <translation>%@ より前の全会計年度の利益（収益と費用から算出）· 期首残高に含まれます</translation>
     </message>
     <message>
         <source>Change…</source>
@@ -3125,7 +3125,7 @@
     </message>
     <message>
         <source>Redo %@</source>
-        <translation>やり直す: %@</translation>
+        <translation>やり直す：%@</translation>
     </message>
     <message>
         <source>Search and Commands…</source>
@@ -3145,7 +3145,7 @@
     </message>
     <message>
         <source>Undo %@</source>
-        <translation>取り消す: %@</translation>
+        <translation>取り消す：%@</translation>
     </message>
     <message>
         <source>View</source>
@@ -3165,7 +3165,7 @@
     </message>
     <message>
         <source>%@ rate on %@</source>
-        <translation>%@ のレート(%@)</translation>
+        <translation>%@ のレート（%@）</translation>
     </message>
     <message>
         <source>1 problem to fix</source>
@@ -3213,7 +3213,7 @@
     </message>
     <message>
         <source>Approve all (%ld)</source>
-        <translation>すべて承認(%ld)</translation>
+        <translation>すべて承認（%ld）</translation>
     </message>
     <message>
         <source>Balanced · Apply will post one opening entry dated %@</source>
@@ -3246,7 +3246,7 @@
     <message numerus="yes">
         <source>Decline %ld changes?</source>
         <translation>
-            <numerusform>%ld 件の変更を却下しますか?</numerusform>
+            <numerusform>%ld 件の変更を却下しますか？</numerusform>
         </translation>
     </message>
     <message>
@@ -3263,7 +3263,7 @@
     </message>
     <message>
         <source>Discard the setup from %@?</source>
-        <translation>%@ のセットアップを破棄しますか?</translation>
+        <translation>%@ のセットアップを破棄しますか？</translation>
     </message>
     <message>
         <source>Done</source>
@@ -3299,7 +3299,7 @@
     </message>
     <message>
         <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>新しい勘定科目 %@ には名前と種類(資産、負債、純資産、収益、費用)が必要です。</translation>
+        <translation>新しい勘定科目 %@ には名前と種類（資産、負債、純資産、収益、費用）が必要です。</translation>
     </message>
     <message>
         <source>New value</source>
@@ -3331,11 +3331,11 @@
     </message>
     <message>
         <source>Opening balances need a date: the day before the books start.</source>
-        <translation>期首残高には日付が必要です:帳簿の開始日の前日です。</translation>
+        <translation>期首残高には日付が必要です：帳簿の開始日の前日です。</translation>
     </message>
     <message>
         <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>%@ の期首残高は締め済みの期間に入っています(%@ まで締め済み)。</translation>
+        <translation>%@ の期首残高は締め済みの期間に入っています（%@ まで締め済み）。</translation>
     </message>
     <message>
         <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
@@ -3347,7 +3347,7 @@
     </message>
     <message>
         <source>Other accounts already in the books stay as they are: %ld.</source>
-        <translation>帳簿にあるその他の勘定科目はそのままです:%ld 件。</translation>
+        <translation>帳簿にあるその他の勘定科目はそのままです：%ld 件。</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -3407,7 +3407,7 @@
     </message>
     <message>
         <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
-        <translation>税コード %@ には税金用の負債勘定(payable_account_code)が必要です。</translation>
+        <translation>税コード %@ には税金用の負債勘定（payable_account_code）が必要です。</translation>
     </message>
     <message>
         <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
@@ -3423,11 +3423,11 @@
     </message>
     <message>
         <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
-        <translation>提案を確認できませんでした:%@ にもう一度送るよう依頼してください。</translation>
+        <translation>提案を確認できませんでした：%@ にもう一度送るよう依頼してください。</translation>
     </message>
     <message>
         <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
-        <translation>このままでは適用できません:%@ %@ に修正を依頼するか、破棄してください。</translation>
+        <translation>このままでは適用できません：%@ %@ に修正を依頼するか、破棄してください。</translation>
     </message>
     <message>
         <source>Tick statement lines against the books; finishing needs Allow</source>
@@ -3443,7 +3443,7 @@
     </message>
     <message>
         <source>Was %@</source>
-        <translation>変更前:%@</translation>
+        <translation>変更前：%@</translation>
     </message>
     <message>
         <source>Website</source>
@@ -3679,11 +3679,11 @@
     </message>
     <message>
         <source>Recurring entry ready: %@</source>
-        <translation>定期仕訳の準備完了: %@</translation>
+        <translation>定期仕訳の準備完了：%@</translation>
     </message>
     <message>
         <source>Reminder: %@</source>
-        <translation>リマインダー: %@</translation>
+        <translation>リマインダー：%@</translation>
     </message>
     <message>
         <source>Renew it or move the money.</source>
@@ -3691,11 +3691,11 @@
     </message>
     <message>
         <source>Repeating bill due: %@</source>
-        <translation>定期の支払請求書の期日: %@</translation>
+        <translation>定期の支払請求書の期日：%@</translation>
     </message>
     <message>
         <source>Repeating invoice due: %@</source>
-        <translation>定期請求書の期日: %@</translation>
+        <translation>定期請求書の期日：%@</translation>
     </message>
     <message>
         <source>Revalue</source>
@@ -4325,7 +4325,7 @@
     </message>
     <message>
         <source>10% or 500</source>
-        <translation>10 % または 500</translation>
+        <translation>10% または 500</translation>
     </message>
     <message>
         <source>2 weeks</source>
@@ -5281,7 +5281,7 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>割合は 10 % のように、または行から差し引く金額を入力してください。</translation>
+        <translation>割合は 10% のように、または行から差し引く金額を入力してください。</translation>
     </message>
     <message>
         <source>Type a number</source>
@@ -5781,11 +5781,11 @@
     </message>
     <message>
         <source>Last time: %@</source>
-        <translation>前回: %@</translation>
+        <translation>前回：%@</translation>
     </message>
     <message>
         <source>Left to allocate: %@</source>
-        <translation>未配分: %@</translation>
+        <translation>未配分：%@</translation>
     </message>
     <message>
         <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
@@ -5801,7 +5801,7 @@
     </message>
     <message>
         <source>Not income or expense: it moves money between your accounts</source>
-        <translation>収益でも費用でもありません: 口座間でお金を移します</translation>
+        <translation>収益でも費用でもありません：口座間でお金を移します</translation>
     </message>
     <message>
         <source>Open Investments</source>
@@ -5905,7 +5905,7 @@
     </message>
     <message>
         <source>Split adds up: %@ · nothing left to allocate</source>
-        <translation>分割が一致: %@ · 未配分はありません</translation>
+        <translation>分割が一致：%@ · 未配分はありません</translation>
     </message>
     <message>
         <source>Taken from the From account</source>
@@ -6009,19 +6009,19 @@
     </message>
     <message>
         <source>e.g. Charged twice, refunded</source>
-        <translation>例: 二重請求、返金済み</translation>
+        <translation>例：二重請求、返金済み</translation>
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>例: USD → IDR に両替</translation>
+        <translation>例：USD → IDR に両替</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
-        <translation>例: 事務所家賃 — 11月</translation>
+        <translation>例：事務所家賃 — 11月</translation>
     </message>
     <message>
         <source>e.g. Stripe payout</source>
-        <translation>例: Stripe の入金</translation>
+        <translation>例：Stripe の入金</translation>
     </message>
     <message>
         <source>into %@</source>
@@ -7255,11 +7255,11 @@
     </message>
     <message>
         <source>Choose account · e.g. 1010 · Bank</source>
-        <translation>勘定科目を選択 · 例: 1010 · 銀行</translation>
+        <translation>勘定科目を選択 · 例：1010 · 銀行</translation>
     </message>
     <message>
         <source>Choose account · e.g. 6200 · Rent</source>
-        <translation>勘定科目を選択 · 例: 6200 · 家賃</translation>
+        <translation>勘定科目を選択 · 例：6200 · 家賃</translation>
     </message>
     <message>
         <source>Choose customer</source>
@@ -7467,7 +7467,7 @@
     </message>
     <message>
         <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
-        <translation>支払請求書から: 支払請求書ではなく仕訳として記録する費用（給与、清掃、カード払いのソフトウェアなど）。</translation>
+        <translation>支払請求書から：支払請求書ではなく仕訳として記録する費用（給与、清掃、カード払いのソフトウェアなど）。</translation>
     </message>
     <message>
         <source>If it falls on a weekend</source>
@@ -7507,7 +7507,7 @@
     </message>
     <message>
         <source>Made %ld: %@.</source>
-        <translation>%ld 件作成: %@。</translation>
+        <translation>%ld 件作成：%@。</translation>
     </message>
     <message>
         <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
@@ -7607,7 +7607,7 @@
     </message>
     <message>
         <source>Nothing was made: every date is in a closed period.</source>
-        <translation>何も作成されませんでした: すべての日付が締めた期間にあります。</translation>
+        <translation>何も作成されませんでした：すべての日付が締めた期間にあります。</translation>
     </message>
     <message>
         <source>Numbered and posted on the date.</source>
@@ -7619,7 +7619,7 @@
     </message>
     <message>
         <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
-        <translation>リマインダーのみ: 何も作成されません。支払われたら自分で記録します。</translation>
+        <translation>リマインダーのみ：何も作成されません。支払われたら自分で記録します。</translation>
     </message>
     <message>
         <source>Only a reminder; you record it yourself.</source>
@@ -7663,7 +7663,7 @@
     </message>
     <message>
         <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
-        <translation>一時停止中: 停止中は何も作成されず、合計にも含まれません。再開すると今日以降の次の日付から始まり、その間の日付は作成されません。</translation>
+        <translation>一時停止中：停止中は何も作成されず、合計にも含まれません。再開すると今日以降の次の日付から始まり、その間の日付は作成されません。</translation>
     </message>
     <message>
         <source>Payment terms</source>
@@ -7923,11 +7923,11 @@
     </message>
     <message>
         <source>e.g. Office rent</source>
-        <translation>例: 事務所家賃</translation>
+        <translation>例：事務所家賃</translation>
     </message>
     <message>
         <source>e.g. Retainer · Acme</source>
-        <translation>例: 顧問料 · Acme</translation>
+        <translation>例：顧問料 · Acme</translation>
     </message>
     <message>
         <source>ended</source>
@@ -8081,11 +8081,11 @@
     </message>
     <message>
         <source>weekend: Friday before</source>
-        <translation>週末: 前の金曜日</translation>
+        <translation>週末：前の金曜日</translation>
     </message>
     <message>
         <source>weekend: Monday after</source>
-        <translation>週末: 翌月曜日</translation>
+        <translation>週末：翌月曜日</translation>
     </message>
     <message>
         <source>weeks</source>
@@ -8153,7 +8153,7 @@
     </message>
     <message>
         <source>%@: none</source>
-        <translation>%@: なし</translation>
+        <translation>%@：なし</translation>
     </message>
     <message numerus="yes">
         <source>%ld months</source>
@@ -8577,7 +8577,7 @@
     </message>
     <message>
         <source>accrual basis: %@</source>
-        <translation>発生主義: %@</translation>
+        <translation>発生主義：%@</translation>
     </message>
     <message>
         <source>aged by invoice date in %@</source>
@@ -9631,11 +9631,11 @@
     </message>
     <message>
         <source>%@ vs the 12 months before</source>
-        <translation>%@(前の12か月比)</translation>
+        <translation>%@（前の12か月比）</translation>
     </message>
     <message>
         <source>%@ · %@ vs %@</source>
-        <translation>%@ · %@(%@ 比)</translation>
+        <translation>%@ · %@（%@ 比）</translation>
     </message>
     <message>
         <source>%@ × %@</source>
@@ -9689,7 +9689,7 @@
     </message>
     <message>
         <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>現金 ÷ 月平均コスト(収益が止まった場合)</translation>
+        <translation>現金 ÷ 月平均コスト（収益が止まった場合）</translation>
     </message>
     <message>
         <source>Click to see transactions</source>
@@ -9739,7 +9739,7 @@
     </message>
     <message>
         <source>Last 12 months: %@</source>
-        <translation>過去12か月:%@</translation>
+        <translation>過去12か月：%@</translation>
     </message>
     <message>
         <source>MRR</source>
@@ -9767,7 +9767,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>目標はまだありません。「目標」で設定しましょう(例:6月までにMRR %@)。</translation>
+        <translation>目標はまだありません。「目標」で設定しましょう（例：6月までにMRR %@）。</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9795,7 +9795,7 @@
     </message>
     <message>
         <source>Profit (12 mo)</source>
-        <translation>利益(12か月)</translation>
+        <translation>利益（12か月）</translation>
     </message>
     <message>
         <source>Profit · last 12 months</source>
@@ -9815,11 +9815,11 @@
     </message>
     <message>
         <source>Revenue (12 mo)</source>
-        <translation>売上(12か月)</translation>
+        <translation>売上（12か月）</translation>
     </message>
     <message>
         <source>Revenue less costs, past 12 months</source>
-        <translation>売上からコストを引いた額(過去12か月)</translation>
+        <translation>売上からコストを引いた額（過去12か月）</translation>
     </message>
     <message>
         <source>Revenue this month against the same month last year</source>
@@ -9859,7 +9859,7 @@
     </message>
     <message>
         <source>Where a straight line to the deadline would be today: %@</source>
-        <translation>期限までの直線上の今日の位置:%@</translation>
+        <translation>期限までの直線上の今日の位置：%@</translation>
     </message>
     <message>
         <source>Your formula · click to change</source>
@@ -9871,7 +9871,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>例:売上 × 3、または ARR × 5</translation>
+        <translation>例：売上 × 3、または ARR × 5</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -9907,7 +9907,7 @@
     </message>
     <message>
         <source>%@ of profit · paid in %@: %@</source>
-        <translation>利益の %1$@ · %2$@ の支払額: %3$@</translation>
+        <translation>利益の %1$@ · %2$@ の支払額：%3$@</translation>
     </message>
     <message>
         <source>%@ of profit, minus %@ paid</source>
@@ -9915,7 +9915,7 @@
     </message>
     <message>
         <source>%@ shows %@: %@ was posted without a tax code</source>
-        <translation>%1$@ の残高は %2$@ です: %3$@ が税コードなしで記帳されています</translation>
+        <translation>%1$@ の残高は %2$@ です：%3$@ が税コードなしで記帳されています</translation>
     </message>
     <message>
         <source>%@ so far</source>
@@ -9927,7 +9927,7 @@
     </message>
     <message>
         <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
-        <translation>%1$@ · %2$@ · %3$@（%4$@）は申告なしで %5$@ に入ったため、その勘定で最も古い未決の申告に充てられました: %6$@ · %7$@。</translation>
+        <translation>%1$@ · %2$@ · %3$@（%4$@）は申告なしで %5$@ に入ったため、その勘定で最も古い未決の申告に充てられました：%6$@ · %7$@。</translation>
     </message>
     <message numerus="yes">
         <source>%ld codes</source>
@@ -10157,7 +10157,7 @@
     </message>
     <message>
         <source>Matches %@: %@ in the account.</source>
-        <translation>%1$@ と一致: 勘定に %2$@。</translation>
+        <translation>%1$@ と一致：勘定に %2$@。</translation>
     </message>
     <message>
         <source>Net owed</source>
@@ -10281,7 +10281,7 @@
     </message>
     <message>
         <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
-        <translation>支払済み・申告済みの申告は履歴に移ります。最後の支払: %1$@ · %2$@（%3$@）。</translation>
+        <translation>支払済み・申告済みの申告は履歴に移ります。最後の支払：%1$@ · %2$@（%3$@）。</translation>
     </message>
     <message>
         <source>Paid in %@</source>
@@ -10409,7 +10409,7 @@
     </message>
     <message>
         <source>Tax account: %@. Codes: %@.</source>
-        <translation>税勘定: %1$@。コード: %2$@。</translation>
+        <translation>税勘定：%1$@。コード：%2$@。</translation>
     </message>
     <message>
         <source>Tax codes</source>
@@ -10593,7 +10593,7 @@
     </message>
     <message>
         <source>%@: read only</source>
-        <translation>%@: 読み取りのみ</translation>
+        <translation>%@：読み取りのみ</translation>
     </message>
     <message>
         <source>%@’s monthly limit reached</source>
@@ -10685,11 +10685,11 @@
     </message>
     <message>
         <source>Asks first, in every mode: %@</source>
-        <translation>どのモードでも先に確認: %@</translation>
+        <translation>どのモードでも先に確認：%@</translation>
     </message>
     <message>
         <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
-        <translation>ファイルを添付: 領収書、請求書 PDF、銀行明細</translation>
+        <translation>ファイルを添付：領収書、請求書 PDF、銀行明細</translation>
     </message>
     <message>
         <source>Attach files</source>
@@ -10713,7 +10713,7 @@
     </message>
     <message>
         <source>Can’t undo: %@</source>
-        <translation>取り消せません: %@</translation>
+        <translation>取り消せません：%@</translation>
     </message>
     <message>
         <source>Changes it made before you stopped stay.</source>
@@ -10765,7 +10765,7 @@
     </message>
     <message>
         <source>Close (Ctrl+J)</source>
-        <translation>閉じる (Ctrl+J)</translation>
+        <translation>閉じる（Ctrl+J）</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -10785,7 +10785,7 @@
     </message>
     <message>
         <source>Couldn’t finish: %@</source>
-        <translation>完了できませんでした: %@</translation>
+        <translation>完了できませんでした：%@</translation>
     </message>
     <message>
         <source>Couldn’t make the change · nothing changed</source>
@@ -11011,7 +11011,7 @@
     </message>
     <message>
         <source>Model name, e.g. gpt-5-codex</source>
-        <translation>モデル名（例: gpt-5-codex）</translation>
+        <translation>モデル名（例：gpt-5-codex）</translation>
     </message>
     <message>
         <source>Needs permission</source>
@@ -11047,7 +11047,7 @@
     </message>
     <message>
         <source>Not available: Settings → AI agents lets %@ read only.</source>
-        <translation>利用できません: 設定 → AI エージェント で %@ は読み取りのみです。</translation>
+        <translation>利用できません：設定 → AI エージェント で %@ は読み取りのみです。</translation>
     </message>
     <message>
         <source>Nothing is overdue now.</source>
@@ -11059,11 +11059,11 @@
     </message>
     <message>
         <source>Off, in every mode: %@</source>
-        <translation>どのモードでもオフ: %@</translation>
+        <translation>どのモードでもオフ：%@</translation>
     </message>
     <message>
         <source>Off: none</source>
-        <translation>オフ: なし</translation>
+        <translation>オフ：なし</translation>
     </message>
     <message>
         <source>Open AI agents settings</source>
@@ -11251,7 +11251,7 @@
     </message>
     <message>
         <source>Sees: %@ · %@</source>
-        <translation>表示中: %@ · %@</translation>
+        <translation>表示中：%@ · %@</translation>
     </message>
     <message>
         <source>Send</source>
@@ -11263,7 +11263,7 @@
     </message>
     <message>
         <source>Stop (Esc)</source>
-        <translation>停止 (Esc)</translation>
+        <translation>停止（Esc）</translation>
     </message>
     <message>
         <source>Stopped by you.</source>
@@ -11271,7 +11271,7 @@
     </message>
     <message>
         <source>The books moved on: %@ has a payment now.</source>
-        <translation>帳簿が変わりました: %@ に支払があります。</translation>
+        <translation>帳簿が変わりました：%@ に支払があります。</translation>
     </message>
     <message>
         <source>The only mode Settings allows now.</source>
@@ -12490,7 +12490,7 @@
     <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
         <translation>
-            <numerusform>チェックなし: 期間内に %ld 件の仕訳がありますが、明細書にあるとして印が付いたものはありません。</numerusform>
+            <numerusform>チェックなし：期間内に %ld 件の仕訳がありますが、明細書にあるとして印が付いたものはありません。</numerusform>
         </translation>
     </message>
     <message>
@@ -12907,7 +12907,7 @@
     </message>
     <message>
         <source>Changed: %@</source>
-        <translation>変更: %@</translation>
+        <translation>変更：%@</translation>
     </message>
     <message>
         <source>Closed the books through %@</source>
@@ -13123,7 +13123,7 @@
     </message>
     <message>
         <source>Undid: %@</source>
-        <translation>取り消し: %@</translation>
+        <translation>取り消し：%@</translation>
     </message>
     <message>
         <source>Undo all %ld</source>
@@ -13777,7 +13777,7 @@
     </message>
     <message>
         <source>Version %@ (%@)</source>
-        <translation>バージョン %@ (%@)</translation>
+        <translation>バージョン %@（%@）</translation>
     </message>
     <message>
         <source>Version, updates and what’s new.</source>
@@ -13962,7 +13962,7 @@
     <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
         <translation>
-            <numerusform>%ld 件の勘定科目 · 任意の確認: 事業に合わせて名前の変更、追加、アーカイブができます。</numerusform>
+            <numerusform>%ld 件の勘定科目 · 任意の確認：事業に合わせて名前の変更、追加、アーカイブができます。</numerusform>
         </translation>
     </message>
     <message>
@@ -13979,7 +13979,7 @@
     </message>
     <message>
         <source>A new business: nothing to bring over. The first entry is the first day.</source>
-        <translation>新しい事業: 引き継ぐものはありません。最初の仕訳が初日です。</translation>
+        <translation>新しい事業：引き継ぐものはありません。最初の仕訳が初日です。</translation>
     </message>
     <message>
         <source>Add business details</source>
@@ -13987,7 +13987,7 @@
     </message>
     <message>
         <source>Add my recurring items: rent, payroll, subscriptions and retainers. Ask me what repeats and how often.</source>
-        <translation>定期的な項目を追加してください: 家賃、給与、サブスクリプション、顧問料。何がどのくらいの頻度で繰り返すか聞いてください。</translation>
+        <translation>定期的な項目を追加してください：家賃、給与、サブスクリプション、顧問料。何がどのくらいの頻度で繰り返すか聞いてください。</translation>
     </message>
     <message>
         <source>Add recurring item</source>
@@ -14011,7 +14011,7 @@
     </message>
     <message>
         <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
-        <translation>そこから分からないことは私に聞いてから、すべてを 1 回の propose_setup で送ってください: 勘定科目、期首残高、取引先、税コード、事業者情報。</translation>
+        <translation>そこから分からないことは私に聞いてから、すべてを 1 回の propose_setup で送ってください：勘定科目、期首残高、取引先、税コード、事業者情報。</translation>
     </message>
     <message>
         <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
@@ -14059,11 +14059,11 @@
     </message>
     <message>
         <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
-        <translation>エージェントに読ませるファイルを選んでください: 貸借対照表、明細、勘定科目表</translation>
+        <translation>エージェントに読ませるファイルを選んでください：貸借対照表、明細、勘定科目表</translation>
     </message>
     <message>
         <source>Command and arguments (stdio):</source>
-        <translation>コマンドと引数 (stdio):</translation>
+        <translation>コマンドと引数（stdio）：</translation>
     </message>
     <message>
         <source>Connect your agent</source>
@@ -14075,7 +14075,7 @@
     </message>
     <message>
         <source>Copied: paste it in %@</source>
-        <translation>コピーしました: %@ に貼り付けてください</translation>
+        <translation>コピーしました：%@ に貼り付けてください</translation>
     </message>
     <message>
         <source>Copy for %@</source>
@@ -14104,7 +14104,7 @@
     <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
         <translation>
-            <numerusform>事業開始以降のすべての取引が帳簿にあります: %ld 件の仕訳 (%@ から)。</numerusform>
+            <numerusform>事業開始以降のすべての取引が帳簿にあります：%ld 件の仕訳（%@ から）。</numerusform>
         </translation>
     </message>
     <message>
@@ -14113,7 +14113,7 @@
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
-        <translation>事業者情報を入力してください: 正式名称、住所、税番号。分からないことは私に聞いてください。</translation>
+        <translation>事業者情報を入力してください：正式名称、住所、税番号。分からないことは私に聞いてください。</translation>
     </message>
     <message>
         <source>Full history brought in</source>
@@ -14141,7 +14141,7 @@
     </message>
     <message>
         <source>How your books begin: pick the one that’s true for you.</source>
-        <translation>帳簿の始まり方: 当てはまるものを選んでください。</translation>
+        <translation>帳簿の始まり方：当てはまるものを選んでください。</translation>
     </message>
     <message>
         <source>It works in the chat on the right. Answer its questions there; this page shows what’s done. Nothing changes until you approve.</source>
@@ -14149,7 +14149,7 @@
     </message>
     <message>
         <source>Items: %ld</source>
-        <translation>項目: %ld</translation>
+        <translation>項目：%ld</translation>
     </message>
     <message>
         <source>Its progress shows here as it works.</source>
@@ -14157,11 +14157,11 @@
     </message>
     <message>
         <source>Last heard from %@ %@</source>
-        <translation>%@ からの最終連絡: %@</translation>
+        <translation>%@ からの最終連絡：%@</translation>
     </message>
     <message>
         <source>Left out: %@ (moved or deleted).</source>
-        <translation>除外: %@ (移動または削除済み)。</translation>
+        <translation>除外：%@（移動または削除済み）。</translation>
     </message>
     <message>
         <source>Let your AI agent set up your books</source>
@@ -14193,7 +14193,7 @@
     </message>
     <message>
         <source>No agent installed, or rather do it yourself?</source>
-        <translation>エージェントがない、または自分で設定したいですか?</translation>
+        <translation>エージェントがない、または自分で設定したいですか？</translation>
     </message>
     <message>
         <source>No tax to collect</source>
@@ -14213,7 +14213,7 @@
     </message>
     <message>
         <source>Not ready yet?</source>
-        <translation>まだ準備ができていませんか?</translation>
+        <translation>まだ準備ができていませんか？</translation>
     </message>
     <message>
         <source>Nothing new for a minute. Check its window; it may have asked you something.</source>
@@ -14249,7 +14249,7 @@
     </message>
     <message>
         <source>Paste this in a terminal once:</source>
-        <translation>ターミナルに一度貼り付けてください:</translation>
+        <translation>ターミナルに一度貼り付けてください：</translation>
     </message>
     <message>
         <source>Post short progress lines and mark steps that don’t apply with update_setup.</source>
@@ -14266,7 +14266,7 @@
     <message numerus="yes">
         <source>Read the %ld files in %@: %@.</source>
         <translation>
-            <numerusform>%ld 個のファイル（%@ 内）を読んでください: %@。</numerusform>
+            <numerusform>%ld 個のファイル（%@ 内）を読んでください：%@。</numerusform>
         </translation>
     </message>
     <message>
@@ -14307,7 +14307,7 @@
     </message>
     <message>
         <source>Set up my Kelvo books “%@” (%@).</source>
-        <translation>Kelvo の帳簿「%@」(%@) を設定してください。</translation>
+        <translation>Kelvo の帳簿「%@」（%@）を設定してください。</translation>
     </message>
     <message>
         <source>Set your first goal</source>
@@ -14315,7 +14315,7 @@
     </message>
     <message>
         <source>Settings → Developer → Edit Config, add this to “mcpServers”, then restart Claude:</source>
-        <translation>設定 → 開発者 → 構成を編集 で「mcpServers」にこれを追加し、Claude を再起動してください:</translation>
+        <translation>設定 → 開発者 → 構成を編集 で「mcpServers」にこれを追加し、Claude を再起動してください：</translation>
     </message>
     <message>
         <source>Skip for now · this stays on Overview until it’s done</source>
@@ -14331,7 +14331,7 @@
     </message>
     <message>
         <source>Start over?</source>
-        <translation>最初からやり直しますか?</translation>
+        <translation>最初からやり直しますか？</translation>
     </message>
     <message>
         <source>Starting from zero</source>
@@ -14343,7 +14343,7 @@
     </message>
     <message>
         <source>Stuck on one?</source>
-        <translation>行き詰まっていますか?</translation>
+        <translation>行き詰まっていますか？</translation>
     </message>
     <message>
         <source>Suggest the sales tax, VAT and withholding codes a business like mine needs. Ask me which country I’m in first, then list each code with its rate for me to confirm.</source>
@@ -14423,11 +14423,11 @@
     </message>
     <message>
         <source>Where is %@ now?</source>
-        <translation>%@ は今どこにありますか?</translation>
+        <translation>%@ は今どこにありますか？</translation>
     </message>
     <message>
         <source>Which AI app do you use?</source>
-        <translation>どの AI アプリを使っていますか?</translation>
+        <translation>どの AI アプリを使っていますか？</translation>
     </message>
     <message>
         <source>With your %@ sign-in</source>
@@ -14495,7 +14495,7 @@
     </message>
     <message>
         <source>Short guides to every part of Kelvo. The “?” beside each screen’s title opens the one you need.</source>
-        <translation>Kelvo の各部分の短いガイドです。各画面のタイトル横の「?」で必要なガイドが開きます。</translation>
+        <translation>Kelvo の各部分の短いガイドです。各画面のタイトル横の「？」で必要なガイドが開きます。</translation>
     </message>
     <message>
         <source>Through the get_help tool, so they follow the same rules you do.</source>
@@ -15664,13 +15664,13 @@
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
         <translation>
-            <numerusform>上限のない費用勘定があと %ld 件: %@</numerusform>
+            <numerusform>上限のない費用勘定があと %ld 件：%@</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
         <translation>
-            <numerusform>上限のない費用勘定があと %ld 件: %@ ほか %ld 件</numerusform>
+            <numerusform>上限のない費用勘定があと %ld 件：%@ ほか %ld 件</numerusform>
         </translation>
     </message>
     <message>
@@ -15741,7 +15741,7 @@
     </message>
     <message>
         <source>Build a planner scenario for this, with its changes: %@</source>
-        <translation>これについてプランナーのシナリオを変更付きで作成してください: %@</translation>
+        <translation>これについてプランナーのシナリオを変更付きで作成してください：%@</translation>
     </message>
     <message>
         <source>Build me a planner scenario: ask me what I’m considering, then add it with its changes.</source>
@@ -15805,7 +15805,7 @@
     </message>
     <message>
         <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
-        <translation>定期でも期日でもないお金が対象です: その他の支出とその他の入金。</translation>
+        <translation>定期でも期日でもないお金が対象です：その他の支出とその他の入金。</translation>
     </message>
     <message numerus="yes">
         <source>Create %ld budgets</source>
@@ -17047,7 +17047,7 @@
     </message>
     <message>
         <source>For these books: %@</source>
-        <translation>この帳簿: %@</translation>
+        <translation>この帳簿：%@</translation>
     </message>
     <message>
         <source>Forget these books in the workspace switcher. The file stays where it is; open it again any time.</source>
@@ -17059,7 +17059,7 @@
     </message>
     <message>
         <source>Invoice numbers: %@ next</source>
-        <translation>請求書番号: 次は %@</translation>
+        <translation>請求書番号：次は %@</translation>
     </message>
     <message>
         <source>Keep chat history</source>
@@ -17179,43 +17179,43 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>例: +62 21 555 0123</translation>
+        <translation>例：+62 21 555 0123</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>例: 123 456 7890</translation>
+        <translation>例：123 456 7890</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>例: BCA、Mercury、DBS</translation>
+        <translation>例：BCA、Mercury、DBS</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>例: NIB、法人番号</translation>
+        <translation>例：NIB、法人番号</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>例: NPWP、VAT、EIN</translation>
+        <translation>例：NPWP、VAT、EIN</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
-        <translation>例: 振込メモに請求書番号を記入してください</translation>
+        <translation>例：振込メモに請求書番号を記入してください</translation>
     </message>
     <message>
         <source>e.g. Harbour Design</source>
-        <translation>例: さくらデザイン</translation>
+        <translation>例：さくらデザイン</translation>
     </message>
     <message>
         <source>e.g. Harbour Design Ltd.</source>
-        <translation>例: 株式会社さくらデザイン</translation>
+        <translation>例：株式会社さくらデザイン</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
-        <translation>例: billing@example.com</translation>
+        <translation>例：billing@example.com</translation>
     </message>
     <message>
         <source>e.g. example.com</source>
-        <translation>例: example.com</translation>
+        <translation>例：example.com</translation>
     </message>
     <message>
         <source>%@ a year</source>
@@ -17293,7 +17293,7 @@
     </message>
     <message>
         <source>Already held at the start: %@</source>
-        <translation>開始時点で保有: %@</translation>
+        <translation>開始時点で保有：%@</translation>
     </message>
     <message>
         <source>Already held at the start…</source>
@@ -17627,7 +17627,7 @@
     </message>
     <message>
         <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
-        <translation>原価で評価: 売却または満期まで帳簿は %@ のままです。価格は参考表示で何も変えないため、古くなっても警告しません。</translation>
+        <translation>原価で評価：売却または満期まで帳簿は %@ のままです。価格は参考表示で何も変えないため、古くなっても警告しません。</translation>
     </message>
     <message>
         <source>What you paid · no market price</source>
@@ -17771,15 +17771,15 @@
     </message>
     <message>
         <source>After: %@</source>
-        <translation>取引後: %@</translation>
+        <translation>取引後：%@</translation>
     </message>
     <message>
         <source>After: %@ · average %@</source>
-        <translation>取引後: %@ · 平均 %@</translation>
+        <translation>取引後：%@ · 平均 %@</translation>
     </message>
     <message>
         <source>After: %@ · average stays %@</source>
-        <translation>取引後: %@ · 平均は %@ のまま</translation>
+        <translation>取引後：%@ · 平均は %@ のまま</translation>
     </message>
     <message>
         <source>Already held at the start</source>
@@ -17847,7 +17847,7 @@
     </message>
     <message>
         <source>No entry: units change, cost stays</source>
-        <translation>仕訳なし: 単位数が変わり、原価はそのまま</translation>
+        <translation>仕訳なし：単位数が変わり、原価はそのまま</translation>
     </message>
     <message>
         <source>No rate for this date</source>
@@ -17999,7 +17999,7 @@
     </message>
     <message>
         <source>Every digit is kept: 7.125 stays 7.125.</source>
-        <translation>すべての桁を保持します: 7.125 は 7.125 のままです。</translation>
+        <translation>すべての桁を保持します：7.125 は 7.125 のままです。</translation>
     </message>
     <message>
         <source>Fixed once it has trades.</source>
@@ -18012,12 +18012,12 @@
     <message numerus="yes">
         <source>Locked: it has %ld trades</source>
         <translation>
-            <numerusform>ロック中: 取引が %ld 件あります</numerusform>
+            <numerusform>ロック中：取引が %ld 件あります</numerusform>
         </translation>
     </message>
     <message>
         <source>Locked: it has 1 trade</source>
-        <translation>ロック中: 取引が 1 件あります</translation>
+        <translation>ロック中：取引が 1 件あります</translation>
     </message>
     <message>
         <source>Made for you the first time, under 1600 Investments.</source>
@@ -18037,7 +18037,7 @@
     </message>
     <message>
         <source>e.g. Apple</source>
-        <translation>例: Apple</translation>
+        <translation>例：Apple</translation>
     </message>
     <message>
         <source>Buy</source>
@@ -18073,7 +18073,7 @@
     </message>
     <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
-        <translation>一覧外: 原価評価の保有資産 1 件（%@）。</translation>
+        <translation>一覧外：原価評価の保有資産 1 件（%@）。</translation>
     </message>
     <message>
         <source>Prices dated</source>
@@ -18135,11 +18135,11 @@
     </message>
     <message>
         <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
-        <translation>平均: 各単位の原価は支払額の平均です。古い順: 売却は最も早い購入から充てます（FIFO）。</translation>
+        <translation>平均：各単位の原価は支払額の平均です。古い順：売却は最も早い購入から充てます（FIFO）。</translation>
     </message>
     <message>
         <source>Example: %@, %@; sell %@</source>
-        <translation>例: %@、%@、%@ を売却</translation>
+        <translation>例：%@、%@、%@ を売却</translation>
     </message>
     <message>
         <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
@@ -18147,7 +18147,7 @@
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>時価: 毎月末に再評価し、評価損益は 7200。原価: 売却まで支払額のまま。価格は参考表示で、古くなっても警告しません。保有資産ごとに種類の設定を上書きできます。</translation>
+        <translation>時価：毎月末に再評価し、評価損益は 7200。原価：売却まで支払額のまま。価格は参考表示で、古くなっても警告しません。保有資産ごとに種類の設定を上書きできます。</translation>
     </message>
     <message>
         <source>then</source>
@@ -18197,7 +18197,7 @@
     </message>
     <message>
         <source>No groups yet. Type a name, e.g. Company treasury.</source>
-        <translation>まだグループはありません。名前を入力してください（例: 会社の資金）。</translation>
+        <translation>まだグループはありません。名前を入力してください（例：会社の資金）。</translation>
     </message>
     <message>
         <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
@@ -18249,7 +18249,7 @@
     </message>
     <message>
         <source>e.g. a buyer’s offer or your last round</source>
-        <translation>例: 買い手の提示額や直近の調達</translation>
+        <translation>例：買い手の提示額や直近の調達</translation>
     </message>
     <message>
         <source>− What the company owes</source>
@@ -18375,7 +18375,7 @@
     </message>
     <message>
         <source>Next invoice: %@</source>
-        <translation>次の請求書: %@</translation>
+        <translation>次の請求書：%@</translation>
     </message>
     <message>
         <source>No bank details yet</source>
@@ -18391,7 +18391,7 @@
     </message>
     <message>
         <source>Optional, e.g. the shop or studio</source>
-        <translation>任意。例: 店舗やスタジオ</translation>
+        <translation>任意。例：店舗やスタジオ</translation>
     </message>
     <message>
         <source>Pick the brand on each invoice. Quotes, credit notes and repeating invoices keep the brand of what they come from.</source>
@@ -18423,19 +18423,19 @@
     </message>
     <message>
         <source>e.g. FIT-</source>
-        <translation>例: FIT-</translation>
+        <translation>例：FIT-</translation>
     </message>
     <message>
         <source>e.g. fitstudio.example</source>
-        <translation>例: fitstudio.example</translation>
+        <translation>例：fitstudio.example</translation>
     </message>
     <message>
         <source>e.g. hello@fitstudio.example</source>
-        <translation>例: hello@fitstudio.example</translation>
+        <translation>例：hello@fitstudio.example</translation>
     </message>
     <message>
         <source>e.g. Fit Studio</source>
-        <translation>例: フィットスタジオ</translation>
+        <translation>例：フィットスタジオ</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -18985,11 +18985,11 @@
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
-        <translation>原価法: 平均（投資の設定による）。古い順なら原価は %@、損益は %@ になります。</translation>
+        <translation>原価法：平均（投資の設定による）。古い順なら原価は %@、損益は %@ になります。</translation>
     </message>
     <message>
         <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
-        <translation>原価法: 古い順（投資の設定による）。平均なら原価は %@、損益は %@ になります。</translation>
+        <translation>原価法：古い順（投資の設定による）。平均なら原価は %@、損益は %@ になります。</translation>
     </message>
     <message>
         <source>Differs from the account balance by %@</source>
@@ -19125,7 +19125,7 @@
     </message>
     <message>
         <source>Compare: [report]</source>
-        <translation>比較:</translation>
+        <translation>比較：</translation>
     </message>
     <message>
         <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
@@ -20358,7 +20358,7 @@
     <message numerus="yes">
         <source>Not listed: %ld holdings valued at cost (%@).</source>
         <translation>
-            <numerusform>一覧外: 原価評価の保有資産 %ld 件（%@）。</numerusform>
+            <numerusform>一覧外：原価評価の保有資産 %ld 件（%@）。</numerusform>
         </translation>
     </message>
     <message>
@@ -20591,7 +20591,7 @@
     </message>
     <message>
         <source>Year: %@</source>
-        <translation>年: %@</translation>
+        <translation>年：%@</translation>
     </message>
     <message>
         <source>Not imported</source>
@@ -20823,7 +20823,7 @@
     </message>
     <message>
         <source>Scale: %@</source>
-        <translation>目盛り: %@</translation>
+        <translation>目盛り：%@</translation>
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
@@ -20911,7 +20911,7 @@
     </message>
     <message>
         <source>Months: %@</source>
-        <translation>月: %@</translation>
+        <translation>月：%@</translation>
     </message>
     <message>
         <source>current step</source>
@@ -21305,7 +21305,7 @@
     </message>
     <message>
         <source>Redid: %@</source>
-        <translation>やり直し: %@</translation>
+        <translation>やり直し：%@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>
@@ -21402,6 +21402,14 @@
     <message>
         <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
         <translation>この帳簿は新しいバージョンの Kelvo で保存されています。開くには Kelvo を更新してください。ファイルには何も変更を加えていません。</translation>
+    </message>
+    <message>
+        <source>Income [investment income]</source>
+        <translation>収益</translation>
+    </message>
+    <message>
+        <source>Total income [investment income]</source>
+        <translation>収益合計</translation>
     </message>
 </context>
 </TS>

@@ -4371,7 +4371,7 @@
     </message>
     <message>
         <source>10% or 500</source>
-        <translation>10 % ou 500</translation>
+        <translation>10% ou 500</translation>
     </message>
     <message>
         <source>2 weeks</source>
@@ -5333,7 +5333,7 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>Digite 10 % para uma porcentagem, ou um valor a descontar da linha.</translation>
+        <translation>Digite 10% para uma porcentagem, ou um valor a descontar da linha.</translation>
     </message>
     <message>
         <source>Type a number</source>
@@ -8419,7 +8419,7 @@
     </message>
     <message>
         <source>Income, net</source>
-        <translation>Receitas, líquidas</translation>
+        <translation>Rendimentos líquidos</translation>
     </message>
     <message>
         <source>Indirect method</source>
@@ -9482,7 +9482,7 @@
     </message>
     <message>
         <source>Assets equal liabilities plus equity</source>
-        <translation>Ativos iguais a passivos mais patrimônio</translation>
+        <translation>O ativo é igual ao passivo mais o patrimônio líquido</translation>
     </message>
     <message>
         <source>Bought investments</source>
@@ -9514,7 +9514,7 @@
     </message>
     <message>
         <source>Debits equal credits</source>
-        <translation>Débitos iguais a créditos</translation>
+        <translation>Os débitos são iguais aos créditos</translation>
     </message>
     <message>
         <source>Earnings from earlier years</source>
@@ -9634,7 +9634,7 @@
     </message>
     <message>
         <source>Sold %@</source>
-        <translation>Vendido %@</translation>
+        <translation>Venda de %@</translation>
     </message>
     <message>
         <source>Sold investments</source>
@@ -9654,7 +9654,7 @@
     </message>
     <message>
         <source>Total from investments</source>
-        <translation>Total de resultados de investimentos</translation>
+        <translation>Resultado dos investimentos</translation>
     </message>
     <message>
         <source>Total income</source>
@@ -21628,6 +21628,14 @@
     <message>
         <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
         <translation>Estes livros foram salvos por uma versão mais recente do Kelvo. Atualize o Kelvo para abri-los; nada no arquivo foi alterado.</translation>
+    </message>
+    <message>
+        <source>Income [investment income]</source>
+        <translation>Rendimentos</translation>
+    </message>
+    <message>
+        <source>Total income [investment income]</source>
+        <translation>Total de rendimentos</translation>
     </message>
 </context>
 </TS>

@@ -4325,7 +4325,7 @@
     </message>
     <message>
         <source>10% or 500</source>
-        <translation>10 % 或 500</translation>
+        <translation>10% 或 500</translation>
     </message>
     <message>
         <source>2 weeks</source>
@@ -5281,7 +5281,7 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>输入 10 % 表示百分比，或输入从该行扣减的金额。</translation>
+        <translation>输入 10% 表示百分比，或输入从该行扣减的金额。</translation>
     </message>
     <message>
         <source>Type a number</source>
@@ -8329,7 +8329,7 @@
     </message>
     <message>
         <source>Income, net</source>
-        <translation>收益，净额</translation>
+        <translation>收入净额</translation>
     </message>
     <message>
         <source>Indirect method</source>
@@ -13777,7 +13777,7 @@
     </message>
     <message>
         <source>Version %@ (%@)</source>
-        <translation>版本 %@ (%@)</translation>
+        <translation>版本 %@（%@）</translation>
     </message>
     <message>
         <source>Version, updates and what’s new.</source>
@@ -21402,6 +21402,14 @@
     <message>
         <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
         <translation>这些账簿由更新版本的 Kelvo 保存。请更新 Kelvo 后再打开；文件未作任何更改。</translation>
+    </message>
+    <message>
+        <source>Income [investment income]</source>
+        <translation>收入</translation>
+    </message>
+    <message>
+        <source>Total income [investment income]</source>
+        <translation>收入合计</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,21 @@ inline std::vector<QWidget*> tabStopsOf(QWidget* sheet) {
     return stops;
 }
 
+/// How many elements a control paints itself that the keys may stand on (a list's lines and
+/// the controls in them, each a stop of Tab in a review of statement lines).
+inline std::size_t paintedStopsIn(QWidget* widget) {
+    std::size_t count = 0;
+    const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {
+        for (int i = 0; face && depth < 3 && i < face->childCount(); ++i)
+            if (QAccessibleInterface* child = face->child(i); child && !child->object()) {
+                if (child->state().focusable) ++count;
+                walk(child, depth + 1);
+            }
+    };
+    walk(QAccessible::queryAccessibleInterface(widget), 0);
+    return count;
+}
+
 /// Where the keys stand: the focused widget and, for a control with stops of its own (a list
 /// whose lines hold buttons), the element inside it the tree reports as focused.
 struct KeyStop {
@@ -202,8 +217,9 @@ inline std::vector<std::string> tabRoundIn(QWidget* keys, QWidget* sheet) {
     }
     const KeyStop start = keyStop();
     const std::string from = widgetPlace(start.widget);
-    // Enough presses for every control and a few lines' buttons inside one.
-    const std::size_t most = 4 * stops.size() + 40;
+    // Enough presses for every control, and for the stops a control paints inside itself.
+    std::size_t most = 4 * stops.size() + 40;
+    for (QWidget* stop : stops) most += paintedStopsIn(stop);
     const auto round = [&](bool forward, std::vector<KeyStop>& visited, std::size_t presses) {
         KeyStop before = keyStop();
         for (std::size_t press = 0; press < presses; ++press) {

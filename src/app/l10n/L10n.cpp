@@ -127,7 +127,7 @@ int pluralCount(std::int64_t count) {
 }
 
 // How many `L10n::ValuesAsGiven` live on this thread.
-thread_local int valuesAsGivenDepth = 0;
+thread_local int withoutIsolatesDepth = 0;
 
 // The translation `format` with the Arabic-Indic digits, marks and percent signs its translator
 // wrote ("آخر ١٢ شهرًا", "١٠٠٪") in Latin ones where the number style writes Latin digits, so a
@@ -168,21 +168,11 @@ std::string inNumberStyleDigits(const std::string& format, std::string_view perc
 // right-to-left interface each inserted text goes into a first-strong isolate: a Latin name
 // ("«Old pass»") would otherwise take the sentence's closing quote or stop into its own
 // left-to-right run and turn it round. These texts are for the screen; a text printed in a
-// document's language comes from `string`, which fills nothing.
+// document's language comes from `string`, filled by `ValuesInSentence::filled`.
 std::string filledTranslation(std::string_view english, const std::optional<std::string>& translation,
                               std::string_view key, AppLanguage language, std::span<const FormatArgument> arguments) {
     std::vector<FormatArgument> isolatedArguments;
-    // The values go in marked where the language writes them otherwise inside a sentence.
-    const bool writtenInSentence = translation && valuesAsGivenDepth == 0 && ValuesInSentence::changesValues(language);
-    std::vector<FormatArgument> markedArguments;
-    if (writtenInSentence) {
-        markedArguments.reserve(arguments.size());
-        for (const FormatArgument& argument : arguments)
-            markedArguments.push_back(argument.kind() == FormatArgument::Kind::text
-                                          ? FormatArgument(ValuesInSentence::marked(argument.text()))
-                                          : argument);
-    }
-    if (isRightToLeft(language) && valuesAsGivenDepth == 0) {
+    if (isRightToLeft(language) && withoutIsolatesDepth == 0) {
         isolatedArguments.reserve(arguments.size());
         for (const FormatArgument& argument : arguments)
             isolatedArguments.push_back(argument.kind() == FormatArgument::Kind::text
@@ -190,10 +180,11 @@ std::string filledTranslation(std::string_view english, const std::optional<std:
                                             : argument);
         arguments = isolatedArguments;
     }
-    std::string text = Placeholders::fill(
-        translation ? inNumberStyleDigits(*translation, "%%") : std::string(english),
-        writtenInSentence ? std::span<const FormatArgument>(markedArguments) : arguments, Format::state().locale);
-    if (writtenInSentence) text = ValuesInSentence::written(text, language);
+    // A translated sentence writes its values as its language does there ("d’Orange Pro"); the
+    // English key shows them as given.
+    const std::string format = translation ? inNumberStyleDigits(*translation, "%%") : std::string(english);
+    std::string text = translation ? ValuesInSentence::filled(format, arguments, language, Format::state().locale)
+                                   : Placeholders::fill(format, arguments, Format::state().locale);
     std::vector<std::string> inserted;
     for (const FormatArgument& argument : arguments)
         if (argument.kind() == FormatArgument::Kind::text) inserted.push_back(argument.text());
@@ -355,9 +346,9 @@ std::string L10n::number(std::int64_t value) {
     return Placeholders::fill("%lld", argument, Format::state().locale);
 }
 
-L10n::ValuesAsGiven::ValuesAsGiven() { ++valuesAsGivenDepth; }
+L10n::WithoutIsolates::WithoutIsolates() { ++withoutIsolatesDepth; }
 
-L10n::ValuesAsGiven::~ValuesAsGiven() { --valuesAsGivenDepth; }
+L10n::WithoutIsolates::~WithoutIsolates() { --withoutIsolatesDepth; }
 
 std::string L10n::text(std::string_view key, std::span<const FormatArgument> arguments) {
     return filledText(key, key, arguments);

@@ -96,15 +96,16 @@ public:
     [[nodiscard]] static std::string textInContext(std::string_view key, std::string_view context,
                                                    std::span<const FormatArgument> arguments);
 
-    /// While one lives on a thread, the texts filled there take their values as given: for a
-    /// text that leaves the interface (a prompt handed to an agent, a file), where the isolates
-    /// that keep a Latin value apart in a right-to-left sentence on screen would be stray marks.
-    class ValuesAsGiven {
+    /// While one lives on a thread, the texts filled there put no isolates around their values:
+    /// for a text that leaves the interface (a prompt handed to an agent, a file), where the
+    /// isolates that keep a Latin value apart in a right-to-left sentence on screen would be
+    /// stray marks. The values are still written as the language writes them in a sentence.
+    class WithoutIsolates {
     public:
-        ValuesAsGiven();
-        ~ValuesAsGiven();
-        ValuesAsGiven(const ValuesAsGiven&) = delete;
-        ValuesAsGiven& operator=(const ValuesAsGiven&) = delete;
+        WithoutIsolates();
+        ~WithoutIsolates();
+        WithoutIsolates(const WithoutIsolates&) = delete;
+        WithoutIsolates& operator=(const WithoutIsolates&) = delete;
     };
 
 private:

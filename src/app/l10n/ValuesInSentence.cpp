@@ -1,9 +1,13 @@
 #include "app/l10n/ValuesInSentence.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QLocale>
 #include <QString>
+
+#include "core/money/Locale.h"
+#include "core/money/Placeholders.h"
 
 namespace kelvo::ValuesInSentence {
 
@@ -112,6 +116,17 @@ std::string written(std::string_view sentence, AppLanguage language) {
         i = end;
     }
     return result.toStdString();
+}
+
+std::string filled(std::string_view format, std::span<const FormatArgument> arguments, AppLanguage language,
+                   const Locale& locale) {
+    if (!changesValues(language)) return Placeholders::fill(format, arguments, locale);
+    std::vector<FormatArgument> values;
+    values.reserve(arguments.size());
+    for (const FormatArgument& argument : arguments)
+        values.push_back(argument.kind() == FormatArgument::Kind::text ? FormatArgument(marked(argument.text()))
+                                                                       : argument);
+    return written(Placeholders::fill(format, values, locale), language);
 }
 
 } // namespace kelvo::ValuesInSentence

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "app/l10n/AppLanguage.h"
+#include "core/money/FormatArgument.h"
+
+namespace kelvo {
+class Locale;
+}
 
 namespace kelvo::ValuesInSentence {
 
@@ -23,5 +29,12 @@ namespace kelvo::ValuesInSentence {
 /// filled value apart from their words by a blank only where the value's edge is not in their
 /// script ("INV-0016 の入金", but "インサイトを隠す").
 [[nodiscard]] std::string written(std::string_view sentence, AppLanguage language);
+
+/// `format`, a text of `language`, with `arguments` filled in under `locale` and its text values
+/// written as `language` writes them inside a sentence (`written`): for a text printed in a
+/// document's own language, which the interface's `tr` does not fill ("2026年12月7日に全額…",
+/// "la facture d’Orange Pro").
+[[nodiscard]] std::string filled(std::string_view format, std::span<const FormatArgument> arguments,
+                                 AppLanguage language, const Locale& locale);
 
 } // namespace kelvo::ValuesInSentence

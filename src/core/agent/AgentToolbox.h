@@ -94,11 +94,17 @@ public:
     [[nodiscard]] static std::optional<std::string> string(const JSONValue* value);
     /// A date "YYYY-MM-DD"; none for no text or an empty one.
     [[nodiscard]] static std::optional<LocalDate> date(const JSONValue* value);
-    /// An amount of money in `currency`, the argument `key`: a JSON number through its text, or
-    /// a text with its commas removed; none when absent or unreadable. It is kept to the
-    /// currency's smallest unit, as every amount of the books is: one that is zero there ("0.001"
-    /// US dollars) reads as zero, and one finer than it is refused ("amount -1.005 has more
-    /// decimals than USD uses (2)."), as no line could hold it.
+    /// A number argument, the argument `key`: a JSON number through its text, or decimal text
+    /// with a point for decimals and commas only between groups of three digits ("-1,250.50");
+    /// none when absent, null or an empty text. Anything else is refused in the argument's words
+    /// ("quantity ten doesn't read as a number; write it with a point for decimals, e.g.
+    /// 1912.40."), so that a value the agent gave is never taken as none (a full payment, one
+    /// unit, no fees) nor as another number ("1,5" is not fifteen).
+    [[nodiscard]] static std::optional<Decimal> decimal(const JSONValue* value, std::string_view key);
+    /// An amount of money in `currency`, the argument `key`, read as `decimal` reads it. It is
+    /// kept to the currency's smallest unit, as every amount of the books is: one that is zero
+    /// there ("0.001" US dollars) reads as zero, and one finer than it is refused ("amount -1.005
+    /// has more decimals than USD uses (2)."), as no line could hold it.
     [[nodiscard]] static std::optional<Decimal> money(const JSONValue* value, const CurrencyCode& currency,
                                                       std::string_view key);
     /// "from", "to" and "period" of `input`: none when none was given, else the pair sent or
@@ -154,6 +160,18 @@ public:
     [[nodiscard]] static const Contact* contactNamed(std::string_view name, const Workspace& books);
     /// The brand a value names; none for no text, an empty one or the books' own name.
     [[nodiscard]] static std::optional<Uuid> brandID(const JSONValue* value, const Workspace& books);
+
+    // MARK: Answers
+
+    /// An amount of `currency` as an answer writes it: the decimal text of `JSONValue::money`,
+    /// to two decimals, or to the currency's own where it uses more (854.019 Kuwaiti dinars,
+    /// not 854.02): an agent that acts on an amount it was told books that amount, and one cut
+    /// to the cent would leave a fil owed or overpay it.
+    [[nodiscard]] static JSONValue amount(const Decimal& amount, const CurrencyCode& currency);
+    /// A quantity, a price per unit or a ratio as an answer writes it: its plain decimal text,
+    /// never rounded (0.00412345 bitcoin, a price of 0.455), where money's two decimals would
+    /// write a holding as none.
+    [[nodiscard]] static JSONValue number(const Decimal& value);
 
     // MARK: Attachments
 

@@ -108,8 +108,7 @@ ToolOutcome recordPaymentTool(const ToolCall& call) {
     }
     Decimal rate(1);
     if (document.currency != call.books.reporting) {
-        std::optional<Decimal> given;
-        if (const JSONValue* value = call.input["rate"]) given = value->decimal();
+        std::optional<Decimal> given = T::decimal(call.input["rate"], "rate");
         if (!given) given = call.books.rates.rate(document.currency, date);
         if (!given) {
             throw ToolError("No " + document.currency.rawValue() + " rate for " + date.toString() +
@@ -122,8 +121,9 @@ ToolOutcome recordPaymentTool(const ToolCall& call) {
     for (const BusinessDocument& candidate : call.books.documents) {
         if (candidate.id == document.id) number = candidate.number;
     }
-    return answer(
-        {{"status", "recorded"}, {"number", JSONValue(number)}, {"amount", JSONValue::money(payment.amount)}});
+    return answer({{"status", "recorded"},
+                   {"number", JSONValue(number)},
+                   {"amount", T::amount(payment.amount, document.currency)}});
 }
 
 /// An optional text field: an empty string clears it, other text sets it, anything else keeps it.

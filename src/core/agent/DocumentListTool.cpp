@@ -60,14 +60,14 @@ JSONValue AgentToolbox::planJSON(const BusinessDocument& document, std::span<con
     for (const Installment& installment : installments(document, codes, std::nullopt)) {
         terms.push_back(JSONValue::makeObject({{"term", installment.term.value_or(1)},
                                                {"due_date", dateValue(installment.dueDate)},
-                                               {"amount", JSONValue::money(installment.amount)},
-                                               {"unpaid", JSONValue::money(installment.open)},
+                                               {"amount", amount(installment.amount, document.currency)},
+                                               {"unpaid", amount(installment.open, document.currency)},
                                                {"billed", installment.billed}}));
     }
     const Decimal left = leftToPay(document, codes);
     return JSONValue::makeObject(
         {{"billing", document.plan->billing == PlanBilling::eachTerm ? "each_term" : "up_front"},
-         {"left_to_pay", JSONValue::money(left)},
+         {"left_to_pay", amount(left, document.currency)},
          {"terms", JSONValue(std::move(terms))}});
 }
 
@@ -118,15 +118,16 @@ ToolOutcome listDocuments(const ToolCall& call) {
         const Decimal reporting = inReportingCurrency(balance, *document, books.reporting);
         JSONValue::Array payments;
         for (const Payment& payment : document->payments) {
-            payments.push_back(
-                JSONValue::makeObject({{"date", dateValue(payment.date)}, {"amount", JSONValue::money(payment.amount)}}));
+            payments.push_back(JSONValue::makeObject(
+                {{"date", dateValue(payment.date)}, {"amount", T::amount(payment.amount, document->currency)}}));
         }
         JSONValue next;
         if (const std::optional<Installment> due = nextInstallment(*document, codes)) {
             JSONValue term;
             if (due->term) term = JSONValue(std::to_string(*due->term) + " of " + std::to_string(due->count));
-            next = JSONValue::makeObject(
-                {{"date", dateValue(due->dueDate)}, {"amount", JSONValue::money(due->open)}, {"term", std::move(term)}});
+            next = JSONValue::makeObject({{"date", dateValue(due->dueDate)},
+                                          {"amount", T::amount(due->open, document->currency)},
+                                          {"term", std::move(term)}});
         }
         JSONValue creditFor;
         if (document->creditFor) {
@@ -149,12 +150,12 @@ ToolOutcome listDocuments(const ToolCall& call) {
             row.emplace_hint(row.end(), key, std::move(value));
         };
         add("attachments", attachments.of(document->id));
-        add("balance_due", JSONValue::money(balance));
-        add("balance_due_reporting", JSONValue::money(reporting));
+        add("balance_due", T::amount(balance, document->currency));
+        add("balance_due_reporting", T::amount(reporting, books.reporting));
         add("brand", std::move(brandName));
         add("contact", JSONValue(contact != contactNames.end() ? *contact->second : std::string()));
         add("credit_note_for", std::move(creditFor));
-        add("credited", JSONValue::money(document->amountCredited()));
+        add("credited", T::amount(document->amountCredited(), document->currency));
         add("currency", JSONValue(document->currency.rawValue()));
         add("due_date", dateValue(document->dueDate));
         add("id", JSONValue(document->id.toString()));
@@ -164,9 +165,9 @@ ToolOutcome listDocuments(const ToolCall& call) {
         add("payment_plan", T::planJSON(*document, codes));
         add("payments", JSONValue(std::move(payments)));
         add("reference", document->reference ? JSONValue(*document->reference) : JSONValue());
-        add("refund_due", JSONValue::money(refundDue(*document, codes)));
+        add("refund_due", T::amount(refundDue(*document, codes), document->currency));
         add("status", JSONValue(statusWord(*document, call.today, codes)));
-        add("total", JSONValue::money(document->subtotal() + document->tax(codes)));
+        add("total", T::amount(document->subtotal() + document->tax(codes), document->currency));
         made.emplace_back(std::move(row));
     }
     std::stable_sort(byDueDate.begin(), byDueDate.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -17,12 +17,10 @@ namespace {
 
 using T = AgentToolbox;
 
-std::optional<Decimal> decimalOf(const JSONValue* value) { return value != nullptr ? value->decimal() : std::nullopt; }
-
 /// The line's discount: a percentage when one above 0 is given, else an amount off (in the
 /// document's `currency`) when one above 0 is given; 0 or nothing readable means none.
 std::optional<LineDiscount> discountOf(const JSONValue& element, const CurrencyCode& currency) {
-    const std::optional<Decimal> percent = decimalOf(element["discount_percent"]);
+    const std::optional<Decimal> percent = T::decimal(element["discount_percent"], "discount_percent");
     if (percent && !percent->isZero()) {
         if (*percent <= Decimal() || *percent > Decimal(100)) {
             throw ToolError("discount_percent must be between 0 and 100");
@@ -76,7 +74,7 @@ std::vector<DocumentLine> AgentToolbox::documentLines(const JSONValue* value, co
     lines.reserve(elements->size());
     for (const JSONValue& element : *elements) {
         const Account& account = AgentToolbox::account(element["account_code"], books);
-        const std::optional<Decimal> price = decimalOf(element["unit_price"]);
+        const std::optional<Decimal> price = T::decimal(element["unit_price"], "unit_price");
         if (!price) throw ToolError("unit_price is required");
         const std::optional<Uuid> tax = taxCodeID(element["tax_code"], books);
         std::optional<LineDiscount> discount = discountOf(element, currency);
@@ -88,7 +86,7 @@ std::vector<DocumentLine> AgentToolbox::documentLines(const JSONValue* value, co
         DocumentLine line;
         line.id = Uuid::random();
         line.description = string(element["description"]).value_or("");
-        line.quantity = decimalOf(element["quantity"]).value_or(Decimal(1));
+        line.quantity = T::decimal(element["quantity"], "quantity").value_or(Decimal(1));
         line.unit = std::move(unit);
         line.unitPrice = *price;
         line.discount = std::move(discount);
@@ -158,7 +156,7 @@ ToolOutcome draftDocument(const ToolCall& call) {
     }
     Decimal rate(1);
     if (currency != books.reporting) {
-        std::optional<Decimal> given = decimalOf(input["rate"]);
+        std::optional<Decimal> given = T::decimal(input["rate"], "rate");
         if (!given) given = books.rates.rate(currency, issueDate);
         if (!given || *given <= Decimal()) {
             throw ToolError("No " + currency.rawValue() + " rate is entered. Pass rate or ask the user for one.");
@@ -199,7 +197,7 @@ ToolOutcome draftDocument(const ToolCall& call) {
 
     validatePlan(books, document);
     const std::vector<TaxCode> codes = taxCodesOf(books);
-    const JSONValue total = JSONValue::money(document.subtotal() + document.tax(codes));
+    const JSONValue total = T::amount(document.subtotal() + document.tax(codes), document.currency);
     saveDocument(books, document);
     if (isQuote) {
         return ToolOutcome{JSONValue::makeObject(

@@ -36,8 +36,7 @@ std::vector<JournalLine> AgentToolbox::journalLines(const JSONValue* value, cons
         const CurrencyCode currency = AgentToolbox::currency(element["currency"]).value_or(books.reporting);
         Decimal rate(1);
         if (currency != books.reporting) {
-            std::optional<Decimal> given;
-            if (const JSONValue* typed = element["rate"]) given = typed->decimal();
+            std::optional<Decimal> given = AgentToolbox::decimal(element["rate"], "rate");
             if (!given) given = books.rates.rate(currency, rateDate);
             if (!given) {
                 throw ToolError("No " + currency.rawValue() + " rate is entered. Pass rate or ask the user for one.");
@@ -97,7 +96,7 @@ ToolOutcome draftEntry(const ToolCall& call) {
                         "(lineID: " + error.lineID().toString() + ")");
     }
     const std::string number = entry.number;
-    const Decimal total = entry.totalDebits(2);
+    const Decimal total = entry.totalDebits(books.reporting.minorUnits());
     const LocalDate date = entry.date;
     try {
         record(books, std::move(entry));
@@ -109,7 +108,7 @@ ToolOutcome draftEntry(const ToolCall& call) {
         JSONValue::makeObject(
             {{"status", posting ? "posted" : "draft"},
              {"number", JSONValue(number)},
-             {"total", JSONValue::money(total)},
+             {"total", AgentToolbox::amount(total, books.reporting)},
              {"message", JSONValue(posting ? "Posted. It is marked as made by " + std::string(call.agent) +
                                                  " and the user can undo it in Activity."
                                            : std::string("Saved as a draft. The user must review and post it in the "

@@ -20,7 +20,7 @@ constexpr std::int64_t largestLimit = 100;
 JSONValue lineJSON(const JournalLine& line, const std::unordered_map<Uuid, std::string>& accountNames,
                    const CurrencyCode& reporting) {
     const auto account = accountNames.find(line.accountID);
-    const Decimal value = line.reportingAmount(2);
+    const Decimal value = line.reportingAmount(reporting.minorUnits());
     const Decimal zero;
     JSONValue original;
     if (line.currency != reporting) {
@@ -28,8 +28,8 @@ JSONValue lineJSON(const JournalLine& line, const std::unordered_map<Uuid, std::
         original = JSONValue(amount.toString() + " " + line.currency.rawValue() + " @ " + line.rate.toString());
     }
     return JSONValue::makeObject({{"account", JSONValue(account == accountNames.end() ? "?" : account->second)},
-                                  {"debit", JSONValue::money(value > zero ? value : zero)},
-                                  {"credit", JSONValue::money(value < zero ? -value : zero)},
+                                  {"debit", T::amount(value > zero ? value : zero, reporting)},
+                                  {"credit", T::amount(value < zero ? -value : zero, reporting)},
                                   {"original", std::move(original)}});
 }
 

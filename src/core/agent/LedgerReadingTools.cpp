@@ -17,12 +17,12 @@ using T = AgentToolbox;
 
 JSONValue day(LocalDate date) { return JSONValue(date.toString()); }
 
-JSONValue statementLines(const std::vector<StatementLine>& lines) {
+JSONValue statementLines(const std::vector<StatementLine>& lines, const CurrencyCode& reporting) {
     JSONValue::Array rows;
     rows.reserve(lines.size());
     for (const StatementLine& line : lines) {
         rows.push_back(JSONValue::makeObject(
-            {{"account", JSONValue(line.account.displayName())}, {"amount", JSONValue::money(line.amount)}}));
+            {{"account", JSONValue(line.account.displayName())}, {"amount", T::amount(line.amount, reporting)}}));
     }
     return JSONValue(std::move(rows));
 }
@@ -84,7 +84,7 @@ ToolOutcome listAccounts(const ToolCall& call) {
             {{"code", JSONValue(account.code)},
              {"name", JSONValue(account.name)},
              {"type", JSONValue(enumName(account.type))},
-             {"balance", JSONValue::money(balance == balances.end() ? Decimal() : balance->second)},
+             {"balance", T::amount(balance == balances.end() ? Decimal() : balance->second, call.books.reporting)},
              {"is_bank", account.isBank},
              {"currencies", JSONValue(std::move(currencies))}}));
     }
@@ -98,8 +98,8 @@ ToolOutcome accountLedger(const ToolCall& call) {
     JSONValue::Object answer{{"account", JSONValue(account.displayName())},
                              {"from", day(range.from)},
                              {"to", day(range.to)},
-                             {"opening_balance", JSONValue::money(reg.opening)},
-                             {"closing_balance", JSONValue::money(reg.closing)}};
+                             {"opening_balance", T::amount(reg.opening, call.books.reporting)},
+                             {"closing_balance", T::amount(reg.closing, call.books.reporting)}};
     const std::vector<Uuid>& hidden = call.books.agentSettings.hiddenAccountIDs;
     if (std::find(hidden.begin(), hidden.end(), account.id) != hidden.end()) {
         Decimal debits;
@@ -108,8 +108,8 @@ ToolOutcome accountLedger(const ToolCall& call) {
             debits = debits + row.debit();
             credits = credits + row.credit();
         }
-        answer.emplace("total_debits", JSONValue::money(debits));
-        answer.emplace("total_credits", JSONValue::money(credits));
+        answer.emplace("total_debits", T::amount(debits, call.books.reporting));
+        answer.emplace("total_credits", T::amount(credits, call.books.reporting));
         answer.emplace("note", "The user keeps this account's details private: only totals are shared.");
         return ToolOutcome{JSONValue(std::move(answer))};
     }
@@ -119,9 +119,9 @@ ToolOutcome accountLedger(const ToolCall& call) {
         rows.push_back(JSONValue::makeObject({{"date", day(row.entry().date)},
                                               {"number", JSONValue(row.entry().number)},
                                               {"memo", JSONValue(row.entry().memo)},
-                                              {"debit", JSONValue::money(row.debit())},
-                                              {"credit", JSONValue::money(row.credit())},
-                                              {"balance", JSONValue::money(row.balance())}}));
+                                              {"debit", T::amount(row.debit(), call.books.reporting)},
+                                              {"credit", T::amount(row.credit(), call.books.reporting)},
+                                              {"balance", T::amount(row.balance(), call.books.reporting)}}));
     }
     answer.emplace("rows", JSONValue(std::move(rows)));
     return ToolOutcome{JSONValue(std::move(answer))};
@@ -132,14 +132,15 @@ ToolOutcome profitAndLossTool(const ToolCall& call) {
     const ReportBasis basis = T::basis(call.input["basis"]);
     const Workspace chosen = books(call.books, basis);
     const ProfitAndLoss statement = profitAndLoss(ledgerOf(chosen), range.from, range.to);
-    return ToolOutcome{JSONValue::makeObject({{"from", day(range.from)},
-                                              {"to", day(range.to)},
-                                              {"currency", JSONValue(call.books.reporting.rawValue())},
-                                              {"income", statementLines(statement.income)},
-                                              {"expenses", statementLines(statement.expenses)},
-                                              {"total_income", JSONValue::money(statement.totalIncome())},
-                                              {"total_expenses", JSONValue::money(statement.totalExpenses())},
-                                              {"net_income", JSONValue::money(statement.netIncome())}})};
+    return ToolOutcome{
+        JSONValue::makeObject({{"from", day(range.from)},
+                               {"to", day(range.to)},
+                               {"currency", JSONValue(call.books.reporting.rawValue())},
+                               {"income", statementLines(statement.income, call.books.reporting)},
+                               {"expenses", statementLines(statement.expenses, call.books.reporting)},
+                               {"total_income", T::amount(statement.totalIncome(), call.books.reporting)},
+                               {"total_expenses", T::amount(statement.totalExpenses(), call.books.reporting)},
+                               {"net_income", T::amount(statement.netIncome(), call.books.reporting)}})};
 }
 
 ToolOutcome balanceSheetTool(const ToolCall& call) {
@@ -149,17 +150,17 @@ ToolOutcome balanceSheetTool(const ToolCall& call) {
     const Ledger ledger = ledgerOf(chosen);
     const BalanceSheet sheet = balanceSheet(ledger, asOf);
     const Decimal earlier = earlierYearsEarnings(ledger, asOf);
-    return ToolOutcome{
-        JSONValue::makeObject({{"as_of", day(asOf)},
-                               {"assets", statementLines(sheet.assets)},
-                               {"liabilities", statementLines(sheet.liabilities)},
-                               {"equity", statementLines(sheet.equity)},
-                               {"earlier_years_earnings", JSONValue::money(earlier)},
-                               {"current_year_earnings", JSONValue::money(sheet.currentEarnings - earlier)},
-                               {"total_assets", JSONValue::money(sheet.totalAssets())},
-                               {"total_liabilities", JSONValue::money(sheet.totalLiabilities())},
-                               {"total_equity", JSONValue::money(sheet.totalEquity())},
-                               {"balanced", sheet.isBalanced()}})};
+    return ToolOutcome{JSONValue::makeObject(
+        {{"as_of", day(asOf)},
+         {"assets", statementLines(sheet.assets, call.books.reporting)},
+         {"liabilities", statementLines(sheet.liabilities, call.books.reporting)},
+         {"equity", statementLines(sheet.equity, call.books.reporting)},
+         {"earlier_years_earnings", T::amount(earlier, call.books.reporting)},
+         {"current_year_earnings", T::amount(sheet.currentEarnings - earlier, call.books.reporting)},
+         {"total_assets", T::amount(sheet.totalAssets(), call.books.reporting)},
+         {"total_liabilities", T::amount(sheet.totalLiabilities(), call.books.reporting)},
+         {"total_equity", T::amount(sheet.totalEquity(), call.books.reporting)},
+         {"balanced", sheet.isBalanced()}})};
 }
 
 ToolOutcome listContacts(const ToolCall& call) {

@@ -21,7 +21,7 @@ namespace {
 JSONValue companyValueJSON(const Workspace& books, LocalDate today) {
     if (!books.valuation) return JSONValue();
     const std::optional<ValuationResult> result = companyValue(AnalyticsBooks(books), today);
-    return result ? JSONValue::money(result->value) : JSONValue();
+    return result ? AgentToolbox::amount(result->value, books.reporting) : JSONValue();
 }
 
 Decimal total(const std::vector<StatementLine>& lines) {
@@ -147,20 +147,21 @@ ToolOutcome overview(const ToolCall& call) {
          {"as_of", JSONValue(today.toString())},
          {"reporting_currency", JSONValue(books.reporting.rawValue())},
          {"fiscal_year_start_month", books.tax.fiscalYearStartMonth},
-         {"cash", JSONValue::money(cash)},
-         {"cash_change_this_month", JSONValue::money(cash - ledger.cash(today.startOfMonth().addingDays(-1)))},
-         {"revenue_this_month", JSONValue::money(revenue)},
-         {"net_income_this_month", JSONValue::money(revenue - total(month.expenses))},
-         {"net_worth", JSONValue::money(balanceSheet(ledger, today).totalEquity())},
+         {"cash", AgentToolbox::amount(cash, books.reporting)},
+         {"cash_change_this_month",
+          AgentToolbox::amount(cash - ledger.cash(today.startOfMonth().addingDays(-1)), books.reporting)},
+         {"revenue_this_month", AgentToolbox::amount(revenue, books.reporting)},
+         {"net_income_this_month", AgentToolbox::amount(revenue - total(month.expenses), books.reporting)},
+         {"net_worth", AgentToolbox::amount(balanceSheet(ledger, today).totalEquity(), books.reporting)},
          // The company value comes from the valuation engine; until it is part of the core the
          // answer says there is none rather than guess one.
          {"company_value", companyValueJSON(books, today)},
-         {"receivables_outstanding", JSONValue::money(documents->receivables)},
+         {"receivables_outstanding", AgentToolbox::amount(documents->receivables, books.reporting)},
          {"overdue_invoices", JSONValue::makeObject({{"count", overdueCount},
-                                                     {"total", JSONValue::money(overdueTotal)},
+                                                     {"total", AgentToolbox::amount(overdueTotal, books.reporting)},
                                                      {"numbers", JSONValue(std::move(overdueNumbers))}})},
          {"bills_due_next_7_days",
-          JSONValue::makeObject({{"count", billsDue}, {"total", JSONValue::money(billsTotal)}})},
+          JSONValue::makeObject({{"count", billsDue}, {"total", AgentToolbox::amount(billsTotal, books.reporting)}})},
          {"drafts_waiting_for_approval", drafts},
          {"brands", JSONValue(std::move(brands))},
          {"setup", JSONValue(setupState(books))}})};

@@ -64,7 +64,7 @@ std::optional<ToolOutcome> AgentToolbox::runSaleInvoice(std::string_view name, c
     std::string currency = books.reporting.rawValue();
     if (const std::optional<std::size_t> at = documentPosition(books, made.invoiceID)) {
         const BusinessDocument& invoice = books.documents[*at];
-        total = JSONValue::money(invoice.total(taxCodesOf(books)));
+        total = T::amount(invoice.total(taxCodesOf(books)), invoice.currency);
         currency = invoice.currency.rawValue();
     }
     return ToolOutcome{JSONValue::makeObject(

@@ -22,10 +22,51 @@ std::optional<LocalDate> AgentToolbox::date(const JSONValue* value) {
     throw ToolError("Dates must be YYYY-MM-DD, got " + *text);
 }
 
+namespace {
+
+// Whether every comma of `text` stands between groups of three digits before any point, as in
+// "1,250.50": a comma anywhere else is no grouping an English number writes ("1,5", "12,50").
+bool commasGroupThousands(std::string_view text) {
+    const std::size_t point = std::min(text.find('.'), text.size());
+    if (text.find(',', point) != std::string_view::npos) return false;
+    std::size_t digitsBefore = 0; // digits since the last comma, or since the start
+    bool grouped = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == ',') {
+            if (at > point || digitsBefore == 0 || (grouped && digitsBefore != 3) || digitsBefore > 3) return false;
+            grouped = true;
+            digitsBefore = 0;
+        } else if (c >= '0' && c <= '9') {
+            ++digitsBefore;
+        } else if (at == point) {
+            if (grouped && digitsBefore != 3) return false;
+            break;
+        }
+    }
+    return !grouped || point < text.size() || digitsBefore == 3;
+}
+
+} // namespace
+
+std::optional<Decimal> AgentToolbox::decimal(const JSONValue* value, std::string_view key) {
+    if (value == nullptr || value->isNull()) return std::nullopt;
+    std::string shown = value->text();
+    if (value->kind() == JSONValue::Kind::number) {
+        if (const std::optional<Decimal> read = value->decimal()) return read;
+    } else if (value->kind() == JSONValue::Kind::string) {
+        shown = *value->string();
+        if (UnicodeText::trimmingWhitespace(shown).empty()) return std::nullopt;
+        if (commasGroupThousands(shown)) {
+            if (const std::optional<Decimal> read = value->decimal()) return read;
+        }
+    }
+    throw ToolError(std::string(key) + " " + shown +
+                    " doesn't read as a number; write it with a point for decimals, e.g. 12.5.");
+}
+
 std::optional<Decimal> AgentToolbox::money(const JSONValue* value, const CurrencyCode& currency, std::string_view key) {
-    if (value == nullptr) return std::nullopt;
-    if (value->kind() != JSONValue::Kind::number && value->kind() != JSONValue::Kind::string) return std::nullopt;
-    const std::optional<Decimal> read = value->decimal();
+    const std::optional<Decimal> read = decimal(value, key);
     if (!read) return std::nullopt;
     const int units = currency.minorUnits();
     const Decimal kept = read->rounded(units, RoundingMode::plain);
@@ -36,6 +77,14 @@ std::optional<Decimal> AgentToolbox::money(const JSONValue* value, const Currenc
     }
     return read;
 }
+
+JSONValue AgentToolbox::amount(const Decimal& amount, const CurrencyCode& currency) {
+    const int units = currency.minorUnits();
+    if (units <= 2) return JSONValue::money(amount);
+    return JSONValue(amount.rounded(units, RoundingMode::plain).toString());
+}
+
+JSONValue AgentToolbox::number(const Decimal& value) { return JSONValue(value.toString()); }
 
 std::optional<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>>
 AgentToolbox::period(const JSONValue& input, const Workspace& books, LocalDate today, DatePreset::Use use) {

@@ -21,8 +21,16 @@ std::vector<TaxCode> taxCodesOf(const Workspace& books) { return books.taxCodes.
 ParsedDiscount parseDiscount(std::string_view text, const Locale& locale) {
     std::string_view rest = trimmingSpacesAndTabs(text);
     if (rest.empty()) return std::optional<LineDiscount>();
-    const bool percent = rest.ends_with('%');
-    if (percent) rest.remove_suffix(1);
+    // The percent sign as the languages write it: "10%", "10 %" (German, French), "10٪" (Arabic).
+    bool percent = false;
+    for (const std::string_view sign : {std::string_view("%"), std::string_view("\u066A")}) {
+        if (!rest.ends_with(sign)) continue;
+        percent = true;
+        rest.remove_suffix(sign.size());
+        for (const std::string_view space : {std::string_view(" "), std::string_view("\u00A0"), std::string_view("\u202F")})
+            if (rest.ends_with(space)) rest.remove_suffix(space.size());
+        break;
+    }
     const std::optional<Decimal> value = NumberInput::parse(rest, locale);
     if (!value || value->isNaN() || value->isNegative()) return std::nullopt;
     if (percent && *value > Decimal(100)) return std::nullopt;

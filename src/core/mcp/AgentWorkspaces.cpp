@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/LocalizedName.h"
 #include "core/books/StarterBooks.h"
@@ -219,15 +220,13 @@ JSONValue AgentWorkspaces::handle(const JSONValue& arguments, const std::string&
     }
     request.tax = stringMember(arguments, "tax").value_or("none");
     if (!enumFromName<TaxStyle>(request.tax)) throw ToolError("tax must be none, salesTax or vat");
-    request.taxRate = "0";
-    if (const JSONValue* rate = arguments["tax_rate"]) {
-        if (rate->kind() == JSONValue::Kind::string) {
-            request.taxRate = *rate->string();
-        } else if (rate->kind() == JSONValue::Kind::number) {
-            // A number that is not finite or does not fit 64 bits counts as no rate.
-            if (auto whole = rate->integer()) request.taxRate = std::to_string(*whole);
-        }
+    // Read as every agent's number is, so that 5.5 stays 5.5 and "5,5" is refused rather than
+    // taken as 55; kept as its plain text in the request a user may be asked to approve.
+    const std::optional<Decimal> rate = AgentToolbox::decimal(arguments["tax_rate"], "tax_rate");
+    if (rate && (rate->isNegative() || *rate > Decimal(100))) {
+        throw ToolError("tax_rate must be a percent between 0 and 100, e.g. 11");
     }
+    request.taxRate = rate ? rate->toString() : "0";
     request.language = stringMember(arguments, "language").value_or(interfaceLanguage());
 
     switch (createPolicy()) {

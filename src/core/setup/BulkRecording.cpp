@@ -158,7 +158,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
 
         Decimal rate(1);
         if (currency != reporting) {
-            const std::optional<Decimal> given = decimal(item["rate"]);
+            const std::optional<Decimal> given = named([&] { return T::decimal(item["rate"], "rate"); });
             const std::optional<Decimal> stored = given ? given : working.rates.rate(currency, *date);
             // A rate of zero or below would make every converted amount meaningless.
             if (!stored || stored->signum() <= 0) {

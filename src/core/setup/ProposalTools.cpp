@@ -36,12 +36,16 @@ const JSONValue* part(const JSONValue* value) {
     return value != nullptr && value->object() != nullptr ? value : nullptr;
 }
 
-/// A percentage as a fraction: absent for no key or null; refused for a flag, a list, an
-/// object or text that does not read as a number.
+/// A percentage as a fraction: absent for no key, null or an empty text; refused for a flag, a
+/// list, an object or text that does not read as a number ("5,5" included, which is no 55).
 std::optional<Decimal> percentage(const JSONValue* value) {
-    if (value == nullptr || value->isNull()) return std::nullopt;
-    const std::optional<Decimal> read = decimal(value);
-    if (!read) throw ToolError("Percentages must be numbers, e.g. \"11\"");
+    std::optional<Decimal> read;
+    try {
+        read = T::decimal(value, "");
+    } catch (const ToolError&) {
+        throw ToolError("Percentages must be numbers, e.g. \"11\"");
+    }
+    if (!read) return std::nullopt;
     return *read / Decimal(100);
 }
 
@@ -68,7 +72,11 @@ AgentProposal::OpeningLine openingLine(const JSONValue& input, const CurrencyCod
     }
     if (!balance) throw ToolError("Opening line " + *code + " needs a balance");
     line.balance = *balance;
-    line.rate = decimal(input["rate"]);
+    try {
+        line.rate = T::decimal(input["rate"], "rate");
+    } catch (const ToolError& error) {
+        throw ToolError("Opening line " + *code + ": " + error.message());
+    }
     return line;
 }
 
@@ -108,7 +116,7 @@ ExchangeRate rate(const JSONValue& input) {
     const std::optional<CurrencyCode> currency =
         text(input["currency"]) ? T::currency(input["currency"]) : std::nullopt;
     const std::optional<LocalDate> date = T::date(input["date"]);
-    const std::optional<Decimal> units = decimal(input["units_per_reporting"]);
+    const std::optional<Decimal> units = T::decimal(input["units_per_reporting"], "units_per_reporting");
     if (!currency || !date || !units || units->signum() <= 0) {
         throw ToolError("Each rate needs currency, date and units_per_reporting");
     }
@@ -134,14 +142,15 @@ JSONValue::Object counts(const ProposalPreview& preview, const Workspace& books)
                             {"tax_codes", JSONValue(preview.taxCodes.size())}};
     if (const auto& entry = preview.opening) {
         reply.emplace("opening_entry", JSONValue(entry->number + " on " + entry->date.toString() + ", total " +
-                                                 entry->totalDebits(2).toString() + " " + books.reporting.rawValue()));
+                                                 entry->totalDebits(books.reporting.minorUnits()).toString() + " " +
+                                                 books.reporting.rawValue()));
     }
     if (const auto& line = preview.balancingLine) {
         for (const Account& account : preview.after->accounts) {
             if (account.id != line->accountID) continue;
             reply.emplace("difference_to",
-                          JSONValue(line->reportingAmount(2).toString() + " on " + account.displayName() +
-                                    ". If that isn't expected, check the balances."));
+                          JSONValue(line->reportingAmount(books.reporting.minorUnits()).toString() + " on " +
+                                    account.displayName() + ". If that isn't expected, check the balances."));
             break;
         }
     }

@@ -16,13 +16,4 @@ namespace kelvo::SetupTools {
     return value->string();
 }
 
-/// A JSON number through its text, or a JSON string with its commas removed; none for any other
-/// kind and for text that does not read as a number.
-[[nodiscard]] inline std::optional<Decimal> decimal(const JSONValue* value) {
-    if (value == nullptr) return std::nullopt;
-    const JSONValue::Kind kind = value->kind();
-    if (kind != JSONValue::Kind::number && kind != JSONValue::Kind::string) return std::nullopt;
-    return value->decimal();
-}
-
 } // namespace kelvo::SetupTools

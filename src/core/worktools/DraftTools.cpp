@@ -68,10 +68,11 @@ ToolOutcome fixEntry(const ToolCall& call) {
     if (const JSONValue* lines = call.input["lines"])
         entry.lines = AgentToolbox::journalLines(lines, books, call.today);
     const std::string number = entry.number;
-    const Decimal total = entry.totalDebits(2);
+    const Decimal total = entry.totalDebits(books.reporting.minorUnits());
     recordEdited(books, std::move(entry));
-    return ToolOutcome{JSONValue::makeObject(
-                           {{"status", "changed"}, {"number", JSONValue(number)}, {"total", JSONValue::money(total)}}),
+    return ToolOutcome{JSONValue::makeObject({{"status", "changed"},
+                                              {"number", JSONValue(number)},
+                                              {"total", AgentToolbox::amount(total, books.reporting)}}),
                        true};
 }
 
@@ -138,7 +139,7 @@ ToolOutcome fixDocument(const ToolCall& call) {
     }
 
     // A rate is taken only above zero, and a document in the reporting currency keeps rate 1.
-    const std::optional<Decimal> rate = decimalOf(input["rate"]);
+    const std::optional<Decimal> rate = AgentToolbox::decimal(input["rate"], "rate");
     if (const std::optional<std::string> written = AgentToolbox::currencyText(input["currency"])) {
         document.currency = CurrencyCode(*written);
         if (document.currency == books.reporting) {
@@ -165,11 +166,12 @@ ToolOutcome fixDocument(const ToolCall& call) {
     const std::string number = document.number;
     const Uuid id = document.id;
     const Decimal total = document.subtotal() + document.tax(taxCodesOf(books));
+    const CurrencyCode currency = document.currency;
     saveDocument(books, std::move(document));
     return ToolOutcome{JSONValue::makeObject({{"status", "changed"},
                                               {"number", numberOrNull(number)},
                                               {"id", JSONValue(id.toString())},
-                                              {"total", JSONValue::money(total)}}),
+                                              {"total", AgentToolbox::amount(total, currency)}}),
                        true};
 }
 

@@ -117,10 +117,8 @@ ToolOutcome saveHolding(const JSONValue& input, Workspace& books) {
         if (*valuedAt == "cost") holding.valuation = InvestmentValuation::cost;
         if (*valuedAt == "type_default") holding.valuation.reset();
     }
-    if (const JSONValue* value = input["rate"]) {
-        if (const std::optional<Decimal> rate = value->decimal()) {
-            holding.rate = *rate > Decimal() ? rate : std::nullopt;
-        }
+    if (const std::optional<Decimal> rate = AT::decimal(input["rate"], "rate")) {
+        holding.rate = *rate > Decimal() ? rate : std::nullopt;
     }
     if (const std::optional<LocalDate> maturity = AT::date(input["maturity"])) holding.maturity = maturity;
     if (const JSONValue* value = input["payment_every_months"]) {
@@ -202,12 +200,11 @@ ToolOutcome setPrices(const ToolCall& call) {
     JSONValue::Array answers;
     for (const JSONValue& item : *items) {
         const Holding holding = findHolding(item["holding"], books);
-        const JSONValue* value = item["price"];
-        const std::optional<Decimal> price = value != nullptr ? value->decimal() : std::nullopt;
+        const std::optional<Decimal> price = AT::decimal(item["price"], "price");
         if (!price || price->isNegative()) throw ToolError(holding.name + " needs a price");
         setPrice(books, *price, holding.id, day, std::string(call.agent));
         answers.push_back(
-            JSONValue::makeObject({{"holding", JSONValue(displayName(holding))}, {"price", JSONValue::money(*price)}}));
+            JSONValue::makeObject({{"holding", JSONValue(displayName(holding))}, {"price", AT::number(*price)}}));
     }
     return ToolOutcome{
         JSONValue::makeObject(
@@ -242,12 +239,12 @@ ToolOutcome revalueHoldingsTool(const ToolCall& call) {
     for (const Holding& holding : books.holdings) accounts.insert(holding.accountID);
     Decimal change;
     for (const JournalLine& line : entry->lines) {
-        if (accounts.contains(line.accountID)) change = change + line.reportingAmount(2);
+        if (accounts.contains(line.accountID)) change = change + line.reportingAmount(books.reporting.minorUnits());
     }
-    return ToolOutcome{
-        JSONValue::makeObject(
-            {{"status", "posted"}, {"number", JSONValue(entry->number)}, {"change", JSONValue::money(change)}}),
-        true};
+    return ToolOutcome{JSONValue::makeObject({{"status", "posted"},
+                                              {"number", JSONValue(entry->number)},
+                                              {"change", AT::amount(change, books.reporting)}}),
+                       true};
 }
 
 } // namespace kelvo

@@ -144,7 +144,7 @@ const std::vector<ToolSpec>& investmentSpecs() {
     return specs;
 }
 
-JSONValue optionalMoney(const std::optional<Decimal>& value) { return value ? JSONValue::money(*value) : JSONValue(); }
+JSONValue optionalNumber(const std::optional<Decimal>& value) { return value ? AT::number(*value) : JSONValue(); }
 
 JSONValue optionalTextValue(const std::optional<std::string>& text) { return text ? JSONValue(*text) : JSONValue(); }
 
@@ -161,18 +161,18 @@ JSONValue positionJSON(const Workspace& books, const HoldingPosition& position) 
                           {"group", optionalTextValue(holding.group)},
                           {"account", JSONValue(accountText(books, holding.accountID))},
                           {"valued_at", JSONValue(position.valuation == InvestmentValuation::cost ? "cost" : "market")},
-                          {"quantity", JSONValue::money(position.quantity)},
+                          {"quantity", AT::number(position.quantity)},
                           {"unit", JSONValue(unitLabel(holding))},
-                          {"average_cost", optionalMoney(average)},
-                          {"cost", JSONValue::money(position.cost)},
-                          {"last_price", position.price ? JSONValue::money(position.price->price) : JSONValue()},
+                          {"average_cost", optionalNumber(average)},
+                          {"cost", AT::amount(position.cost, books.reporting)},
+                          {"last_price", position.price ? AT::number(position.price->price) : JSONValue()},
                           {"price_date", position.price ? JSONValue(position.price->date.toString()) : JSONValue()},
                           {"price_is_stale", JSONValue(position.isStale)},
-                          {"value", JSONValue::money(position.value)},
-                          {"unrealized", JSONValue::money(position.unrealized())},
-                          {"realized_this_year", JSONValue::money(position.realized)},
-                          {"income_this_year", JSONValue::money(position.income)},
-                          {"rate_percent", optionalMoney(holding.rate)},
+                          {"value", AT::amount(position.value, books.reporting)},
+                          {"unrealized", AT::amount(position.unrealized(), books.reporting)},
+                          {"realized_this_year", AT::amount(position.realized, books.reporting)},
+                          {"income_this_year", AT::amount(position.income, books.reporting)},
+                          {"rate_percent", optionalNumber(holding.rate)},
                           {"maturity", holding.maturity ? JSONValue(holding.maturity->toString()) : JSONValue()}});
 }
 
@@ -239,11 +239,11 @@ JSONValue holdingList(const Workspace& books, LocalDate asOf, bool closed) {
     return JSONValue(JSONValue::Object{
         {"as_of", JSONValue(asOf.toString())},
         {"currency", JSONValue(books.reporting.rawValue())},
-        {"value", JSONValue::money(summary.value)},
-        {"cost", JSONValue::money(summary.cost)},
-        {"unrealized", JSONValue::money(summary.unrealized())},
-        {"realized_this_year", JSONValue::money(summary.realized)},
-        {"income_this_year", JSONValue::money(summary.income)},
+        {"value", AT::amount(summary.value, books.reporting)},
+        {"cost", AT::amount(summary.cost, books.reporting)},
+        {"unrealized", AT::amount(summary.unrealized(), books.reporting)},
+        {"realized_this_year", AT::amount(summary.realized, books.reporting)},
+        {"income_this_year", AT::amount(summary.income, books.reporting)},
         {"cost_method",
          JSONValue(books.investmentSettings.costMethod == CostMethod::fifo ? "oldest_first" : "average")},
         {"holdings", JSONValue(std::move(holdings))}});

@@ -64,7 +64,7 @@ Adjustment adjustmentFrom(const JSONValue& item, const Workspace& books) {
     }
     const std::optional<LocalDate> start = AgentToolbox::date(item["start"]);
     if (!start) throw ToolError("Each adjustment needs a start date");
-    Decimal value = decimalOf(item["value"]).value_or(Decimal());
+    Decimal value = AgentToolbox::decimal(item["value"], "value").value_or(Decimal());
     const bool percent = *kind == Adjustment::Kind::changeIncome || *kind == Adjustment::Kind::changeExpenses;
     if (percent) value = value / Decimal(100);
     Adjustment adjustment;
@@ -120,7 +120,7 @@ ToolOutcome saveGoal(const ToolCall& call) {
         metric = stored->metric;
     }
     if (!metric) throw ToolError("A new goal needs a metric.");
-    std::optional<Decimal> target = decimalOf(input["target"]);
+    std::optional<Decimal> target = AgentToolbox::decimal(input["target"], "target");
     if (target && metric->isPercent()) target = *target / Decimal(100);
     if (!target && stored != nullptr) target = stored->target;
     if (!target) throw ToolError("A new goal needs a target.");

@@ -18,20 +18,20 @@ constexpr std::size_t listedItems = 50;
 /// How many days a statement line may lie from the entry it matches.
 constexpr std::int64_t matchDays = 4;
 
-JSONValue itemJSON(const ReconciliationStatus::Item& item) {
+JSONValue itemJSON(const ReconciliationStatus::Item& item, const CurrencyCode& currency) {
     return JSONValue::makeObject({{"number", JSONValue(item.entry.number)},
                                   {"date", JSONValue(item.entry.date.toString())},
                                   {"memo", JSONValue(item.entry.memo)},
-                                  {"amount", JSONValue::money(item.amount)}});
+                                  {"amount", AgentToolbox::amount(item.amount, currency)}});
 }
 
 /// The first `listedItems` uncleared items of a status, and how many there are in all.
-std::pair<JSONValue, std::size_t> unclearedItems(const ReconciliationStatus& status) {
+std::pair<JSONValue, std::size_t> unclearedItems(const ReconciliationStatus& status, const CurrencyCode& currency) {
     JSONValue::Array listed;
     std::size_t count = 0;
     for (const ReconciliationStatus::Item& item : status.items) {
         if (item.isCleared) continue;
-        if (++count <= listedItems) listed.push_back(itemJSON(item));
+        if (++count <= listedItems) listed.push_back(itemJSON(item, currency));
     }
     return {JSONValue(std::move(listed)), count};
 }
@@ -51,7 +51,7 @@ JSONValue accountState(const Workspace& books, const Account& account, const Cur
     if (const std::optional<Reconciliation> last = lastFinishedReconciliation(books, account.id, currency)) {
         state.emplace("last_reconciled",
                       JSONValue::makeObject({{"statement_date", JSONValue(last->statementDate.toString())},
-                                             {"balance", JSONValue::money(last->statementBalance)}}));
+                                             {"balance", AgentToolbox::amount(last->statementBalance, currency)}}));
     }
     const std::optional<Reconciliation> open = openReconciliation(books, account.id, currency);
     const Reconciliation working = open ? *open : blankReconciliation(account, currency, today);
@@ -60,12 +60,12 @@ JSONValue accountState(const Workspace& books, const Account& account, const Cur
         state.emplace(
             "in_progress",
             JSONValue::makeObject({{"statement_date", JSONValue(open->statementDate.toString())},
-                                   {"statement_balance", JSONValue::money(open->statementBalance)},
-                                   {"cleared_balance", JSONValue::money(status.clearedBalance())},
-                                   {"difference", JSONValue::money(status.difference())},
+                                   {"statement_balance", AgentToolbox::amount(open->statementBalance, currency)},
+                                   {"cleared_balance", AgentToolbox::amount(status.clearedBalance(), currency)},
+                                   {"difference", AgentToolbox::amount(status.difference(), currency)},
                                    {"prepared_by", open->preparedBy ? JSONValue(*open->preparedBy) : JSONValue()}}));
     }
-    auto [listed, count] = unclearedItems(status);
+    auto [listed, count] = unclearedItems(status, currency);
     state.emplace("uncleared_count", JSONValue(count));
     state.emplace("uncleared", std::move(listed));
     return JSONValue(std::move(state));
@@ -232,7 +232,7 @@ ToolOutcome reconcileAccount(const ToolCall& call) {
         notes.push_back(
             JSONValue::makeObject({{"date", JSONValue(note.date.toString())},
                                    {"text", JSONValue(note.text)},
-                                   {"amount", JSONValue::money(note.amount)},
+                                   {"amount", AgentToolbox::amount(note.amount, currency)},
                                    {"same_amount_as", note.nearMatch ? JSONValue(*note.nearMatch) : JSONValue()}}));
     }
     const JSONValue* finishValue = input["finish"];
@@ -261,18 +261,19 @@ ToolOutcome reconcileAccount(const ToolCall& call) {
         state = "ready_to_finish";
         message = readyMessage(call.permission);
     }
-    JSONValue listed = unclearedItems(status).first;
-    return ToolOutcome{JSONValue::makeObject({{"account", JSONValue(label)},
-                                              {"statement_date", JSONValue(statementDate->toString())},
-                                              {"statement_balance", JSONValue::money(*balance)},
-                                              {"cleared_balance", JSONValue::money(status.clearedBalance())},
-                                              {"difference", JSONValue::money(status.difference())},
-                                              {"ticked", JSONValue(status.tickedCount())},
-                                              {"statement_lines_without_an_entry", JSONValue(std::move(notes))},
-                                              {"entries_not_on_statement", std::move(listed)},
-                                              {"status", JSONValue(state)},
-                                              {"message", JSONValue(message)}}),
-                       true};
+    JSONValue listed = unclearedItems(status, currency).first;
+    return ToolOutcome{
+        JSONValue::makeObject({{"account", JSONValue(label)},
+                               {"statement_date", JSONValue(statementDate->toString())},
+                               {"statement_balance", AgentToolbox::amount(*balance, currency)},
+                               {"cleared_balance", AgentToolbox::amount(status.clearedBalance(), currency)},
+                               {"difference", AgentToolbox::amount(status.difference(), currency)},
+                               {"ticked", JSONValue(status.tickedCount())},
+                               {"statement_lines_without_an_entry", JSONValue(std::move(notes))},
+                               {"entries_not_on_statement", std::move(listed)},
+                               {"status", JSONValue(state)},
+                               {"message", JSONValue(message)}}),
+        true};
 }
 
 } // namespace kelvo

@@ -73,8 +73,8 @@ JSONValue templateJSON(const RepeatingInvoice& invoice, const Workspace& books) 
     JSONValue::Array lines;
     for (const DocumentLine& line : invoice.lines) {
         lines.push_back(JSONValue::makeObject({{"description", JSONValue(line.description)},
-                                               {"quantity", JSONValue::money(line.quantity)},
-                                               {"unit_price", JSONValue::money(line.unitPrice)}}));
+                                               {"quantity", AgentToolbox::number(line.quantity)},
+                                               {"unit_price", AgentToolbox::number(line.unitPrice)}}));
     }
     return JSONValue::makeObject(
         {{invoice.isBill() ? "supplier" : "customer", JSONValue(contact)},
@@ -198,7 +198,7 @@ ToolOutcome savePlain(const ToolCall& call, const std::string& name, const Recur
     if (currency == books.reporting) {
         item.rate = Decimal(1);
     } else {
-        std::optional<Decimal> rate = decimalOf(input["rate"]);
+        std::optional<Decimal> rate = AgentToolbox::decimal(input["rate"], "rate");
         if (!rate) rate = books.rates.rate(currency, call.today);
         if (!rate || *rate <= Decimal()) {
             throw ToolError("No " + currency.rawValue() +
@@ -250,7 +250,7 @@ JSONValue recurringList(const Workspace& books, LocalDate today) {
             {{"name", JSONValue(item.name)},
              {"schedule", JSONValue(scheduleText(item))},
              {"next", nextRun(item, today)},
-             {"amount", JSONValue::money(item.amount.amount)},
+             {"amount", AgentToolbox::amount(item.amount.amount, item.amount.currency)},
              {"currency", JSONValue(item.amount.currency.rawValue())},
              {"debit", JSONValue(label(item.debitAccountID))},
              {"credit", JSONValue(label(item.creditAccountID))},

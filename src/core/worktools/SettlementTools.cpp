@@ -41,7 +41,7 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
     const Decimal amount = AgentToolbox::money(call.input["amount"], document.currency, "amount").value_or(due);
     Decimal rate(1);
     if (document.currency != books.reporting) {
-        std::optional<Decimal> given = decimalOf(call.input["rate"]);
+        std::optional<Decimal> given = AgentToolbox::decimal(call.input["rate"], "rate");
         if (!given) given = books.rates.rate(document.currency, day);
         if (!given) {
             throw ToolRefusal(ToolRefusal::Case::noRate, document.currency.rawValue(),
@@ -61,17 +61,17 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
     } catch (const LedgerError& error) {
         rethrowClosed(error);
     }
-    return ToolOutcome{
-        JSONValue::makeObject(
-            {{"status", "recorded"}, {"number", JSONValue(number)}, {"refund", JSONValue::money(amount)}}),
-        true};
+    return ToolOutcome{JSONValue::makeObject({{"status", "recorded"},
+                                              {"number", JSONValue(number)},
+                                              {"refund", AgentToolbox::amount(amount, document.currency)}}),
+                       true};
 }
 
 ToolOutcome removePaymentTool(const ToolCall& call) {
     Workspace& books = call.books;
     const BusinessDocument& document = AgentToolbox::document(textOf(call.input["number"]), books);
     const std::optional<LocalDate> day = AgentToolbox::date(call.input["date"]);
-    const std::optional<Decimal> amount = decimalOf(call.input["amount"]);
+    const std::optional<Decimal> amount = AgentToolbox::decimal(call.input["amount"], "amount");
     std::vector<Payment> matching;
     for (const Payment& payment : document.payments) {
         if (day && payment.date != *day) continue;
@@ -98,7 +98,7 @@ ToolOutcome removePaymentTool(const ToolCall& call) {
     }
     return ToolOutcome{JSONValue::makeObject({{"status", "removed"},
                                               {"number", JSONValue(number)},
-                                              {"amount", JSONValue::money(payment.amount)},
+                                              {"amount", AgentToolbox::amount(payment.amount, document.currency)},
                                               {"date", JSONValue(payment.date.toString())}}),
                        true};
 }
@@ -162,17 +162,17 @@ ToolOutcome creditDocument(const ToolCall& call) {
                              {"number", numberOrNull(noteNow.number)},
                              {"id", JSONValue(noteID.toString())},
                              {"credits", JSONValue(originalNow.number)},
-                             {"amount", JSONValue::money(total)},
+                             {"amount", AgentToolbox::amount(total, noteNow.currency)},
                              {"currency", JSONValue(noteNow.currency.rawValue())}};
     if (!issuing) {
         answer.emplace("message", "Saved as a draft credit note. The user reviews and issues it in the app.");
         return ToolOutcome{JSONValue(std::move(answer)), true};
     }
     const Decimal owed = originalNow.billedTotal(codes) - originalNow.amountPaid() - originalNow.amountCredited();
-    answer.emplace("balance_due_now", JSONValue::money(owed < Decimal() ? Decimal() : owed));
+    answer.emplace("balance_due_now", AgentToolbox::amount(owed < Decimal() ? Decimal() : owed, originalNow.currency));
     const Decimal refund = refundDue(originalNow, codes);
     if (refund > Decimal()) {
-        answer.emplace("refund_due", JSONValue::money(refund));
+        answer.emplace("refund_due", AgentToolbox::amount(refund, originalNow.currency));
         answer.emplace("message", JSONValue("Issued. A refund of " + refund.toString() +
                                             " is now due; record it with record_refund once the money moves."));
     } else {

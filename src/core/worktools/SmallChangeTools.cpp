@@ -66,7 +66,8 @@ ToolOutcome setExchangeRate(const ToolCall& call) {
     // a padded code in the rate table.
     const std::optional<CurrencyCode> currency = AgentToolbox::currency(call.input["currency"]);
     if (!currency || *currency == books.reporting) throw ToolError("currency must be a foreign ISO code");
-    const std::optional<Decimal> units = decimalOf(call.input["units_per_reporting"]);
+    const std::optional<Decimal> units =
+        AgentToolbox::decimal(call.input["units_per_reporting"], "units_per_reporting");
     if (!units || *units <= Decimal()) throw ToolError("units_per_reporting must be above zero");
     const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
     books.rates.set(ExchangeRate{*currency, day, *units});
@@ -82,7 +83,7 @@ ToolOutcome saveBudget(const ToolCall& call) {
     if (account.type != AccountType::expense) {
         throw ToolError("Budgets are for expense accounts; " + label + " isn't one.");
     }
-    const std::optional<Decimal> monthly = decimalOf(call.input["monthly"]);
+    const std::optional<Decimal> monthly = AgentToolbox::decimal(call.input["monthly"], "monthly");
     if (!monthly || *monthly < Decimal()) throw ToolError("monthly must be 0 or more");
     const Uuid accountID = account.id;
     if (monthly->isZero()) {
@@ -98,7 +99,9 @@ ToolOutcome saveBudget(const ToolCall& call) {
         updated = true;
     }
     if (!updated) books.budgets.append(Budget{Uuid::random(), accountID, *monthly, true});
-    return changed({{"status", text("saved")}, {"account", text(label)}, {"monthly", JSONValue::money(*monthly)}});
+    return changed({{"status", text("saved")},
+                    {"account", text(label)},
+                    {"monthly", AgentToolbox::amount(*monthly, books.reporting)}});
 }
 
 ToolOutcome voidDocumentTool(const ToolCall& call) {

@@ -42,17 +42,18 @@ JSONValue entryNumber(const std::unordered_map<Uuid, std::string>& numbers, cons
     return found != numbers.end() ? JSONValue(found->second) : JSONValue();
 }
 
-JSONValue filingJSON(const TaxFiling& filing, const std::unordered_map<Uuid, std::string>& numbers) {
+JSONValue filingJSON(const TaxFiling& filing, const std::unordered_map<Uuid, std::string>& numbers,
+                     const CurrencyCode& reporting) {
     JSONValue::Array payments;
     for (const TaxPayment& payment : filing.payments()) {
-        payments.push_back(JSONValue::makeObject({{"amount", JSONValue::money(payment.amount)},
+        payments.push_back(JSONValue::makeObject({{"amount", AgentToolbox::amount(payment.amount, reporting)},
                                                   {"date", JSONValue(payment.date.toString())},
                                                   {"entry", entryNumber(numbers, payment.entryID)}}));
     }
     const bool notPaid = filing.notPaid == true;
     return JSONValue::makeObject({{"filed_on", filing.filedOn ? JSONValue(filing.filedOn->toString()) : JSONValue()},
                                   {"paid_on", notPaid ? JSONValue() : JSONValue(filing.paidOn.toString())},
-                                  {"amount", JSONValue::money(filing.amount)},
+                                  {"amount", AgentToolbox::amount(filing.amount, reporting)},
                                   {"not_paid", JSONValue(notPaid)},
                                   {"linked", JSONValue(filing.linked == true)},
                                   {"matched_automatically", JSONValue(filing.matchedAutomatically == true)},
@@ -80,15 +81,15 @@ JSONValue returnJSON(const Workspace& books, const TaxReturn& taxReturn, LocalDa
                               {"period_start", JSONValue(taxReturn.period.start.toString())},
                               {"due", taxReturn.period.due ? JSONValue(taxReturn.period.due->toString()) : JSONValue()},
                               {"status", JSONValue(statusName(taxReturn.status(today)))},
-                              {"taxable_sales", JSONValue::money(taxReturn.taxableSales)},
-                              {"taxable_purchases", JSONValue::money(taxReturn.taxablePurchases)},
-                              {"collected", JSONValue::money(taxReturn.collected)},
-                              {"reclaimed", JSONValue::money(taxReturn.reclaimed)},
-                              {"net_owed", JSONValue::money(taxReturn.netOwed())},
-                              {"remaining", JSONValue::money(taxReturn.remaining())},
-                              {"refund_due", JSONValue::money(taxReturn.refundDue())},
-                              {"paid_so_far", JSONValue::money(paidSoFar(taxReturn))}};
-    if (taxReturn.filing) members.emplace("filing", filingJSON(*taxReturn.filing, numbers));
+                              {"taxable_sales", AgentToolbox::amount(taxReturn.taxableSales, books.reporting)},
+                              {"taxable_purchases", AgentToolbox::amount(taxReturn.taxablePurchases, books.reporting)},
+                              {"collected", AgentToolbox::amount(taxReturn.collected, books.reporting)},
+                              {"reclaimed", AgentToolbox::amount(taxReturn.reclaimed, books.reporting)},
+                              {"net_owed", AgentToolbox::amount(taxReturn.netOwed(), books.reporting)},
+                              {"remaining", AgentToolbox::amount(taxReturn.remaining(), books.reporting)},
+                              {"refund_due", AgentToolbox::amount(taxReturn.refundDue(), books.reporting)},
+                              {"paid_so_far", AgentToolbox::amount(paidSoFar(taxReturn), books.reporting)}};
+    if (taxReturn.filing) members.emplace("filing", filingJSON(*taxReturn.filing, numbers, books.reporting));
     if ((!taxReturn.isPaid() || matchedAutomatically(taxReturn)) && taxReturn.computedOwed() > Decimal()) {
         const std::vector<TaxPaymentCandidate> candidates = taxPaymentCandidates(books, taxReturn);
         if (!candidates.empty()) {
@@ -96,11 +97,12 @@ JSONValue returnJSON(const Workspace& books, const TaxReturn& taxReturn, LocalDa
             JSONValue::Array listed;
             for (std::size_t at = 0; at < candidates.size() && at < listedCandidates; ++at) {
                 const TaxPaymentCandidate& candidate = candidates[at];
-                listed.push_back(JSONValue::makeObject({{"entry_number", JSONValue(candidate.entry.number)},
-                                                        {"date", JSONValue(candidate.entry.date.toString())},
-                                                        {"memo", JSONValue(candidate.entry.memo)},
-                                                        {"amount", JSONValue::money(candidate.amount)},
-                                                        {"same_amount", JSONValue(candidate.amount == target)}}));
+                listed.push_back(
+                    JSONValue::makeObject({{"entry_number", JSONValue(candidate.entry.number)},
+                                           {"date", JSONValue(candidate.entry.date.toString())},
+                                           {"memo", JSONValue(candidate.entry.memo)},
+                                           {"amount", AgentToolbox::amount(candidate.amount, books.reporting)},
+                                           {"same_amount", JSONValue(candidate.amount == target)}}));
             }
             members.emplace("possible_payments", JSONValue(std::move(listed)));
         }
@@ -176,7 +178,7 @@ ToolOutcome fileReturn(const ToolCall& call, const TaxReturn& taxReturn) {
     }
     return ToolOutcome{JSONValue::makeObject({{"status", JSONValue(status)},
                                               {"return", JSONValue(returnLabel(taxReturn))},
-                                              {"amount", JSONValue::money(filing.amount)}}),
+                                              {"amount", AgentToolbox::amount(filing.amount, books.reporting)}}),
                        true};
 }
 
@@ -212,11 +214,12 @@ ToolOutcome payReturn(const ToolCall& call, const TaxReturn& taxReturn) {
     const std::optional<TaxReturn> after = findReturn(books, taxReturn.account.id, taxReturn.period.start, call.today);
     const Decimal paid = payments.empty() ? filing.amount : payments.back().amount;
     return ToolOutcome{
-        JSONValue::makeObject({{"status", JSONValue(after && after->isPaid() ? "paid" : "part_paid")},
-                               {"return", JSONValue(returnLabel(taxReturn))},
-                               {"amount", JSONValue::money(paid)},
-                               {"paid_so_far", JSONValue::money(after ? paidSoFar(*after) : filing.amount)},
-                               {"entry_number", JSONValue(number)}}),
+        JSONValue::makeObject(
+            {{"status", JSONValue(after && after->isPaid() ? "paid" : "part_paid")},
+             {"return", JSONValue(returnLabel(taxReturn))},
+             {"amount", AgentToolbox::amount(paid, books.reporting)},
+             {"paid_so_far", AgentToolbox::amount(after ? paidSoFar(*after) : filing.amount, books.reporting)},
+             {"entry_number", JSONValue(number)}}),
         true};
 }
 

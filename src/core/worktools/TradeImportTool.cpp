@@ -185,15 +185,16 @@ std::string statusText(const TradeImportItem& item, const std::unordered_map<Uui
     return "waits: " + problemText(std::get<TradeImportItem::Problem>(item.status));
 }
 
-JSONValue previewRow(const TradeImportItem& item, const std::unordered_map<Uuid, const Holding*>& holdings) {
+JSONValue previewRow(const TradeImportItem& item, const std::unordered_map<Uuid, const Holding*>& holdings,
+                     const CurrencyCode& reporting) {
     const TradeRow& row = item.row;
     return JSONValue::makeObject({{"row", row.row},
                                   {"date", JSONValue(row.date.toString())},
                                   {"holding", JSONValue(row.label())},
                                   {"kind", JSONValue(std::string(enumName(row.kind)))},
-                                  {"quantity", JSONValue::money(row.quantity)},
-                                  {"price", JSONValue::money(row.price)},
-                                  {"cash", JSONValue::money(item.cash)},
+                                  {"quantity", AT::number(row.quantity)},
+                                  {"price", AT::number(row.price)},
+                                  {"cash", AT::amount(item.cash, reporting)},
                                   {"status", JSONValue(statusText(item, holdings))}});
 }
 
@@ -225,7 +226,7 @@ ToolOutcome importTradesTool(const ToolCall& call) {
     for (const Holding& holding : books.holdings) holdings.try_emplace(holding.id, &holding);
     JSONValue::Array rows;
     rows.reserve(plan.size());
-    for (const TradeImportItem& item : plan) rows.push_back(previewRow(item, holdings));
+    for (const TradeImportItem& item : plan) rows.push_back(previewRow(item, holdings, books.reporting));
     const auto ready =
         std::count_if(plan.begin(), plan.end(), [](const TradeImportItem& item) { return item.isImportable(); });
     JSONValue::Array notTrades;

@@ -11,12 +11,6 @@ namespace {
 
 using AT = AgentToolbox;
 
-/// A decimal argument, none when absent or unreadable.
-std::optional<Decimal> decimalOf(const JSONValue& input, std::string_view key) {
-    const JSONValue* value = input[key];
-    return value != nullptr ? value->decimal() : std::nullopt;
-}
-
 /// The bank account a trade of `currency` goes through when the call names none: the first
 /// open bank asset account holding that currency, else the only open bank asset account.
 std::optional<Uuid> defaultCashAccount(const Workspace& books, const CurrencyCode& currency) {
@@ -40,7 +34,7 @@ std::optional<Decimal> realizedGain(const Workspace& books, const JournalEntry& 
     if (!account) return std::nullopt;
     Decimal sum;
     for (const JournalLine& line : entry.lines) {
-        if (line.accountID == *account) sum = sum + line.reportingAmount(2);
+        if (line.accountID == *account) sum = sum + line.reportingAmount(books.reporting.minorUnits());
     }
     return -sum;
 }
@@ -80,8 +74,8 @@ ToolOutcome recordTrade(const ToolCall& call) {
     trade.holdingID = holding.id;
     trade.kind = *kind;
     trade.date = AT::date(input["date"]).value_or(call.today);
-    trade.quantity = decimalOf(input, "quantity").value_or(Decimal());
-    trade.price = decimalOf(input, "price").value_or(Decimal());
+    trade.quantity = AT::decimal(input["quantity"], "quantity").value_or(Decimal());
+    trade.price = AT::decimal(input["price"], "price").value_or(Decimal());
     // Money is in the holding's currency, kept to its smallest unit; prices and quantities may
     // be finer.
     const auto money = [&](std::string_view key) { return AT::money(input[key], holding.currency, key); };
@@ -105,7 +99,7 @@ ToolOutcome recordTrade(const ToolCall& call) {
             holding.name + " is in " + holding.currency.rawValue() + ": pass rate, or set the exchange rate first.";
         std::optional<Decimal> rate;
         if (input["rate"] != nullptr) {
-            rate = decimalOf(input, "rate");
+            rate = AT::decimal(input["rate"], "rate");
             if (!rate || *rate <= Decimal()) throw ToolError(missing);
         } else {
             rate = books.rates.rate(holding.currency, trade.date);
@@ -114,8 +108,14 @@ ToolOutcome recordTrade(const ToolCall& call) {
         trade.rate = *rate;
     }
     trade.taxWithheld = money("tax_withheld").value_or(Decimal());
-    trade.splitRatio = decimalOf(input, "split_ratio");
+    trade.splitRatio = AT::decimal(input["split_ratio"], "split_ratio");
     trade.openingValue = money("opening_value");
+    // The engine asks only for an amount, which reads as a missing one when the tax is the fault.
+    if (*kind == TradeKind::income && trade.amount > Decimal() &&
+        (trade.taxWithheld.isNegative() || trade.taxWithheld >= trade.amount)) {
+        throw ToolError("tax_withheld must be 0 or more and less than amount, which is the income before the tax "
+                        "was kept back.");
+    }
 
     std::optional<JournalEntry> entry;
     try {
@@ -126,14 +126,14 @@ ToolOutcome recordTrade(const ToolCall& call) {
 
     JSONValue::Object answer{{"status", JSONValue(entry ? "posted" : "recorded")},
                              {"holding", JSONValue(displayName(holding))},
-                             {"quantity_held", JSONValue::money(position(books, holding, trade.date).quantity)},
+                             {"quantity_held", AT::number(position(books, holding, trade.date).quantity)},
                              {"message", JSONValue("Posted and marked as made by " + std::string(call.agent) +
                                                    ". The user can undo it in Activity.")}};
     if (entry) {
         answer.emplace("number", JSONValue(entry->number));
         if (*kind == TradeKind::sell) {
             if (const std::optional<Decimal> gain = realizedGain(books, *entry)) {
-                answer.emplace("realized_gain", JSONValue::money(*gain));
+                answer.emplace("realized_gain", AT::amount(*gain, books.reporting));
             }
         }
     }

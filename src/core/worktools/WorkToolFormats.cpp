@@ -32,8 +32,6 @@ std::optional<std::string> textOf(const JSONValue* value) {
     return value->string();
 }
 
-std::optional<Decimal> decimalOf(const JSONValue* value) { return value != nullptr ? value->decimal() : std::nullopt; }
-
 ToolOutcome needsApproval() {
     return AgentToolbox::needsApproval("The user approves this kind of change themselves. Tell them what to do in "
                                        "Kelvo, or ask them to allow it in Settings \u2192 AI agents.");

@@ -83,9 +83,6 @@ struct StatementSource;
 
 /// The text of a JSON string; none for every other value (numbers included).
 [[nodiscard]] std::optional<std::string> textOf(const JSONValue* value);
-/// A decimal argument: a number through its shortest text, or a text with its commas removed;
-/// none for every other value and for text that does not read.
-[[nodiscard]] std::optional<Decimal> decimalOf(const JSONValue* value);
 /// The answer of a changing tool that the user approves themselves.
 [[nodiscard]] ToolOutcome needsApproval();
 /// A document number, or null when it has none yet.

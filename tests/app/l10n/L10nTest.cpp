@@ -283,6 +283,9 @@ TEST_F(L10nTest, ValuesFilledIntoASentenceAreWrittenAsItsLanguageWritesThemThere
         const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
         const std::vector<FormatArgument> values(c.values.begin(), c.values.end());
         EXPECT_EQ(L10n::text(c.key, values), c.expected);
+        // A text written to a file drops the screen's isolates, not the language's way of writing.
+        const L10n::WithoutIsolates withoutIsolates;
+        EXPECT_EQ(L10n::text(c.key, values), c.expected);
     }
 }
 
@@ -330,7 +333,7 @@ TEST_F(L10nTest, ValuesFilledIntoARightToLeftSentenceAreIsolated) {
         EXPECT_EQ(tr("Edit “%@”", QStringLiteral("Old pass")).toStdString().find(open), std::string::npos);
     }
     {
-        const L10n::ValuesAsGiven asGiven;
+        const L10n::WithoutIsolates withoutIsolates;
         EXPECT_EQ(tr("Edit “%@”", QStringLiteral("Old pass")).toStdString(), "تعديل «Old pass»");
     }
     EXPECT_EQ(tr("Edit “%@”", QStringLiteral("Old pass")).toStdString(), "تعديل «" + open + "Old pass" + close + "»");

@@ -415,6 +415,8 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
         ASSERT_NE(sheet->objectName(), QStringLiteral("placeholderEditor")) << "no area registers this editor";
         expectPlacedByTheLayer(sheet, "as it opens");
         expectFocusedInAControl(sheet, row.opensOn);
+        if (QWidget* focus = QApplication::focusWidget())
+            EXPECT_EQ(scrolledOutOfSight(focus), "") << "the sheet opens with the keys out of sight";
         expectFooterOnScreen(sheet, "as it opens");
         expectNamed(sheet);
         for (const std::string& fault : choiceStateFaults(sheet)) ADD_FAILURE() << fault;

@@ -23,6 +23,7 @@
 #include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/SymbolCell.h"
+#include "app/views/kit/lists/ListView.h"
 #include "app/views/planner/model/ScenarioModel.h"
 #include "app/views/settings/model/SettingsSections.h"
 #include "core/base/EnumCases.h"
@@ -86,6 +87,45 @@ std::vector<QPointer<QWidget>> tabRound(DemoWindow& w) {
     return round;
 }
 
+// Where Shift+Tab goes from the last stop of `round` (Tab's stops in `w`'s page, in order): its
+// stops back, as many as the round has, while the keys stay in the page.
+std::vector<QPointer<QWidget>> backRound(DemoWindow& w, const std::vector<QPointer<QWidget>>& round) {
+    std::vector<QPointer<QWidget>> back;
+    if (round.empty() || !round.back() || w.overlaid()) return back;
+    round.back()->setFocus(Qt::TabFocusReason);
+    letEventsRun();
+    for (int press = 0; press < 160 && back.size() < round.size(); ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !w.pageArea()->isAncestorOf(focus) || w.overlaid()) break;
+        if (back.empty() || focus != back.back()) back.emplace_back(focus);
+        if (back.size() == round.size()) break;
+        pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    return back;
+}
+
+// What is wrong with Shift+Tab against Tab in `w`'s page: it comes back through other stops than
+// Tab went, or skips one.
+std::set<std::string> backFaults(DemoWindow& w, const std::vector<QPointer<QWidget>>& round) {
+    std::set<std::string> faults;
+    const std::vector<QPointer<QWidget>> back = backRound(w, round);
+    const auto named = [](const QPointer<QWidget>& widget) {
+        return widget ? widgetPlace(widget) : std::string("gone");
+    };
+    for (std::size_t i = 0; i < round.size(); ++i) {
+        const QPointer<QWidget>& went = round[round.size() - 1 - i];
+        if (i >= back.size()) {
+            faults.insert("Shift+Tab left the page before " + named(went));
+            break;
+        }
+        if (back[i] != went) {
+            faults.insert("Shift+Tab goes to " + named(back[i]) + " where Tab came from " + named(went));
+            break;
+        }
+    }
+    return faults;
+}
+
 // What is wrong with the order of `round` in `w`'s page: a stop above the one before it in the
 // same column, one before it in the same line against the reading direction, or the next of
 // a group of choices that is one stop.
@@ -147,8 +187,9 @@ std::set<std::string> roundFaults(const Reading& reading, const Places& places, 
     for (const auto& place : places) {
         if (!open(*w.store, place.value)) continue;
         letEventsRun();
-        for (const std::string& fault : orderFaults(w, tabRound(w)))
-            faults.insert(std::string(place.name) + ": " + fault);
+        const std::vector<QPointer<QWidget>> round = tabRound(w);
+        for (const std::string& fault : orderFaults(w, round)) faults.insert(std::string(place.name) + ": " + fault);
+        for (const std::string& fault : backFaults(w, round)) faults.insert(std::string(place.name) + ": " + fault);
         w.escape();
     }
     return faults;
@@ -197,6 +238,67 @@ std::set<std::string> faultsOnEveryPage(DemoWindow& w, const std::function<std::
         walk("settings " + std::string(section.name), w.page()->findChild<QWidget*>(QStringLiteral("settingsPageColumn")));
     }
     return faults;
+}
+
+// The stops Tab goes to round the whole window from the control with the keys, until it comes
+// back to it; `back` goes round by Shift+Tab. A stop that opens a sheet or a popover ends it.
+std::vector<QPointer<QWidget>> windowRound(DemoWindow& w, bool back) {
+    std::vector<QPointer<QWidget>> round;
+    for (int press = 0; press < 240; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || w.overlaid() || (!round.empty() && focus == round.front())) break;
+        if (round.empty() || focus != round.back()) round.emplace_back(focus);
+        pressKey(w.window.get(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    return round;
+}
+
+// Tab and Shift+Tab go round every screen's window (sidebar, page, header) through the same
+// stops, the one the reverse of the other, at both sizes (the sidebar a rail at the least), with
+// a record's panel open where a screen opens one: Taxes with a return open, Transactions with
+// an entry's.
+TEST(TabBothWaysTest, TabAndShiftTabGoRoundTheWindowThroughTheSameStops) {
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        std::set<std::string> faults;
+        const auto walk = [&](const std::string& name) {
+            letEventsRun();
+            for (int press = 0; press < 4 && !w.pageArea()->isAncestorOf(QApplication::focusWidget()); ++press)
+                pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+            const std::vector<QPointer<QWidget>> forth = windowRound(w, false);
+            w.escape();
+            if (!forth.empty() && forth.front()) forth.front()->setFocus(Qt::TabFocusReason);
+            letEventsRun();
+            const std::vector<QPointer<QWidget>> back = windowRound(w, true);
+            w.escape();
+            std::vector<QPointer<QWidget>> expected{forth.empty() ? QPointer<QWidget>() : forth.front()};
+            expected.insert(expected.end(), forth.rbegin(), forth.rend() - (forth.empty() ? 0 : 1));
+            for (std::size_t i = 0; i < std::max(expected.size(), back.size()); ++i) {
+                const std::string wanted = i < expected.size() && expected[i] ? widgetPlace(expected[i]) : "the end";
+                const std::string went = i < back.size() && back[i] ? widgetPlace(back[i]) : "the end";
+                if (wanted != went) {
+                    faults.insert(name + ": Shift+Tab goes to " + went + " where Tab came from " + wanted);
+                    break;
+                }
+            }
+        };
+        for (const auto& screen : enumCases(Screen{})) {
+            if (screen.value == Screen::settings) continue;
+            w.store->setScreen(screen.value);
+            walk(std::string(screen.name));
+        }
+        // Taxes with its first return open.
+        w.store->setScreen(Screen::taxes);
+        letEventsRun();
+        if (auto* list = qobject_cast<ListView*>(
+                tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("taxReturnList"); }))) {
+            pressKey(w.window.get(), Qt::Key_Return);
+            walk("taxes with a return open");
+        } else {
+            faults.insert("taxes: Tab did not reach the returns");
+        }
+        EXPECT_TRUE(faults.empty()) << size.name << listed(faults);
+    }
 }
 
 // Every group of one choice on every screen and settings section (a screen's tabs, segments,

@@ -401,9 +401,18 @@ TEST(DraftEntryTest, Refusals) {
         {"no lines", JSONValue::makeObject({}), "An entry needs at least two lines."},
         {"no rate",
          JSONValue::makeObject(
-             {{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}, {"currency", "eur"}, {"rate", true}}),
+             {{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}, {"currency", "eur"}}),
                                               journalLine(sales, {{"credit", "5"}})})}}),
          "No EUR rate is entered. Pass rate or ask the user for one."},
+        {"a rate that does not read",
+         JSONValue::makeObject(
+             {{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}, {"currency", "eur"}, {"rate", true}}),
+                                              journalLine(sales, {{"credit", "5"}})})}}),
+         "rate true doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
+        {"a debit that does not read",
+         JSONValue::makeObject(
+             {{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "x"}}), journalLine(sales, {})})}}),
+         "debit x doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
         {"unbalanced",
          JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}}),
                                                                 journalLine(sales, {{"credit", "4"}})})}}),
@@ -420,8 +429,7 @@ TEST(DraftEntryTest, Refusals) {
         EXPECT_EQ(shop.refusal("draft_journal_entry", each.input, AgentPermission::allow), each.refusal) << each.name;
     const std::string empty = shop.refusal(
         "draft_journal_entry",
-        JSONValue::makeObject(
-            {{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "x"}}), journalLine(sales, {})})}}),
+        JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {}), journalLine(sales, {})})}}),
         AgentPermission::allow);
     EXPECT_TRUE(empty.starts_with("The entry isn't valid: lineIsEmpty(lineID: ")) << empty;
     EXPECT_EQ(shop.books, before);

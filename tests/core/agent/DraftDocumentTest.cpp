@@ -81,7 +81,9 @@ TEST(DocumentLinesTest, DefaultsDiscountsAndRefusals) {
     const std::vector<Case> cases{
         {"empty", JSONValue::makeArray({}), "Add at least one line."},
         {"object", shop.line(), "Add at least one line."},
-        {"price a flag", JSONValue::makeArray({shop.line({{"unit_price", true}})}), "unit_price is required"},
+        {"no price", JSONValue::makeArray({shop.line({{"unit_price", JSONValue()}})}), "unit_price is required"},
+        {"price a flag", JSONValue::makeArray({shop.line({{"unit_price", true}})}),
+         "unit_price true doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
         {"percent above 100", JSONValue::makeArray({shop.line({{"discount_percent", "100.5"}})}),
          "discount_percent must be between 0 and 100"},
         {"percent negative", JSONValue::makeArray({shop.line({{"discount_percent", -1}})}),

@@ -138,8 +138,49 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
     }
 }
 
+// A number the agent gives is read as the decimal text it is, or refused in the argument's
+// words: never taken as none (which a payment reads as the whole balance and a line as one unit)
+// nor as another number, as a comma that groups no thousands would make it ("1,5" is no 15).
+TEST(ToolArgumentsTest, ANumberIsReadAsWrittenOrRefused) {
+    const std::string refused = " doesn't read as a number; write it with a point for decimals, e.g. 12.5.";
+    const struct {
+        JSONValue value;
+        std::optional<Decimal> read;
+        std::string refusal = "";
+    } cases[] = {
+        {JSONValue("12.5"), dec("12.5")},
+        {JSONValue(12.5), dec("12.5")},
+        {JSONValue("-1,250.50"), dec("-1250.5")},
+        {JSONValue("1,234,567"), dec("1234567")},
+        {JSONValue("1e3"), dec("1000")},
+        {JSONValue(), std::nullopt},
+        {JSONValue(""), std::nullopt},
+        {JSONValue(" \t"), std::nullopt},
+        {JSONValue("ten"), std::nullopt, "quantity ten" + refused},
+        {JSONValue("1,5"), std::nullopt, "quantity 1,5" + refused},
+        {JSONValue("12,50"), std::nullopt, "quantity 12,50" + refused},
+        {JSONValue("1,2345"), std::nullopt, "quantity 1,2345" + refused},
+        {JSONValue("1234,567"), std::nullopt, "quantity 1234,567" + refused},
+        {JSONValue("1,25.5"), std::nullopt, "quantity 1,25.5" + refused},
+        {JSONValue("1.234,5"), std::nullopt, "quantity 1.234,5" + refused},
+        {JSONValue(",5"), std::nullopt, "quantity ,5" + refused},
+        {JSONValue("12.3.4"), std::nullopt, "quantity 12.3.4" + refused},
+        {JSONValue("10 EUR"), std::nullopt, "quantity 10 EUR" + refused},
+        {JSONValue("NaN"), std::nullopt, "quantity NaN" + refused},
+        {JSONValue(true), std::nullopt, "quantity true" + refused},
+        {JSONValue::parse("[1]"), std::nullopt, "quantity [1]" + refused},
+    };
+    for (const auto& c : cases) {
+        std::optional<Decimal> read;
+        EXPECT_EQ(readingRefusal([&] { read = AgentToolbox::decimal(&c.value, "quantity"); }), c.refusal)
+            << c.value.text();
+        EXPECT_EQ(read, c.read) << c.value.text();
+    }
+    EXPECT_EQ(AgentToolbox::decimal(nullptr, "quantity"), std::nullopt);
+}
+
 // Money is read to its currency's smallest unit: what is zero there is zero, what is finer is
-// refused, and what does not read is no amount.
+// refused, and what does not read is refused too.
 TEST(ToolArgumentsTest, MoneyIsKeptToTheCurrencysSmallestUnit) {
     const CurrencyCode usd = CurrencyCode::usd();
     const CurrencyCode jpy("JPY");
@@ -163,8 +204,10 @@ TEST(ToolArgumentsTest, MoneyIsKeptToTheCurrencysSmallestUnit) {
         {JSONValue("1500.5"), jpy, std::nullopt, "amount 1500.5 has more decimals than JPY uses (0)."},
         {JSONValue("1.234"), kwd, dec("1.234")},
         {JSONValue("1.2345"), kwd, std::nullopt, "amount 1.2345 has more decimals than KWD uses (3)."},
-        {JSONValue("ten"), usd, std::nullopt},
-        {JSONValue(true), usd, std::nullopt},
+        {JSONValue("ten"), usd, std::nullopt,
+         "amount ten doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
+        {JSONValue(true), usd, std::nullopt,
+         "amount true doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
         {JSONValue(), usd, std::nullopt},
     };
     for (const auto& c : cases) {

@@ -131,6 +131,10 @@ TEST(DocumentFiguresTest, ParsesTypedDiscounts) {
         {"0", std::optional<LineDiscount>()},
         {"0%", std::optional<LineDiscount>()},
         {"10%", LineDiscount{LineDiscountKind::percent, dec("10")}},
+        // As the hints of each language write it: a space before the sign, the Arabic sign.
+        {"10 %", LineDiscount{LineDiscountKind::percent, dec("10")}},
+        {"10\u00A0%", LineDiscount{LineDiscountKind::percent, dec("10")}},
+        {"10\u066A", LineDiscount{LineDiscountKind::percent, dec("10")}},
         {"12.50", LineDiscount{LineDiscountKind::amount, dec("12.5")}},
         {"100%", LineDiscount{LineDiscountKind::percent, dec("100")}},
         {"100.01%", std::nullopt},

@@ -128,6 +128,14 @@ TEST(AgentWorkspacesTest, RefusesBadCreateArgumentsInOrder) {
         {R"({"name":"A","currency":"EURO"})", "currency must be a 3-letter code, e.g. USD"},
         {R"({"name":"A","chart":"Services"})", "chart must be services, products, freelancer or minimal"},
         {R"({"name":"A","tax":"VAT"})", "tax must be none, salesTax or vat"},
+        // A rate is read as every agent's number is: 5.5 was once cut to 5, "5,5" taken as 55,
+        // "abc" as none and 150 kept.
+        {R"({"name":"A","tax_rate":"5,5"})",
+         "tax_rate 5,5 doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
+        {R"({"name":"A","tax_rate":"abc"})",
+         "tax_rate abc doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
+        {R"({"name":"A","tax_rate":150})", "tax_rate must be a percent between 0 and 100, e.g. 11"},
+        {R"({"name":"A","tax_rate":"-1"})", "tax_rate must be a percent between 0 and 100, e.g. 11"},
     };
     for (const auto& [arguments, message] : cases) EXPECT_EQ(f.refusal(JSONValue::parse(arguments)), message);
     f.preferences.set("agentCreateWorkspaces", "off");
@@ -138,9 +146,10 @@ TEST(AgentWorkspacesTest, RefusesBadCreateArgumentsInOrder) {
 TEST(AgentWorkspacesTest, QueuesRequestsUnderAskAndRefusesWhenTheyCannotBeWritten) {
     WorkspacesFixture f;
     const std::vector<std::pair<const char*, std::string>> rates = {
-        {R"({"name":"A","tax_rate":11})", "11"},       {R"({"name":"A","tax_rate":11.9})", "11"},
-        {R"({"name":"A","tax_rate":"11.5"})", "11.5"}, {R"({"name":"A"})", "0"},
-        {R"({"name":"A","tax_rate":1e300})", "0"},
+        {R"({"name":"A","tax_rate":11})", "11"},
+        {R"({"name":"A","tax_rate":5.5})", "5.5"},
+        {R"({"name":"A","tax_rate":"11.5"})", "11.5"},
+        {R"({"name":"A"})", "0"},
     };
     for (const auto& [arguments, rate] : rates) {
         const JSONValue answer = f.workspaces.handle(JSONValue::parse(arguments), "Claude");

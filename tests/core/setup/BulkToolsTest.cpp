@@ -100,7 +100,7 @@ TEST_F(BulkToolsTest, ARefusedTransactionLeavesTheBooksUnchanged) {
         {R"({"date": "2026-03-07", "amount": -0.004, "bank_account_code": "1010", "account_code": "6000"})",
          "Transaction 2: amount is required and can't be zero"},
         {R"({"date": "2026-03-07", "amount": "ten", "bank_account_code": "1010", "account_code": "6000"})",
-         "Transaction 2: amount is required and can't be zero"},
+         "Transaction 2: amount ten doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
         {R"({"date": "2026-03-07", "amount": "-1.005", "bank_account_code": "1010", "account_code": "6000"})",
          "Transaction 2: amount -1.005 has more decimals than USD uses (2)."},
         {R"({"date": "2026-03-07", "amount": "-150", "bank_account_code": "1010",

@@ -79,5 +79,51 @@ TEST(MoneyArgumentsTest, EveryToolThatBooksAnAmountRefusesOneFinerThanItsCurrenc
               "");
 }
 
+// A number that does not read is refused by every tool that books one, and nothing changes:
+// before, a payment of "abc" settled the whole balance, a line of quantity "two" held one unit,
+// fees or a tax withheld of "n/a" were none and a price of "1,5" was fifteen.
+TEST(MoneyArgumentsTest, EveryToolThatBooksANumberRefusesOneThatDoesNotRead) {
+    WorkShop shop;
+    const std::string invoice = shop.issued(shop.draft({{"Design", "1", "100"}}, "2026-03-01")).number;
+    (void)shop.run("save_holding", args(R"({"name":"Apple","type":"stocks"})"), AgentPermission::allow);
+    const std::string bank = shop.code("Bank account");
+    const std::string sales = shop.code("Sales");
+    const std::string refused = " doesn't read as a number; write it with a point for decimals, e.g. 12.5.";
+    const auto line = [&](const std::string& fields) {
+        return R"({"kind":"invoice","lines":[{"account_code":")" + sales + R"(","description":"Design",)" + fields +
+               "}]}";
+    };
+    const struct {
+        const char* tool;
+        std::string arguments;
+        std::string sentence;
+    } cases[] = {
+        {"record_payment", R"({"number":")" + invoice + R"(","bank_account_code":")" + bank + R"(","amount":"abc"})",
+         "amount abc" + refused},
+        {"record_payment", R"({"number":")" + invoice + R"(","bank_account_code":")" + bank + R"(","amount":"1,5"})",
+         "amount 1,5" + refused},
+        {"draft_document", line(R"("unit_price":"100","quantity":"two")"), "quantity two" + refused},
+        {"draft_document", line(R"("unit_price":"1,5")"), "unit_price 1,5" + refused},
+        {"draft_document", line(R"("unit_price":"100","discount_percent":"ten")"), "discount_percent ten" + refused},
+        {"record_trade",
+         R"({"holding":"Apple","kind":"buy","quantity":"2","price":"10","fees":"n/a","cash_account_code":")" + bank +
+             R"("})",
+         "fees n/a" + refused},
+        {"record_trade",
+         R"({"holding":"Apple","kind":"income","amount":"10","tax_withheld":"n/a","cash_account_code":")" + bank +
+             R"("})",
+         "tax_withheld n/a" + refused},
+        {"draft_journal_entry",
+         R"({"lines":[{"account_code":")" + bank + R"(","debit":"9","currency":"EUR","rate":"0,9"},{"account_code":")" +
+             sales + R"(","credit":"9","currency":"EUR","rate":"0,9"}]})",
+         "rate 0,9" + refused},
+    };
+    const Workspace before = shop.books;
+    for (const auto& c : cases) {
+        EXPECT_EQ(shop.refusal(c.tool, args(c.arguments), AgentPermission::allow), c.sentence) << c.arguments;
+        EXPECT_EQ(shop.books, before) << c.arguments;
+    }
+}
+
 } // namespace
 } // namespace kelvo

@@ -132,6 +132,7 @@ TEST(DraftToolsTest, DocumentRateRefusals) {
         {R"(","currency":"GBP"})", "No GBP rate is entered. Pass rate or set one with set_exchange_rate."},
         {R"(","rate":"0"})", "No EUR rate is entered. Pass rate or set one with set_exchange_rate."},
         {R"(","rate":"-2"})", "No EUR rate is entered. Pass rate or set one with set_exchange_rate."},
+        {R"(","rate":true})", "rate true doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
         {R"(","contact_name":""})", "No contact named . Add it with save_contact first."},
         {R"(","due_date":"2026-02-01"})", "The due date can't be before the issue date."},
     };
@@ -141,8 +142,6 @@ TEST(DraftToolsTest, DocumentRateRefusals) {
             << tail;
     }
     EXPECT_EQ(shop.books, before);
-    (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","rate":true})"), AgentPermission::allow);
-    EXPECT_EQ(shop.document(draft.id).rate, dec("0.9")) << "true is no rate";
 
     const BusinessDocument issued = shop.issued(shop.draft({{"Design", "1", "100"}}));
     EXPECT_EQ(

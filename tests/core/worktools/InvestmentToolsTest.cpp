@@ -56,13 +56,14 @@ TEST(InvestmentToolsTest, HoldingsListShowsPositionsAndLeavesClosedOnesOut) {
     Portfolio shop;
     const ToolOutcome bought = shop.buy("0.125", "84");
     EXPECT_EQ(statusOf(bought), "posted");
-    EXPECT_EQ(test::answerField(bought.result, "quantity_held"), "0.13");
+    // A quantity is written as it is, never to a cent: 0.004 bitcoin once read as none.
+    EXPECT_EQ(test::answerField(bought.result, "quantity_held"), "0.125");
     EXPECT_EQ(test::answerField(bought.result, "holding"), "Apple \u00b7 AAPL");
 
     JSONValue list = holdingList(shop.books, shop.today, false);
     const JSONValue& row = shop.holdingRow(list, "Apple");
     EXPECT_EQ(row.object()->size(), 21u);
-    EXPECT_EQ(test::answerField(row, "quantity"), "0.13");
+    EXPECT_EQ(test::answerField(row, "quantity"), "0.125");
     EXPECT_EQ(test::answerField(row, "cost"), "10.5");
     EXPECT_EQ(test::answerField(row, "average_cost"), "84");
     EXPECT_EQ(test::answerField(row, "type"), "stocks");
@@ -150,14 +151,22 @@ TEST(InvestmentToolsTest, RecordTradeRefusals) {
          "4000 \u00b7 Sales isn't a bank or cash account"},
         {R"({"holding": "Apple", "kind": "buy", "date": "1 March", "quantity": 1, "price": 1})",
          "Dates must be YYYY-MM-DD, got 1 March"},
-        {R"({"holding": "Apple", "kind": "buy", "quantity": "ten", "price": 1})", "Enter a quantity and a price."},
+        {R"({"holding": "Apple", "kind": "buy", "quantity": "ten", "price": 1})",
+         "quantity ten doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
+        // The engine would ask for an amount that is there: the tax withheld is what is wrong.
+        {R"({"holding": "Apple", "kind": "income", "amount": "10", "tax_withheld": "20"})",
+         "tax_withheld must be 0 or more and less than amount, which is the income before the tax was kept back."},
+        {R"({"holding": "Apple", "kind": "income", "amount": "10", "tax_withheld": "10"})",
+         "tax_withheld must be 0 or more and less than amount, which is the income before the tax was kept back."},
+        {R"({"holding": "Apple", "kind": "income", "amount": "10", "tax_withheld": "-1"})",
+         "tax_withheld must be 0 or more and less than amount, which is the income before the tax was kept back."},
         {R"({"holding": "Nestle", "kind": "buy", "cash_account_code": "1010", "quantity": 1, "price": 1})",
          "Nestle is in CHF: pass rate, or set the exchange rate first."},
         // A rate given must read above zero: the entry's amounts are divided by it.
         {R"({"holding": "Nestle", "kind": "buy", "cash_account_code": "1010", "quantity": 1, "price": 1, "rate": "0"})",
          "Nestle is in CHF: pass rate, or set the exchange rate first."},
         {R"({"holding": "Nestle", "kind": "buy", "cash_account_code": "1010", "quantity": 1, "price": 1, "rate": "abc"})",
-         "Nestle is in CHF: pass rate, or set the exchange rate first."},
+         "rate abc doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
         {R"({"holding": "Apple", "kind": "sell", "quantity": 5, "price": 1})",
          "That\u2019s more than the 0 held on that date."},
     };

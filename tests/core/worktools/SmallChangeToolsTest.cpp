@@ -66,12 +66,14 @@ TEST(SmallChangeToolsTest, ExchangeRatesAreStoredTrimmedAndAboveZero) {
             << input;
     }
     for (const char* input :
-         {R"({"currency":"EUR","units_per_reporting":"0"})", R"({"currency":"EUR","units_per_reporting":"-1"})",
-          R"({"currency":"EUR","units_per_reporting":"many"})"}) {
+         {R"({"currency":"EUR","units_per_reporting":"0"})", R"({"currency":"EUR","units_per_reporting":"-1"})"}) {
         EXPECT_EQ(shop.refusal("set_exchange_rate", args(input), AgentPermission::allow),
                   "units_per_reporting must be above zero")
             << input;
     }
+    EXPECT_EQ(shop.refusal("set_exchange_rate", args(R"({"currency":"EUR","units_per_reporting":"many"})"),
+                           AgentPermission::allow),
+              "units_per_reporting many doesn't read as a number; write it with a point for decimals, e.g. 12.5.");
 }
 
 TEST(SmallChangeToolsTest, BudgetsForExpenseAccounts) {

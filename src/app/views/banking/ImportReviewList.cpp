@@ -491,19 +491,39 @@ void ImportReviewList::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ImportReviewList::focusNextPrevChild(bool next) {
-    // Tab goes through the current row's controls, then on out of the list.
-    if (hasFocus() && stepCell(next ? 1 : -1)) return true;
+    // Tab goes through the current row's controls, then on to the next row's first (Shift+Tab
+    // to the previous row's last), and out of the list past its last row or before its first.
+    if (hasFocus() && tabOn(next)) return true;
     return ListView::focusNextPrevChild(next);
+}
+
+bool ImportReviewList::tabOn(bool next) {
+    if (stepCell(next ? 1 : -1)) return true;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return false;
+    for (int row = current.row() + (next ? 1 : -1); row >= 0 && row < model_->rowCount(); row += next ? 1 : -1)
+        if (const std::vector<Cell> cells = cellsOf(row); !cells.empty()) {
+            setCurrentCell(row, next ? cells.front() : cells.back());
+            return true;
+        }
+    return false;
 }
 
 void ImportReviewList::focusInEvent(QFocusEvent* event) {
     ListView::focusInEvent(event);
     if (!currentIndex().isValid() && model_->rowCount() > 0) setCurrentIndex(model_->index(0));
     if (!currentIndex().isValid()) return;
-    // Tab comes in on the row's first control, Shift+Tab on its last.
-    const std::vector<Cell> cells = cellsOf(currentIndex().row());
-    if (!cells.empty() && event->reason() == Qt::TabFocusReason) cell_ = cells.front();
-    if (!cells.empty() && event->reason() == Qt::BacktabFocusReason) cell_ = cells.back();
+    // Tab goes through the rows as they read: it comes in on the first row's first control,
+    // Shift+Tab on the last row's last.
+    const bool tab = event->reason() == Qt::TabFocusReason;
+    if (tab || event->reason() == Qt::BacktabFocusReason)
+        for (int step = 0, count = model_->rowCount(); step < count; ++step) {
+            const int row = tab ? step : count - 1 - step;
+            if (const std::vector<Cell> cells = cellsOf(row); !cells.empty()) {
+                setCurrentCell(row, tab ? cells.front() : cells.back());
+                break;
+            }
+        }
     showCurrentCell();
 }
 
@@ -759,8 +779,7 @@ bool ImportReviewList::eventFilter(QObject* watched, QEvent* event) {
         if (onRuleText) onRuleText(at, ruleTextOpened_);
     }
     setFocus(Qt::OtherFocusReason);
-    if (tab && !stepCell(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier) ? 1 : -1))
-        ListView::focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+    if (tab) focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
     return true;
 }
 

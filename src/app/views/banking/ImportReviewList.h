@@ -51,10 +51,11 @@ private:
 /// choice, a click on the rule text the real field. Every choice leaves through the callbacks;
 /// the sheet owns the candidates and the choices.
 ///
-/// By keys: the list is one stop of Tab, its rows one stop each of the arrows. The keys stand on
+/// By keys: the list holds the keys itself, its rows one stop each of the arrows. The keys stand on
 /// one control of the current row, drawn with a ring: Tab and Shift+Tab, or Left and Right, go
-/// from control to control (Tab leaves the list after the row's last), Up and Down keep to the
-/// same control in the next row, and Space works it as a click does. A picker opened so gives
+/// from control to control (Tab on from a row's last to the next row's first, as the rows read:
+/// in on the first row's first, out after the last row's last), Up and Down keep to the same
+/// control in the next row, and Space works it as a click does. A picker opened so gives
 /// the keys back to its row when it closes, and the rule's text field on Return, Escape or Tab.
 /// Assistive technologies find each row's controls as its children, named and with their
 /// values.
@@ -149,6 +150,9 @@ private:
     void openRuleField(int row);
     /// Moves the keys to the control `step` places on in the current row; false at its end.
     bool stepCell(int step);
+    /// Moves the keys as Tab (`next`) or Shift+Tab does: to the next control of the row, else to
+    /// the first of the next row (the last of the previous one); false past the list's ends.
+    bool tabOn(bool next);
     /// Keeps the keys on a control the current row has, and shows where they stand.
     void showCurrentCell();
     /// The controls of list row `row` for assistive technologies.

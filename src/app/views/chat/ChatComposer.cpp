@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/chat/AgentChat.h"
@@ -26,6 +27,7 @@
 #include "app/views/chat/model/CardLayout.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/PanelFolder.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -459,6 +461,7 @@ void ChatComposer::refresh() {
         notice_ = box;
         const int at = column_->indexOf(modeLine_) - 1;
         column_->insertWidget(at, box);
+        chainAsDrawnSoon();
     }
     effort_->setVisible(Composer::showsEffort(chat.backend(), chat.apiSelection()));
     refreshSlot();
@@ -539,6 +542,39 @@ void ChatComposer::refreshSlot() {
         slot_ = chips;
     }
     column_->insertWidget(0, slot_);
+    chainAsDrawnSoon();
+}
+
+void ChatComposer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    chainAsDrawnSoon();
+}
+
+void ChatComposer::chainAsDrawnSoon() {
+    // A part put in a shown layout shows a turn later: Tab's order is made once it does.
+    if (chainQueued_) return;
+    chainQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        chainQueued_ = false;
+        if (!isVisible() || !field_) return; // done as it shows
+        // Made after the field, they stand at the window's end of the chain: the stops drawn
+        // above the field are put, in the order they are drawn, right before it.
+        const std::vector<QWidget*> stops = TabOrder::shownStops(this);
+        const auto fieldAt = std::find(stops.begin(), stops.end(), field_);
+        if (fieldAt == stops.end()) return;
+        const std::vector<QWidget*> above(stops.begin(), fieldAt);
+        // The control right before the field, past the parts the field sits in: Qt chains a
+        // stop only after one that takes the keys, and after the last part inside it.
+        QWidget* before = field_->previousInFocusChain();
+        while (before != field_ && (before->isAncestorOf(field_) || before->focusPolicy() == Qt::NoFocus ||
+                                    std::find(above.begin(), above.end(), before) != above.end()))
+            before = before->previousInFocusChain();
+        if (before == field_) return;
+        for (QWidget* stop : above) {
+            QWidget::setTabOrder(before, stop);
+            before = stop;
+        }
+    });
 }
 
 void ChatComposer::refreshAttachments() {
@@ -570,6 +606,7 @@ void ChatComposer::refreshAttachments() {
         scroll->setWidgetResizable(true);
         attachments_ = scroll;
         column_->insertWidget(slot_ ? 1 : 0, scroll);
+        chainAsDrawnSoon();
     }
     refreshButtons();
 }

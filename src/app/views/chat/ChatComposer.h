@@ -46,6 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refresh();
@@ -54,6 +55,9 @@ private:
     void refreshButtons();
     void fitField();
     void attachFiles();
+    // Once the parts made after the field (the suggestions, the notice with its Got it, the
+    // attachments) are shown above it, puts them in Tab's order where they are drawn.
+    void chainAsDrawnSoon();
 
     ChatEnvironment& environment_;
     QString input_;
@@ -74,6 +78,7 @@ private:
     ChatModeLine* modeLine_;
     Composer::Slot shownSlot_ = Composer::Slot::nothing;
     std::vector<QString> slotTexts_;
+    bool chainQueued_ = false;
 };
 
 } // namespace kelvo

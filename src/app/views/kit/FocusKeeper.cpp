@@ -25,6 +25,18 @@ bool onOverlay(const QWidget* widget) {
     return false;
 }
 
+// Whether `control` lies whole in the view of every area that scrolls it, where it fits that view.
+bool inSight(const QWidget* control) {
+    for (const QWidget* up = control->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QScrollArea*>(up);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(control)) continue;
+        const QWidget* view = area->viewport();
+        if (control->height() > view->height() || control->width() > view->width()) continue;
+        if (!view->rect().contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size()))) return false;
+    }
+    return true;
+}
+
 // Brings `control` into sight in every area that scrolls it, the innermost first, whole (not
 // only its caret) and a little clear of the edges, where it fits in the area's view (a long list
 // taller than the view is left where the user has it).
@@ -267,6 +279,9 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
             if (now && now != focus && now->isVisible()) QCoreApplication::sendEvent(now, event);
             return true;
         }
+        // A key typed into a control scrolled out of sight (something else was revealed after a
+        // click) brings it back first: what is typed goes into what the user sees.
+        if (!inSight(focus)) bringIntoSight(focus);
         if (!focus->isEnabled()) {
             // Tab moves the keys on from a control turned off; what would press it goes nowhere,
             // never to the sheet or page behind it (a Return that would go back).

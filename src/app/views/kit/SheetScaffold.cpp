@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -215,11 +216,23 @@ void SheetScaffold::revealSoon() {
 
 void SheetScaffold::showRevealed() {
     if (!holdsRevealed_ || !revealed_) return;
+    // The control with the keys stays in sight whatever is revealed (a check's result the sheet
+    // ran by itself), where the user works by keys: what they type next goes into what they see.
+    // It wins where both do not fit. After a click the outcome it asked for is what the user
+    // looks for (a Save refused); a key typed into the control brings it back (FocusKeeper).
+    QWidget* keys = KeysWatch::lastPressByKey() ? QApplication::focusWidget() : nullptr;
     // The innermost area first: the target's place in an outer one depends on how far the
     // inner one scrolled.
-    for (QWidget* up = revealed_->parentWidget(); up && up != this; up = up->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(revealed_))
-            area->ensureWidgetVisible(revealed_, 0, 0);
+    for (QWidget* up = revealed_->parentWidget(); up && up != this; up = up->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(revealed_)) continue;
+        area->ensureWidgetVisible(revealed_, 0, 0);
+        // Whole, not only its caret (as `ensureWidgetVisible` takes a field).
+        if (keys && area->widget()->isAncestorOf(keys) && keys->height() <= area->viewport()->height()) {
+            const QPoint centre = keys->mapTo(area->widget(), keys->rect().center());
+            area->ensureVisible(centre.x(), centre.y(), keys->width() / 2 + 1, keys->height() / 2 + 1);
+        }
+    }
 }
 
 void SheetScaffold::stopHolding() {

@@ -12,6 +12,7 @@
 #include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/ChatPlaceholder.h"
 #include "app/views/shell/ChatResizeHandle.h"
@@ -103,8 +104,46 @@ bool isSidebarRow(const QWidget* widget, const QWidget* sidebar) {
 } // namespace
 
 bool ShellView::focusNextPrevChild(bool next) {
-    if (next && isSidebarRow(QApplication::focusWidget(), sidebar_) && focusFirstIn(page_)) return true;
-    return QWidget::focusNextPrevChild(next);
+    // The control with the keys hid or was turned off: the keeper keeps them on it.
+    if (FocusKeeper::of(this)->keepsKeys()) return true;
+    // Coming in from the sidebar (or the chat), the page is reached as it is laid out, as Tab
+    // inside it reaches it.
+    if (QWidget* page = page_->page()) TabOrder::chainAsLaidOut(page);
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus)) return QWidget::focusNextPrevChild(next);
+    // Shift+Tab from the sidebar's first control goes round to the last control Tab left for it
+    // (the chat's where it is open, else the page's), as they are laid out: round the window's
+    // ends the chain keeps the order parts were made in, not where they show.
+    if (!next && sidebar_->isAncestorOf(focus)) {
+        const std::vector<QWidget*> sidebarStops = TabOrder::shownStops(sidebar_);
+        if (!sidebarStops.empty() && sidebarStops.front() == focus)
+            for (QWidget* region : {chat_ && chat_->isVisible() ? chat_.data() : nullptr, static_cast<QWidget*>(page_)})
+                if (const std::vector<QWidget*> stops = region ? TabOrder::shownStops(region) : std::vector<QWidget*>{};
+                    !stops.empty()) {
+                    stops.back()->setFocus(Qt::BacktabFocusReason);
+                    return true;
+                }
+    }
+    // The sidebar's screens are one stop both ways: from one of them Tab and Shift+Tab go past
+    // them all, and into them they come to the list's stop.
+    QWidget* list = sidebar_->list();
+    const bool fromList = list && list->isAncestorOf(focus);
+    const auto takes = [this, list, fromList](const QWidget* w) {
+        return w->window() == window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+               !w->focusProxy() && !(fromList && list->isAncestorOf(w));
+    };
+    QWidget* target = nullptr;
+    for (QWidget* w = next ? focus->nextInFocusChain() : focus->previousInFocusChain(); w && w != focus;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain())
+        if (takes(w)) {
+            target = w;
+            break;
+        }
+    if (target && list && !fromList && list->isAncestorOf(target))
+        if (QWidget* stop = sidebar_->listStop()) target = stop;
+    if (!target) return QWidget::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void ShellView::focusNextRegion() {

@@ -34,7 +34,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    /// Tab from a screen row of the sidebar goes on to the page, not through every other row.
+    /// Tab and Shift+Tab between the sidebar, the page and the chat: the page's controls are
+    /// reached in the order they are laid out (the sidebar's screens are one stop, its own).
     bool focusNextPrevChild(bool next) override;
 
 private:

@@ -7,10 +7,11 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
-#include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -49,6 +50,7 @@ public:
         setSelected(active);
         update();
     }
+    [[nodiscard]] bool isActive() const { return row_.active; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -469,6 +471,9 @@ void SidebarView::rebuild() {
     search->setCompact(compact_);
     shown_.clear();
     refresh();
+    // The workspace button moved between the band and the actions: Tab goes down the sidebar as
+    // it is drawn, both ways.
+    TabOrder::chainAsLaidOut(this);
 }
 
 void SidebarView::refresh() {
@@ -500,6 +505,9 @@ void SidebarView::refresh() {
             }
         }
         shown_ = std::move(sections);
+        // Another screen shown while the keys are elsewhere: the list's stop is its row again.
+        if (const QWidget* focus = QApplication::focusWidget(); !(focus && list_->isAncestorOf(focus)))
+            lastInList_ = nullptr;
         return;
     }
 
@@ -573,7 +581,22 @@ void SidebarView::paintEvent(QPaintEvent*) {
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::trailing, ColorRole::border, layoutDirection());
 }
 
+QWidget* SidebarView::listStop() const {
+    if (!list_) return nullptr;
+    if (lastInList_ && lastInList_->isVisible() && list_->isAncestorOf(lastInList_)) return lastInList_;
+    const QList<QAbstractButton*> buttons = list_->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons)
+        if (const auto* row = dynamic_cast<const SidebarRowButton*>(button); row && row->isActive() && row->isVisible())
+            return button;
+    for (QAbstractButton* button : buttons)
+        if (button->isVisible()) return button;
+    return nullptr;
+}
+
 bool SidebarView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && list_ && watched->isWidgetType() &&
+        list_->isAncestorOf(static_cast<QWidget*>(watched)))
+        lastInList_ = static_cast<QWidget*>(watched);
     if (event->type() != QEvent::KeyPress || !list_) return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool up = key->key() == Qt::Key_Up;

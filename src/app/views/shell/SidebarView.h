@@ -29,6 +29,12 @@ public:
     /// Draws the rail (true) or the full sidebar.
     void setCompact(bool compact);
     [[nodiscard]] bool isCompact() const { return compact_; }
+    /// The screens and their section headers: one stop of Tab and Shift+Tab, the arrows going
+    /// through it (the shell moves the keys past it and into it).
+    [[nodiscard]] QWidget* list() const { return list_; }
+    /// Where Tab and Shift+Tab come into the list: the button the keys were last on in it, else
+    /// the row of the screen shown.
+    [[nodiscard]] QWidget* listStop() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +59,7 @@ private:
     ScrollArea* scroll_;
     QWidget* list_ = nullptr;
     std::vector<SidebarSection> shown_;
+    QPointer<QWidget> lastInList_; // the list's button the keys were on last, while they stay its stop
     QPointer<PopoverSurface> switcher_;
 };
 

@@ -300,7 +300,7 @@ TEST(ImportReviewKeysTest, ARealStatementsLinesAreCategorisedAndLeftOutByKeysAlo
 // category, then its contact, back the same way by Shift+Tab, a screen reader told each one the
 // keys stand on. Letters and digits typed on the closed category open its list with them in the
 // search, so "6800" and Return pick the account as in every other picker, and the keys come back
-// to the line.
+// to the line's category, said so. From a line's last control Tab goes on to the next line.
 TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheCategory) {
     const auto statement = sharedTestFile("statements", "us-schwab-checking-title-lines.csv");
     if (!statement) GTEST_SKIP() << "no shared test data";
@@ -342,6 +342,25 @@ TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheC
             << "the keys did not come back to the line";
         EXPECT_TRUE(r.currentText().starts_with("Interest Paid")) << "the typed digits moved the list";
         EXPECT_EQ(r.list()->currentCell(), Cell::category);
+        EXPECT_EQ(news.last(), "Category · Jan 31, Interest Paid")
+            << "a screen reader is not told the keys are back on the category";
+
+        // Tab from the line's last control goes on to the next line's first, Shift+Tab back to
+        // it: every line is reached by Tab, as the lines read.
+        const int row = r.list()->currentIndex().row();
+        ASSERT_LT(row + 1, r.list()->rows().rowCount()) << "the line is the last";
+        const std::vector<Cell> cells = r.list()->cellsOf(row);
+        for (int press = 0; press < 6 && r.list()->currentCell() != cells.back(); ++press)
+            pressKey(&r.shown.window, Qt::Key_Tab);
+        ASSERT_EQ(r.list()->currentCell(), cells.back());
+        pressKey(&r.shown.window, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), r.list()) << "Tab left the list from a line that is not the last";
+        EXPECT_EQ(r.list()->currentIndex().row(), row + 1);
+        EXPECT_EQ(r.list()->currentCell(), r.list()->cellsOf(row + 1).front());
+        EXPECT_TRUE(news.last().starts_with("Include · ")) << news.last();
+        pressKey(&r.shown.window, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(r.list()->currentIndex().row(), row);
+        EXPECT_EQ(r.list()->currentCell(), cells.back());
     }
 }
 

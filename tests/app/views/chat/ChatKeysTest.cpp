@@ -32,6 +32,7 @@
 #include "support/AccessibleTree.h"
 #include "support/ChoiceWords.h"
 #include "support/OnScreen.h"
+#include "support/SavedProvider.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
 
@@ -69,6 +70,52 @@ struct PanelInWindow {
 };
 
 bool named(const QWidget* widget, const char* name) { return widget->objectName() == QLatin1String(name); }
+
+// Below a reply the composer shows its suggested questions and, for a model smaller than those
+// recommended, a notice with its Got it, both drawn above the message field: Shift+Tab from the
+// field goes up through them as they are drawn (Got it, then the suggestions from the last) and
+// Tab comes down through the same to the field, at both sizes.
+TEST(ChatComposerKeys, TheSuggestionsAndGotItAreReachedAsTheyAreDrawnAboveTheField) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        AIModel small;
+        small.id = "kirana-mini";
+        small.title = "Kirana Mini";
+        small.recommended = false;
+        const AIProvider provider(Uuid::random(), AIProviderKind::custom, std::string("Kirana Gateway"),
+                                  "http://127.0.0.1:9/v1", {small}, std::nullopt, "");
+        ASSERT_FALSE(test::saveProvider(f.providers, provider, std::nullopt));
+        f.chat->setBackend(AgentBackend::api);
+        f.chat->setModel(provider.id.toString() + "|kirana-mini");
+        ASSERT_TRUE(f.chat->capabilityHint()) << "no notice about the smaller model";
+        // Another back end starts a new chat: the question and its reply shown again.
+        f.chat->setMessages({f.question, f.reply});
+        PanelInWindow shown(f, size);
+        QWidget* field = shown.panel->composer()->field();
+        QWidget* gotIt = shown.panel->findChild<QWidget*>(QStringLiteral("gotIt"));
+        std::vector<QWidget*> chips;
+        for (QWidget* chip : shown.panel->findChildren<QWidget*>(QStringLiteral("suggestionChip")))
+            if (chip->isVisible()) chips.push_back(chip);
+        ASSERT_TRUE(field && gotIt && gotIt->isVisible()) << "no Got it shown";
+        ASSERT_FALSE(chips.empty()) << "no suggestion shown";
+        field->setFocus(Qt::TabFocusReason);
+        const struct {
+            Qt::Key key;
+            QWidget* reaches;
+            const char* what;
+        } steps[] = {{Qt::Key_Backtab, gotIt, "Got it"},
+                     {Qt::Key_Backtab, chips.back(), "the last suggestion"},
+                     {Qt::Key_Tab, gotIt, "Got it"},
+                     {Qt::Key_Tab, field, "the message field"}};
+        for (const auto& step : steps) {
+            test::pressKey(&shown.window, step.key, step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_EQ(focus, step.reaches) << (step.key == Qt::Key_Tab ? "Tab" : "Shift+Tab") << " did not reach "
+                                           << step.what << " but " << (focus ? test::widgetPlace(focus) : "nothing");
+        }
+    }
+}
 
 QAccessibleInterface* elementOf(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 
@@ -180,9 +227,9 @@ TEST(ChatCardKeys, APendingChangeIsApprovedFromItsCardByKeys) {
 }
 
 // Every message is an item of the list a screen reader reads, said by its words: the question
-// as typed, the reply without its markup. Shift+Tab from the question field goes back through
-// the reply's card, the reply and the question, each heard and in sight as it is reached, then
-// on to the panel's header.
+// as typed, the reply without its markup. Shift+Tab from the question field goes back past the
+// suggestions above it through the reply's card, the reply and the question, each heard and in
+// sight as it is reached, then on to the panel's header.
 TEST(ChatMessageKeys, EachMessageIsHeardByItsWordsAndReachedInOrder) {
     for (const test::WindowSize size : test::windowSizes) {
         SCOPED_TRACE(size.name);
@@ -212,14 +259,15 @@ TEST(ChatMessageKeys, EachMessageIsHeardByItsWordsAndReachedInOrder) {
         // Every word the messages draw is said by an element of the tree.
         EXPECT_EQ(test::drawnButMissing(list), std::set<std::string>{});
 
-        // Back from the question field: the reply's controls, the reply, the question, and on
-        // to the panel's header.
+        // Back from the question field: past the suggestions above it, the reply's controls,
+        // the reply, the question, and on to the panel's header.
         shown.panel->composer()->field()->setFocus();
         std::vector<QString> reached;
-        for (int press = 0; press < 20; ++press) {
+        for (int press = 0; press < 24; ++press) {
             test::pressKey(&shown.window, Qt::Key_Backtab, Qt::ShiftModifier);
             QWidget* focus = QApplication::focusWidget();
             ASSERT_TRUE(focus && shown.panel->isAncestorOf(focus)) << "Shift+Tab left the panel for " << focusPlace();
+            if (reached.empty() && shown.panel->composer()->isAncestorOf(focus)) continue;
             if (!list->isAncestorOf(focus)) break;
             reached.push_back(heard());
             EXPECT_TRUE(inSight(focus, list)) << heard().toStdString();
@@ -386,7 +434,7 @@ TEST(ChatCardKeys, ClosingTheChatGivesTheKeysBackToThePage) {
         ChatPanel* panel = shown.panel();
         ASSERT_TRUE(f.store->isChatOpen() && panel);
         ASSERT_TRUE(panel->isAncestorOf(QApplication::focusWidget())) << "Ctrl+J left the keys on " << focusPlace();
-        for (int press = 0; press < 12 && heard() != QStringLiteral("Approve"); ++press)
+        for (int press = 0; press < 16 && heard() != QStringLiteral("Approve"); ++press)
             test::pressKey(&shown.window, Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_EQ(heard(), QStringLiteral("Approve"));
         test::pressKey(&shown.window, Qt::Key_Return);
@@ -398,8 +446,9 @@ TEST(ChatCardKeys, ClosingTheChatGivesTheKeysBackToThePage) {
 }
 
 // A long thread, most of it far from sight and not made: a screen reader still finds every
-// message in the list, by its words; Shift+Tab from the question field comes to each message in
-// turn, back to the first question, bringing each into sight, the keys never leaving the list.
+// message in the list, by its words; Shift+Tab from the question field (past the suggestions
+// above it) comes to each message in turn, back to the first question, bringing each into
+// sight, the keys never leaving the list.
 TEST(ChatMessageKeys, EveryMessageOfALongThreadIsHeardAndReached) {
     PendingChat f;
     std::vector<ChatMessage> thread;
@@ -429,6 +478,8 @@ TEST(ChatMessageKeys, EveryMessageOfALongThreadIsHeardAndReached) {
     for (int press = 0; press < 80 && reached.size() < texts.size(); ++press) {
         test::pressKey(&shown.window, Qt::Key_Backtab, Qt::ShiftModifier);
         QWidget* focus = QApplication::focusWidget();
+        // The suggestions above the field come first.
+        if (reached.empty() && focus && shown.panel->composer()->isAncestorOf(focus)) continue;
         ASSERT_TRUE(focus && list->isAncestorOf(focus)) << "Shift+Tab left the list for " << focusPlace();
         EXPECT_TRUE(inSight(focus, list)) << heard().toStdString();
         if (focus->objectName() == QStringLiteral("messageRow")) reached.push_back(heard());

@@ -250,6 +250,33 @@ TEST(PaperPageTest, StampsPillsAndNotesFollowTheDocumentsState) {
     }
 }
 
+// A value filled into a printed sentence reads as the page's language writes it there, whatever
+// the interface's language: a date in Japanese joins its particle, French elides "de" before a
+// vowel, a Chinese name joins its words while a Latin one stays set apart.
+TEST(PaperPageTest, AValueInAPrintedSentenceIsWrittenAsThePagesLanguageWritesIt) {
+    const struct {
+        const char* language;
+        const char* key;
+        std::string value;
+        const char* expected;
+    } cases[] = {
+        {"ja", "Paid in full on %@. Thank you!", "", "2026年3月6日に全額お支払いいただきました。ありがとうございました。"},
+        {"ja", "Bill from %@", "Orange Pro", "Orange Pro からの支払請求書"},
+        {"fr", "Bill from %@", "Orange Pro", "Facture fournisseur d’Orange Pro"},
+        {"fr", "Bill from %@", "Lumen", "Facture fournisseur de Lumen"},
+        {"zh-Hans", "Bill from %@", "橙子科技", "来自橙子科技的账单"},
+        {"zh-Hans", "Bill from %@", "Orange Pro", "来自 Orange Pro 的账单"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Page f;
+        f.document.language = c.language;
+        const PaperPage page = f.page();
+        const std::string value = c.value.empty() ? page.date(day("2026-03-06")) : c.value;
+        EXPECT_EQ(page.format(c.key, {value}), c.expected);
+    }
+}
+
 // The number prints in the figures' face and the words with it in the text face, so the page
 // keeps them apart; the running header of later pages still reads them as one line.
 TEST(PaperPageTest, TheNumberLineKeepsTheNumberApartFromItsWords) {

@@ -241,6 +241,38 @@ TEST(ProviderSheetViewTest, AKindChosenBeforeTheGridShowsIsInSight) {
     }
 }
 
+// A local model server set up by keys, in English and in Japanese at both sizes: Continue shows
+// its connection and the sheet checks it by itself (nothing answers at its address here); while
+// it checks and once the failure shows, the keys stay on the name the step opened on, in sight however the
+// form scrolled to show the failure, and what is typed next replaces the name in sight.
+TEST(ProviderSheetViewTest, ALocalServerCheckedByItselfLeavesTheKeysOnTheNameInSight) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ja}) {
+        const test::ScopedLanguage inLanguage(language);
+        for (const test::WindowSize& size : test::windowSizes) {
+            SCOPED_TRACE(std::string(enumName(language)) + " · " + size.name);
+            SheetFixture f(AIProviderKind::local, 1, size.size);
+            test::letEventsRun();
+            test::pressKey(&f.shown->window, Qt::Key_Return, Qt::ControlModifier);
+            ASSERT_EQ(f.sheet->state().step, 2) << "Continue did not show the connection";
+            QLineEdit* name = f.editor("providerName");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), name)
+                << "the connection step opens on "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName().toStdString()
+                                                : "nothing");
+            if (f.sheet->state().checking) EXPECT_TRUE(test::isOnScreen(name)) << "while it checks";
+            ASSERT_TRUE(f.waitForResult()) << "the sheet did not check the server by itself";
+            ASSERT_NE(f.sheet->state().result->outcome.verdict, Case::ok) << "a server answered";
+            EXPECT_EQ(QApplication::focusWidget(), name) << "the check moved the keys";
+            EXPECT_TRUE(test::isOnScreen(name)) << "once the failure shows";
+            name->selectAll();
+            test::typeKeyByKey(name, QStringLiteral("Home server"));
+            EXPECT_EQ(name->text(), QStringLiteral("Home server"));
+            EXPECT_TRUE(test::isOnScreen(name)) << "while the name is typed";
+        }
+    }
+}
+
 // A local model server's models step, reached by keys at both window sizes: it opens on a
 // control it shows, and every control in it is named (the model's tick by its model, the name
 // of a model to add); a local server's models have no prices to type.

@@ -171,26 +171,36 @@ TEST_F(ReportCaptionsTest, RowLabelsAndDaysLate) {
 }
 
 // The realized gains' section of holdings sold and the starter charts' revenue account are both
-// "Sales" in English; other languages name the disposal and the revenue apart.
-TEST_F(ReportCaptionsTest, TheSectionOfHoldingsSoldIsNotNamedAsRevenue) {
+// "Sales" in English, its income and a business's income both "Income"; other languages name
+// the disposal and the revenue apart, and what holdings paid apart from what the business earned.
+TEST_F(ReportCaptionsTest, TheGainsSectionsAreNotNamedAsTheBusinesssRevenue) {
     Report gains;
     gains.kind = ReportKind::realizedGains;
     ReportRow sold = report_test::row("sales", "Sales", ReportRowStyle::section);
     sold.translate = true;
+    ReportRow income = report_test::row("income.total", "Total income", ReportRowStyle::total);
+    income.translate = true;
     EXPECT_EQ(label(sold, gains), QStringLiteral("Sales"));
+    EXPECT_EQ(label(income, gains), QStringLiteral("Total income"));
     const struct {
         AppLanguage language;
-        const char* disposal;
-        const char* revenue;
+        const char* row;
+        const char* gainsText;
+        const char* businessText;
     } cases[] = {
-        {AppLanguage::ja, "売却", "売上高"},
-        {AppLanguage::zh, "出售", "主营业务收入"},
-        {AppLanguage::de, "Verkäufe", "Umsatzerlöse"},
+        {AppLanguage::ja, "sales", "売却", "売上高"},
+        {AppLanguage::zh, "sales", "出售", "主营业务收入"},
+        {AppLanguage::de, "sales", "Verkäufe", "Umsatzerlöse"},
+        {AppLanguage::de, "income.total", "Summe Kapitalerträge", "Summe Erträge"},
+        {AppLanguage::fr, "income.total", "Total des revenus", "Total des produits"},
+        {AppLanguage::ar, "income.total", "إجمالي دخل الاستثمار", "إجمالي الإيرادات"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.gainsText);
         const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
-        EXPECT_EQ(label(sold, gains), QString::fromUtf8(c.disposal));
-        EXPECT_EQ(L10n::string("Sales", c.language), c.revenue);
+        const ReportRow& row = std::string_view(c.row) == "sales" ? sold : income;
+        EXPECT_EQ(label(row, gains), QString::fromUtf8(c.gainsText));
+        EXPECT_EQ(L10n::string(row.label, c.language), c.businessText);
     }
 }
 
@@ -208,6 +218,7 @@ TEST_F(ReportCaptionsTest, ASalesQuantityTakesTheFormOfItsCount) {
         {AppLanguage::ar, "40 shares", "بيع 40 سهمًا"},     {AppLanguage::ar, "5 shares", "بيع 5 أسهم"},
         {AppLanguage::de, "1 shares", "1 Aktie verkauft"}, {AppLanguage::de, "2.5 units", "2.50 Anteile verkauft"},
         {AppLanguage::de, "3 lots", "3 lots verkauft"},    {AppLanguage::en, "1 shares", "Sold 1 share"},
+        {AppLanguage::fr, "40 shares", "Vente de 40 actions"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);

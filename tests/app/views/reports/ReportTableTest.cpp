@@ -6,6 +6,7 @@
 #include "app/views/reports/model/SwipeReader.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -60,6 +61,25 @@ TEST_F(ReportTableTest, ColumnsAreAtLeastTheirMinimumAndWidenForTheWidestText) {
     // A title of 20 characters measures 20 × 7 + 2, and the column 8 more.
     const QString title(20, QLatin1Char('x'));
     EXPECT_EQ(ReportTableFit::make(plain, ReportScale::full, {title}, 1000, 0, measurer).width, 150);
+}
+
+// The income of realized gains heads its figures with captions of its own beside the section's
+// name; the columns take the widest of them in the interface's language, as they take a title's.
+TEST_F(ReportTableTest, ColumnsWidenForTheCaptionsTheIncomeRowHeadsThemWith) {
+    Report gains;
+    gains.kind = ReportKind::realizedGains;
+    gains.columns = {column(ReportColumnKind::label), column(ReportColumnKind::label), column(ReportColumnKind::label),
+                     column(ReportColumnKind::label)};
+    gains.rows = {row("income", ReportRowStyle::section)};
+    for (const auto& [language, widest] : {std::pair{AppLanguage::en, "Tax withheld"},
+                                           std::pair{AppLanguage::de, "Einbehaltene Steuer"},
+                                           std::pair{AppLanguage::pt, "Imposto retido"}}) {
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
+        const double caption = 7.0 * QString::fromUtf8(widest).size() + 2;
+        EXPECT_EQ(ReportTableFit::make(gains, ReportScale::full, {}, 1000, 0, measurer).width,
+                  std::max(96.0, caption + 8))
+            << widest;
+    }
 }
 
 TEST_F(ReportTableTest, ChangeAndPercentColumnsNeedTheirWidthInclusively) {

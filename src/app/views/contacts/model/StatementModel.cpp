@@ -5,6 +5,7 @@
 
 #include "app/l10n/DocumentText.h"
 #include "app/l10n/L10n.h"
+#include "app/l10n/ValuesInSentence.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FileName.h"
@@ -12,7 +13,6 @@
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
-#include "core/money/Placeholders.h"
 #include "core/records/Brand.h"
 #include "core/reports/AgingOptions.h"
 #include "core/worktools/DocumentBrand.h"
@@ -71,7 +71,7 @@ public:
     template <typename... Arguments>
     [[nodiscard]] std::string format(std::string_view key, const Arguments&... arguments) const {
         const std::array<FormatArgument, sizeof...(Arguments)> filled{FormatArgument(own(arguments))...};
-        return Placeholders::fill(text(key), filled, locale_);
+        return ValuesInSentence::filled(text(key), filled, language_, locale_);
     }
     [[nodiscard]] std::string money(const Decimal& amount) const { return text_.money(amount, currency_); }
     [[nodiscard]] std::string number(const Decimal& amount) const {

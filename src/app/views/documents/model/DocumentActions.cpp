@@ -4,6 +4,7 @@
 
 #include "app/l10n/DocumentText.h"
 #include "app/l10n/L10n.h"
+#include "app/l10n/ValuesInSentence.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "core/base/MailLink.h"
 #include "core/base/TextKey.h"
@@ -11,7 +12,6 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/money/Format.h"
-#include "core/money/Placeholders.h"
 #include "core/records/Brand.h"
 #include "core/records/Contact.h"
 
@@ -58,7 +58,8 @@ std::optional<std::string> reminderAddress(const Workspace& books, const Busines
     const Locale locale(code);
     const auto text = [&](std::string_view key, std::initializer_list<FormatArgument> arguments) {
         const std::string format = L10n::string(key, language);
-        return Placeholders::fill(format, std::span<const FormatArgument>(arguments.begin(), arguments.size()), locale);
+        return ValuesInSentence::filled(format, std::span<const FormatArgument>(arguments.begin(), arguments.size()),
+                                        language, locale);
     };
 
     const std::vector<TaxCode> codes = taxCodesOf(books);

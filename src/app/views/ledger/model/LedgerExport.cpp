@@ -27,7 +27,7 @@ std::vector<Row> rows(const Workspace& books, const LedgerNames& names, const Le
                       LocalDate end) {
     // The rows go to a file: a value in a right-to-left sentence is written as it is, without the
     // marks that keep it in place on screen.
-    const L10n::ValuesAsGiven asGiven;
+    const L10n::WithoutIsolates withoutIsolates;
     const int scale = books.reporting.minorUnits();
     const auto number = [scale](const Decimal& value) { return LedgerExport::number(value, scale); };
     const std::string earlierText = tr("Earnings from earlier years · not posted").toStdString();

@@ -12,6 +12,7 @@
 
 #include "app/l10n/DigitSeparator.h"
 #include "app/l10n/L10n.h"
+#include "app/l10n/ValuesInSentence.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/paper/model/JoinedLines.h"
 #include "core/base/BidiText.h"
@@ -226,10 +227,10 @@ bool PaperPage::isDraftOnPaper() const noexcept {
 std::string PaperPage::text(std::string_view key) const { return L10n::string(key, t_.language); }
 
 std::string PaperPage::format(std::string_view key, std::initializer_list<FormatArgument> arguments) const {
-    if (!rightToLeft()) {
-        return Placeholders::fill(text(key), std::span<const FormatArgument>(arguments.begin(), arguments.size()),
-                                  Locale(localeCode(t_.language)));
-    }
+    const Locale locale(localeCode(t_.language));
+    if (!rightToLeft())
+        return ValuesInSentence::filled(text(key), std::span<const FormatArgument>(arguments.begin(), arguments.size()),
+                                        t_.language, locale);
     // On a right-to-left page each inserted value keeps its own direction, so a tax number or
     // an amount is never read backwards around the words.
     std::vector<FormatArgument> isolated;
@@ -240,7 +241,7 @@ std::string PaperPage::format(std::string_view key, std::initializer_list<Format
             isolated.push_back(argument);
         }
     }
-    return Placeholders::fill(text(key), isolated, Locale(localeCode(t_.language)));
+    return Placeholders::fill(text(key), isolated, locale);
 }
 
 std::string PaperPage::date(LocalDate day) const { return Format::formatted(day, "yMMMd", false, localeCode(t_.language)); }

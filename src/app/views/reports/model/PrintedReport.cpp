@@ -85,7 +85,7 @@ PrintedReport PrintedReport::prepare(const ReportContext& context, const Report&
     printed.columnTitles = ReportCaptions::columnTitles(context, report);
     for (const ReportRow& row : report.rows) {
         if (RealizedIncome::heads(report, row)) {
-            printed.labels[row.id] = tr("Income");
+            printed.labels[row.id] = trc("Income", "investment income");
             continue;
         }
         QString label = ReportCaptions::label(row, report);

@@ -221,6 +221,10 @@ QString label(const ReportRow& row, const Report& report) {
     // The realized gains' section of holdings sold shares its English word with the revenue
     // account of the starter charts ("Sales"), which other languages name apart.
     if (report.kind == ReportKind::realizedGains && row.id == "sales") return trc("Sales", "holdings sold");
+    // Its income is what the holdings paid (dividends, interest), which other languages name
+    // apart from a business's income.
+    if (report.kind == ReportKind::realizedGains && row.id == "income.total")
+        return trc("Total income", "investment income");
     return translated(report.kind != ReportKind::realizedGains);
 }
 

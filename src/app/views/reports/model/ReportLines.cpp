@@ -179,7 +179,7 @@ double height(const ReportLineLook& look, double content) {
 
 ReportLabelParts labelParts(const ReportLine& line, const Report& report, const Workspace& books, bool showsCodes) {
     const ReportRow& row = line.row;
-    if (RealizedIncome::heads(report, row)) return {std::nullopt, tr("Income")};
+    if (RealizedIncome::heads(report, row)) return {std::nullopt, trc("Income", "investment income")};
     if (row.accountID && (row.style == ReportRowStyle::item || row.style == ReportRowStyle::detail) && !row.translate &&
         report.kind != ReportKind::realizedGains) {
         for (const Account& account : books.accounts) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/views/reports/model/ReportCaptions.h"
+#include "app/views/reports/model/ReportCells.h"
 
 namespace kelvo {
 
@@ -48,6 +49,12 @@ ReportTableFit ReportTableFit::make(const Report& report, ReportScale asked, con
 
     double heading = 0;
     for (const QString& title : titles) heading = std::max(heading, measured(measurer, title, 11, false));
+    // A row that heads its figures with captions of its own (the income's gross, tax withheld
+    // and net) needs its columns as wide as those too.
+    if (std::any_of(report.rows.begin(), report.rows.end(),
+                    [&report](const ReportRow& row) { return ReportCells::hasCaptions(report, row); }))
+        for (int column = 0; column < static_cast<int>(report.columns.size()); ++column)
+            heading = std::max(heading, measured(measurer, ReportCells::caption(column), 11, false));
 
     double result = 0;
     for (auto row = report.rows.rbegin(); row != report.rows.rend(); ++row) {

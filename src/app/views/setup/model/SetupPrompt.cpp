@@ -22,8 +22,9 @@ QString fileName(const std::string& path) {
 }
 
 QString text(const Workspace& books, const std::filesystem::path& folder, const Exists& exists, bool onScreen) {
-    // The prompt handed to the agent carries its values as given; the shown one marks them itself.
-    const L10n::ValuesAsGiven asGiven;
+    // The prompt handed to the agent carries its values without the screen's isolates; the shown
+    // one marks them itself.
+    const L10n::WithoutIsolates withoutIsolates;
     // A path is held together on screen and breaks only after its slashes; the books' name is
     // isolated alone.
     const auto piece = [onScreen](const QString& shown, BidiText::Isolate kind) {
