@@ -1,5 +1,6 @@
 // Cost of printed documents: one invoice page to PDF, and a 300-line invoice of several pages
-// with carried totals (page split and writing), on an offscreen application.
+// with carried totals (page split and writing), on an offscreen application; one Chinese page,
+// whose fonts' text maps are rewritten after painting.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -11,11 +12,13 @@
 namespace kelvo {
 namespace {
 
-/// Books with one issued invoice of `lines` lines to one customer.
+/// Books with one issued invoice of `lines` lines to one customer, in Simplified Chinese when
+/// `chinese`.
 struct InvoiceBooks {
     Workspace books = emptyBooks("Bench", CurrencyCode::usd());
     PaperRequest request;
-    explicit InvoiceBooks(int lines) {
+    explicit InvoiceBooks(int lines, bool chinese = false) {
+        if (chinese) books.profile.documentLanguage = "zh-Hans";
         Contact customer(Uuid::random(), "Harbourline Foods Pte. Ltd.", Contact::Kind::customer);
         customer.address = "12 Marina Boulevard\nSingapore 018982";
         books.contacts.append(customer);
@@ -30,7 +33,7 @@ struct InvoiceBooks {
         for (int i = 0; i < lines; ++i) {
             DocumentLine line;
             line.id = Uuid::random();
-            line.description = "Design and build work, sprint " + std::to_string(i + 1);
+            line.description = (chinese ? "设计与开发服务收入，第 " : "Design and build work, sprint ") + std::to_string(i + 1);
             line.quantity = Decimal(1 + i % 4);
             line.unitPrice = Decimal(250 + i);
             invoice.lines.push_back(line);
@@ -50,6 +53,16 @@ void BM_OneInvoicePageToPDF(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_OneInvoicePageToPDF)->Unit(benchmark::kMillisecond);
+
+void BM_OneChineseInvoicePageToPDF(benchmark::State& state) {
+    const InvoiceBooks fixture(3, true);
+    int pages = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DocumentPDF::documentPDF(fixture.books, fixture.request, LocalDate(2026, 3, 10), &pages));
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_OneChineseInvoicePageToPDF)->Unit(benchmark::kMillisecond);
 
 void BM_ThreeHundredLineInvoiceToPDF(benchmark::State& state) {
     const InvoiceBooks fixture(300);

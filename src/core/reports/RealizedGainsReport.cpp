@@ -114,6 +114,10 @@ Report realizedGainsReport(const Workspace& books, LocalDate from, LocalDate to)
     return report;
 }
 
+bool countsUnits(const Report& report, std::size_t column) {
+    return report.kind == ReportKind::realizedGains && column == 0;
+}
+
 namespace RealizedIncome {
 
 bool heads(const Report& report, const ReportRow& row) {

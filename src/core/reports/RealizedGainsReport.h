@@ -15,6 +15,10 @@ namespace kelvo {
 /// income per holding (gross less fees, tax withheld and net), and the net of both.
 [[nodiscard]] Report realizedGainsReport(const Workspace& books, LocalDate from, LocalDate to);
 
+/// Whether column `column` of `report` holds numbers of units, not money: the quantity sold in
+/// realized gains, which every reader writes with the decimals it has, never to a currency's.
+[[nodiscard]] bool countsUnits(const Report& report, std::size_t column);
+
 /// The income section of that report: its rows hold gross, tax withheld and net where the
 /// sales hold proceeds, cost and gain, so every reader heads them with captions of their own
 /// (the screen, the paper, the spreadsheet and the agents' data alike).

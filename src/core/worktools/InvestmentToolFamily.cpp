@@ -6,6 +6,8 @@
 #include "core/documents/DocumentPosting.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/HoldingPositions.h"
+#include "core/json/JsonError.h"
+#include "core/records/PendingChange.h"
 
 namespace kelvo {
 
@@ -219,6 +221,24 @@ const Holding& findHolding(const JSONValue* value, const Workspace& books) {
     }
     for (const Holding& holding : books.holdings) {
         if (UnicodeText::equalIgnoringCase(holding.name, text)) return holding;
+    }
+    // A holding the agent added that the user has yet to approve is no unknown one: the agent
+    // is told to wait rather than to add it again.
+    for (const PendingChange& change : books.pending) {
+        if (change.tool != "save_holding") continue;
+        JSONValue asked;
+        try {
+            asked = JSONValue::parse(change.input);
+        } catch (const JsonError&) {
+            continue; // a stored call that no longer reads names no holding
+        }
+        for (const char* key : {"name", "symbol"}) {
+            const std::optional<std::string> named = AT::string(asked[key]);
+            if (named && UnicodeText::equalIgnoringCase(UnicodeText::trimmingBlanks(*named), text)) {
+                throw ToolError(text + " waits for the user to approve adding it (save_holding). Record its trades "
+                                       "once they have: list_proposals shows what they decided.");
+            }
+        }
     }
     std::string open;
     for (const Holding& holding : books.holdings) {

@@ -46,14 +46,17 @@ std::string rowLabel(const ReportRow& row) {
 /// A row with its values under the report's columns; the income rows of realized gains have
 /// columns of their own, which their section's heading names, and give only the values under
 /// them, so an agent never reads a withheld tax as a cost.
-JSONValue rowJSON(const Report& report, const ReportRow& row) {
+JSONValue rowJSON(const Report& report, const ReportRow& row, const CurrencyCode& reporting) {
     const bool captioned = RealizedIncome::underCaptions(report, row);
     const std::size_t first = captioned ? RealizedIncome::firstColumn : 0;
     const std::size_t last =
         captioned ? std::min(row.values.size(), first + RealizedIncome::captions.size()) : row.values.size();
     JSONValue::Array values;
     for (std::size_t i = first; i < last; ++i) {
-        values.push_back(row.values[i] ? JSONValue::money(*row.values[i]) : JSONValue());
+        const std::optional<Decimal>& value = row.values[i];
+        values.push_back(!value                   ? JSONValue()
+                         : countsUnits(report, i) ? AgentToolbox::number(*value)
+                                                  : AgentToolbox::amount(*value, reporting));
     }
     JSONValue::Object members{{"label", JSONValue(rowLabel(row))},
                               {"style", JSONValue(enumName(row.style))},
@@ -115,14 +118,15 @@ JSONValue reportData(const JSONValue& input, const Workspace& books, LocalDate t
     for (const ReportColumn& column : report.columns) columns.emplace_back(columnText(column));
     JSONValue::Array rows;
     rows.reserve(report.rows.size());
-    for (const ReportRow& row : report.rows) rows.push_back(rowJSON(report, row));
+    for (const ReportRow& row : report.rows) rows.push_back(rowJSON(report, row, books.reporting));
     answer.emplace("currency", JSONValue(books.reporting.rawValue()));
     answer.emplace("columns", JSONValue(std::move(columns)));
     answer.emplace("rows", JSONValue(std::move(rows)));
     if (report.check) {
-        answer.emplace("check", JSONValue::makeObject({{"label", JSONValue(report.check->label)},
-                                                       {"passed", JSONValue(report.check->passed)},
-                                                       {"difference", JSONValue::money(report.check->difference)}}));
+        answer.emplace("check", JSONValue::makeObject(
+                                    {{"label", JSONValue(report.check->label)},
+                                     {"passed", JSONValue(report.check->passed)},
+                                     {"difference", AgentToolbox::amount(report.check->difference, books.reporting)}}));
     }
     return JSONValue(std::move(answer));
 }

@@ -67,6 +67,24 @@ TEST(AnswerAmountsTest, AmountsKeepTheirCurrencysDecimalsAndQuantitiesAllOfTheir
     const JSONValue holding = (*shop.run("list_holdings", "{}")["holdings"]->array())[0];
     EXPECT_EQ(answerField(holding, "quantity"), "0.00412345");
     EXPECT_EQ(answerField(holding, "cost"), "123.706");
+
+    // A report's money keeps the fils too, and the shares sold in realized gains their count.
+    (void)shop.run("record_trade", R"({"holding":"BTC","kind":"sell","quantity":"0.00212345","price":"31000",)"
+                                   R"("cash_account_code":"1010","date":"2026-03-07"})");
+    const auto values = [&](std::string_view report, std::string_view label) {
+        const JSONValue answer = shop.run("get_report", report);
+        for (const JSONValue& row : *answer["rows"]->array()) {
+            if (answerField(row, "label").find(label) == std::string::npos) continue;
+            std::string text;
+            for (const JSONValue& value : *row["values"]->array()) text += (text.empty() ? "" : " ") + value.text();
+            return text;
+        }
+        return "(no row " + std::string(label) + ")";
+    };
+    EXPECT_EQ(values(R"({"kind":"trial_balance","to":"2026-03-31"})", "1200"), R"("0.001" null)");
+    EXPECT_EQ(values(R"({"kind":"trial_balance","to":"2026-03-31"})", "Total"), R"("3744.872" "3744.872")");
+    EXPECT_EQ(values(R"({"kind":"realized_gains","from":"2026-03-01","to":"2026-03-31"})", "Sold"),
+              R"("0.00212345" "65.827" "63.705" "2.122")");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/base/UnicodeText.h"
 #include "core/records/InvestmentTrade.h"
 #include "core/records/PendingChange.h"
 #include "core/worktools/InvestmentTools.h"
@@ -137,6 +138,38 @@ TEST(InvestmentToolsTest, FindingAHolding) {
                                    JSONValue::parse(R"({"prices": [{"holding": "Silver", "price": "1"}]})"),
                                    AgentPermission::allow),
               "No holding Silver. There are none yet: add one with save_holding.");
+}
+
+// A trade on a holding the agent added while the user approves such changes waits for that
+// approval; the agent was told there was no such holding and to add it, which it had.
+TEST(InvestmentToolsTest, ATradeOnAHoldingWaitingForApprovalSaysSo) {
+    AgentShop shop;
+    (void)shop.run("save_holding",
+                   JSONValue::makeObject({{"name", "Orange SA"}, {"symbol", "ORA"}, {"type", "stocks"}}),
+                   AgentPermission::ask);
+    ASSERT_EQ(shop.books.pending.size(), 1u);
+    const Workspace before = shop.books;
+    for (const char* named : {"ora", " Orange SA "}) {
+        for (const AgentPermission permission : {AgentPermission::ask, AgentPermission::allow}) {
+            EXPECT_EQ(shop.refusal("record_trade",
+                                   JSONValue::makeObject({{"holding", named},
+                                                          {"kind", "buy"},
+                                                          {"quantity", "10"},
+                                                          {"price", "10.5"},
+                                                          {"cash_account_code", "1010"}}),
+                                   permission),
+                      std::string(UnicodeText::trimmingBlanks(named)) +
+                          " waits for the user to approve adding it (save_holding). Record its trades once they "
+                          "have: list_proposals shows what they decided.")
+                << named;
+            EXPECT_EQ(shop.books, before);
+        }
+    }
+    EXPECT_EQ(
+        shop.refusal("record_trade",
+                     JSONValue::makeObject({{"holding", "Total"}, {"kind", "buy"}, {"quantity", "1"}, {"price", "1"}}),
+                     AgentPermission::allow),
+        "No holding Total. There are none yet: add one with save_holding.");
 }
 
 TEST(InvestmentToolsTest, RecordTradeRefusals) {

@@ -1,13 +1,12 @@
 #include "app/views/kit/PaperFile.h"
+#include "app/views/kit/PaperPDF.h"
 #include "app/views/kit/PaperText.h"
 #include "app/views/contacts/StatementPaper.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 #include <QTextOption>
 
 #include <algorithm>
@@ -337,21 +336,13 @@ double paint(QPainter* painter, const StatementPage& page, bool forPrint, double
 std::string pdfBytes(const Workspace& books, const CustomerStatement& statement) {
     const StatementPage page = StatementPage::of(books, statement);
     const double height = paint(nullptr, page, true, printWidth);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageSize(QPageSize(QSizeF(printWidth, height), QPageSize::Point));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(QString::fromStdString(page.title + " · " + statement.contact.name));
-        QPainter painter;
-        if (!painter.begin(&writer)) return {};
-        (void)paint(&painter, page, true, printWidth);
-        painter.end();
-    }
-    return bytes.toStdString();
+    PaperPDF pdf(QPageSize(QSizeF(printWidth, height), QPageSize::Point),
+                 QString::fromStdString(page.title + " · " + statement.contact.name));
+    QPainter painter;
+    if (!painter.begin(&pdf.writer())) return {};
+    (void)paint(&painter, page, true, printWidth);
+    painter.end();
+    return pdf.bytes();
 }
 
 void writePDF(const Workspace& books, const CustomerStatement& statement, const std::filesystem::path& path) {

@@ -1,11 +1,9 @@
 #include "app/views/kit/PaperFile.h"
+#include "app/views/kit/PaperPDF.h"
 #include "app/views/paper/DocumentPDF.h"
 
-#include <QBuffer>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -193,26 +191,17 @@ int paintPages(QPainter& painter, const PaperPage& page, const std::vector<PageP
 std::string documentPDF(const Workspace& books, const PaperRequest& request, LocalDate today, int* pages) {
     const std::vector<PagePart> parts = documentParts(books, request, today);
     const PaperPage page(books, request, today);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Couldn\u2019t make the PDF.");
-    int sheets = 0;
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setCreator(QStringLiteral("Kelvo"));
-        writer.setTitle(QString::fromStdString(page.docTitle() + " " + page.document().number));
-        const QPageSize size(QSizeF(paperWidth(request.paper), paperHeight(request.paper)), QPageSize::Point,
-                             QString(), QPageSize::ExactMatch);
-        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-        QPainter painter;
-        if (!painter.begin(&writer)) throw std::runtime_error("Couldn\u2019t make the PDF.");
-        sheets = paintPages(painter, page, parts, [&writer] { writer.newPage(); });
-        painter.end();
-    }
-    if (bytes.isEmpty()) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    PaperPDF pdf(QPageSize(QSizeF(paperWidth(request.paper), paperHeight(request.paper)), QPageSize::Point, QString(),
+                           QPageSize::ExactMatch),
+                 QString::fromStdString(page.docTitle() + " " + page.document().number));
+    QPainter painter;
+    if (!painter.begin(&pdf.writer())) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    const int sheets = paintPages(painter, page, parts, [&pdf] { pdf.writer().newPage(); });
+    painter.end();
+    std::string bytes = pdf.bytes();
+    if (bytes.empty()) throw std::runtime_error("Couldn\u2019t make the PDF.");
     if (pages != nullptr) *pages = sheets;
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return bytes;
 }
 
 int writeDocument(const Workspace& books, const PaperRequest& request, LocalDate today,

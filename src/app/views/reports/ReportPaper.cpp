@@ -1,16 +1,14 @@
 #include "app/views/kit/PaperFile.h"
+#include "app/views/kit/PaperPDF.h"
 #include "app/views/reports/ReportPaper.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QLocale>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -1143,25 +1141,17 @@ std::vector<PrintedPage> forecastPages(const ReportContext& context, const std::
 }
 
 std::string pdfBytes(const std::vector<PrintedPage>& pages, double width, double height) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Couldn\u2019t make the PDF.");
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setCreator(QStringLiteral("Kelvo"));
-        const QPageSize size(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch);
-        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-        QPainter painter;
-        if (!painter.begin(&writer)) throw std::runtime_error("Couldn\u2019t make the PDF.");
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0) writer.newPage();
-            paint(painter, pages[i]);
-        }
-        painter.end();
+    PaperPDF pdf(QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    QPainter painter;
+    if (!painter.begin(&pdf.writer())) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) pdf.writer().newPage();
+        paint(painter, pages[i]);
     }
-    if (bytes.isEmpty()) throw std::runtime_error("Couldn\u2019t make the PDF.");
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    painter.end();
+    std::string bytes = pdf.bytes();
+    if (bytes.empty()) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    return bytes;
 }
 
 void writePDF(const std::vector<PrintedPage>& pages, double width, double height, const std::filesystem::path& path) {

@@ -1,13 +1,11 @@
 #include "app/views/kit/PaperFile.h"
+#include "app/views/kit/PaperPDF.h"
 #include "app/views/kit/PaperText.h"
 #include "app/views/taxes/TaxReturnPaper.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextOption>
 
 #include <stdexcept>
@@ -71,23 +69,14 @@ void paint(QPainter& painter, const ReturnPaper::Page& page, const CurrencyCode&
 std::string pdf(const Workspace& books, const TaxReturn& taxReturn, LocalDate today) {
     const QString business = QString::fromStdString(books.profile.legalName.value_or(books.name));
     const ReturnPaper::Page page = ReturnPaper::page(taxReturn, business, today);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Couldn\u2019t make the PDF.");
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setCreator(QStringLiteral("Kelvo"));
-        writer.setTitle(page.title);
-        const QPageSize size(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(), QPageSize::ExactMatch);
-        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-        QPainter painter;
-        if (!painter.begin(&writer)) throw std::runtime_error("Couldn\u2019t make the PDF.");
-        paint(painter, page, books.reporting);
-        painter.end();
-    }
-    if (bytes.isEmpty()) throw std::runtime_error("Couldn\u2019t make the PDF.");
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    PaperPDF pdf(QPageSize(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(), QPageSize::ExactMatch), page.title);
+    QPainter painter;
+    if (!painter.begin(&pdf.writer())) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    paint(painter, page, books.reporting);
+    painter.end();
+    std::string bytes = pdf.bytes();
+    if (bytes.empty()) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    return bytes;
 }
 
 void write(const Workspace& books, const TaxReturn& taxReturn, LocalDate today, const std::filesystem::path& file) {

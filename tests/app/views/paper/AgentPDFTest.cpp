@@ -524,14 +524,13 @@ TEST(AgentPDFTest, AnAgentsExportFollowsNoLinkToItsFolder) {
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
 }
 
-// The text of the PDF at `path` as its reader sees it, on one line: pdftotext's in Unicode's
-// compatibility form (the Arabic letters' joined shapes and the CJK radicals it writes are the
-// letters themselves), without the direction marks it puts around right-to-left runs; none
-// without pdftotext.
+// The text of the PDF at `path` as its reader sees it, on one line: pdftotext's with the Arabic
+// letters' joined shapes as the letters (CJK text as read), without the direction marks it puts
+// around right-to-left runs; none without pdftotext.
 std::optional<std::string> readText(const std::filesystem::path& path) {
     const std::optional<std::string> text = pdfText(path);
     if (!text) return std::nullopt;
-    QString normal = QString::fromStdString(*text).normalized(QString::NormalizationForm_KC);
+    QString normal = QString::fromStdString(withArabicLetters(*text));
     normal.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
     return oneLine(normal.toStdString());
 }
@@ -566,9 +565,14 @@ TEST(AgentPDFTest, AnAgentsPDFIsWrittenInTheLanguageAndNumberStyleTheUserChose) 
          nullptr,
          false,
          {{R"({"kind":"invoice","number":"INV-0018"})", {"請求書", "請求先", "2026年12月7日"},
-           {"Invoice", "Billed to", "Dec 7, 2026"}},
+           {"Invoice", "Billed to", "Dec 7, 2026", "⽉", "⽇"}},
           // Halcyon Labs reads its documents in Indonesian.
           {R"({"kind":"invoice","number":"INV-0013"})", {"Faktur", "Ditagihkan kepada"}, {"請求書", "Invoice"}}}},
+        {"Simplified Chinese",
+         "zh-Hans",
+         nullptr,
+         false,
+         {{december, {"利润表", "截至 2026年12月31日的月度", "收入合计"}, {"Profit and loss", "⼊", "⽉", "⽇"}}}},
         {"Arabic",
          "ar",
          nullptr,

@@ -334,10 +334,44 @@ TEST(DocumentPDFTest, TheTextLayerReadsAsThePageShowsIt) {
     DocumentPDF::writeDocument(books.shop.books, books.request(), day("2026-03-10"), path);
     const std::optional<std::string> read = pdfText(path);
     if (!read) GTEST_SKIP() << "pdftotext is not installed";
-    // Arabic reads back in its shaped (presentation) forms, which compatibility normalisation
-    // takes back to its letters, as a program pasted into does.
-    const std::string text = QString::fromStdString(*read).normalized(QString::NormalizationForm_KC).toStdString();
+    const std::string text = withArabicLetters(*read);
     for (const std::string& piece : printed) EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+}
+
+// Chinese and Japanese pages read back as the characters painted, not as the radicals their
+// fonts draw with the same glyphs (入 not ⼊, 月 not ⽉, 页 not ⻚, 长 not ⻓), in the
+// document's own labels and dates as in its lines, and still so once locked.
+TEST(DocumentPDFTest, ChineseAndJapaneseInvoicesReadBackAsPainted) {
+    struct Case {
+        AppLanguage language; // the interface's and the document's
+        const char* line;
+        std::vector<std::string> reads;
+    };
+    const Case cases[] = {
+        {AppLanguage::zh, "咨询服务收入 一月 长期合同", {"发票", "2026年3月1日", "咨询服务收入 一月 长期合同", "承前页", "转下页"}},
+        {AppLanguage::ja, "領収書の発行 十一月 入金", {"請求書", "2026年3月1日", "領収書の発行 十一月 入金"}},
+    };
+    if (!pdfText(std::filesystem::path())) GTEST_SKIP() << "pdftotext is not installed";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(enumName(c.language));
+        TempFolder folder;
+        Books books(40);
+        const test::ScopedLanguage inLanguage(c.language);
+        books.shop.books.profile.documentLanguage = std::string(enumName(c.language));
+        books.invoice.lines.front().description = c.line;
+        const std::filesystem::path path = folder / "INV-0042.pdf";
+        const int pages = DocumentPDF::writeDocument(books.shop.books, books.request(), day("2026-03-10"), path);
+        EXPECT_EQ(pdfPages(path), pages);
+        EXPECT_TRUE(qpdfChecks(path));
+        const std::string text = *pdfText(path);
+        for (const std::string& piece : c.reads) EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+        PDFPassword::protect(path, "cedar-maple-4821");
+        EXPECT_EQ(pdfPages(path), -1);
+        EXPECT_EQ(pdfPages(path, std::string("cedar-maple-4821")), pages);
+        EXPECT_TRUE(qpdfChecks(path, "cedar-maple-4821"));
+        EXPECT_EQ(pdfText(path), std::string());
+        EXPECT_EQ(pdfText(path, "cedar-maple-4821"), text);
+    }
 }
 
 TEST(DocumentPDFTest, AProtectedPDFOpensOnlyWithItsPassword) {

@@ -27,6 +27,19 @@ inline std::optional<std::string> pdfText(const std::filesystem::path& path, con
     return process.readAllStandardOutput().toStdString();
 }
 
+/// `text` with its Arabic presentation forms (the joined shapes pdftotext reads from Arabic
+/// pages) as their letters, as a program pasted into writes them; every other character, CJK
+/// ones included, as read.
+inline std::string withArabicLetters(const std::string& text) {
+    QString letters;
+    for (const char32_t c : QString::fromStdString(text).toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        const bool shaped = (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+        letters += shaped ? one.normalized(QString::NormalizationForm_KC) : one;
+    }
+    return letters.toStdString();
+}
+
 /// Whether qpdf's check passes on the file; true when qpdf is not installed.
 inline bool qpdfChecks(const std::filesystem::path& path, const std::string& password = {}) {
     if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) return true;

@@ -78,7 +78,7 @@ QString caption(int column) {
 bool underCaptions(const Report& report, const ReportRow& row) { return RealizedIncome::underCaptions(report, row); }
 
 bool countsUnits(const Report& report, int column) {
-    return report.kind == ReportKind::realizedGains && column == 0;
+    return column >= 0 && kelvo::countsUnits(report, static_cast<std::size_t>(column));
 }
 
 QString units(const Decimal& quantity) {

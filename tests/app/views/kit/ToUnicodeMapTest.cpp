@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/views/kit/model/ToUnicodeMap.h"
+
+namespace kelvo {
+namespace {
+
+// A ToUnicode CMap as Qt's PDF writer frames it, around `entries` (its bfchar and bfrange
+// sections).
+std::string qtMap(const std::string& entries) {
+    return "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+           "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+           "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 begincodespacerange\n<0000> <FFFF>\n"
+           "endcodespacerange\n" +
+           entries + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+TEST(ToUnicodeMapTest, GlyphsSharedWithALookAlikeReadAsTheCharacterMeant) {
+    struct Case {
+        const char* what;
+        std::string entries;
+        std::optional<std::string> corrected; // none: the map stands
+    };
+    const Case cases[] = {
+        {"Kangxi and supplement radicals in Qt's list form: 收入月日页门",
+         "2 beginbfrange\n<0000> <0000> <0000>\n<0001> <0006> [<6536> <2F0A> <2F49> <2F47> <2EDA> <95E8> ]\nendbfrange\n",
+         "2 beginbfrange\n<0000> <0000> <0000>\n<0001> <0006> [<6536> <5165> <6708> <65E5> <9875> <95E8> ]\nendbfrange\n"},
+        {"one glyph of a bfchar",
+         "2 beginbfchar\n<0003> <2F47>\n<0004> <0041>\nendbfchar\n",
+         "2 beginbfchar\n<0003> <65E5>\n<0004> <0041>\nendbfchar\n"},
+        {"a range that counts up through radicals becomes the list of its ideographs: 一丨丶",
+         "1 beginbfrange\n<0010> <0012> <2F00>\nendbfrange\n",
+         "1 beginbfrange\n<0010> <0012> [<4E00> <4E28> <4E36>]\nendbfrange\n"},
+        {"a stroke whose ideograph lies beyond the first plane, as a surrogate pair",
+         "1 beginbfchar\n<0004> <31C6>\nendbfchar\n",
+         "1 beginbfchar\n<0004> <D840DCCC>\nendbfchar\n"},
+        {"a radical among characters of several units (a ligature) and of a surrogate pair",
+         "3 beginbfchar\n<0005> <00660066>\n<0006> <D840DCCC>\n<0007> <2F08>\nendbfchar\n",
+         "3 beginbfchar\n<0005> <00660066>\n<0006> <D840DCCC>\n<0007> <4EBA>\nendbfchar\n"},
+        {"in a CJK font (it paints kana) the hyphenation point is the katakana middle dot, and the "
+         "em space and the division slash are the ideographic space and the full-width solidus",
+         "4 beginbfchar\n<0001> <8ACB>\n<0002> <2027>\n<0003> <2003>\n<0004> <2215>\nendbfchar\n"
+         "1 beginbfrange\n<0005> <0006> <30EB>\nendbfrange\n",
+         "4 beginbfchar\n<0001> <8ACB>\n<0002> <30FB>\n<0003> <3000>\n<0004> <FF0F>\nendbfchar\n"
+         "1 beginbfrange\n<0005> <0006> <30EB>\nendbfrange\n"},
+        {"in a Latin font those symbols are themselves",
+         "3 beginbfchar\n<0001> <0041>\n<0002> <2027>\n<0003> <2215>\nendbfchar\n", std::nullopt},
+        {"a map without look-alikes stands",
+         "1 beginbfrange\n<0001> <000A> <0030>\nendbfrange\n1 beginbfchar\n<000B> <00E9>\nendbfchar\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<std::string> corrected = ToUnicodeMap::corrected(qtMap(c.entries));
+        if (!c.corrected) {
+            EXPECT_EQ(corrected, std::nullopt);
+        } else {
+            EXPECT_EQ(corrected, qtMap(*c.corrected));
+        }
+    }
+}
+
+TEST(ToUnicodeMapTest, AMalformedMapChangesNoMoreThanItsReadableEntries) {
+    // A list that never closes ends the reading there; what came before it is corrected.
+    const std::string map = "1 beginbfchar\n<0001> <2F49>\nendbfchar\n1 beginbfrange\n<0002> <0003> [<2F47> <2F0A>\n";
+    EXPECT_EQ(ToUnicodeMap::corrected(map), "1 beginbfchar\n<0001> <6708>\nendbfchar\n1 beginbfrange\n<0002> <0003> [<2F47> <2F0A>\n");
+    EXPECT_EQ(ToUnicodeMap::corrected("1 beginbfchar\n<0001> <2F4>\nendbfchar\n"), std::nullopt);
+    EXPECT_EQ(ToUnicodeMap::corrected(""), std::nullopt);
+}
+
+} // namespace
+} // namespace kelvo
