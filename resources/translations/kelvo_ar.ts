@@ -22514,6 +22514,26 @@
         <translation>كشف %@</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
+        <translation>لا يمكن هنا سوى قراءة ملف الدفاتر «%@»: لا يُسمح لـ Kelvo بالكتابة في مجلده (قرص أو مجلد مشترك للقراءة فقط، أو مجلد بلا إذن كتابة)، لذا لا يمكن حفظ التغييرات على هذه الدفاتر. لتعديلها، انسخ الملف إلى مجلد يمكنك الكتابة فيه ثم افتح النسخة.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
+        <translation>ملف الدفاتر «%@» قيد الاستخدام من برنامج آخر. لم تُقرأ أو تُكتب أي بيانات؛ أعد المحاولة بعد لحظات.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
+        <translation>غيّر برنامج آخر ملف الدفاتر «%@» منذ آخر قراءة له في Kelvo. لم تُحفظ تعديلاتك فوق تلك التغييرات؛ افتح الملف مجددًا لرؤيتها.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here</source>
+        <translation>لا يمكن هنا سوى قراءة هذه الدفاتر</translation>
+    </message>
+    <message>
+        <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
+        <translation>حُفظت هذه الدفاتر بإصدار أحدث من Kelvo. حدّث Kelvo لفتحها؛ لم يتغير شيء في الملف.</translation>
+    </message>
+    <message>
         <source>Income [investment income]</source>
         <translation>دخل الاستثمار</translation>
     </message>

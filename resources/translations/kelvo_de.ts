@@ -21610,6 +21610,26 @@
         <translation>Kontoauszug von %@</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
+        <translation>Die Buchhaltungsdatei „%@“ kann hier nur gelesen werden: Kelvo darf in ihrem Ordner nicht schreiben (ein schreibgeschütztes Laufwerk oder eine schreibgeschützte Freigabe oder ein Ordner ohne Schreibrechte), daher können Änderungen an diesen Büchern nicht gespeichert werden. Um sie zu ändern, kopieren Sie die Datei in einen Ordner mit Schreibrechten und öffnen Sie die Kopie.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
+        <translation>Die Buchhaltungsdatei „%@“ wird von einem anderen Programm verwendet. Es wurde nichts gelesen oder geschrieben; versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
+        <translation>Die Buchhaltungsdatei „%@“ wurde von einem anderen Programm geändert, seit Kelvo sie zuletzt gelesen hat. Ihre Änderungen wurden nicht über diese Änderungen gespeichert; öffnen Sie die Datei erneut, um sie zu sehen.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here</source>
+        <translation>Diese Bücher können hier nur gelesen werden</translation>
+    </message>
+    <message>
+        <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
+        <translation>Diese Bücher wurden mit einer neueren Version von Kelvo gespeichert. Aktualisieren Sie Kelvo, um sie zu öffnen; an der Datei wurde nichts geändert.</translation>
+    </message>
+    <message>
         <source>Income [investment income]</source>
         <translation>Kapitalerträge</translation>
     </message>

@@ -21610,6 +21610,26 @@
         <translation>Extracto de %@</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
+        <translation>El archivo de libros “%@” solo se puede leer aquí: Kelvo no puede escribir en su carpeta (un disco o recurso compartido de solo lectura, o una carpeta sin permiso de escritura), así que los cambios en estos libros no se pueden guardar. Para modificarlos, copia el archivo a una carpeta en la que puedas escribir y abre la copia.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
+        <translation>Otro programa está usando el archivo de libros “%@”. No se leyó ni se escribió nada; inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
+        <translation>Otro programa cambió el archivo de libros “%@” desde la última vez que Kelvo lo leyó. Tus cambios no se guardaron encima de esos cambios; vuelve a abrir el archivo para verlos.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here</source>
+        <translation>Estos libros solo se pueden leer aquí</translation>
+    </message>
+    <message>
+        <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
+        <translation>Estos libros se guardaron con una versión más reciente de Kelvo. Actualiza Kelvo para abrirlos; no se cambió nada en el archivo.</translation>
+    </message>
+    <message>
         <source>Income [investment income]</source>
         <translation>Ingresos</translation>
     </message>

@@ -21610,6 +21610,26 @@
         <translation>Relevé transmis par %@</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
+        <translation>Le fichier de livres « %@ » ne peut être que consulté ici : Kelvo ne peut pas écrire dans son dossier (un disque ou un partage en lecture seule, ou un dossier sans droit d’écriture), les modifications de ces livres ne peuvent donc pas être enregistrées. Pour les modifier, copiez le fichier dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
+        <translation>Le fichier de livres « %@ » est utilisé par un autre programme. Rien n’a été lu ni écrit ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
+        <translation>Le fichier de livres « %@ » a été modifié par un autre programme depuis la dernière lecture de Kelvo. Vos modifications n’ont pas été enregistrées par-dessus ; rouvrez le fichier pour les voir.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here</source>
+        <translation>Ces livres ne peuvent être que consultés ici</translation>
+    </message>
+    <message>
+        <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
+        <translation>Ces livres ont été enregistrés par une version plus récente de Kelvo. Mettez Kelvo à jour pour les ouvrir ; rien n’a été modifié dans le fichier.</translation>
+    </message>
+    <message>
         <source>Income [investment income]</source>
         <translation>Revenus</translation>
     </message>

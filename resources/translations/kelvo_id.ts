@@ -21384,6 +21384,26 @@
         <translation>Rekening koran dari %@</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
+        <translation>File pembukuan “%@” hanya dapat dibaca di sini: Kelvo tidak boleh menulis di foldernya (disk atau folder berbagi hanya-baca, atau folder tanpa izin tulis), jadi perubahan pada pembukuan ini tidak dapat disimpan. Untuk mengubahnya, salin file ke folder yang dapat Anda tulisi, lalu buka salinan itu.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
+        <translation>File pembukuan “%@” sedang dipakai program lain. Tidak ada yang dibaca atau ditulis; coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
+        <translation>File pembukuan “%@” diubah oleh program lain sejak terakhir dibaca Kelvo. Perubahan Anda tidak disimpan menimpa perubahan itu; buka file lagi untuk melihatnya.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here</source>
+        <translation>Pembukuan ini hanya dapat dibaca di sini</translation>
+    </message>
+    <message>
+        <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
+        <translation>Pembukuan ini disimpan oleh versi Kelvo yang lebih baru. Perbarui Kelvo untuk membukanya; tidak ada yang diubah di file.</translation>
+    </message>
+    <message>
         <source>Income [investment income]</source>
         <translation>Pendapatan</translation>
     </message>

@@ -21384,6 +21384,26 @@
         <translation>%@ の明細</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
+        <translation>帳簿ファイル「%@」はここでは閲覧のみ可能です。Kelvo はそのフォルダーに書き込めないため（読み取り専用のディスクや共有、または書き込み権限のないフォルダー）、この帳簿への変更は保存できません。変更するには、書き込み可能なフォルダーにファイルをコピーし、そのコピーを開いてください。</translation>
+    </message>
+    <message>
+        <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
+        <translation>帳簿ファイル「%@」は別のプログラムが使用中です。読み込みも書き込みも行っていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
+        <translation>帳簿ファイル「%@」は、Kelvo が最後に読み込んだ後に別のプログラムによって変更されました。あなたの編集はその変更の上に保存されていません。ファイルを開き直して確認してください。</translation>
+    </message>
+    <message>
+        <source>These books can only be read here</source>
+        <translation>この帳簿はここでは閲覧のみ可能です</translation>
+    </message>
+    <message>
+        <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
+        <translation>この帳簿は新しいバージョンの Kelvo で保存されています。開くには Kelvo を更新してください。ファイルには何も変更を加えていません。</translation>
+    </message>
+    <message>
         <source>Income [investment income]</source>
         <translation>収益</translation>
     </message>

@@ -21610,6 +21610,26 @@
         <translation>Extrato de %@</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
+        <translation>O arquivo de livros “%@” só pode ser lido aqui: o Kelvo não pode gravar na pasta dele (um disco ou compartilhamento somente leitura, ou uma pasta sem permissão de gravação), então as alterações nestes livros não podem ser salvas. Para alterá-los, copie o arquivo para uma pasta em que você possa gravar e abra a cópia.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
+        <translation>O arquivo de livros “%@” está sendo usado por outro programa. Nada foi lido nem gravado; tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
+        <translation>O arquivo de livros “%@” foi alterado por outro programa desde a última leitura do Kelvo. Suas edições não foram salvas por cima dessas alterações; abra o arquivo de novo para vê-las.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here</source>
+        <translation>Estes livros só podem ser lidos aqui</translation>
+    </message>
+    <message>
+        <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
+        <translation>Estes livros foram salvos por uma versão mais recente do Kelvo. Atualize o Kelvo para abri-los; nada no arquivo foi alterado.</translation>
+    </message>
+    <message>
         <source>Income [investment income]</source>
         <translation>Rendimentos</translation>
     </message>

@@ -21384,6 +21384,26 @@
         <translation>%@ 对账单</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
+        <translation>账簿文件“%@”在此处只能查看：Kelvo 无法在其所在文件夹中写入（只读磁盘或共享，或没有写入权限的文件夹），因此无法保存对这些账簿的更改。若要修改，请将文件复制到你可写入的文件夹，然后打开该副本。</translation>
+    </message>
+    <message>
+        <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
+        <translation>账簿文件“%@”正被另一个程序使用。未读取或写入任何内容；请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
+        <translation>自 Kelvo 上次读取后，账簿文件“%@”已被另一个程序更改。你的编辑没有覆盖这些更改；请重新打开文件查看。</translation>
+    </message>
+    <message>
+        <source>These books can only be read here</source>
+        <translation>这些账簿在此处只能查看</translation>
+    </message>
+    <message>
+        <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
+        <translation>这些账簿由更新版本的 Kelvo 保存。请更新 Kelvo 后再打开；文件未作任何更改。</translation>
+    </message>
+    <message>
         <source>Income [investment income]</source>
         <translation>收入</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -19,10 +20,12 @@
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellView.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/SampleBooks.h"
 #include "support/TempFolder.h"
+#include "support/UnwritableFolder.h"
 #include "support/UserInput.h"
 
 namespace kelvo::test {
@@ -31,20 +34,23 @@ namespace kelvo::test {
 /// preferences are the test's own (a temporary folder); the window goes before the store.
 class DemoWindow {
 public:
+    /// Books opened from a file in a folder this process may not write in: books that can only be
+    /// read here (`booksFile`), which stay so while the window lives.
+    struct OnlyReadable {};
+
     explicit DemoWindow(QSize size, Workspace books = demoSample()) : preferences_(folder_.path() / "preferences.json") {
-        Theme::setSnapshot(true);
-        AppStoreOptions options;
-        options.preferences = &preferences_;
-        options.snapshotRun = true;
-        options.hooks.isSample = &SampleData::isSample;
-        store = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
-        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
-        window->resize(size);
-        window->show();
-        // Active, as the user's window is: the keys go to it.
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get());
-        letEventsRun();
+        open(size, std::move(books), std::nullopt);
+    }
+    DemoWindow(QSize size, OnlyReadable, Workspace books = demoSample())
+        : preferences_(folder_.path() / "preferences.json") {
+        const std::filesystem::path shelf = folder_.path() / "Books";
+        std::filesystem::create_directory(shelf);
+        booksFile = shelf / "Kelvo Sample.kelvo";
+        writeBooksFile(books, booksFile);
+        closed_ = std::make_unique<UnwritableFolder>(shelf);
+        WorkspaceFile file(booksFile);
+        Workspace opened = file.load();
+        open(size, std::move(opened), std::move(file));
     }
     ~DemoWindow() {
         window.reset();
@@ -78,9 +84,32 @@ public:
         return closed;
     }
 
+    /// The books file of books that can only be read here; empty for the others.
+    std::filesystem::path booksFile;
+    /// Whether the folder of `booksFile` refuses this process a new file.
+    [[nodiscard]] bool onlyReadable() const { return closed_ && closed_->binds(); }
+
 private:
+    void open(QSize size, Workspace books, std::optional<WorkspaceFile> file) {
+        Theme::setSnapshot(true);
+        AppStoreOptions options;
+        options.preferences = &preferences_;
+        options.snapshotRun = true;
+        options.hooks.isSample = &SampleData::isSample;
+        store = std::make_unique<AppStore>(std::move(books), std::move(file), std::move(options));
+        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+        window->resize(size);
+        window->show();
+        // Active, as the user's window is: the keys go to it.
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
+        letEventsRun();
+    }
+
     TempFolder folder_;
     Preferences preferences_;
+    // Given back after the store and the window have gone.
+    std::unique_ptr<UnwritableFolder> closed_;
 
 public:
     std::unique_ptr<AppStore> store;

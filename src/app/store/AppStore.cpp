@@ -295,10 +295,6 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
         today_ = LocalDate::today();
     }
     selectedEntryID_ = lastPostedEntry(workspace_);
-    if (file_) {
-        if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
-        if (file_->canOnlyRead()) noteReadOnly();
-    }
 
     saveTimer_.setSingleShot(true);
     saveTimer_.setInterval(saveDelayMilliseconds);
@@ -326,6 +322,11 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     }
     if (hooks_.applyRegion) {
         hooks_.applyRegion();
+    }
+    // What the books file says as it opens, in the interface language just put in place.
+    if (file_) {
+        if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
+        if (file_->canOnlyRead()) noteReadOnly();
     }
     // The theme draws what the preferences hold from the first window on.
     if (hooks_.appearance) {
@@ -457,6 +458,8 @@ void AppStore::setAccent(std::string accent) {
 
 void AppStore::setLanguage(std::string language) {
     const bool changed = language_ != language;
+    // The notice that lasts while books can only be read is said again in the new language.
+    const bool saysReadOnly = toast_ && toast_->lasting && toast_->text == readOnlyNotice();
     language_ = std::move(language);
     // The system's own language list is not written: Qt's texts follow the language through
     // the translators the language hook installs.
@@ -471,6 +474,7 @@ void AppStore::setLanguage(std::string language) {
     }
     // The Edit menu names its steps in the new language too.
     renameUndoSteps();
+    if (saysReadOnly) noteReadOnly();
     if (changed) Q_EMIT languageChanged();
 }
 
@@ -1297,6 +1301,8 @@ QString AppStore::readOnlyNotice() {
     return kelvo::tr("These books can only be read here: Kelvo can’t save in their folder. To change them, export a "
                      "copy to a folder you can write to and open the copy.");
 }
+
+QString AppStore::readOnlyReason() { return kelvo::tr("These books can only be read here"); }
 
 bool AppStore::refusedAsOnlyReadable() {
     if (!canOnlyRead()) return false;

@@ -639,6 +639,9 @@ public:
     /// What books that can only be read here say when they open and at each step that would
     /// change them, in the interface language.
     [[nodiscard]] static QString readOnlyNotice();
+    /// What a control or command that would change books that can only be read here says of
+    /// why it is off, in the interface language.
+    [[nodiscard]] static QString readOnlyReason();
     /// In books that can only be read here, says so again (`noteReadOnly`) and gives true: the
     /// step that asked must change nothing. False for books that can be saved.
     bool refusedAsOnlyReadable();

@@ -90,8 +90,9 @@ struct SheetIDs {
 std::string sheetID(const EditorSheet& sheet) { return std::visit(SheetIDs{}, sheet); }
 
 bool changesBooks(const EditorSheet& sheet) {
-    return !std::holds_alternative<sheets::Export>(sheet) &&
-           !std::holds_alternative<sheets::CustomerStatement>(sheet) && !std::holds_alternative<sheets::AIProvider>(sheet);
+    return !std::holds_alternative<sheets::Export>(sheet) && !std::holds_alternative<sheets::CustomerStatement>(sheet) &&
+           !std::holds_alternative<sheets::AIProvider>(sheet) && !std::holds_alternative<sheets::Pending>(sheet) &&
+           !std::holds_alternative<sheets::Proposal>(sheet);
 }
 
 std::optional<EditorSheet> sheetAfterClosing(const EditorSheet& sheet) {

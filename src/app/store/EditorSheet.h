@@ -189,8 +189,10 @@ using EditorSheet =
 /// The sheet's text identity ("entry-new", "account-new-income-Sales-bank", ...). Pure.
 [[nodiscard]] std::string sheetID(const EditorSheet& sheet);
 
-/// Whether the sheet changes the books: every one but an export, a customer's statement and
-/// an AI provider's settings (the app's own, kept outside the books). Pure.
+/// Whether the sheet changes the books: every one but an export, a customer's statement, an AI
+/// provider's settings (the app's own, kept outside the books) and what agents left waiting
+/// (read first; approving or applying it is the change, which books that take no change keep
+/// off). Pure.
 [[nodiscard]] bool changesBooks(const EditorSheet& sheet);
 
 /// The sheet that takes the place of `sheet` when it closes without saving: the new trade a

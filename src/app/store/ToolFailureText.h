@@ -31,7 +31,8 @@ struct ToolFailureText {
     /// `ToolRefusal`'s case worded in the interface language, any other error's message as above.
     [[nodiscard]] static ToolFailureText of(const ToolError& error);
     /// The text of a failure known only by its English sentence (a tool step an agent program
-    /// reported): the permission gate's refusals found in it worded as such, any other as above.
+    /// reported): the permission gate's refusals, the Ask only mode's and the refusal of books
+    /// that can only be read here found in it worded as such, any other as above.
     [[nodiscard]] static ToolFailureText of(std::string_view english);
 
     friend bool operator==(const ToolFailureText&, const ToolFailureText&) = default;

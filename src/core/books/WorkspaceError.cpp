@@ -5,7 +5,7 @@
 namespace kelvo {
 
 WorkspaceError::WorkspaceError(Case errorCase, const std::string& sentence, std::int64_t version, std::string path)
-    : WrittenError(sentence), case_(errorCase), version_(version), path_(std::move(path)) {}
+    : Error(sentence), case_(errorCase), version_(version), path_(std::move(path)) {}
 
 WorkspaceError WorkspaceError::newerVersion(std::int64_t version) {
     // The same sentence for every version: the number means nothing to the user.
@@ -37,6 +37,31 @@ WorkspaceError WorkspaceError::readOnly(std::string path) {
                                  "share, or a folder without write permission), so changes to these books can't be "
                                  "saved. To change them, copy the file to a folder you can write to and open the copy.";
     return WorkspaceError(Case::readOnly, sentence, 0, std::move(path));
+}
+
+ErrorSentence WorkspaceError::sentence() const {
+    using Kind = ErrorSentence::Kind;
+    switch (case_) {
+    case Case::newerVersion:
+        return ErrorSentence::keyed(TextKey("These books were saved by a newer version of Kelvo. Update Kelvo to open "
+                                            "them; nothing in the file was changed."));
+    case Case::changedOnDisk:
+        return ErrorSentence::keyed(TextKey("The books file “%@” was changed by another program since Kelvo last read "
+                                            "it. Your edits were not saved over those changes; open the file again to "
+                                            "see them."),
+                                    {{Kind::path, path_}});
+    case Case::busy:
+        return ErrorSentence::keyed(TextKey("The books file “%@” is in use by another program. Nothing was read or "
+                                            "written; try again in a moment."),
+                                    {{Kind::path, path_}});
+    case Case::readOnly:
+        return ErrorSentence::keyed(TextKey("The books file “%@” can only be read here: Kelvo may not write in its "
+                                            "folder (a read-only disk or share, or a folder without write permission), "
+                                            "so changes to these books can’t be saved. To change them, copy the file to "
+                                            "a folder you can write to and open the copy."),
+                                    {{Kind::path, path_}});
+    }
+    return ErrorSentence::asWritten(what());
 }
 
 } // namespace kelvo

@@ -8,8 +8,9 @@
 namespace kelvo {
 
 /// Why a books file was refused or not written. Malformed documents are `JsonError` and
-/// `DecodingError`; failures of the disk are `FileError`.
-class WorkspaceError : public WrittenError {
+/// `DecodingError`; failures of the disk are `FileError`. `what()` is the English sentence agents
+/// read; the window words each case through the tables (`sentence`).
+class WorkspaceError : public Error {
 public:
     enum class Case : std::uint8_t {
         /// The file was saved by a newer version of the program; nothing was read or written.
@@ -42,6 +43,8 @@ public:
     [[nodiscard]] std::int64_t version() const noexcept { return version_; }
     /// The path of the file concerned, as text (empty for `newerVersion`).
     [[nodiscard]] const std::string& path() const noexcept { return path_; }
+    /// The case's key of the tables, with the file's path in its slot.
+    [[nodiscard]] ErrorSentence sentence() const override;
 
     /// Same case and same values.
     friend bool operator==(const WorkspaceError& a, const WorkspaceError& b) {

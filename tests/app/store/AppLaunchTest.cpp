@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/services/Updater.h"
 #include "app/store/AppLaunch.h"
 #include "app/store/state/SettingsState.h"
@@ -8,6 +9,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/EditingBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/UnwritableFolder.h"
 
@@ -265,6 +267,32 @@ TEST(AppLaunchTest, BooksThatCanOnlyBeReadOpenSaySoAndTakeNoEdit) {
     EXPECT_EQ(store->workspace().name, "Other");
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(listed(), std::vector<std::string>{"Corner Shop.kelvo"});
+}
+
+// Books that can only be read say so as they open in the interface language the preferences
+// name, not in the English of the moment before the language is put in place.
+TEST(AppLaunchTest, BooksThatCanOnlyBeReadSaySoInTheInterfaceLanguage) {
+    const test::ScopedLanguage restored(AppLanguage::en);
+    LaunchFixture f;
+    const std::filesystem::path books = f.folder / "Books";
+    std::filesystem::create_directory(books);
+    const std::filesystem::path path = books / "Corner Shop.kelvo";
+    WorkspaceFile(path).save(test::EditingBooks().books);
+    f.preferences.set("lastWorkspacePath", JSONValue(path.string()));
+    f.preferences.set("language", JSONValue(std::string("de")));
+    const test::UnwritableFolder closed(books);
+    ASSERT_TRUE(closed.binds()) << "the folder still takes new files";
+    LaunchSetting setting = f.setting();
+    setting.store.hooks.useLanguage = [](const std::string& code) {
+        L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::en));
+    };
+    const auto store = AppLaunch::launch(std::move(setting));
+    ASSERT_TRUE(store->canOnlyRead());
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->text.toStdString(),
+              "Diese Bücher können hier nur gelesen werden: Kelvo kann in ihrem Ordner nicht speichern. Um sie zu "
+              "ändern, exportieren Sie eine Kopie in einen Ordner mit Schreibrechten und öffnen Sie die Kopie.");
+    EXPECT_EQ(store->toast()->actionTitle, std::optional<QString>(QStringLiteral("Kopie exportieren…")));
 }
 
 TEST(AppLaunchTest, WithoutDemoBooksAFirstRunStartsOnBlankBooksInMemory) {

@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/ErrorTexts.h"
+#include "core/books/WorkspaceError.h"
 #include "core/history/HistoryError.h"
 #include "core/import/ImportError.h"
 #include "core/platform/FileError.h"
@@ -93,6 +94,39 @@ TEST(ErrorSentenceTextTest, AFilesPathWrapsOnlyAfterItsSlashesInARightToLeftSent
         if (at <= open + 1 || at >= close) continue;
         EXPECT_EQ(text.at(at - 1), QChar(0x200B)) << "a break inside the path before " << text.mid(at, 12).toStdString();
     }
+}
+
+// The books file's refusals (it can only be read here, another program holds it or changed it,
+// a newer version wrote it), which a failed save and the quit question say, read in the
+// interface language with the file's path whole in them, not in the core's English.
+TEST(ErrorSentenceTextTest, TheBooksFilesRefusalsReadInTheInterfaceLanguage) {
+    const std::string path = "/srv/Shared books/Corner Shop.kelvo";
+    const WorkspaceError refusals[] = {WorkspaceError::readOnly(path), WorkspaceError::busy(path),
+                                       WorkspaceError::changedOnDisk(path), WorkspaceError::newerVersion(9)};
+    // The path as it reads, without the marks that keep it whole and in its direction.
+    const auto shown = [](QString text) {
+        for (const char16_t mark : {u'\u200B', u'\u2060', u'\u2066', u'\u2067', u'\u2068', u'\u2069'})
+            text.remove(QChar(mark));
+        return text.replace(QChar(0x00A0), QLatin1Char(' '));
+    };
+    for (const AppLanguage language : {AppLanguage::de, AppLanguage::ja, AppLanguage::ar}) {
+        const test::ScopedLanguage switched(language);
+        SCOPED_TRACE(std::string(enumName(language)));
+        for (const WorkspaceError& refusal : refusals) {
+            SCOPED_TRACE(refusal.what());
+            const QString text = shown(errorSentenceText(refusal.sentence()));
+            EXPECT_FALSE(text.contains(QStringLiteral("Kelvo may not write")) || text.contains(QStringLiteral("another program")) ||
+                         text.contains(QStringLiteral("newer version")))
+                << text.toStdString();
+            if (!refusal.path().empty()) EXPECT_TRUE(text.contains(QString::fromStdString(path))) << text.toStdString();
+        }
+    }
+    const test::ScopedLanguage german(AppLanguage::de);
+    EXPECT_EQ(shown(errorSentenceText(WorkspaceError::readOnly(path).sentence())).toStdString(),
+              "Die Buchhaltungsdatei „/srv/Shared books/Corner Shop.kelvo“ kann hier nur gelesen werden: Kelvo darf in "
+              "ihrem Ordner nicht schreiben (ein schreibgeschütztes Laufwerk oder eine schreibgeschützte Freigabe oder "
+              "ein Ordner ohne Schreibrechte), daher können Änderungen an diesen Büchern nicht gespeichert werden. Um "
+              "sie zu ändern, kopieren Sie die Datei in einen Ordner mit Schreibrechten und öffnen Sie die Kopie.");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/store/ToolFailureText.h"
 #include "app/store/ToolTitles.h"
 #include "core/agent/AgentToolbox.h"
+#include "core/books/WorkspaceError.h"
 #include "core/mcp/ChatMode.h"
 #include "core/worktools/ToolRefusal.h"
 #include "support/ScopedLanguage.h"
@@ -67,6 +68,10 @@ TEST(ToolFailureTextTest, TextsKnownOnlyAsEnglishAndOtherErrors) {
         {"ask only", "Tool failed: " + std::string(askOnlyRefusal),
          "The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let it make "
          "this change."},
+        {"books that can only be read here", "Error: " + std::string(WorkspaceError::readOnly("/srv/Shop.kelvo").what()),
+         "The books file “/srv/Shop.kelvo” can only be read here: Kelvo may not write in its folder (a read-only "
+         "disk or share, or a folder without write permission), so changes to these books can’t be saved. To change "
+         "them, copy the file to a folder you can write to and open the copy."},
         {"tool names become titles", "INV-7 has payments. Credit it instead (credit_document), or remove the payments first "
                                      "(remove_payment).",
          "INV-7 has payments. Credit it instead (“Credit an invoice or bill”), or remove the payments first (“Remove a "
@@ -107,6 +112,13 @@ TEST(ToolFailureTextTest, AnotherLanguageGetsItsOwnSentenceAndTheEnglishAsSecond
     EXPECT_EQ(refusal.detail, std::nullopt);
     EXPECT_TRUE(gate.sentence.contains(QStringLiteral("Codex")));
     EXPECT_FALSE(gate.sentence.contains(QStringLiteral("turned off")));
+
+    // The chat's agent told the books can only be read here: the window's sentence alone.
+    const test::ScopedLanguage inGerman(AppLanguage::de, test::ScopedLanguage::textsOnly);
+    const ToolFailureText onlyRead = ToolFailureText::of(WorkspaceError::readOnly("/srv/Shop.kelvo").what());
+    EXPECT_TRUE(onlyRead.sentence.startsWith(QStringLiteral("Die Buchhaltungsdatei „"))) << onlyRead.sentence.toStdString();
+    EXPECT_TRUE(onlyRead.sentence.contains(QStringLiteral("/srv/Shop.kelvo"))) << onlyRead.sentence.toStdString();
+    EXPECT_EQ(onlyRead.detail, std::nullopt);
 }
 
 TEST(ToolTitlesTest, EveryToolHasATitle) {

@@ -5,6 +5,7 @@
 
 #include "core/books/EditError.h"
 #include "core/books/EntryEditError.h"
+#include "core/books/WorkspaceError.h"
 #include "core/history/HistoryError.h"
 #include "core/import/ImportError.h"
 #include "core/money/Placeholders.h"
@@ -44,6 +45,10 @@ std::vector<ErrorSentence> everyWordedCase() {
         HistoryError::alreadyUndone().sentence(),
         HistoryError::linked().sentence(),
         HistoryError::dependedOn("1250 · Receivables", "controlAccounts.receivable").sentence(),
+        WorkspaceError::newerVersion(9).sentence(),
+        WorkspaceError::changedOnDisk("/books/Shop.kelvo").sentence(),
+        WorkspaceError::busy("/books/Shop.kelvo").sentence(),
+        WorkspaceError::readOnly("/books/Shop.kelvo").sentence(),
     };
     for (LedgerError::Case c :
          {LedgerError::Case::negativeAmount, LedgerError::Case::lineHasBothSides, LedgerError::Case::lineIsEmpty,

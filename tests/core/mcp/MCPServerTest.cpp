@@ -18,6 +18,7 @@
 #include "core/chat/ReplyBaseline.h"
 #include "core/mcp/AnswerBound.h"
 #include "core/mcp/ArgumentLimits.h"
+#include "core/mcp/ChatMode.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileIO.h"
@@ -517,6 +518,36 @@ TEST(MCPServerTest, BooksThatCanOnlyBeReadAnswerReadingToolsAndRefuseChanges) {
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, names);
     EXPECT_EQ(readFile(fixture.path), before);
+}
+
+// The chat panel's own agent runs this server over the open books file ("--file", through the
+// chat): in books that can only be read here a change is refused in the same words an outside
+// agent reads, whatever the chat's mode, with nothing written or left waiting; reading answers.
+TEST(MCPServerTest, TheChatsAgentIsRefusedChangesToBooksThatCanOnlyBeReadInTheSameWords) {
+    McpFixture fixture;
+    const std::string before = readFile(fixture.path);
+    const UnwritableFolder closed(fixture.folder.path());
+    ASSERT_TRUE(closed.binds()) << "the folder still takes new files";
+    const std::string outside = McpFixture::text(fixture.call("draft_journal_entry", postedSale));
+    ASSERT_NE(outside.find("can only be read here"), std::string::npos) << outside;
+    for (const ChatMode mode : {ChatMode::approve, ChatMode::autoMode}) {
+        SCOPED_TRACE(std::string(enumName(mode)));
+        MCPServer chat = MCPServer::forFile(booksFileTarget("", fixture.file),
+                                            [](const Workspace&) { return LocalDate(2026, 3, 10); }, std::string("chat"));
+        chat.mode = mode;
+        (void)chat.reply(R"({"id":0,"method":"initialize","params":{"clientInfo":{"name":"kelvo-chat:Claude"}}})");
+        const auto call = [&chat](const std::string& tool, const std::string& arguments) {
+            const auto line = chat.reply(R"({"id":1,"method":"tools/call","params":{"name":")" + tool +
+                                         R"(","arguments":)" + arguments + "}}");
+            return line ? *JSONValue::parse(*line)["result"] : JSONValue();
+        };
+        EXPECT_FALSE(McpFixture::isError(call("list_accounts", "{}")));
+        const JSONValue refused = call("draft_journal_entry", postedSale);
+        EXPECT_TRUE(McpFixture::isError(refused));
+        EXPECT_EQ(McpFixture::text(refused), outside);
+    }
+    EXPECT_EQ(readFile(fixture.path), before);
+    EXPECT_TRUE(fixture.onDisk().pending.empty());
 }
 
 // Books that pin a day (the sample's), the clock a year past it: what a chat's agent posts is

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -336,7 +337,9 @@ private:
             drawPlain(painter, pill, pillText(line.status), pillFont(), undone ? ColorRole::textTertiary : ColorRole::info,
                       Qt::AlignHCenter);
             if (undone)
-                drawPlain(painter, place(g.redo), kelvo::tr("Redo"), redoFont(), ColorRole::accentText, Qt::AlignLeading);
+                drawPlain(painter, place(g.redo), kelvo::tr("Redo"), redoFont(),
+                          BooksLock::reasonIn(widget).isEmpty() ? ColorRole::accentText : ColorRole::textDisabled,
+                          Qt::AlignLeading);
         }
 
         if (line.action == ActivityLine::Action::lock && !g.undo.isNull()) {
@@ -411,6 +414,14 @@ ActivityList::ActivityList(ViewContext& context, QWidget* parent) : ListView(par
 }
 
 void ActivityList::setLines(std::vector<ActivityLine> lines) {
+    // In books that take no change nothing is undone: a row's undo is locked, saying why, as a
+    // change in a closed period is.
+    if (const QString off = BooksLock::reasonIn(this); !off.isEmpty())
+        for (ActivityLine& line : lines)
+            if (line.action == ActivityLine::Action::undo || line.action == ActivityLine::Action::undoAll) {
+                line.action = ActivityLine::Action::lock;
+                line.lockHelp = off;
+            }
     if (lines == model_->lines()) return;
     const int chosenBefore = chosenRow();
     model_->setLines(std::move(lines));
@@ -507,7 +518,8 @@ void ActivityList::mouseReleaseEvent(QMouseEvent* event) {
             const bool undo = line.action == ActivityLine::Action::undo || line.action == ActivityLine::Action::undoAll;
             if (line.group && hit(g.toggle)) target = onToggle;
             else if (undo && hit(g.undo)) target = onUndo;
-            else if (line.status == ActivityLine::Status::undone && hit(g.redo)) target = onRedo;
+            else if (line.status == ActivityLine::Status::undone && hit(g.redo) && BooksLock::reasonIn(this).isEmpty())
+                target = onRedo;
             id = line.id;
         }
     }

@@ -11,6 +11,7 @@
 #include "app/store/state/SettingsState.h"
 #include "app/views/activity/DiffBox.h"
 #include "app/views/activity/RecordActions.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -274,6 +275,7 @@ QWidget* ChangePanel::footer() {
         row->addStretch(1);
         auto* redo = new HeaderButton(HeaderButton::Kind::secondary, bar);
         redo->setObjectName(QStringLiteral("redoChange"));
+        BooksLock::mark(redo);
         redo->setProps({QString::fromUtf8(textKey("Redo")), QStringLiteral("arrow.uturn.forward")});
         const Uuid target = *view_.redoTarget;
         redo->onClick = [store = &store_, target] { (void)store->undoChange(target, false); };
@@ -281,6 +283,7 @@ QWidget* ChangePanel::footer() {
     } else if (view_.undo == U::undoAnyway || view_.undo == U::undo) {
         auto* undo = new HeaderButton(HeaderButton::Kind::secondary, bar);
         undo->setObjectName(QStringLiteral("undoChange"));
+        BooksLock::mark(undo);
         if (view_.undo == U::undoAnyway) {
             undo->setProps({QString::fromUtf8(textKey("Undo anyway")), QStringLiteral("arrow.uturn.backward")});
             const Uuid id = view_.firstID;
@@ -301,6 +304,7 @@ QWidget* ChangePanel::footer() {
     if (!view_.toReview.empty()) {
         auto* review = new HeaderButton(HeaderButton::Kind::primary, bar);
         review->setObjectName(QStringLiteral("markReviewed"));
+        BooksLock::mark(review);
         review->setProps({QString::fromUtf8(textKey("Mark reviewed")), QStringLiteral("checkmark")});
         const std::vector<Uuid> ids = view_.toReview;
         review->onClick = [store = &store_, ids] { store->markReviewed(ids); };
@@ -379,6 +383,7 @@ QWidget* ChangePanel::card(const RecordCardView& made, QWidget* parent) {
         auto* undo = new SymbolLink(QStringLiteral("arrow.uturn.backward"), kelvo::tr("Undo"), ColorRole::textSecondary,
                                     Theme::uiSmall(), card);
         undo->setObjectName(QStringLiteral("undoRecord"));
+        BooksLock::mark(undo);
         const bool whole = made.control == C::undoSet;
         undo->onClick = [store = &store_, change, set, whole] {
             if (whole) store->confirmUndo(std::vector<ChangeSet>{set});

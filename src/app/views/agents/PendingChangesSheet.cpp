@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/agents/PendingList.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -103,6 +104,9 @@ SheetFooter* PendingChangesSheet::buildFooter() {
                                     {QStringLiteral("pendingDone"), SheetFooter::Side::trailing, [this] {
                                          if (const auto close = close_) close();
                                      }}});
+    // What waits can be read in books that take no change; approving or declining it changes them.
+    BooksLock::mark(footer->button(QStringLiteral("declineAll")));
+    BooksLock::mark(footer->button(QStringLiteral("approveAll")));
     return host_->bind(footer, [this](const std::monostate&) {
         const bool waiting = !model_.lines.empty();
         SheetFooter::Props props;
@@ -112,7 +116,8 @@ SheetFooter* PendingChangesSheet::buildFooter() {
             SheetFooter::Button::showing(model_.approveAll, SheetFooter::Look::primary, true, QStringLiteral("checkmark"));
         approve.shown = waiting;
         SheetFooter::Button done{TextKey("Done")};
-        done.shown = !waiting;
+        // Books that take no change keep the answers off: the sheet is left as it was read.
+        done.shown = !waiting || store_.canOnlyRead();
         props.buttons = {decline, approve, done};
         return props;
     });

@@ -2,16 +2,19 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/agents/SheetParts.h"
 #include "app/views/kit/PaintedRows.h"
@@ -74,10 +77,11 @@ PendingList::PendingList(QWidget* parent) : QWidget(parent) {
                       [](int) {}, [this](int row) { return static_cast<std::size_t>(row) == current_; },
                       [this](int row) {
                           const auto index = static_cast<std::size_t>(row);
+                          const QString off = offBecause();
                           return std::vector<PaintedPart>{
-                              {QAccessible::Button, kelvo::tr("Decline"), {}, {}, false, false, true,
+                              {QAccessible::Button, kelvo::tr("Decline"), {}, off, false, false, off.isEmpty(),
                                buttonRect(index, Button::decline)},
-                              {QAccessible::Button, kelvo::tr("Approve"), {}, {}, false, false, true,
+                              {QAccessible::Button, kelvo::tr("Approve"), {}, off, false, false, off.isEmpty(),
                                buttonRect(index, Button::approve)}};
                       },
                       [this, buttonOf](int row, int part) { press(static_cast<std::size_t>(row), buttonOf(part)); },
@@ -89,7 +93,11 @@ PendingList::PendingList(QWidget* parent) : QWidget(parent) {
 
 PendingList::~PendingList() = default;
 
+QString PendingList::offBecause() const { return BooksLock::reasonIn(this); }
+
 void PendingList::makeFaces() {
+    facesOff_ = !offBecause().isEmpty();
+    for (StyledButton* stamp : {decline_.get(), approve_.get()}) stamp->setEnabled(!facesOff_);
     // The kit's buttons drawn once into pictures, outside any paint of this list.
     const auto face = [this](StyledButton& stamp) {
         stamp.setLayoutDirection(layoutDirection());
@@ -193,7 +201,7 @@ void PendingList::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PendingList::press(std::size_t index, Button button) {
-    if (index >= lines_.size()) return;
+    if (index >= lines_.size() || !offBecause().isEmpty()) return;
     current_ = index;
     button_ = button;
     // The keys wait on the line that takes this one's place (or on this one, where it stays):
@@ -222,6 +230,15 @@ bool PendingList::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && aimed_ && !lines_.empty() &&
         isReturnKey(static_cast<QKeyEvent*>(event))) {
         event->accept();
+        return true;
+    }
+    // A button that is off says why under the pointer.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const std::optional<Hit> hit = hitAt(help->pos());
+        const QString off = hit ? offBecause() : QString();
+        if (off.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), off, this, buttonRect(hit->index, hit->button));
         return true;
     }
     return QWidget::event(event);
@@ -364,7 +381,7 @@ void PendingList::paintEvent(QPaintEvent* event) {
     const auto first = std::upper_bound(tops_.begin(), tops_.end() - 1, dirty.top());
     std::size_t index = first == tops_.begin() ? 0 : static_cast<std::size_t>(first - tops_.begin() - 1);
     const int room = textWidth(width());
-    if (faces_.first.isNull()) makeFaces();
+    if (faces_.first.isNull() || facesOff_ == offBecause().isEmpty()) makeFaces();
     const QPixmap& declineFace = faces_.first;
     const QPixmap& approveFace = faces_.second;
     for (; index < lines_.size() && tops_[index] <= dirty.bottom(); ++index) {

@@ -93,9 +93,14 @@ private:
     // painted from them.
     std::unique_ptr<StyledButton> decline_;
     std::unique_ptr<StyledButton> approve_;
-    // The two buttons' pictures, made when first painted and again when the theme changes.
+    // Why the buttons are off: the changes wait in books that take no change (`BooksLock`);
+    // empty while they can be approved and declined.
+    [[nodiscard]] QString offBecause() const;
+    // The two buttons' pictures, made when first painted and again when the theme changes or
+    // the buttons turn off or on.
     void makeFaces();
     std::pair<QPixmap, QPixmap> faces_;
+    bool facesOff_ = false;
     std::optional<Hit> pressed_;
     std::size_t current_ = 0;
     Button button_ = Button::decline;

@@ -12,6 +12,7 @@
 #include "app/views/agents/ProposalPartViews.h"
 #include "app/views/agents/SheetParts.h"
 #include "app/views/agents/model/ProposalReview.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/TextBlock.h"
@@ -205,15 +206,25 @@ void ProposalReviewSheet::buildFooter() {
     auto* row = new QHBoxLayout(foot);
     row->setContentsMargins(20, 14, 20, 14);
     footer_ = new SheetFooter({{QStringLiteral("discardProposal"), SheetFooter::Side::trailing, [this] { discard(); }},
-                               {QStringLiteral("applyProposal"), SheetFooter::Side::trailing, [this] { apply(); }}},
+                               {QStringLiteral("applyProposal"), SheetFooter::Side::trailing, [this] { apply(); }},
+                               {QStringLiteral("proposalDone"), SheetFooter::Side::trailing, [this] {
+                                    if (const auto close = close_) close();
+                                }}},
                               foot);
+    // The proposal can be read in books that take no change; applying or discarding it changes them.
+    BooksLock::mark(footer_->button(QStringLiteral("discardProposal")));
+    BooksLock::mark(footer_->button(QStringLiteral("applyProposal")));
     row->addWidget(footer_);
     layout()->addWidget(foot);
     host_->bind(footer_, [this](const std::string&) {
         SheetFooter::Props props;
         const bool applies = preview_.canApply();
+        // Books that take no change keep both answers off: the sheet is left as it was read.
+        SheetFooter::Button done{TextKey("Done")};
+        done.shown = store_.canOnlyRead();
         props.buttons = {{TextKey("Discard")},
-                         {TextKey("Apply setup"), SheetFooter::Look::primary, applies, true, QStringLiteral("checkmark")}};
+                         {TextKey("Apply setup"), SheetFooter::Look::primary, applies, true, QStringLiteral("checkmark")},
+                         done};
         // Nothing is recorded until the user applies; a proposal that cannot apply says so
         // here, beside the button it keeps off, and the problem stands above.
         props.status = applies ? ProposalReview::footerNote(proposal_.agent) : kelvo::tr("1 problem to fix");

@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -115,6 +116,8 @@ BlankAnalytics::BlankAnalytics(AppStore& store, QWidget* parent) : CardFrame(4, 
         button->setProps({QString::fromLatin1(step.button), std::nullopt, ColorRole::systemBlue, ColorRole::white, false, true});
         button->onClick = step.action;
         row->line()->addWidget(button);
+        // The first step records an entry (its row and its button); the others go to their screens.
+        if (&step == &steps.front()) BooksLock::mark(row);
         rows.push_back(row);
     }
     content->addRows(rows);

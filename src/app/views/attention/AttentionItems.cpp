@@ -129,7 +129,7 @@ DocumentItems documentItems(AppStore& store, const Workspace& books, LocalDate t
                  tr("%@ bill due %@", contact ? contact->name : document.number, shortDate(document.dueDate)),
                  QString::fromStdString(document.number), textKey("Pay"), AttentionGroup::money,
                  moneyText(-open, document.currency), true, std::nullopt,
-                 showing(store, EditorSheet{sheets::Payment{document.id}})});
+                 showing(store, EditorSheet{sheets::Payment{document.id}}), true});
         }
     }
     if (!overdueNumbers.isEmpty()) {
@@ -273,7 +273,8 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
                        static_cast<long>(today.daysSince(position.price->date)), name)
                  : tr("%@ has no price yet", name),
              tr("Its value on Investments and in your reports is out of date"), textKey("Update"),
-             AttentionGroup::books, std::nullopt, false, std::nullopt, showing(store, EditorSheet{sheets::Prices{}})});
+             AttentionGroup::books, std::nullopt, false, std::nullopt, showing(store, EditorSheet{sheets::Prices{}}),
+             true});
     }
 
     // Kind 11: repayments within 30 days, with the interest paid on the same day.
@@ -319,7 +320,8 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
          onStore(store, [monthEnd](AppStore& s) {
              s.perform(QStringLiteral("Couldn’t revalue the investments"),
                        [monthEnd](Workspace& books) { (void)revalueHoldings(books, monthEnd, EntrySource::manual()); });
-         })});
+         }),
+         true});
     return items;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/views/attention/model/AttentionCentre.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -228,6 +229,7 @@ AttentionRow::AttentionRow(AttentionItem item, std::function<void()> close, QWid
     // Read as the words it shows: its title, its line and its amount.
     setAccessibleName(SpokenText::joined({item_.title, item_.sub, item_.amount.value_or(QString())}));
     setAccessibleDescription(trKit(item_.action));
+    BooksLock::mark(this, item_.changesBooks);
     onClick = [this] { activate(); };
 }
 

@@ -13,6 +13,7 @@
 #include "app/views/banking/BankPanelParts.h"
 #include "app/views/banking/model/BankPanelModel.h"
 #include "app/views/banking/model/BankingText.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -331,6 +332,7 @@ QWidget* BankAccountPanel::revaluation(QWidget* parent) {
         auto* summaryText = bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, data.summary, summary, true);
         auto* button = new HeaderButton(HeaderButton::Kind::secondary, summary);
         button->setObjectName(QStringLiteral("bookRevaluation"));
+        BooksLock::mark(button);
         button->setHeaderCompact(false);
         button->setProps({data.button, QStringLiteral("scalemass")});
         button->onClick = [this] { book(); };
@@ -378,8 +380,8 @@ QWidget* BankAccountPanel::revaluation(QWidget* parent) {
         line->addWidget(new SymbolView(QStringLiteral("checkmark.circle"), 12, ColorRole::positive, footer), 0, Qt::AlignTop);
         line->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, data.footer, footer, true), 1);
         line->addSpacing(8);
-        auto* undo = link("revaluationUndo", kelvo::tr("Undo"), std::nullopt, false, Theme::uiMedium(), ColorRole::accentText,
-                          footer);
+        auto* undo = BooksLock::mark(link("revaluationUndo", kelvo::tr("Undo"), std::nullopt, false, Theme::uiMedium(),
+                                          ColorRole::accentText, footer));
         const Uuid booked = data.booked->id;
         undo->onClick = [this, booked] {
             if (const std::optional<Uuid> set = lastChangeOf(store_.workspace().history, booked))

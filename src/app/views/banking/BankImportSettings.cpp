@@ -14,6 +14,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/views/banking/BankPanelParts.h"
 #include "app/views/banking/model/ImportReview.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -201,6 +202,7 @@ void BankImportSettings::build() {
     cardRow->addLayout(cardTexts, 1);
     auto* choose = new HeaderButton(HeaderButton::Kind::primary, card);
     choose->setObjectName(QStringLiteral("settingsImport"));
+    BooksLock::mark(choose);
     choose->setHeaderCompact(false);
     choose->setProps({QString::fromUtf8(textKey("Choose file…")), QStringLiteral("square.and.arrow.up")});
     choose->onClick = [this] { store_.importStatement(std::nullopt); };
@@ -221,6 +223,7 @@ void BankImportSettings::build() {
                                    QStringLiteral("plus")};
     });
     add->setObjectName(QStringLiteral("addRule"));
+    BooksLock::mark(add);
     // The keys go on in the new rule's text, by keys as by a click: the button, disabled at
     // once, would hand them to the first rule's field.
     add->onClick = [this] {
@@ -304,6 +307,8 @@ void BankImportSettings::build() {
 SettingsLine* BankImportSettings::ruleRow(const Uuid& id) {
     auto* row = new SettingsLine(Painting::LineEdge::bottom, true);
     row->setObjectName(QStringLiteral("rule:") + QString::fromStdString(id.toString()));
+    // Each of the rule's fields changes it.
+    BooksLock::mark(row);
     QHBoxLayout* layout = columnsRow(row);
     auto* text = new TextField(row);
     text->setObjectName(QStringLiteral("ruleText"));

@@ -23,6 +23,7 @@ BankingEmptyState::BankingEmptyState(AppStore& store, QWidget* parent) : QWidget
     look.primaryName = QStringLiteral("emptyAddAccount");
     look.secondary = {QString::fromUtf8(textKey("Import statement")), QStringLiteral("square.and.arrow.up")};
     look.secondaryName = QStringLiteral("emptyImport");
+    look.secondaryChangesBooks = true;
     look.listHeader = kelvo::tr("Or mark an account you already have · asset accounts in Cash and bank");
     look.listWidth = 520;
     look.listGap = 36;

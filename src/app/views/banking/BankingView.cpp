@@ -23,6 +23,7 @@
 #include "app/views/banking/model/BankingPage.h"
 #include "app/views/banking/model/BankingStripModel.h"
 #include "app/views/banking/model/ForeignActivity.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Text.h"
@@ -175,10 +176,12 @@ void BankingView::buildHeader() {
     two->setSpacing(8);
     auto* newTransaction = new HeaderButton(HeaderButton::Kind::secondary, twoButtons_);
     newTransaction->setObjectName(QStringLiteral("newTransaction"));
+    BooksLock::mark(newTransaction);
     newTransaction->setProps({QString::fromUtf8(textKey("New transaction")), QStringLiteral("plus")});
     newTransaction->onClick = [this] { this->newTransaction(); };
     auto* addAccount = new HeaderButton(HeaderButton::Kind::secondary, twoButtons_);
     addAccount->setObjectName(QStringLiteral("addAccount"));
+    BooksLock::mark(addAccount);
     addAccount->setProps({QString::fromUtf8(textKey("Add account")), QStringLiteral("plus")});
     addAccount->onClick = [this] { store_.setSheet(EditorSheet{sheets::BankAccount{std::nullopt}}); };
     two->addWidget(newTransaction);
@@ -199,6 +202,7 @@ void BankingView::buildHeader() {
 
     import_ = new HeaderButton(HeaderButton::Kind::primary, trailing);
     import_->setObjectName(QStringLiteral("importStatement"));
+    BooksLock::mark(import_);
     import_->setProps({QString::fromUtf8(textKey("Import statement")), QStringLiteral("square.and.arrow.up")});
     import_->onClick = [this] { store_.importStatement(store_.state<BankingState>().selectedID); };
     row->addWidget(import_);

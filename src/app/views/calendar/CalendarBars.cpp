@@ -103,10 +103,12 @@ QSize BlueButton::sizeHint() const {
 
 void BlueButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (props_.enabled) feedback_.apply(painter);
-    Painting::roundedBox(painter, QRectF(rect()), 6,
-                         Theme::color(props_.enabled ? ColorRole::systemBlue : ColorRole::bgHover), QColor(), 0);
-    const ColorRole foreground = props_.enabled ? ColorRole::white : ColorRole::textDisabled;
+    // Off by its props or by the books (`BooksLock`).
+    const bool on = props_.enabled && isEnabled();
+    if (on) feedback_.apply(painter);
+    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(on ? ColorRole::systemBlue : ColorRole::bgHover), QColor(),
+                         0);
+    const ColorRole foreground = on ? ColorRole::white : ColorRole::textDisabled;
     const int chevron = props_.chevron ? 4 + qRound(Icons::pixelsForPoints(9)) : 0;
     const int run = std::min(CalendarPaint::width(Theme::uiMedium(), props_.text), this->width() - 2 * props_.inset - chevron);
     const int start = (this->width() - run - chevron) / 2;

@@ -11,6 +11,7 @@
 #include "app/store/state/RecurringScreenState.h"
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/model/CalendarListModel.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/model/SpokenText.h"
@@ -116,8 +117,15 @@ QRect CalendarRowList::rowRect(std::size_t row) const {
     return {0, static_cast<int>(row) * compactHeight(), width(), compactHeight()};
 }
 
+bool CalendarRowList::offersAction(std::size_t row) const {
+    if (row >= rows_.size() || !rows_[row].event.action) return false;
+    // Recording a payment changes the books: not offered while they take no change, as the
+    // row's other way, opening what it is about, still is.
+    return rows_[row].event.action->run.kind != CalendarTarget::Kind::payment || BooksLock::reasonIn(this).isEmpty();
+}
+
 std::optional<QRect> CalendarRowList::actionRect(std::size_t row) const {
-    if (row >= rows_.size() || !rows_[row].event.action || hovered_ != row) return std::nullopt;
+    if (!offersAction(row) || hovered_ != row) return std::nullopt;
     const QRect logical = CalendarPaint::actionButtonRect(width() - inset, rowRect(row).center().y(), 22,
                                                           rows_[row].event.action->label);
     return CalendarPaint::visual(rect(), logical, layoutDirection());
@@ -192,7 +200,7 @@ void CalendarRowList::paintEvent(QPaintEvent* event) {
         CalendarPaint::text(painter, whole, QRect(x, top + titleHeight + 2, textWidth, detailHeight),
                             Qt::AlignLeading | Qt::AlignVCenter, CalendarListModel::detail(shown, rows_[i].dated),
                             detail, Theme::color(ColorRole::textTertiary), direction);
-        if (hovering && shown.action) {
+        if (hovering && offersAction(i)) {
             CalendarPaint::actionButton(painter, whole, width() - inset, row.center().y(), 22, shown.action->label,
                                         direction);
         } else {

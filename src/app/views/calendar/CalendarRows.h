@@ -43,6 +43,8 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
     [[nodiscard]] std::size_t rowCount() const { return rows_.size(); }
+    /// Whether row `row`'s action is offered: it has one, and the books take it.
+    [[nodiscard]] bool offersAction(std::size_t row) const;
     /// The row's rectangle, and its action button's while it is hovered (tests, drives).
     [[nodiscard]] QRect rowRect(std::size_t row) const;
     [[nodiscard]] std::optional<QRect> actionRect(std::size_t row) const;

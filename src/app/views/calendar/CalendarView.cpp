@@ -22,6 +22,7 @@
 #include "app/views/calendar/model/CalendarListModel.h"
 #include "app/views/calendar/model/ComingUpModel.h"
 #include "app/views/calendar/model/EmptyMonthModel.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Text.h"
@@ -203,6 +204,7 @@ void CalendarView::buildHeader() {
     row->addWidget(modes_);
     newTransaction_ = new HeaderButton(HeaderButton::Kind::primary, trailing);
     newTransaction_->setObjectName(QStringLiteral("calendarNewTransaction"));
+    BooksLock::mark(newTransaction_);
     newTransaction_->setProps({textKey("New transaction"), QStringLiteral("plus"), ColorRole::systemBlue,
                                ColorRole::white, false, true});
     newTransaction_->onClick = [this] { store_.setSheet(EditorSheet(sheets::Entry{})); };

@@ -16,6 +16,7 @@
 #include "app/views/calendar/CalendarBars.h"
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/CalendarRows.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -386,6 +387,7 @@ CreateDraftsFooter::CreateDraftsFooter(AppStore& store, QWidget* parent)
     setFixedHeight(48);
     status_->setElide(Qt::ElideRight);
     button_->setObjectName(QStringLiteral("createDrafts"));
+    BooksLock::mark(button_);
     button_->onClick = [this] { ask(); };
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 0, 16, 0);

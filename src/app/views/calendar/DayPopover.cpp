@@ -9,6 +9,7 @@
 #include "app/views/calendar/CalendarBars.h"
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/CalendarRows.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 
@@ -143,6 +144,7 @@ DayPopover::DayPopover(AppStore& store, LocalDate day, std::vector<CalendarEvent
     footerColumn->setSpacing(10);
     footerColumn->addWidget(new PopoverFigures(view_, footer_));
     newButton_->setObjectName(QStringLiteral("dayPopoverNew"));
+    BooksLock::mark(newButton_);
     newButton_->setProps({view_.newButton, false, 28, 10, true});
     newButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     newButton_->onClick = [this] {

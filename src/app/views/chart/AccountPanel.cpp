@@ -19,6 +19,7 @@
 #include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/ChartRows.h"
 #include "app/views/chart/model/PanelCards.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -432,6 +433,7 @@ QWidget* AccountPanel::panelFacts(QWidget* body, const std::optional<AccountRole
         if (*role != AccountRole::onlyBank) {
             auto* change = new LinkButton(value);
             change->setObjectName(QStringLiteral("panelChangeRole"));
+            BooksLock::mark(change);
             change->setTitle(kelvo::tr("Change…"));
             change->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditAccount{props_.account}}); };
             line->addWidget(change);
@@ -464,6 +466,7 @@ QWidget* AccountPanel::panelFooter(const std::optional<AccountRole>& role,
     footerRow->setSpacing(8);
     auto* edit = new HeaderButton(HeaderButton::Kind::secondary, footer);
     edit->setObjectName(QStringLiteral("panelEdit"));
+    BooksLock::mark(edit);
     edit->setProps({QString::fromUtf8(textKey("Edit")), QStringLiteral("pencil")});
     edit->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditAccount{props_.account}}); };
     footerRow->addWidget(edit);
@@ -473,14 +476,14 @@ QWidget* AccountPanel::panelFooter(const std::optional<AccountRole>& role,
     std::vector<DropdownItem> items;
     if (!role) {
         if (account.isArchived)
-            items.push_back({kelvo::tr("Restore"), QStringLiteral("tray.and.arrow.up"), false, std::nullopt, false,
-                             [this] { setArchived(false); }});
+            items.push_back(changingBooks({kelvo::tr("Restore"), QStringLiteral("tray.and.arrow.up"), false, std::nullopt,
+                                           false, [this] { setArchived(false); }}));
         else
-            items.push_back({kelvo::tr("Archive…"), QStringLiteral("archivebox"), false, std::nullopt, false,
-                             [this] { confirmArchive(); }});
+            items.push_back(changingBooks({kelvo::tr("Archive…"), QStringLiteral("archivebox"), false, std::nullopt,
+                                           false, [this] { confirmArchive(); }}));
         if (!activity.usedAtAll)
-            items.push_back({kelvo::tr("Delete…"), QStringLiteral("trash"), true, std::nullopt, false,
-                             [this] { confirmDelete(); }});
+            items.push_back(changingBooks({kelvo::tr("Delete…"), QStringLiteral("trash"), true, std::nullopt, false,
+                                           [this] { confirmDelete(); }}));
     }
     items.push_back({kelvo::tr("Copy code"), QStringLiteral("doc.on.doc"), false, std::nullopt, false, [this] {
                          QGuiApplication::clipboard()->setText(QString::fromStdString(props_.account.code));
@@ -492,6 +495,8 @@ QWidget* AccountPanel::panelFooter(const std::optional<AccountRole>& role,
     primary->setObjectName(QStringLiteral("panelPrimary"));
     primary->setHeaderCompact(false);
     const bool bank = account.isBank;
+    // Restoring changes the books; going to the ledger or the reconciliation only shows them.
+    BooksLock::mark(primary, account.isArchived);
     if (account.isArchived) {
         primary->setProps({QString::fromUtf8(textKey("Restore")), QStringLiteral("tray.and.arrow.up")});
         primary->onClick = [this] { setArchived(false); };

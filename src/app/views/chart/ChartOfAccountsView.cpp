@@ -14,6 +14,7 @@
 #include "app/views/chart/ChartList.h"
 #include "app/views/chart/GroupSheets.h"
 #include "app/views/chart/model/ChartPage.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -332,6 +333,7 @@ void ChartOfAccountsView::buildHeader() {
     tabMenu_ = menu;
     newAccount_ = new HeaderButton(HeaderButton::Kind::primary);
     newAccount_->setObjectName(QStringLiteral("newAccount"));
+    BooksLock::mark(newAccount_);
     newAccount_->setProps({textKey("New account"), QStringLiteral("plus")});
     newAccount_->onClick = [this] {
         openNewAccount(std::nullopt, ChartPage::newAccountType(store_.state<ChartState>().tab));
@@ -531,6 +533,8 @@ void ChartOfAccountsView::openGroupMenu(AccountType type, const std::string& nam
     const auto row = [](const char* symbol, const char* title, bool destructive, std::function<void()> action) {
         DropdownItem item{kelvo::tr(title), QString::fromLatin1(symbol), destructive, std::nullopt, false, std::move(action)};
         item.dividerBefore = destructive;
+        // Each of a group's commands changes the chart.
+        item.changesBooks = true;
         return item;
     };
     std::vector<DropdownItem> items{

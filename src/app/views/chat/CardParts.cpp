@@ -13,6 +13,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/chat/ChatParts.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
@@ -449,6 +450,7 @@ ResultCard::ResultCard(const Card& card, std::function<void(Action)> act, QWidge
             auto* button = new CardButton(model.title, model.symbol, model.primary, model.asks, actions, model.context);
             button->setEnabled(model.enabled);
             button->setObjectName(QStringLiteral("cardButton"));
+            BooksLock::mark(button, Cards::changesBooks(model.action));
             const Action action = model.action;
             button->onClick = [act, action] { act(action); };
             flow->addWidget(button);

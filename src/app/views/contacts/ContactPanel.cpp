@@ -15,6 +15,7 @@
 #include "app/store/state/DocumentsState.h"
 #include "app/views/contacts/ContactWidgets.h"
 #include "app/views/contacts/model/ContactPanelModel.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -214,6 +215,7 @@ QWidget* ContactPanel::topBar(QWidget* parent) {
     auto* archive = barButton(contact.isArchived ? QStringLiteral("tray.and.arrow.up") : QStringLiteral("archivebox"),
                               contact.isArchived ? kelvo::tr("Restore") : kelvo::tr("Archive"), bar);
     archive->setObjectName(QStringLiteral("contactArchive"));
+    BooksLock::mark(archive);
     archive->onClick = [this] {
         if (props_.contact.isArchived) setArchived(false);
         else confirmArchive();
@@ -373,6 +375,7 @@ QWidget* ContactPanel::footer(QWidget* parent) {
     row->setSpacing(8);
     edit_ = new HeaderButton(HeaderButton::Kind::secondary, bar);
     edit_->setObjectName(QStringLiteral("contactEdit"));
+    BooksLock::mark(edit_.data());
     edit_->setProps({QString::fromUtf8(textKey("Edit")), QStringLiteral("pencil")});
     edit_->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditContact{props_.contact}}); };
     row->addWidget(edit_);
@@ -381,9 +384,11 @@ QWidget* ContactPanel::footer(QWidget* parent) {
     const auto newDocument = [this](DocumentKind kind) {
         return [this, kind] { store_.setSheet(EditorSheet{sheets::NewDocument{kind, props_.contact.id}}); };
     };
+    // Each restores the contact or starts a document for it.
     const auto primary = [&](const char* title, const char* symbol, const char* name) {
         auto* button = new HeaderButton(HeaderButton::Kind::primary, bar);
         button->setObjectName(QString::fromUtf8(name));
+        BooksLock::mark(button);
         button->setProps({QString::fromUtf8(title), QString::fromUtf8(symbol), ColorRole::accent, ColorRole::onAccent});
         row->addWidget(button);
         return button;
@@ -397,6 +402,7 @@ QWidget* ContactPanel::footer(QWidget* parent) {
     } else {
         newBill_ = new HeaderButton(HeaderButton::Kind::secondary, bar);
         newBill_->setObjectName(QStringLiteral("contactNewBill"));
+        BooksLock::mark(newBill_.data());
         newBill_->setProps({QString::fromUtf8(textKey("New bill")), QStringLiteral("plus")});
         newBill_->onClick = newDocument(DocumentKind::bill);
         row->addWidget(newBill_);

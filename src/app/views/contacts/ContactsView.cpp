@@ -11,6 +11,7 @@
 #include "app/store/HeaderActions.h"
 #include "app/views/contacts/ContactList.h"
 #include "app/views/contacts/ContactPanel.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/FilterChip.h"
@@ -174,6 +175,7 @@ void ContactsView::buildHeader() {
     row->addStretch(1);
     newContact_ = new HeaderButton(HeaderButton::Kind::primary, trailing);
     newContact_->setObjectName(QStringLiteral("newContact"));
+    BooksLock::mark(newContact_);
     newContact_->setProps({QString::fromUtf8(textKey("New contact")), QStringLiteral("plus"), ColorRole::accent,
                            ColorRole::onAccent});
     newContact_->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditContact{std::nullopt}}); };

@@ -18,6 +18,7 @@
 #include "app/views/documents/PaymentRows.h"
 #include "app/views/documents/model/DocumentActions.h"
 #include "app/views/documents/model/EditorLines.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/AIBadge.h"
@@ -425,6 +426,7 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
         case PanelModel::Fact::Value::brandMenu: {
             auto* menu = new ASelect;
             menu->setObjectName(QStringLiteral("documentBrandMenu"));
+            BooksLock::mark(menu);
             menu->setToolTip(kelvo::tr("Brand"));
             // The pickers take the value's whole width and wrap a chosen name too long for it.
             menu->setProps({selectOptions(DocumentActions::brandMenuOptions(books)), QVariant::fromValue(doc.brandID),
@@ -440,6 +442,7 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
         case PanelModel::Fact::Value::languagePicker: {
             auto* picker = new ASelect;
             picker->setObjectName(QStringLiteral("documentLanguagePicker"));
+            BooksLock::mark(picker);
             const QString defaultLabel =
                 kelvo::tr("Customer’s · %@", nativeName(defaultPrintLanguage(books, doc.contactID)));
             picker->setProps({selectOptions(documentLanguages(defaultLabel)), QVariant::fromValue(doc.language),
@@ -702,9 +705,11 @@ QWidget* DocumentPanel::buildFooter(const BusinessDocument& doc) {
         std::vector<DropdownItem> items;
         for (const PanelModel::MenuItem& item : footer.menu) {
             const PanelAction action = item.action;
-            items.push_back({item.title, item.symbol, item.destructive, std::nullopt, false, [this, action] {
+            DropdownItem row{item.title, item.symbol, item.destructive, std::nullopt, false, [this, action] {
                                  QTimer::singleShot(0, this, [this, action] { run(action); });
-                             }});
+                             }};
+            row.changesBooks = PanelModel::changesBooks(action);
+            items.push_back(std::move(row));
         }
         more->setProps({std::move(items)});
         row->addWidget(more);
@@ -712,6 +717,7 @@ QWidget* DocumentPanel::buildFooter(const BusinessDocument& doc) {
     if (footer.secondary) {
         auto* secondary = new HeaderButton(HeaderButton::Kind::secondary, inner);
         secondary->setObjectName(QStringLiteral("documentSecondaryAction"));
+        if (PanelModel::changesBooks(footer.secondary->action)) BooksLock::mark(secondary);
         inner->secondary = secondary;
         inner->secondaryProps = {footer.secondary->title, footer.secondary->symbol, ColorRole::accent,
                                  ColorRole::onAccent, false, true};
@@ -724,6 +730,7 @@ QWidget* DocumentPanel::buildFooter(const BusinessDocument& doc) {
     if (footer.editPlace == PanelModel::EditPlace::inFooter) {
         auto* edit = new HeaderButton(HeaderButton::Kind::secondary, inner);
         edit->setObjectName(QStringLiteral("documentEdit"));
+        BooksLock::mark(edit);
         edit->setProps({kelvo::tr("Edit"), QStringLiteral("pencil"), ColorRole::accent, ColorRole::onAccent, false, true});
         edit->onClick = [this] { run(PanelAction::edit); };
         row->addWidget(edit);
@@ -732,6 +739,7 @@ QWidget* DocumentPanel::buildFooter(const BusinessDocument& doc) {
         auto* main = new HeaderButton(footer.main->primary ? HeaderButton::Kind::primary : HeaderButton::Kind::secondary,
                                       inner);
         main->setObjectName(QStringLiteral("documentMainAction"));
+        if (PanelModel::changesBooks(footer.main->action)) BooksLock::mark(main);
         main->setProps({footer.main->title, footer.main->symbol, ColorRole::accent, ColorRole::onAccent, false, true});
         const PanelAction action = footer.main->action;
         main->onClick = [this, action] { run(action); };

@@ -13,6 +13,7 @@
 #include "app/store/state/RecurringScreenState.h"
 #include "app/views/documents/DocumentList.h"
 #include "app/views/documents/DocumentPanel.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/SearchField.h"
@@ -178,6 +179,7 @@ void DocumentsPage::buildHeader() {
     }
     newButton_ = new HeaderButton(HeaderButton::Kind::primary, trailing);
     newButton_->setObjectName(QStringLiteral("newDocument"));
+    BooksLock::mark(newButton_);
     newButton_->onClick = [this] {
         if (filters_.tab == "Quotes") store_.setSheet(EditorSheet{sheets::NewQuote{}});
         else store_.setSheet(EditorSheet{sheets::Document{kind_, std::nullopt}});
@@ -314,8 +316,10 @@ void DocumentsPage::refresh() {
         } else {
             ActionEmptyState::Props props{empty_.symbol, empty_.title, empty_.message, std::nullopt};
             if (empty_.action != DocumentsPageModel::EmptyState::Action::none)
-                props.action = ActionEmptyState::Action{empty_.actionTitle, empty_.actionSymbol, empty_.primary,
-                                                        [this] { runEmptyAction(); }};
+                props.action = ActionEmptyState::Action{
+                    empty_.actionTitle, empty_.actionSymbol, empty_.primary, [this] { runEmptyAction(); },
+                    empty_.action == DocumentsPageModel::EmptyState::Action::newQuote ||
+                        empty_.action == DocumentsPageModel::EmptyState::Action::newDocument};
             emptyState_->setProps(std::move(props));
         }
     }

@@ -15,6 +15,7 @@
 #include "app/views/entry/EntryFormParts.h"
 #include "app/views/entry/model/AttachmentRows.h"
 #include "app/views/entry/model/DataText.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/AIBadge.h"
@@ -123,8 +124,9 @@ public:
                                       false, [owner, attachment] { EntryActions::openInApplication(*owner, attachment); }},
                          DropdownItem{kelvo::tr("Show in file manager"), QStringLiteral("folder"), false, std::nullopt,
                                       false, [owner, attachment] { EntryActions::reveal(*owner, attachment); }},
-                         DropdownItem{kelvo::tr("Remove…"), QStringLiteral("trash"), true, std::nullopt, false,
-                                      [owner, attachment] { EntryActions::confirmRemove(*owner, attachment); }}},
+                         changingBooks(DropdownItem{kelvo::tr("Remove…"), QStringLiteral("trash"), true, std::nullopt,
+                                                    false,
+                                                    [owner, attachment] { EntryActions::confirmRemove(*owner, attachment); }})},
                         190,
                         false});
         row->addWidget(menu);
@@ -164,13 +166,15 @@ AttachmentsSection::AttachmentsSection(AppStore& store, Uuid recordID, QWidget* 
     auto* attach = new SymbolLink(kelvo::tr("Attach file…"), QStringLiteral("paperclip"), Theme::uiSmall(),
                                   ColorRole::accentText, this);
     attach->setObjectName(QStringLiteral("attachFile"));
+    BooksLock::mark(attach);
     attach->onClick = [this] { EntryActions::chooseAttachments(store_, recordID_); };
     header->addWidget(attach);
     column->addLayout(header);
     rows_ = new QVBoxLayout;
     rows_->setSpacing(8);
     column->addLayout(rows_);
-    zone_ = new DropZone(this);
+    // The place to drop files is off with the link: books that take no change take no file.
+    zone_ = BooksLock::mark(new DropZone(this));
     column->addWidget(zone_);
     connect(&store_, &AppStore::workspaceChanged, this, &AttachmentsSection::refresh);
     refresh();
@@ -202,7 +206,7 @@ void AttachmentsSection::setTargeted(bool targeted) {
 }
 
 void AttachmentsSection::dragEnterEvent(QDragEnterEvent* event) {
-    if (!event->mimeData()->hasUrls()) return;
+    if (!event->mimeData()->hasUrls() || !BooksLock::reasonIn(this).isEmpty()) return;
     event->acceptProposedAction();
     setTargeted(true);
 }

@@ -14,6 +14,7 @@
 #include "app/views/entry/model/EntryFooter.h"
 #include "app/views/entry/model/EntryNotes.h"
 #include "app/views/entry/model/HistorySection.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/AIBadge.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -196,6 +197,7 @@ void EntryFooterBar::refresh() {
     const auto make = [&](const EntryFooter::Button& button) {
         auto* control = new HeaderButton(button.primary ? HeaderButton::Kind::primary : HeaderButton::Kind::secondary, this);
         control->setObjectName(footerName(button.action));
+        BooksLock::mark(control, EntryFooter::changesBooks(button.action));
         control->setHeaderCompact(button.compact);
         control->setProps({button.title, button.symbol, ColorRole::accent, ColorRole::onAccent, button.compact,
                            button.enabled});
@@ -298,6 +300,7 @@ void EntryHistorySection::refresh() {
             auto* undo = new SymbolLink(kelvo::tr("Undo"), QStringLiteral("arrow.uturn.backward"), Theme::uiSmall(),
                                         ColorRole::textSecondary, this);
             undo->setObjectName(QStringLiteral("historyUndo"));
+            BooksLock::mark(undo);
             AppStore* store = &store_;
             undo->onClick = [store, entry, change = step.changeID, kind = step.undo] {
                 if (kind == HistorySection::Undo::removeRecording)

@@ -11,6 +11,7 @@
 #include "app/views/goals/GoalChart.h"
 #include "app/views/goals/GoalParts.h"
 #include "app/views/goals/GoalNavigation.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -237,6 +238,7 @@ void GoalPanel::rebuild() {
             case GoalPanelButton::nextTarget: {
                 auto* button = new HeaderButton(HeaderButton::Kind::secondary, content_);
                 button->setObjectName(QStringLiteral("goalNextTarget"));
+                BooksLock::mark(button);
                 button->setProps({QString::fromUtf8(textKey("Set the next target")), QStringLiteral("plus")});
                 button->onClick = [store, goal] {
                     const AnalyticsBooks books(store->workspace());

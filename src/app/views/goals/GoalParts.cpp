@@ -56,13 +56,14 @@ std::vector<DropdownItem> goalMenuItems(const GoalActions& actions, const Goal& 
     if (withOpen)
         items.push_back({kelvo::tr("Open"), QStringLiteral("arrow.up.forward"), false, std::nullopt, false,
                          [actions, id = goal.id] { actions.open(id); }});
-    items.push_back({kelvo::tr("Edit…"), QStringLiteral("pencil"), false, std::nullopt, false,
-                     [actions, goal] { actions.edit(goal); }});
-    items.push_back({archived ? kelvo::tr("Restore") : kelvo::tr("Archive"),
-                     archived ? QStringLiteral("arrow.counterclockwise") : QStringLiteral("archivebox"), false,
-                     std::nullopt, false, [actions, goal, archived] { actions.archive(goal, !archived); }});
-    items.push_back({kelvo::tr("Delete…"), QStringLiteral("trash"), true, std::nullopt, false,
-                     [actions, goal] { actions.remove(goal); }});
+    items.push_back(changingBooks({kelvo::tr("Edit…"), QStringLiteral("pencil"), false, std::nullopt, false,
+                                   [actions, goal] { actions.edit(goal); }}));
+    items.push_back(changingBooks({archived ? kelvo::tr("Restore") : kelvo::tr("Archive"),
+                                   archived ? QStringLiteral("arrow.counterclockwise") : QStringLiteral("archivebox"),
+                                   false, std::nullopt, false,
+                                   [actions, goal, archived] { actions.archive(goal, !archived); }}));
+    items.push_back(changingBooks({kelvo::tr("Delete…"), QStringLiteral("trash"), true, std::nullopt, false,
+                                   [actions, goal] { actions.remove(goal); }}));
     return items;
 }
 

@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/goals/GoalParts.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
@@ -88,6 +89,7 @@ EmptyGoals::EmptyGoals(AppStore& store, QWidget* parent) : QWidget(parent), stor
     buttons->setSpacing(8);
     auto* newTarget = new HeaderButton(HeaderButton::Kind::primary, this);
     newTarget->setObjectName(QStringLiteral("goalsNewTarget"));
+    BooksLock::mark(newTarget);
     newTarget->setProps({QString::fromUtf8(textKey("New target")), QStringLiteral("flag"), ColorRole::systemBlue,
                          ColorRole::white});
     newTarget->onClick = [this] {
@@ -96,6 +98,7 @@ EmptyGoals::EmptyGoals(AppStore& store, QWidget* parent) : QWidget(parent), stor
     buttons->addWidget(newTarget);
     auto* newGuardrail = new HeaderButton(HeaderButton::Kind::secondary, this);
     newGuardrail->setObjectName(QStringLiteral("goalsNewGuardrail"));
+    BooksLock::mark(newGuardrail);
     newGuardrail->setProps({QString::fromUtf8(textKey("New guardrail")), QStringLiteral("shield")});
     newGuardrail->onClick = [this] {
         store_.setSheet(EditorSheet{sheets::EditGoal{GoalsPage::blank(Goal::Kind::guardrail, store_.today())}});
@@ -111,6 +114,7 @@ EmptyGoals::EmptyGoals(AppStore& store, QWidget* parent) : QWidget(parent), stor
     suggestions->addWidget(heading_);
     list_ = new GoalLinkList(this);
     list_->setObjectName(QStringLiteral("goalsSuggestions"));
+    BooksLock::mark(list_);
     list_->onClick = [this](std::size_t index) {
         if (index < suggestions_.size()) store_.setSheet(EditorSheet{sheets::EditGoal{suggestions_[index].goal}});
     };
@@ -144,6 +148,7 @@ AllReached::AllReached(const GoalsPage::AllReachedView& view, QWidget* parent) :
     if (view.offersNext) {
         auto* next = new HeaderButton(HeaderButton::Kind::secondary, this);
         next->setObjectName(QStringLiteral("goalsAllReachedNext"));
+        BooksLock::mark(next);
         next->setProps({QString::fromUtf8(textKey("Set the next target")), QStringLiteral("plus")});
         next->onClick = [this] {
             if (const std::function<void()> act = onNext) act();

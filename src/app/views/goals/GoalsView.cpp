@@ -15,6 +15,7 @@
 #include "app/views/goals/GoalNavigation.h"
 #include "app/views/goals/model/GoalPanelModel.h"
 #include "app/views/goals/model/GoalsPage.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
@@ -117,6 +118,7 @@ void GoalsView::buildHeader() {
     checked_->setObjectName(QStringLiteral("goalsChecked"));
     newGoal_ = new HeaderButton(HeaderButton::Kind::primary);
     newGoal_->setObjectName(QStringLiteral("newGoal"));
+    BooksLock::mark(newGoal_);
     newGoal_->setProps({QString::fromUtf8(textKey("New goal")), QStringLiteral("plus")});
     newGoal_->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditGoal{}}); };
     bar->setTrailing(trailingRow(tabs_, checked_, newGoal_));

@@ -14,6 +14,7 @@
 #include "app/views/investments/model/HoldingPanelFacts.h"
 #include "app/views/investments/model/HoldingPanelModel.h"
 #include "app/views/investments/InvestmentActions.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -410,13 +411,13 @@ void HoldingPanel::addActivity(QVBoxLayout* bodyColumn, const HoldingPanelInputs
         line->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(line, &QWidget::customContextMenuRequested, line, [line, store, copy, entryID, number](const QPoint&) {
             std::vector<DropdownItem> items;
-            items.push_back({kelvo::tr("Edit trade"), QStringLiteral("pencil"), false, std::nullopt, false,
-                             [store, copy] { store->setSheet(EditorSheet{sheets::EditTrade{copy}}); }});
+            items.push_back(changingBooks({kelvo::tr("Edit trade"), QStringLiteral("pencil"), false, std::nullopt, false,
+                                           [store, copy] { store->setSheet(EditorSheet{sheets::EditTrade{copy}}); }}));
             if (entryID)
                 items.push_back({kelvo::tr("Open entry %@", number), QStringLiteral("doc.text"), false, std::nullopt,
                                  false, [store, entryID] { InvestmentActions::openEntry(*store, *entryID); }});
-            items.push_back({kelvo::tr("Delete trade"), QStringLiteral("trash"), true, std::nullopt, false,
-                             [store, copy] { InvestmentActions::confirmDeleteTrade(*store, copy); }});
+            items.push_back(changingBooks({kelvo::tr("Delete trade"), QStringLiteral("trash"), true, std::nullopt, false,
+                                           [store, copy] { InvestmentActions::confirmDeleteTrade(*store, copy); }}));
             const int width = menuWidth(items);
             openDropdownMenu(line, std::move(items), width);
         });
@@ -452,7 +453,8 @@ QWidget* HoldingPanel::buildFooter(const HoldingPanelInputs& in) {
         case HoldingMenuAction::split: run = [store, id] { InvestmentActions::newTrade(*store, id, TradeKind::split); }; break;
         case HoldingMenuAction::archive: run = archive; break;
         }
-        items.push_back({kelvo::tr(key), QString::fromLatin1(icon), false, std::nullopt, false, std::move(run)});
+        // Each of the holding's commands changes it.
+        items.push_back(changingBooks({kelvo::tr(key), QString::fromLatin1(icon), false, std::nullopt, false, std::move(run)}));
     }
     more->setProps({std::move(items)});
     footerRow->addWidget(more);
@@ -460,11 +462,13 @@ QWidget* HoldingPanel::buildFooter(const HoldingPanelInputs& in) {
     if (in.kind == HoldingPanelKind::soldOut) {
         auto* archiveButton = button(HeaderButton::Kind::secondary, QString::fromUtf8(textKey("Archive")), QStringLiteral("archivebox"),
                                      "holdingArchive", footer);
+        BooksLock::mark(archiveButton);
         archiveButton->onClick = archive;
         footerRow->addWidget(archiveButton);
     }
     auto* primary = button(HeaderButton::Kind::primary, QString::fromUtf8(HoldingPanelModel::primaryTitle(in.kind)),
                            QStringLiteral("plus"), "holdingRecordTrade", footer);
+    BooksLock::mark(primary);
     primary->onClick = [store, id] { InvestmentActions::newTrade(*store, id, TradeKind::buy); };
     footerRow->addWidget(primary);
     return footer;

@@ -19,6 +19,7 @@
 #include "app/views/investments/SummaryBandView.h"
 #include "app/views/investments/InvestmentActions.h"
 #include "app/views/investments/model/SummaryBand.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -142,20 +143,23 @@ void InvestmentsView::buildHeader() {
     connectHeaderActions(*bar, store_);
     prices_ = new HeaderButton(HeaderButton::Kind::secondary);
     prices_->setObjectName(QStringLiteral("investmentsUpdatePrices"));
+    BooksLock::mark(prices_);
     prices_->onClick = [this] { store_.setSheet(EditorSheet{sheets::Prices{}}); };
     more_ = new PanelMoreMenu;
     more_->setObjectName(QStringLiteral("investmentsMore"));
     AppStore* store = &store_;
+    // Each row adds to the investments or changes how they are kept.
     more_->setProps({{
-        {kelvo::tr("New holding…"), QStringLiteral("plus"), false, std::nullopt, false,
-         [store] { store->setSheet(EditorSheet{sheets::EditHolding{}}); }},
-        {kelvo::tr("Import trades…"), QStringLiteral("square.and.arrow.down"), false, std::nullopt, false,
-         [store] { store->importTrades(); }},
-        {kelvo::tr("Investment settings…"), QStringLiteral("slider.horizontal.3"), false, std::nullopt, false,
-         [store] { store->setSheet(EditorSheet{sheets::InvestmentSettingsSheet{}}); }},
+        changingBooks({kelvo::tr("New holding…"), QStringLiteral("plus"), false, std::nullopt, false,
+                       [store] { store->setSheet(EditorSheet{sheets::EditHolding{}}); }}),
+        changingBooks({kelvo::tr("Import trades…"), QStringLiteral("square.and.arrow.down"), false, std::nullopt, false,
+                       [store] { store->importTrades(); }}),
+        changingBooks({kelvo::tr("Investment settings…"), QStringLiteral("slider.horizontal.3"), false, std::nullopt,
+                       false, [store] { store->setSheet(EditorSheet{sheets::InvestmentSettingsSheet{}}); }}),
     }});
     record_ = new HeaderButton(HeaderButton::Kind::primary);
     record_->setObjectName(QStringLiteral("investmentsRecordTrade"));
+    BooksLock::mark(record_);
     record_->onClick = [this] {
         if (!store_.workspace().holdings.empty()) InvestmentActions::newTrade(store_, state_.selectedID, TradeKind::buy);
     };
@@ -262,10 +266,10 @@ void InvestmentsView::openRowMenu(const Uuid& id, QRect anchor) {
     const Holding copy = *found;
     AppStore* store = &store_;
     std::vector<DropdownItem> items{
-        {kelvo::tr("Record trade"), QStringLiteral("plus"), false, std::nullopt, false,
-         [store, id] { InvestmentActions::newTrade(*store, id, TradeKind::buy); }},
-        {kelvo::tr("Edit holding"), QStringLiteral("pencil"), false, std::nullopt, false,
-         [store, copy] { store->setSheet(EditorSheet{sheets::EditHolding{copy}}); }},
+        changingBooks({kelvo::tr("Record trade"), QStringLiteral("plus"), false, std::nullopt, false,
+                       [store, id] { InvestmentActions::newTrade(*store, id, TradeKind::buy); }}),
+        changingBooks({kelvo::tr("Edit holding"), QStringLiteral("pencil"), false, std::nullopt, false,
+                       [store, copy] { store->setSheet(EditorSheet{sheets::EditHolding{copy}}); }}),
     };
     const int width = InvestmentsParts::menuWidth(items);
     openDropdownMenu(table_->viewport(), anchor, QString::fromStdString(copy.name), std::move(items), width);
@@ -276,17 +280,17 @@ void InvestmentsView::openNameMenu(const HoldingNameRef& name, QRect anchor) {
     const HoldingNameKind kind = name.kind;
     const std::string value = name.value;
     std::vector<DropdownItem> items{
-        {InvestmentsPage::renameEntryTitle(value), QStringLiteral("pencil"), false, std::nullopt, false,
-         [store, kind, value] { store->setSheet(EditorSheet{sheets::RenameHoldingName{kind, value}}); }},
-        {kelvo::tr("New holding here"), QStringLiteral("plus"), false, std::nullopt, false,
-         [store, kind, value] {
-             sheets::NewHolding preset;
-             if (kind == HoldingNameKind::heldAt) preset.heldAt = value;
-             else preset.group = value;
-             store->setSheet(EditorSheet{preset});
-         }},
-        {kelvo::tr("Remove name…"), QStringLiteral("folder.badge.minus"), true, std::nullopt, false,
-         [this, kind, value] { confirmRemoval(InvestmentsPage::removal(store_.workspace(), kind, value)); }},
+        changingBooks({InvestmentsPage::renameEntryTitle(value), QStringLiteral("pencil"), false, std::nullopt, false,
+                       [store, kind, value] { store->setSheet(EditorSheet{sheets::RenameHoldingName{kind, value}}); }}),
+        changingBooks({kelvo::tr("New holding here"), QStringLiteral("plus"), false, std::nullopt, false,
+                       [store, kind, value] {
+                           sheets::NewHolding preset;
+                           if (kind == HoldingNameKind::heldAt) preset.heldAt = value;
+                           else preset.group = value;
+                           store->setSheet(EditorSheet{preset});
+                       }}),
+        changingBooks({kelvo::tr("Remove name…"), QStringLiteral("folder.badge.minus"), true, std::nullopt, false,
+                       [this, kind, value] { confirmRemoval(InvestmentsPage::removal(store_.workspace(), kind, value)); }}),
     };
     const int width = InvestmentsParts::menuWidth(items);
     openDropdownMenu(table_->viewport(), anchor, QString::fromStdString(value), std::move(items), width);

@@ -12,6 +12,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/StoreBooksDates.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -202,6 +203,7 @@ void GeneralLedgerView::buildHeader() {
     row->addWidget(export_);
     journal_ = new HeaderButton(HeaderButton::Kind::primary, trailing);
     journal_->setObjectName(QStringLiteral("ledgerJournalEntry"));
+    BooksLock::mark(journal_);
     journal_->setProps({QString::fromUtf8(textKey("Journal entry")), QStringLiteral("plus")});
     journal_->onClick = [this] { store_.setSheet(EditorSheet{sheets::NewEntry{TransactionKind::journal, std::nullopt}}); };
     row->addWidget(journal_);

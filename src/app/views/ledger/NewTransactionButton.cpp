@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -172,6 +173,7 @@ int plusWidth() { return qRound(Icons::pixelsForPoints(11)); }
 
 NewTransactionButton::NewTransactionButton(QWidget* parent) : KitButton(parent) {
     setObjectName(QStringLiteral("newTransaction"));
+    BooksLock::mark(this);
     setCursor(Qt::PointingHandCursor);
     onClick = [this] { popover_.toggle(this, Edge::bottom, [this] { return menu(); }); };
     Painting::followTheme(this);
@@ -289,7 +291,9 @@ void NewTransactionButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Qt::LayoutDirection direction = layoutDirection();
     painter.setLayoutDirection(direction);
-    feedback_.apply(painter);
+    // Off as the kit's primary buttons are.
+    if (isEnabled()) feedback_.apply(painter);
+    else painter.setOpacity(0.4);
     Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::accent), {}, 0);
     const QPixmap plus = Painting::symbol(this, QStringLiteral("plus"), 11, Icons::Weight::semibold, ColorRole::onAccent);
     const QSizeF plusSize = QSizeF(plus.size()) / plus.devicePixelRatio();

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/cards/OverviewCards.h"
 
@@ -196,6 +197,8 @@ void FigureTilesView::setTiles(const std::array<StatTile, 4>& tiles, OverviewFig
         const StatTile& tile = tiles[i];
         cards_[i]->setProps({tile.label, tile.symbol, tile.value, tile.chip, tile.context, tile.series, tile.hoverSymbol});
         targets_[i] = tile.target;
+        // A tile that opens no screen opens the editor of what it shows (the company's value).
+        BooksLock::mark(cards_[i], !std::holds_alternative<Screen>(tile.target));
     }
     menu_->setFigure(figure, std::move(choices));
     cards_[2]->setLabelWidget(menu_);

@@ -10,6 +10,7 @@
 #include "app/store/HeaderActions.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/SetupState.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/cards/OverviewCards.h"
@@ -206,6 +207,7 @@ void OverviewView::buildHeader() {
     row->addStretch(1);
     newTransaction_ = new HeaderButton(HeaderButton::Kind::primary, trailing);
     newTransaction_->setObjectName(QStringLiteral("overviewNewTransaction"));
+    BooksLock::mark(newTransaction_);
     newTransaction_->setProps({textKey("New transaction"), QStringLiteral("plus"), ColorRole::systemBlue,
                                ColorRole::white, false, true});
     newTransaction_->onClick = [this] { store_.setSheet(EditorSheet(sheets::Entry{})); };

@@ -9,6 +9,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
@@ -78,6 +79,7 @@ BudgetList::BudgetList(AppStore& store, QWidget* parent) : QWidget(parent), stor
     };
     setLimit_ = new IconLink(this);
     setLimit_->setObjectName(QStringLiteral("plannerSetLimit"));
+    BooksLock::mark(setLimit_);
     setLimit_->setProps({kelvo::tr("Set a limit"), std::nullopt, false, Theme::system(12, QFont::Medium), ColorRole::accentText});
     setLimit_->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditBudget{std::nullopt}}); };
     Painting::followTheme(this);

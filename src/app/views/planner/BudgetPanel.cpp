@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/cards/OverviewCards.h"
@@ -72,6 +73,7 @@ BudgetPanel::BudgetPanel(AppStore& store, bool inlineForm, QWidget* parent)
     };
     alerts_ = new Toggle(Toggle::Style::switchStyle, this);
     alerts_->setObjectName(QStringLiteral("plannerBudgetAlerts"));
+    BooksLock::mark(alerts_);
     alerts_->onToggle = [this](bool on) {
         const Uuid id = status_.budget.id;
         store_.perform(kelvo::tr("Couldn’t update"), [id, on](Workspace& books) {
@@ -86,6 +88,7 @@ BudgetPanel::BudgetPanel(AppStore& store, bool inlineForm, QWidget* parent)
     };
     remove_ = new StyledButton(this);
     remove_->setObjectName(QStringLiteral("plannerBudgetRemove"));
+    BooksLock::mark(remove_);
     remove_->setProps({textKey("Remove…"), false, false, true, std::nullopt});
     remove_->onClick = [this] {
         const Uuid id = status_.budget.id;
@@ -100,6 +103,7 @@ BudgetPanel::BudgetPanel(AppStore& store, bool inlineForm, QWidget* parent)
     };
     edit_ = new StyledButton(this);
     edit_->setObjectName(QStringLiteral("plannerBudgetEdit"));
+    BooksLock::mark(edit_);
     edit_->setProps({textKey("Edit limit"), false, false, true, std::nullopt});
     edit_->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditBudget{status_.budget}}); };
     ledger_ = new PlannerLink(kelvo::tr("Ledger"), std::nullopt, ColorRole::accentText, this);

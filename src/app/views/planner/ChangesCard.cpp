@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
@@ -33,6 +34,7 @@ ChangesCard::ChangesCard(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     add_ = new HeaderButton(HeaderButton::Kind::secondary, this);
     add_->setObjectName(QStringLiteral("plannerAddChange"));
+    BooksLock::mark(add_);
     add_->setProps({textKey("Add change"), std::nullopt, ColorRole::accent, ColorRole::onAccent, false, true});
     add_->onClick = [this] {
         if (onAdd) onAdd();
@@ -83,6 +85,7 @@ void ChangesCard::setTab(std::shared_ptr<const ScenarioModel::Tab> tab) {
         auto* toggle = new Toggle(Toggle::Style::switchStyle, this);
         const std::size_t index = toggles_.size();
         toggle->setObjectName(QStringLiteral("plannerChangeSwitch%1").arg(index));
+        BooksLock::mark(toggle);
         toggle->onToggle = [this, index](bool on) {
             if (tab_ && index < tab_->changes.size() && onSwitch) onSwitch(tab_->changes[index].adjustment, on);
         };

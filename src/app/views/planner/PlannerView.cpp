@@ -8,6 +8,7 @@
 #include "app/store/HeaderActions.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/ReportsState.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -214,6 +215,7 @@ void PlannerView::buildHeader() {
     scenarioLine->addWidget(askButton_);
     newScenario_ = new HeaderButton(HeaderButton::Kind::primary, scenario);
     newScenario_->setObjectName(QStringLiteral("plannerNewScenario"));
+    BooksLock::mark(newScenario_);
     newScenario_->setProps({textKey("New scenario"), QStringLiteral("plus"), ColorRole::accent, ColorRole::onAccent,
                             false, true});
     newScenario_->onClick = [this] { newScenario(); };
@@ -230,6 +232,7 @@ void PlannerView::buildHeader() {
     budgetLine->addWidget(month_);
     newBudget_ = new HeaderButton(HeaderButton::Kind::primary, budget);
     newBudget_->setObjectName(QStringLiteral("plannerNewBudget"));
+    BooksLock::mark(newBudget_);
     newBudget_->setProps({textKey("New budget"), QStringLiteral("plus"), ColorRole::accent, ColorRole::onAccent, false,
                           true});
     newBudget_->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditBudget{std::nullopt}}); };

@@ -8,6 +8,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
@@ -150,6 +151,7 @@ ScenarioDetail::ScenarioDetail(AppStore& store, QWidget* parent) : QWidget(paren
     chipsScroll_->setWidget(chips_);
     title_ = new ScenarioTitle(this);
     title_->setObjectName(QStringLiteral("plannerScenarioTitle"));
+    BooksLock::mark(title_);
     title_->onClick = [this] { startRenaming(); };
     nameField_ = new TextField(this);
     nameField_->setObjectName(QStringLiteral("plannerScenarioName"));
@@ -166,6 +168,7 @@ ScenarioDetail::ScenarioDetail(AppStore& store, QWidget* parent) : QWidget(paren
     summary_->keepLeading(Qt::AlignTop);
     duplicate_ = new HeaderButton(HeaderButton::Kind::secondary, this);
     duplicate_->setObjectName(QStringLiteral("plannerDuplicate"));
+    BooksLock::mark(duplicate_);
     duplicate_->setProps({textKey("Duplicate"), QStringLiteral("doc.on.doc"), ColorRole::accent, ColorRole::onAccent, false,
                           true});
     duplicate_->onClick = [this] {

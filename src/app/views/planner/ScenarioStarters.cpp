@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/cards/OverviewCards.h"
@@ -140,13 +141,16 @@ ScenarioStarters::ScenarioStarters(AppStore&, QWidget* parent) : QWidget(parent)
     hire_ = new StarterCard(QStringLiteral("person.badge.plus"), kelvo::tr("Hire someone"),
                             kelvo::tr("A monthly cost from a start month, plus a one-time setup cost."), body);
     hire_->setObjectName(QStringLiteral("plannerStarterHire"));
+    BooksLock::mark(hire_);
     hire_->setFooter(kelvo::tr("Start with 2 changes"));
     client_ = new StarterCard(QStringLiteral("person.badge.minus"), kelvo::tr("A client leaves"),
                               kelvo::tr("Stop a recurring income item from the month you choose."), body);
     client_->setObjectName(QStringLiteral("plannerStarterClient"));
+    BooksLock::mark(client_);
     raise_ = new StarterCard(QStringLiteral("chart.line.uptrend.xyaxis"), kelvo::tr("Raise prices"),
                              kelvo::tr("Grow all income by a percentage from a month on."), body);
     raise_->setObjectName(QStringLiteral("plannerStarterRaise"));
+    BooksLock::mark(raise_);
     raise_->setFooter(kelvo::tr("Start with 1 change"));
     for (StarterCard* card : {hire_, client_, raise_}) cards->addWidget(card, 1, Qt::AlignTop);
     column->addLayout(cards);

@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/cards/OverviewCards.h"
@@ -32,10 +33,12 @@ SuggestedBudgetsCard::SuggestedBudgetsCard(AppStore& store, QWidget* parent) : Q
     setObjectName(QStringLiteral("plannerSuggestedBudgets"));
     oneAtATime_ = new StyledButton(this);
     oneAtATime_->setObjectName(QStringLiteral("plannerOneAtATime"));
+    BooksLock::mark(oneAtATime_);
     oneAtATime_->setProps({textKey("One at a time"), false, false, true, std::nullopt});
     oneAtATime_->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditBudget{std::nullopt}}); };
     create_ = new HeaderButton(HeaderButton::Kind::primary, this);
     create_->setObjectName(QStringLiteral("plannerCreateBudgets"));
+    BooksLock::mark(create_);
     create_->onClick = [this] {
         const std::vector<std::pair<Uuid, Decimal>> list = chosen();
         if (list.empty()) return;

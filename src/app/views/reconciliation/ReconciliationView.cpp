@@ -9,6 +9,7 @@
 #include "app/store/HeaderActions.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReconciliationState.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Text.h"
@@ -87,6 +88,7 @@ void ReconciliationView::buildHeader() {
     row->addSpacing(8);
     save_ = new HeaderButton(HeaderButton::Kind::secondary, trailing);
     save_->setObjectName(QStringLiteral("saveForLater"));
+    BooksLock::mark(save_);
     save_->setProps({QString::fromUtf8(textKey("Save for later"))});
     row->addWidget(save_);
     more_ = new PanelMoreMenu(trailing);
@@ -94,6 +96,7 @@ void ReconciliationView::buildHeader() {
     row->addWidget(more_);
     finish_ = new HeaderButton(HeaderButton::Kind::primary, trailing);
     finish_->setObjectName(QStringLiteral("headerFinish"));
+    BooksLock::mark(finish_);
     row->addWidget(finish_);
     bar->setTrailing(trailing);
     connect(&context(), &ViewContext::changed, finish_, [this] { finish_->setHeaderCompact(false); });
@@ -544,7 +547,8 @@ void ReconciliationView::refreshSession(const Reconciliation& session, const Acc
             listEmpty_->setProps({QStringLiteral("tray"), QString::fromUtf8(textKey("Nothing to tick on this statement")),
                                   StatementRows::noEntriesMessage(account, session),
                                   ActionEmptyState::Action{textKey("Add missing…"), QStringLiteral("plus"), false,
-                                                           [this, id] { addMissing(id, std::nullopt, std::nullopt); }}});
+                                                           [this, id] { addMissing(id, std::nullopt, std::nullopt); },
+                                                           true}});
             break;
         case StatementRows::Empty::noResults:
             listEmpty_->setProps(ActionEmptyState::noResults(

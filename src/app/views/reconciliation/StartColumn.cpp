@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
@@ -179,7 +180,8 @@ StartColumn::StartColumn(QWidget* parent) : QWidget(parent) {
     column_ = new QVBoxLayout(host);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(24);
-    start_ = new StartCard(host);
+    // Starting, continuing, discarding and reopening a reconciliation each change the books.
+    start_ = BooksLock::mark(new StartCard(host));
     start_->onDate = [this](LocalDate day) {
         if (onStatementDate) onStatementDate(day);
     };
@@ -216,6 +218,7 @@ void StartColumn::rebuildAround() {
         if (shown.closeTitle) {
             auto* close = new HeaderButton(HeaderButton::Kind::secondary, host);
             close->setObjectName(QStringLiteral("closeBooks"));
+            BooksLock::mark(close);
             close->setProps({*shown.closeTitle, QStringLiteral("lock")});
             close->setHeaderCompact(false);
             close->onClick = [this, date = rec.statementDate] {
@@ -238,11 +241,11 @@ void StartColumn::rebuildAround() {
         const Reconciliation rec = *props_.open;
         const StartCards::InProgress shown = StartCards::inProgress(books, rec);
         auto* buttons = rowLayout(12);
-        auto* resume = primary("continueSession", textKey("Continue"), host);
+        auto* resume = BooksLock::mark(primary("continueSession", textKey("Continue"), host));
         resume->onClick = [this, rec] {
             if (onContinue) onContinue(rec);
         };
-        IconLink* discard = plain("discardSession", kelvo::tr("Discard…"), host);
+        IconLink* discard = BooksLock::mark(plain("discardSession", kelvo::tr("Discard…"), host));
         discard->onClick = [this, rec] {
             if (onDiscard) onDiscard(rec);
         };
@@ -295,6 +298,7 @@ void StartColumn::rebuildAround() {
             if (shown.reopen) {
                 auto* reopen = new HeaderButton(HeaderButton::Kind::secondary, slot);
                 reopen->setObjectName(QStringLiteral("reopenLast"));
+                BooksLock::mark(reopen);
                 reopen->setProps({QString::fromUtf8(textKey("Reopen"))});
                 reopen->setHeaderCompact(false);
                 reopen->setToolTip(kelvo::tr("Undo this reconciliation to fix its ticks"));

@@ -202,7 +202,7 @@ std::vector<RecurringMenuItem> RecurringActions::menuItems(bool includeEdit, std
     if (made > 0)
         items.push_back({BidiText::joined({tr("Show what it made"),
                                            QString::fromStdString(L10n::number(static_cast<std::int64_t>(made)))}),
-                         QStringLiteral("list.bullet"), false, [self] { self.showMade(); }});
+                         QStringLiteral("list.bullet"), false, [self] { self.showMade(); }, false});
     if (state == RecurringState::active) {
         items.push_back({tr("Pause"), QStringLiteral("pause"), false, [self] { self.setPaused(true); }});
         items.push_back({tr("End now…"), QStringLiteral("stop.circle"), false, [self] { self.endNow(); }});

@@ -18,6 +18,8 @@ struct RecurringMenuItem {
     QString symbol;
     bool destructive = false;
     std::function<void()> action;
+    /// Whether choosing it changes the books; showing what the item made only reads them.
+    bool changesBooks = true;
 };
 
 /// Everything the user can do to one recurring item from the page and its panel: make its

@@ -7,6 +7,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -222,7 +223,7 @@ void RecurringPanel::rebuild() {
             row->addWidget(column(line, due.title, due.age, ColorRole::textTertiary, Theme::system(12, QFont::Medium)), 1);
             row->addWidget(label(Theme::amount(12), ColorRole::textPrimary, due.amount, line));
             if (i == 0) {
-                KitButton* skip = link(kelvo::tr("Skip"), "recurringPanelSkip", line);
+                KitButton* skip = BooksLock::mark(link(kelvo::tr("Skip"), "recurringPanelSkip", line));
                 skip->onClick = [actions] { actions().skip(); };
                 row->addWidget(skip);
             }
@@ -237,7 +238,7 @@ void RecurringPanel::rebuild() {
         section->setSpacing(8);
         KitButton* skipNext = nullptr;
         if (view.showsSkipNext) {
-            skipNext = link(kelvo::tr("Skip next"), "recurringPanelSkipNext", body);
+            skipNext = BooksLock::mark(link(kelvo::tr("Skip next"), "recurringPanelSkipNext", body));
             skipNext->onClick = [actions] { actions().skip(); };
         }
         section->addLayout(sectionTitle(QString::fromUtf8(textKey("Next runs")), std::nullopt, skipNext));
@@ -311,7 +312,8 @@ void RecurringPanel::rebuild() {
     more->setObjectName(QStringLiteral("recurringPanelMore"));
     std::vector<DropdownItem> items;
     for (RecurringMenuItem& entry : actions().menuItems(view.menuIncludesEdit, view.madeCount))
-        items.push_back({entry.title, entry.symbol, entry.destructive, std::nullopt, false, std::move(entry.action)});
+        items.push_back({entry.title, entry.symbol, entry.destructive, std::nullopt, false, std::move(entry.action), false,
+                         entry.changesBooks});
     more->setProps({std::move(items)});
     footerRow->addWidget(more);
     footerRow->addStretch(1);
@@ -324,6 +326,8 @@ void RecurringPanel::rebuild() {
         static const char* names[] = {"recurringPanelEdit", "recurringPanelResume", "recurringPanelDuplicate",
                                       "recurringPanelExtend", "recurringPanelPause", "recurringPanelCreate"};
         button->setObjectName(QString::fromLatin1(names[static_cast<int>(action)]));
+        // Each of the panel's buttons changes the item or opens its editor.
+        BooksLock::mark(button);
         button->onClick = [actions, action] {
             const RecurringActions run = actions();
             switch (action) {

@@ -8,6 +8,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Text.h"
@@ -213,6 +214,7 @@ void RecurringView::buildHeader() {
     calendar_->onClick = [this] { store_.setScreen(Screen::calendar); };
     newItem_ = new HeaderButton(HeaderButton::Kind::primary);
     newItem_->setObjectName(QStringLiteral("newRecurring"));
+    BooksLock::mark(newItem_);
     newItem_->setProps({QString::fromUtf8(textKey("New recurring")), QStringLiteral("plus")});
     newItem_->onClick = [this] { store_.setSheet(EditorSheet{sheets::Recurring{}}); };
     trailing_ = new HeaderTrailing(tabs_, plainTabs_, {due_, calendar_, newItem_}, nullptr);
@@ -362,6 +364,7 @@ void RecurringView::refresh() {
         ActionEmptyState::Props props{empty.symbol, empty.title, empty.message,
                                       ActionEmptyState::Action{empty.actionTitle, empty.actionSymbol, empty.primary, {}}};
         const RecurringPage::Empty::Effect effect = empty.effect;
+        props.action->changesBooks = effect == RecurringPage::Empty::Effect::newItem;
         props.action->run = [this, effect] {
             using E = RecurringPage::Empty::Effect;
             switch (effect) {
@@ -447,7 +450,8 @@ void RecurringView::openMenu(const Uuid& id, QRect anchor) {
         [page] { if (page) page->edit([](RecurringPageState& s) { s.selectedID.reset(); }); });
     std::vector<DropdownItem> items;
     for (RecurringMenuItem& entry : actions.menuItems(true, static_cast<std::size_t>(facts->records)))
-        items.push_back({entry.title, entry.symbol, entry.destructive, std::nullopt, false, std::move(entry.action)});
+        items.push_back({entry.title, entry.symbol, entry.destructive, std::nullopt, false, std::move(entry.action), false,
+                         entry.changesBooks});
     openDropdownMenu(list_->viewport(), anchor, QString::fromStdString(facts->item->name), std::move(items), 240);
 }
 

@@ -12,6 +12,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/SettingsParts.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -97,6 +98,7 @@ std::vector<DropdownItem> AgentsSettings::hiddenItems() {
         const Uuid account = choice.account;
         const bool wasHidden = choice.hidden;
         item.action = [this, account, wasHidden] { toggleHidden(account, wasHidden); };
+        item.changesBooks = true;
         items.push_back(std::move(item));
     }
     return items;
@@ -175,6 +177,7 @@ QWidget* AgentsSettings::permissionsTab() {
             [this, name](const QVariant& value) { setAccess(name, static_cast<AgentAccess>(value.toInt())); }, 260,
             line);
         access->setObjectName(QStringLiteral("access-") + QString::fromStdString(app.name));
+        BooksLock::mark(access);
         // Called by the app it sets the access of, as the line shows it.
         access->setAccessibleName(QString::fromStdString(app.name));
         lineRow->addWidget(access, 0, Qt::AlignVCenter);
@@ -206,6 +209,7 @@ QWidget* AgentsSettings::permissionsTab() {
             setPermission(area, order[index]);
         });
         control->setObjectName(QStringLiteral("permission-") + QString::number(at));
+        BooksLock::mark(control);
         box->addRow(new SettingRow(kelvo::tr(list[at].title), kelvo::tr(list[at].detail), control, at + 1 == list.size()));
     }
     areasColumn->addWidget(box);

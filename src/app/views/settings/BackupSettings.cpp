@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/ChangeTexts.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/SettingsControls.h"
@@ -96,8 +97,9 @@ BackupSettings::BackupSettings(AppStore& store, ViewContext& context, QWidget* p
     auto* buttons = new QWidget(fileCard);
     buttons->setObjectName(QStringLiteral("workspaceFileButtons"));
     auto* buttonRow = row(buttons, 14);
-    buttonRow->addWidget(SettingsControls::secondary(kelvo::tr("Import & merge…"), QStringLiteral("square.and.arrow.down"),
-                                                     [this] { store_.importAndMerge(); }, buttons));
+    buttonRow->addWidget(BooksLock::mark(SettingsControls::secondary(kelvo::tr("Import & merge…"),
+                                                                     QStringLiteral("square.and.arrow.down"),
+                                                                     [this] { store_.importAndMerge(); }, buttons)));
     buttonRow->addWidget(SettingsControls::primary(kelvo::tr("Export a copy…"), QStringLiteral("square.and.arrow.up"),
                                                    [this] { store_.exportCopy(); }, buttons));
     // The buttons stand beside the texts while those keep a readable width, else under them.
@@ -207,9 +209,8 @@ void BackupSettings::refresh() {
         auto* box = new SettingsBox(block);
         for (std::size_t at = 0; at < rows.size(); ++at) {
             const std::filesystem::path backup = rows[at].file;
-            auto* restoreButton = SettingsControls::secondary(kelvo::tr("Restore…"),
-                                                              QStringLiteral("arrow.counterclockwise"),
-                                                              [this, backup] { confirmRestore(backup); });
+            auto* restoreButton = BooksLock::mark(SettingsControls::secondary(
+                kelvo::tr("Restore…"), QStringLiteral("arrow.counterclockwise"), [this, backup] { confirmRestore(backup); }));
             restoreButton->setObjectName(QStringLiteral("restoreBackup"));
             box->addRow(new SettingRow(rows[at].name, rows[at].size, restoreButton, at + 1 == rows.size()));
         }

@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -64,6 +65,7 @@ BrandsSettings::BrandsSettings(AppStore& store, ViewContext& context, QWidget* p
     auto* add = SettingsControls::button(kelvo::tr("Add brand"), QStringLiteral("plus"), [this] { addBrand(); }, false,
                                          false, addLine);
     add->setObjectName(QStringLiteral("addBrand"));
+    BooksLock::mark(add);
     addRow->addWidget(add, 0, Qt::AlignTop);
     addRow->addWidget(text(kelvo::tr("Pick the brand on each invoice. Quotes, credit notes and repeating invoices keep "
                                      "the brand of what they come from."),
@@ -191,6 +193,8 @@ QWidget* BrandsSettings::rowButton(const BrandsPage::Row& shown, bool main, QWid
                                        Icons::Weight::regular, button),
                         0, Qt::AlignVCenter);
         const Uuid id = *shown.brand;
+        // The row opens the brand's editor.
+        BooksLock::mark(button);
         button->onClick = [this, id] {
             if (const Brand* brand = brandWithID(store_.workspace(), id)) edit(*brand);
         };

@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
@@ -64,15 +65,16 @@ BusinessSettings::BusinessSettings(AppStore& store, ViewContext& context, QWidge
                                       kelvo::tr("Who these books belong to, and your main brand: shown in the sidebar "
                                                 "and on invoices, statements and reports."),
                                       this));
-    addItem(logoGroup());
-    addItem(identityGroup());
-    addItem(contactGroup());
-    addItem(legalGroup());
+    // Everything above the danger zone is the books' profile.
+    addItem(BooksLock::mark(logoGroup()));
+    addItem(BooksLock::mark(identityGroup()));
+    addItem(BooksLock::mark(contactGroup()));
+    addItem(BooksLock::mark(legalGroup()));
 
     letterheadHolder_ = new QWidget(this);
     column(letterheadHolder_, 0);
-    addItem(group(textKey("Printed on invoices as"), nullptr, letterheadHolder_));
-    addItem(invoicesGroup());
+    addItem(BooksLock::mark(group(textKey("Printed on invoices as"), nullptr, letterheadHolder_)));
+    addItem(BooksLock::mark(invoicesGroup()));
 
     auto* payments = new QWidget(this);
     auto* paymentsColumn = column(payments, 14);
@@ -85,8 +87,9 @@ BusinessSettings::BusinessSettings(AppStore& store, ViewContext& context, QWidge
                    ColorRole::accentText});
     add->onClick = [this] { addPaymentDetails(); };
     paymentsColumn->addWidget(add, 0, Qt::AlignLeading);
-    addItem(group(textKey("Payment details"),
-                  textKey("Printed on unpaid invoices in that currency, and left off once they’re paid."), payments));
+    addItem(BooksLock::mark(group(textKey("Payment details"),
+                                  textKey("Printed on unpaid invoices in that currency, and left off once they’re paid."),
+                                  payments)));
 
     addItem(new SymbolCaption(QStringLiteral("checkmark"),
                               kelvo::tr("Changes save as you type, and can be undone with Ctrl+Z or in Activity."),

@@ -8,6 +8,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -121,6 +122,7 @@ QWidget* CurrencySettings::buildReportingCard() {
 QWidget* CurrencySettings::buildForm() {
     auto* form = new QWidget(this);
     form->setObjectName(QStringLiteral("addRateForm"));
+    BooksLock::mark(form);
     auto* layout = column(form, 4);
     layout->setContentsMargins(10, 10, 10, 10);
     // The currency, day and rate first; the direction and the button beside them, or under
@@ -276,6 +278,7 @@ void CurrencySettings::refresh() {
         };
         QWidget* prepareButton = SettingsControls::secondary(warning.button, QStringLiteral("plus"), prepareRate, box);
         prepareButton->setObjectName(QStringLiteral("prepareRate-") + QString::fromStdString(code.rawValue()));
+        BooksLock::mark(prepareButton);
         // Every currency short of a rate asks for the same day's: called by its currency too.
         nameByRow(prepareButton, warning.button, QString::fromStdString(code.rawValue()));
         boxRow->addWidget(prepareButton, 0, Qt::AlignVCenter);
@@ -348,6 +351,7 @@ void CurrencySettings::refresh() {
                                           Theme::amount(12), ColorRole::textPrimary, false, historyLine));
             auto* trash = new SymbolButton(QStringLiteral("trash"), 22, 11, Icons::Weight::regular, historyLine);
             trash->setObjectName(QStringLiteral("removeRate-") + QString::fromStdString(code.rawValue()));
+            BooksLock::mark(trash);
             trash->setRole(ColorRole::textTertiary);
             iconHelp(trash, kelvo::tr("Remove this rate"));
             const LocalDate day = past.date;

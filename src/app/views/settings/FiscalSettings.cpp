@@ -12,6 +12,7 @@
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/model/FiscalPage.h"
 #include "core/books/WorkspaceCore.h"
@@ -33,7 +34,7 @@ FiscalSettings::FiscalSettings(AppStore& store, ViewContext& context, const Sett
         kelvo::tr("Closing the books"),
         kelvo::tr("Locks a finished period so nothing on or before the date can change. Reopen it to fix something."),
         closing));
-    if (parts.closingControl) closingColumn->addWidget(parts.closingControl(store, context, closing));
+    if (parts.closingControl) closingColumn->addWidget(BooksLock::mark(parts.closingControl(store, context, closing)));
     addItem(closing);
     followBooks();
     refresh();
@@ -59,6 +60,7 @@ void FiscalSettings::refresh() {
         std::move(months), QVariant(static_cast<int>(books.tax.fiscalYearStartMonth)), 220,
         [this](const QVariant& value) { setStartMonth(value.toInt()); }, 260, fiscal);
     picker->setObjectName(QStringLiteral("fiscalStartMonth"));
+    BooksLock::mark(picker);
     picker->setAccessibleName(kelvo::tr("Fiscal year starts"));
     fiscalColumn->addWidget(picker, 0, Qt::AlignLeading);
     replace(fiscal_, fiscal);
@@ -70,6 +72,7 @@ void FiscalSettings::refresh() {
     blockColumn->addWidget(SettingsLayout::sectionTitle(kelvo::tr("Opening balances are dated"), std::nullopt, block));
     auto* date = new ADateField(block);
     date->setObjectName(QStringLiteral("openingDate"));
+    BooksLock::mark(date);
     date->setAccessibleName(kelvo::tr("Opening balances are dated"));
     date->setFixedWidth(220);
     date->setProps({FiscalPage::shownOpening(opening, store_.today()), store_.today()});

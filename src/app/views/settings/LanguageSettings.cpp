@@ -10,6 +10,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -218,6 +219,8 @@ QWidget* LanguageSettings::buildFormats() {
             setDocumentLanguage(value.isValid() ? std::optional(value.toString().toStdString()) : std::nullopt);
         });
     documents->setObjectName(QStringLiteral("documentLanguage"));
+    // The books' own; the rest are this computer's.
+    BooksLock::mark(documents);
     box->addRow(new SettingRow(kelvo::tr("Invoice & document language"),
                                kelvo::tr("New invoices use the contact’s language, else this"), documents, false));
     const std::optional<AppLanguage> agent = LanguagePage::agentLanguage(preferences);

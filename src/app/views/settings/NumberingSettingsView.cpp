@@ -7,6 +7,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -122,6 +123,7 @@ NumberingSettingsView::NumberingSettingsView(AppStore& store, ViewContext& conte
 
         cells.prefix = new SeriesField(store_, series, SeriesField::Kind::prefix, line);
         cells.prefix->setObjectName(QStringLiteral("prefix-%1").arg(at));
+        BooksLock::mark(cells.prefix);
         prefixColumn_.push_back(cells.prefix);
         // Called by the series and the column, as the table shows them.
         const QString seriesTitle = trKit(info.title);
@@ -134,12 +136,14 @@ NumberingSettingsView::NumberingSettingsView(AppStore& store, ViewContext& conte
             std::move(digits), QVariant(info.digits), 80,
             [this, series](const QVariant& value) { setDigits(series, value.toInt()); }, 260, line);
         cells.digits->setObjectName(QStringLiteral("digits-%1").arg(at));
+        BooksLock::mark(cells.digits);
         cells.digits->setAccessibleName(seriesTitle + QStringLiteral(" · ") + trKit("Digits"));
         digitsColumn_.push_back(cells.digits);
         lineRow->addWidget(cells.digits, 0, Qt::AlignVCenter);
 
         cells.next = new SeriesField(store_, series, SeriesField::Kind::next, line);
         cells.next->setObjectName(QStringLiteral("next-%1").arg(at));
+        BooksLock::mark(cells.next);
         nextColumn_.push_back(cells.next);
         cells.next->field()->editor()->setAccessibleName(seriesTitle + QStringLiteral(" · ") + trKit("Next number"));
         lineRow->addWidget(cells.next, 0, Qt::AlignVCenter);
@@ -170,6 +174,7 @@ NumberingSettingsView::NumberingSettingsView(AppStore& store, ViewContext& conte
     auto* yearlyBox = new SettingsBox(this);
     yearly_ = SettingsLayout::settingsSwitch(false, true, [this](bool on) { setYearly(on); });
     yearly_->setObjectName(QStringLiteral("yearlyNumbering"));
+    BooksLock::mark(yearly_);
     auto* yearlyRow = new SettingRow(kelvo::tr("Start again each year"), QString(), yearly_, true, yearlyBox);
     yearlyHint_ = yearlyRow->hintLabel();
     yearlyBox->addRow(yearlyRow);

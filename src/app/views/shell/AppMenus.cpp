@@ -65,7 +65,9 @@ AppMenus::AppMenus(QMenuBar* bar, AppStore& store, MenuHooks hooks)
             if (!titles.isEmpty() && bar_->isVisible()) bar_->setActiveAction(titles.front());
         });
     }
-    for (auto signal : {&AppStore::fileChanged, &AppStore::backStackChanged, &AppStore::forwardStackChanged,
+    // A save the books' folder refused turns them into books that can only be read.
+    for (auto signal : {&AppStore::fileChanged, &AppStore::saveStatusChanged, &AppStore::backStackChanged,
+                        &AppStore::forwardStackChanged,
                         &AppStore::isSidebarCollapsedChanged, &AppStore::recentPathsChanged,
                         &AppStore::languageChanged})
         connect(&store_, signal, this, &AppMenus::refresh);
@@ -111,7 +113,33 @@ void AppMenus::fill(QMenu* menu, const Menu& model) {
         action->setText(shownTitle(command.title));
         action->setShortcut(command.shortcut);
         action->setEnabled(command.enabled && static_cast<bool>(command.run));
+        // A command the books keep off says why where the pointer rests on it.
+        action->setToolTip(command.offBecause);
+        explainWhenOff(command);
     }
+    menu->setToolTipsVisible(true);
+}
+
+void AppMenus::explainWhenOff(const MenuCommand& command) {
+    const bool explains = !command.enabled && command.explainOff && !command.shortcut.isEmpty();
+    const auto found = offKeys_.find(command.id);
+    QShortcut* key = found == offKeys_.end() ? nullptr : found->second;
+    if (!key) {
+        QWidget* window = bar_->parentWidget();
+        if (!explains || !window) return;
+        key = new QShortcut(window);
+        key->setObjectName(QString::fromStdString(command.id) + QStringLiteral("WhenOff"));
+        const std::string id = command.id;
+        connect(key, &QShortcut::activated, this, [this, id] {
+            const MenuCommand* off = findCommand(model_, id);
+            if (off && !off->enabled && off->explainOff) off->explainOff();
+        });
+        offKeys_[command.id] = key;
+    }
+    // The key is the action's while the action is on: never both at once, which would make it
+    // ambiguous.
+    key->setKey(explains ? command.shortcut : QKeySequence());
+    key->setEnabled(explains);
 }
 
 void AppMenus::refresh() {

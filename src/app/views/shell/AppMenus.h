@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QShortcut;
 
 namespace kelvo {
 
@@ -36,6 +37,8 @@ public:
 private:
     void run(const std::string& id);
     void fill(QMenu* menu, const Menu& model);
+    /// Keeps the key of `command`, off while the books keep it so, saying why when pressed.
+    void explainWhenOff(const MenuCommand& command);
 
     QMenuBar* bar_;
     AppStore& store_;
@@ -43,6 +46,9 @@ private:
     std::vector<Menu> model_;
     std::vector<QMenu*> menus_;
     std::map<std::string, QAction*> actions_;
+    // The keys of the commands the books keep off, by command: made at first need, owned by the
+    // window, on only while their command is off so.
+    std::map<std::string, QShortcut*> offKeys_;
 };
 
 } // namespace kelvo

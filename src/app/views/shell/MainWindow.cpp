@@ -7,6 +7,7 @@
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/shell/AppMenus.h"
@@ -34,6 +35,13 @@ MainWindow::MainWindow(AppStore& store, const ShellServices& services, QWidget* 
                           MenuHooks{[] { FindCommand::instance().post(); }, [] { QCoreApplication::quit(); }});
     previews_ = new PreviewWindows(store, services.previewWindow(), this);
     new ChatRoom(store, *this, this);
+    // Books that can only be read here keep every control that would change them off, saying
+    // why; they can turn so on a save the folder refused, and back on opening other books.
+    auto* lock = new BooksLock(this);
+    const auto follow = [&store, lock] { lock->setReason(store.canOnlyRead() ? AppStore::readOnlyReason() : QString()); };
+    for (auto signal : {&AppStore::fileChanged, &AppStore::saveStatusChanged, &AppStore::languageChanged})
+        connect(&store, signal, lock, follow);
+    follow();
 }
 
 MainWindow::~MainWindow() = default;

@@ -19,7 +19,17 @@ constexpr int recentKeys = 9;
 
 MenuCommand command(std::string id, QString title, QKeySequence shortcut, std::function<void()> run,
                     bool enabled = true) {
-    return MenuCommand{std::move(id), std::move(title), std::move(shortcut), enabled, std::move(run)};
+    return MenuCommand{std::move(id), std::move(title), std::move(shortcut), enabled, std::move(run), {}, {}};
+}
+
+// `item`, a command that changes the books: off in books that can only be read here, saying
+// why, its key saying it again.
+MenuCommand changing(MenuCommand item, AppStore& store) {
+    if (!store.canOnlyRead()) return item;
+    item.enabled = false;
+    item.offBecause = AppStore::readOnlyReason();
+    item.explainOff = [s = &store] { s->noteReadOnly(); };
+    return item;
 }
 
 MenuCommand line() { return MenuCommand{}; }
@@ -31,7 +41,6 @@ std::vector<MenuCommand> fileMenu(AppStore& store, const MenuHooks& hooks) {
     const bool hasFile = store.file().has_value();
     // Books that can only be read here take no command that would change them; a copy of them
     // can always be made.
-    const bool canChange = !store.canOnlyRead();
     AppStore* s = &store;
     return {
         command("newWorkspace", tr("New Workspace…"), keys(QKeySequence::New), [s] { s->newWorkspace(); }),
@@ -41,13 +50,15 @@ std::vector<MenuCommand> fileMenu(AppStore& store, const MenuHooks& hooks) {
                 }),
         command("openFreshSample", tr("Open Fresh Sample Books"), {}, [s] { s->openFreshSample(); }),
         line(),
-        command("newTransaction", tr("New Transaction…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
-                [s] { s->setSheet(sheets::Entry{}); }, canChange),
-        command("save", tr("Save"), keys(QKeySequence::Save), [s] { (void)s->saveNow(); }, hasFile && canChange),
+        changing(command("newTransaction", tr("New Transaction…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+                         [s] { s->setSheet(sheets::Entry{}); }),
+                 store),
+        changing(command("save", tr("Save"), keys(QKeySequence::Save), [s] { (void)s->saveNow(); }, hasFile), store),
         line(),
-        command("importAndMerge", tr("Import & Merge…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
-                [s] { s->importAndMerge(); }, canChange),
-        command("importStatement", tr("Import Bank Statement…"), {}, [s] { s->importStatement(); }, canChange),
+        changing(command("importAndMerge", tr("Import & Merge…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+                         [s] { s->importAndMerge(); }),
+                 store),
+        changing(command("importStatement", tr("Import Bank Statement…"), {}, [s] { s->importStatement(); }), store),
         command("exportCopy", tr("Export a Copy…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [s] { s->exportCopy(); }),
         line(),
         command("showInFileManager", tr("Show in File Manager"), {}, [s] { s->revealInFinder(); }, hasFile),
@@ -131,7 +142,11 @@ std::vector<Menu> menuBar(AppStore& store, const MenuHooks& hooks) {
     // Nothing but Quit acts while the lock screen covers the books.
     if (store.lock().isLocked()) {
         for (Menu& menu : menus)
-            for (MenuCommand& item : menu.commands) item.enabled = item.enabled && item.id == "quit";
+            for (MenuCommand& item : menu.commands) {
+                item.enabled = item.enabled && item.id == "quit";
+                item.offBecause.clear();
+                item.explainOff = nullptr;
+            }
     }
     return menus;
 }

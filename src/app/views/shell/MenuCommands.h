@@ -21,6 +21,12 @@ struct MenuCommand {
     bool enabled = true;
     /// What choosing the command does: a thin call into the store. Empty for a line.
     std::function<void()> run;
+    /// Why the command is off, where the books keep it so (books that can only be read here):
+    /// said as the command's tooltip. Empty for a command that is on, or off for want of
+    /// something to act on.
+    QString offBecause;
+    /// What the command's key does while the books keep it off: it says why, as its menu does.
+    std::function<void()> explainOff;
 
     [[nodiscard]] bool isSeparator() const noexcept { return id.empty(); }
 };
@@ -46,7 +52,8 @@ struct MenuHooks {
 /// each command with its title, its key (Qt's standard key where the desktop has one) and
 /// whether it can be chosen. Save and Show in File Manager need a books file, Back and Forward
 /// a page to go to, Undo and Redo a step; in books that can only be read here the commands that
-/// would change them are off, Export a Copy stays on; the sidebar command is named for what it
+/// would change them are off, saying why, and their keys bring back the notice that says so
+/// (`AppStore::noteReadOnly`), Export a Copy stays on; the sidebar command is named for what it
 /// will do; the Workspace menu lists the remembered books files that still exist, Ctrl+1 to
 /// Ctrl+9.
 /// While the app lock is on every command but Quit is disabled, so nothing reaches the books

@@ -37,6 +37,7 @@ void ChangeMatchMenu::setReturn(const TaxReturn& taxReturn) {
         DropdownItem item;
         item.title = choice.title;
         if (choice.current) item.symbol = QStringLiteral("checkmark");
+        item.changesBooks = true;
         item.action = [store, taxReturn, entry = choice.entryID] {
             store->perform(QString::fromUtf8(textKey("Couldn’t change the match")),
                            [&](Workspace& books) { (void)changeTaxPaymentMatch(books, taxReturn, entry); });

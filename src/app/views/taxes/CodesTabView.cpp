@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
@@ -127,7 +128,8 @@ CodesTabView::CodesTabView(ViewContext& context, QWidget* parent) : QWidget(pare
                       ActionEmptyState::Action{QString::fromUtf8(textKey("New tax code")), QStringLiteral("plus"), true,
                                                [this] {
                                                    if (onNewCode) onNewCode();
-                                               }}});
+                                               },
+                                               true}});
     column->addWidget(empty_);
     footer_ = new TaxFooterView(content);
     footer_->setObjectName(QStringLiteral("taxCodesFooter"));
@@ -151,6 +153,8 @@ void CodesTabView::setRows(const std::vector<TaxCode>& codes, std::vector<CodesT
         auto* row = new CodeRowView(this);
         const int index = rows_->count();
         row->setObjectName(QStringLiteral("taxCodeRow%1").arg(index));
+        // A row opens the code's editor.
+        BooksLock::mark(row);
         row->onClick = [this, index] {
             if (onCode && index < static_cast<int>(codes_.size())) onCode(codes_[static_cast<std::size_t>(index)]);
         };

@@ -8,6 +8,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
@@ -94,6 +95,7 @@ ReservePanel::ReservePanel(AppStore& store, ViewContext& context, LocalDate fisc
     barRow->addStretch(1);
     saveButton_ = new HeaderButton(HeaderButton::Kind::primary, bar);
     saveButton_->setObjectName(QStringLiteral("reserveSave"));
+    BooksLock::mark(saveButton_);
     saveButton_->onClick = [this] { (void)save(); };
     barRow->addWidget(saveButton_);
     layout->addWidget(bar);

@@ -43,7 +43,8 @@ SummaryTabView::SummaryTabView(AppStore& store, ViewContext& context, QWidget* p
                       ActionEmptyState::Action{QString::fromUtf8(textKey("New tax code")), QStringLiteral("plus"), true,
                                                [this] {
                                                    if (onNewCode) onNewCode();
-                                               }}});
+                                               },
+                                               true}});
     column->addWidget(empty_);
     list_ = new TaxReturnList(content);
     list_->onRow = [this](const std::string& key) {

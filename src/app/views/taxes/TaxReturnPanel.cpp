@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -117,6 +118,8 @@ public:
         };
         if (footer_.main) main_->onClick = clicked(footer_.main->kind);
         if (footer_.secondary) secondary_->onClick = clicked(footer_.secondary->kind);
+        BooksLock::mark(main_, footer_.main && ReturnPanelModel::changesBooks(footer_.main->kind));
+        BooksLock::mark(secondary_, footer_.secondary && ReturnPanelModel::changesBooks(footer_.secondary->kind));
         export_->onClick = clicked(Action::Kind::exportReturn);
         arrange();
     }
@@ -175,6 +178,7 @@ private:
         item.action = [this, kind = action.kind] {
             if (run_) run_(kind);
         };
+        item.changesBooks = ReturnPanelModel::changesBooks(action.kind);
         return item;
     }
 

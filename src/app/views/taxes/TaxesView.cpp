@@ -10,6 +10,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -171,6 +172,7 @@ void TaxesView::buildHeader() {
     row->addStretch(1);
     newCode_ = new HeaderButton(HeaderButton::Kind::primary, trailing);
     newCode_->setObjectName(QStringLiteral("taxesNewCode"));
+    BooksLock::mark(newCode_);
     newCode_->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditTaxCode{std::nullopt}}); };
     row->addWidget(newCode_);
     export_ = new HeaderButton(HeaderButton::Kind::secondary, trailing);

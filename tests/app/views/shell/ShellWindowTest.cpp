@@ -19,6 +19,7 @@
 #include "ShellTestSupport.h"
 #include "support/AccessibleTree.h"
 
+#include "app/l10n/L10n.h"
 #include "app/chat/AgentChat.h"
 #include "app/services/AppLock.h"
 #include "app/snapshot/SnapshotShell.h"
@@ -1020,6 +1021,9 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
     AppStoreOptions options;
     options.preferences = &preferences;
     options.snapshotRun = true;
+    options.hooks.useLanguage = [](const std::string& code) {
+        L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::en));
+    };
     store = std::make_unique<AppStore>(std::move(opened), std::move(file), std::move(options));
     store->backUp();
     store->setScreen(Screen::overview);
@@ -1046,7 +1050,8 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
                   QStringLiteral("Export a Copy…"));
 
         // No way to change them opens an editor to type into only for its save to fail: the
-        // key and the header's button open nothing and say it again, the copy at hand.
+        // header's button is off and says why; the menu's keys open nothing and say it again,
+        // the copy at hand.
         const auto saysItAgain = [&](const char* how) {
             SCOPED_TRACE(how);
             EXPECT_FALSE(store->sheet());
@@ -1055,19 +1060,29 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
             EXPECT_EQ(text->shownText(), store->readOnlyNotice());
             EXPECT_TRUE(test::isOnScreen(action));
         };
+        auto* newTransaction = window->findChild<QWidget*>(QStringLiteral("overviewNewTransaction"));
+        ASSERT_TRUE(newTransaction && test::isOnScreen(newTransaction));
+        EXPECT_FALSE(newTransaction->isEnabled());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(newTransaction);
+        EXPECT_TRUE(face->state().disabled);
+        EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("These books can only be read here"));
         test::click(toast->findChild<QAbstractButton*>(QStringLiteral("toastClose")));
         settleWindow();
         ASSERT_FALSE(toast->isVisible());
-        // The menu's key is off with its command: it opens nothing.
-        test::pressKey(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-        settleWindow();
-        EXPECT_FALSE(store->sheet());
-        auto* newTransaction = window->findChild<QWidget*>(QStringLiteral("overviewNewTransaction"));
-        ASSERT_TRUE(newTransaction && test::isOnScreen(newTransaction));
         test::click(newTransaction);
         settleWindow();
-        saysItAgain("the header's button");
-        // The menus keep the commands that would change them off, and the copy on.
+        EXPECT_FALSE(store->sheet());
+        EXPECT_FALSE(toast->isVisible()) << "a button that is off still acted";
+        for (const QKeyCombination keys : {Qt::CTRL | Qt::SHIFT | Qt::Key_N, Qt::CTRL | Qt::Key_S,
+                                           Qt::CTRL | Qt::SHIFT | Qt::Key_I}) {
+            SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+            store->setToast(std::nullopt);
+            settleWindow();
+            test::pressKey(window.get(), keys.key(), keys.keyboardModifiers());
+            settleWindow();
+            saysItAgain("the menu's key");
+        }
+        // The menus keep the commands that would change them off, saying why, and the copy on.
         const auto command = [&](const QString& title) {
             // A menu's title doubles an ampersand that is no mnemonic.
             for (QAction* item : window->findChildren<QAction*>())
@@ -1077,9 +1092,39 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
         };
         for (const QString& title : {QStringLiteral("New Transaction…"), QStringLiteral("Save"),
                                      QStringLiteral("Import & Merge…"), QStringLiteral("Import Bank Statement…")}) {
-            if (QAction* item = command(title)) EXPECT_FALSE(item->isEnabled()) << title.toStdString();
+            if (QAction* item = command(title)) {
+                EXPECT_FALSE(item->isEnabled()) << title.toStdString();
+                EXPECT_EQ(item->toolTip(), QStringLiteral("These books can only be read here")) << title.toStdString();
+            }
         }
         if (QAction* item = command(QStringLiteral("Export a Copy…"))) EXPECT_TRUE(item->isEnabled());
+    }
+    // In German the notice, the button's reason and the key's notice read in German.
+    {
+        const test::ScopedLanguage restored(AppLanguage::en);
+        store->setLanguage("de");
+        settleWindow();
+        const QString notice = QStringLiteral("Diese Bücher können hier nur gelesen werden: Kelvo kann in ihrem Ordner "
+                                              "nicht speichern. Um sie zu ändern, exportieren Sie eine Kopie in einen "
+                                              "Ordner mit Schreibrechten und öffnen Sie die Kopie.");
+        ToastView* toast = root().toast();
+        auto* text = toast->findChild<TextLabel*>(QStringLiteral("toastText"));
+        ASSERT_TRUE(toast->isVisible() && text);
+        EXPECT_EQ(text->shownText(), notice);
+        auto* newTransaction = window->findChild<QWidget*>(QStringLiteral("overviewNewTransaction"));
+        ASSERT_TRUE(newTransaction);
+        EXPECT_FALSE(newTransaction->isEnabled());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(newTransaction)->text(QAccessible::Description),
+                  QStringLiteral("Diese Bücher können hier nur gelesen werden"));
+        store->setToast(std::nullopt);
+        settleWindow();
+        test::pressKey(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        settleWindow();
+        EXPECT_FALSE(store->sheet());
+        ASSERT_TRUE(toast->isVisible());
+        EXPECT_EQ(text->shownText(), notice);
+        store->setLanguage("en");
+        settleWindow();
     }
     EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books), std::filesystem::directory_iterator()), 1);

@@ -53,6 +53,9 @@ struct AttentionItem {
     /// What the action does, on the main thread. Holds the store weakly: does nothing once the
     /// store is gone.
     std::function<void()> perform;
+    /// The action changes the books (records a payment, prices, a revaluation) rather than
+    /// showing where to: its row is off, saying why, while they take no change (`BooksLock`).
+    bool changesBooks = false;
 };
 
 } // namespace kelvo

@@ -255,6 +255,19 @@ Decimal inReporting(const Workspace& books, const BusinessDocument& document, co
 
 } // namespace
 
+bool changesBooks(Action action) {
+    switch (action) {
+    case Action::openEntry:
+    case Action::seeActivity:
+    case Action::openDocument:
+    case Action::exportPDF:
+    case Action::openAgentSettings:
+    case Action::openScreen:
+    case Action::ask: return false;
+    default: return true;
+    }
+}
+
 // MARK: - Index
 
 BooksIndex::BooksIndex(Workspace books) : books_(std::move(books)) {}

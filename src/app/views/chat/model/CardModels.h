@@ -73,6 +73,10 @@ enum class Action : std::uint8_t {
     ask,
 };
 
+/// Whether `action` changes the books (or opens an editor that would): off where they take no
+/// change. Opening, exporting, asking and going to a screen only read them.
+[[nodiscard]] bool changesBooks(Action action);
+
 struct Button {
     /// English source text; the button translates it, in the place `context` names when set.
     const char* title = "";

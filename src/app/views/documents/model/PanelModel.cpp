@@ -31,6 +31,15 @@ using namespace ModelSupport;
 
 namespace PanelModel {
 
+bool changesBooks(PanelAction action) {
+    switch (action) {
+    case PanelAction::openConverted:
+    case PanelAction::paymentRequest:
+    case PanelAction::emailReminder: return false;
+    default: return true;
+    }
+}
+
 namespace {
 
 // A plain number with exactly `decimals` decimals, grouped, without a currency sign.

@@ -50,6 +50,11 @@ enum class PanelAction : std::uint8_t {
 // books and the day: every text, colour, row and action as plain values.
 namespace PanelModel {
 
+/// Whether `action` changes the books (or opens an editor that would): off where they take no
+/// change. Opening the quote's invoice, a payment request's preview and a reminder e-mail only
+/// read them.
+[[nodiscard]] bool changesBooks(PanelAction action);
+
 /// Issued, no credit note, not paid in full: the document still waits for money.
 [[nodiscard]] bool isOpen(const BusinessDocument& document, std::span<const TaxCode> codes);
 

@@ -28,6 +28,10 @@ enum class Action {
     openOwner,
 };
 
+/// Whether `action` changes the books: off where they take no change. Opening what owns the
+/// entry only shows it.
+[[nodiscard]] constexpr bool changesBooks(Action action) { return action != Action::openOwner; }
+
 /// One button of the row.
 struct Button {
     Action action = Action::edit;

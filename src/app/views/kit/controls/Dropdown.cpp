@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/PaintedRows.h"
@@ -37,13 +40,41 @@ DropdownListView::DropdownListView(std::vector<DropdownItem> items, int width, Q
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     Painting::followTheme(this);
-    exposeRows(this, {[this] { return static_cast<int>(items_.size()); },
-                      [this](int index) { return items_[static_cast<std::size_t>(index)].title; },
-                      [this](int index) { return rowRect(static_cast<std::size_t>(index)); }, [](int) { return true; },
-                      [this](int index) {
-                          if (onPick) onPick(static_cast<std::size_t>(index)); // may delete this list
-                      },
-                      [this](int index) { return hovered_ == static_cast<std::size_t>(index); }});
+    PaintedRows rows{[this] { return static_cast<int>(items_.size()); },
+                     [this](int index) { return items_[static_cast<std::size_t>(index)].title; },
+                     [this](int index) { return rowRect(static_cast<std::size_t>(index)); },
+                     [this](int index) { return offBecause(static_cast<std::size_t>(index)).isEmpty(); },
+                     [this](int index) { choose(static_cast<std::size_t>(index)); }, // may delete this list
+                     [this](int index) { return hovered_ == static_cast<std::size_t>(index); }};
+    rows.description = [this](int index) { return offBecause(static_cast<std::size_t>(index)); };
+    exposeRows(this, std::move(rows));
+}
+
+QString DropdownListView::offBecause(std::size_t index) const {
+    return index < items_.size() && items_[index].changesBooks ? BooksLock::reasonIn(this) : QString();
+}
+
+void DropdownListView::choose(std::size_t index) {
+    if (offBecause(index).isEmpty() && onPick) onPick(index); // may delete this list
+}
+
+std::optional<std::size_t> DropdownListView::onRow(std::ptrdiff_t from, std::ptrdiff_t step) const {
+    for (std::ptrdiff_t at = from; at >= 0 && at < static_cast<std::ptrdiff_t>(items_.size()); at += step)
+        if (offBecause(static_cast<std::size_t>(at)).isEmpty()) return static_cast<std::size_t>(at);
+    return std::nullopt;
+}
+
+bool DropdownListView::event(QEvent* event) {
+    // A row that is off says why under the pointer.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const std::optional<std::size_t> row = rowAt(help->pos());
+        const QString why = row ? offBecause(*row) : QString();
+        if (why.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), why, this, rowRect(*row));
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 int DropdownListView::widthShowingWhole(const std::vector<DropdownItem>& items, int least) {
@@ -100,15 +131,20 @@ void DropdownListView::keyPressEvent(QKeyEvent* event) {
         typeAhead(event->text());
         return;
     }
+    // The keys go over the rows that are off.
+    const auto go = [this](std::optional<std::size_t> row) {
+        if (row) highlight(*row);
+    };
+    const auto at = [](std::size_t row) { return static_cast<std::ptrdiff_t>(row); };
     switch (event->key()) {
-    case Qt::Key_Down: highlight(hovered_ ? std::min(*hovered_ + 1, count - 1) : 0); return;
-    case Qt::Key_Up: highlight(hovered_ && *hovered_ > 0 ? *hovered_ - 1 : (hovered_ ? 0 : count - 1)); return;
-    case Qt::Key_Home: highlight(0); return;
-    case Qt::Key_End: highlight(count - 1); return;
+    case Qt::Key_Down: go(hovered_ ? onRow(at(*hovered_) + 1, 1) : onRow(0, 1)); return;
+    case Qt::Key_Up: go(hovered_ ? onRow(at(*hovered_) - 1, -1) : onRow(at(count) - 1, -1)); return;
+    case Qt::Key_Home: go(onRow(0, 1)); return;
+    case Qt::Key_End: go(onRow(at(count) - 1, -1)); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (hovered_ && onPick) onPick(*hovered_); // may delete this list
+        if (hovered_) choose(*hovered_); // may delete this list
         return;
     default: QWidget::keyPressEvent(event);
     }
@@ -120,7 +156,8 @@ void DropdownListView::focusInEvent(QFocusEvent* event) {
     // Opened from the keys: a Return picks at once what the keys stand on, as in a menu of the
     // system's; the pointer's opening leaves the rows to the pointer.
     const auto chosen = std::find_if(items_.begin(), items_.end(), [](const DropdownItem& item) { return item.selected; });
-    hovered_ = chosen != items_.end() ? static_cast<std::size_t>(chosen - items_.begin()) : 0;
+    hovered_ = chosen != items_.end() ? std::optional(static_cast<std::size_t>(chosen - items_.begin())) : onRow(0, 1);
+    if (!hovered_) return;
     update();
     // Told after the list's own focus, which the window tells once the focus moved.
     QTimer::singleShot(0, this, [this] {
@@ -156,7 +193,8 @@ std::optional<std::size_t> DropdownListView::rowAt(QPoint point) const {
 }
 
 void DropdownListView::mouseMoveEvent(QMouseEvent* event) {
-    const std::optional<std::size_t> row = rowAt(event->position().toPoint());
+    std::optional<std::size_t> row = rowAt(event->position().toPoint());
+    if (row && !offBecause(*row).isEmpty()) row.reset();
     if (row == hovered_) return;
     hovered_ = row;
     update();
@@ -169,7 +207,7 @@ void DropdownListView::leaveEvent(QEvent*) {
 
 void DropdownListView::mouseReleaseEvent(QMouseEvent* event) {
     const std::optional<std::size_t> row = rowAt(event->position().toPoint());
-    if (row && event->button() == Qt::LeftButton && onPick) onPick(*row); // may delete this list
+    if (row && event->button() == Qt::LeftButton) choose(*row); // may delete this list
 }
 
 void DropdownListView::paintEvent(QPaintEvent*) {
@@ -194,7 +232,10 @@ void DropdownListView::paintRow(QPainter& painter, std::size_t index) const {
     const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
     const int middle = box.center().y();
     int x = logical.left();
-    const ColorRole tone = item.destructive ? ColorRole::negative : ColorRole::textPrimary;
+    const bool off = !offBecause(index).isEmpty();
+    const ColorRole tone = off                ? ColorRole::textDisabled
+                           : item.destructive ? ColorRole::negative
+                                              : ColorRole::textPrimary;
     if (item.isOn) {
         const QRect check = visual(QRect(x, middle - 7, 14, 14));
         const bool on = *item.isOn;
@@ -211,7 +252,9 @@ void DropdownListView::paintRow(QPainter& painter, std::size_t index) const {
         x += 14 + 8;
     } else if (item.symbol) {
         const QPixmap mark = Painting::symbol(this, *item.symbol, 11, Icons::Weight::regular,
-                                              item.destructive ? ColorRole::negative : ColorRole::textSecondary);
+                                              off                ? ColorRole::textDisabled
+                                              : item.destructive ? ColorRole::negative
+                                                                 : ColorRole::textSecondary);
         const QSizeF size = mark.deviceIndependentSize();
         const QRect frame = visual(QRect(x, middle - 8, 16, 16));
         painter.drawPixmap(QPointF(frame.center().x() + 0.5 - size.width() / 2, middle + 0.5 - size.height() / 2),
@@ -271,7 +314,7 @@ namespace {
 // Two rows show the same (what choosing them does may differ: it is taken over either way).
 bool showSame(const DropdownItem& a, const DropdownItem& b) {
     return a.title == b.title && a.symbol == b.symbol && a.destructive == b.destructive && a.isOn == b.isOn &&
-           a.selected == b.selected;
+           a.selected == b.selected && a.changesBooks == b.changesBooks;
 }
 
 } // namespace

@@ -28,7 +28,16 @@ struct DropdownItem {
     std::function<void()> action;
     /// A divider stands above the row, setting it apart from those before (a row that removes).
     bool dividerBefore = false;
+    /// Choosing the row changes the books: it is off, saying why, while the books of its window
+    /// take no change (`BooksLock`).
+    bool changesBooks = false;
 };
+
+/// `item` marked as one whose choice changes the books (`DropdownItem::changesBooks`).
+[[nodiscard]] inline DropdownItem changingBooks(DropdownItem item) {
+    item.changesBooks = true;
+    return item;
+}
 
 /// The open list of a dropdown: rows of 28 painted in one widget, the row under the pointer
 /// highlighted, a click picks. The keys work it as well: a list opened from the keys starts on
@@ -47,6 +56,9 @@ public:
     [[nodiscard]] QRect rowRect(std::size_t index) const;
     [[nodiscard]] const std::vector<DropdownItem>& items() const { return items_; }
     [[nodiscard]] std::optional<std::size_t> hovered() const { return hovered_; }
+    /// Why row `index` is off (a row that changes books that take no change); empty for a row
+    /// that can be chosen.
+    [[nodiscard]] QString offBecause(std::size_t index) const;
     /// `text` typed at the list: highlights the first row whose title begins with all typed in
     /// a row, none when no title does.
     void typeAhead(const QString& text);
@@ -57,6 +69,7 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -65,6 +78,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    /// Picks row `index` unless it is off.
+    void choose(std::size_t index);
+    /// The row nearest `from` going by `step` (±1) that can be chosen, `from` itself included;
+    /// none.
+    [[nodiscard]] std::optional<std::size_t> onRow(std::ptrdiff_t from, std::ptrdiff_t step) const;
     [[nodiscard]] std::optional<std::size_t> rowAt(QPoint point) const;
     /// Where row `index` starts, below the rows and dividers before it.
     [[nodiscard]] int rowTop(std::size_t index) const;

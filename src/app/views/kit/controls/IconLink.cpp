@@ -32,7 +32,9 @@ QSize IconLink::sizeHint() const {
 
 void IconLink::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    feedback_.apply(painter);
+    // A link that is off is drawn in the disabled colour, as the kit's other links are.
+    const ColorRole color = isEnabled() ? props_.color : ColorRole::textDisabled;
+    if (isEnabled()) feedback_.apply(painter);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const RowPaint::Mirror m{QRectF(rect()), rtl};
     const double side = props_.symbol ? std::round(Icons::pixelsForPoints(props_.font.pixelSize() * 0.9)) : 0;
@@ -40,13 +42,13 @@ void IconLink::paintEvent(QPaintEvent*) {
     double x = 0;
     if (props_.symbol && !props_.symbolAfter) {
         RowPaint::symbol(painter, m.at(0, 0, side, height()), *props_.symbol, props_.font.pixelSize() * 0.9,
-                             props_.color, layoutDirection(), devicePixelRatioF());
+                             color, layoutDirection(), devicePixelRatioF());
         x = side + 4;
     }
-    RowPaint::line(painter, m.at(x, 0, textWidth, height()), props_.title, props_.font, props_.color);
+    RowPaint::line(painter, m.at(x, 0, textWidth, height()), props_.title, props_.font, color);
     if (props_.symbol && props_.symbolAfter) {
         RowPaint::symbol(painter, m.at(x + textWidth + 4, 0, side, height()), *props_.symbol,
-                             props_.font.pixelSize() * 0.9, props_.color, layoutDirection(), devicePixelRatioF());
+                             props_.font.pixelSize() * 0.9, color, layoutDirection(), devicePixelRatioF());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
@@ -82,6 +83,7 @@ void ActionEmptyState::setProps(Props props) {
         HeaderButton::Props look;
         look.title = props_.action->title;
         if (!props_.action->symbol.isEmpty()) look.symbol = props_.action->symbol;
+        BooksLock::mark(button_.data(), props_.action->changesBooks);
         button_->setProps(look);
     }
     refresh();

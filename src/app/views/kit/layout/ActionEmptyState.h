@@ -23,6 +23,9 @@ public:
         bool primary = false;
         /// Runs on a click; may delete the empty state.
         std::function<void()> run;
+        /// The action adds to the books (a first record): off, saying why, while they take no
+        /// change (`BooksLock`).
+        bool changesBooks = false;
     };
     struct Props {
         QString symbol;

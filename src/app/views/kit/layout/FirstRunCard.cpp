@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/Theme.h"
@@ -101,12 +102,14 @@ FirstRunCard::FirstRunCard(Look look, QWidget* parent) : QWidget(parent), look_(
     buttons->setSpacing(8);
     auto* primary = new HeaderButton(HeaderButton::Kind::primary, this);
     primary->setObjectName(look_.primaryName);
+    BooksLock::mark(primary);
     primary->setProps(look_.primary);
     primary->onClick = [this] {
         if (onPrimary) onPrimary();
     };
     auto* secondary = new HeaderButton(HeaderButton::Kind::secondary, this);
     secondary->setObjectName(look_.secondaryName);
+    BooksLock::mark(secondary, look_.secondaryChangesBooks);
     secondary->setProps(look_.secondary);
     secondary->onClick = [this] {
         if (onSecondary) onSecondary();
@@ -170,6 +173,7 @@ void FirstRunCard::setCandidates(std::vector<Candidate> candidates) {
         auto* button = new StyledButton(line);
         button->setObjectName(QStringLiteral("markAsBank"));
         button->setProps({look_.markTitle});
+        BooksLock::mark(button);
         const Uuid id = candidate.id;
         button->onClick = [this, id] {
             if (onMark) onMark(id);

@@ -40,6 +40,9 @@ public:
         QString primaryName; ///< the object name of the primary button
         HeaderButton::Props secondary;
         QString secondaryName;
+        /// Whether the secondary action adds to the books (an import) rather than going
+        /// elsewhere; the primary one always does, as does each "Mark" (`BooksLock`).
+        bool secondaryChangesBooks = false;
         QString listHeader; ///< shown as it is
         int listWidth = 560;
         int listGap = 28; ///< between the buttons and the list

@@ -47,8 +47,8 @@ void LinkButton::setRole(ColorRole role) {
 
 void LinkButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    feedback_.apply(painter);
-    painter.setPen(Theme::color(role_));
+    if (isEnabled()) feedback_.apply(painter);
+    painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));
     Painting::drawText(painter, rect(), Qt::AlignLeading | Qt::AlignVCenter,
                        fontMetrics().elidedText(text(), Qt::ElideRight, width()));
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
@@ -237,6 +238,7 @@ PanelAgentMark::PanelAgentMark(Props props, QWidget* parent) : QWidget(parent) {
     whoLine->addWidget(moment);
     auto* undo = new IconLink;
     undo->setObjectName(QStringLiteral("agentMarkUndo"));
+    BooksLock::mark(undo);
     undo->setProps({.title = trKit("Undo"), .symbol = QStringLiteral("arrow.uturn.backward"), .font = Theme::uiSmall()});
     undo->setMinimumHeight(26);
     undo->setToolTip(props.undoHelp);

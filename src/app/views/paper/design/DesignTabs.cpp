@@ -11,6 +11,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/ComboField.h"
 #include "app/views/kit/controls/GrowingTextField.h"
@@ -46,7 +47,7 @@ QString shownText(std::string_view value) {
 template <typename T>
 ASegmented* styleControl(InvoiceDesignSettings& page, FormBindings& bindings, std::optional<T> InvoiceStyle::* field,
                          std::vector<T> cases, std::vector<QString> labels, bool fitsText, QWidget* parent) {
-    ASegmented* control = DesignParts::segmented(labels, fitsText, parent);
+    ASegmented* control = BooksLock::mark(DesignParts::segmented(labels, fitsText, parent));
     control->onPick = [&page, field, cases](std::size_t index) {
         if (index < cases.size()) page.edit(InvoiceDesign::choose(field, cases[index]));
     };
@@ -87,7 +88,7 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
     std::vector<QWidget*> groups;
 
     // Design: the template cards.
-    auto* templates = new TemplatePicker;
+    auto* templates = BooksLock::mark(new TemplatePicker);
     templates->onPick = [this](InvoiceTemplate design) {
         edit([design](DesignValues& values) { values.templateDesign = design; });
     };
@@ -105,6 +106,7 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
     // Colour, with the colours of the logo of the business or brand designed.
     auto* colour = new BrandColorPicker;
     colour->setObjectName(QStringLiteral("designAccent"));
+    BooksLock::mark(colour);
     colour->onChange = [this](const std::optional<std::string>& hex) {
         edit([hex](DesignValues& values) { values.accent = hex; });
     };
@@ -124,6 +126,7 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
     auto* nameColumn = SettingsLayout::column(nameBlock, 2);
     auto* name = new Toggle(Toggle::Style::checkbox, nameBlock);
     name->setObjectName(QStringLiteral("designShowsName"));
+    BooksLock::mark(name);
     name->setFont(Theme::ui());
     name->onToggle = [this](bool on) {
         edit([on](DesignValues& values) { values.style.showsName = on; });
@@ -218,6 +221,7 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
 
     auto* currency = DesignParts::segmented({}, false, nullptr);
     currency->setObjectName(QStringLiteral("designCurrency"));
+    BooksLock::mark(currency);
     currency->onPick = [this](std::size_t index) {
         edit(InvoiceDesign::choose(&InvoiceStyle::currencyDisplay,
                                    index == 0 ? CurrencyDisplay::symbol : CurrencyDisplay::code));
@@ -286,6 +290,7 @@ QWidget* InvoiceDesignSettings::textTab(QWidget* parent) {
     for (const Title title : DesignTexts::titles()) {
         auto* field = new AComboField;
         field->setObjectName(QStringLiteral("designTitle"));
+        BooksLock::mark(field);
         field->onChange = [this, title](const QString& typed) {
             const std::string text = typed.toStdString();
             const std::string code = language();
@@ -324,6 +329,7 @@ QWidget* InvoiceDesignSettings::textTab(QWidget* parent) {
 
     auto* footer = new GrowingTextField;
     footer->setObjectName(QStringLiteral("designFooter"));
+    BooksLock::mark(footer);
     footer->onEdited = [this](const QString& typed) {
         const std::optional<std::string> text =
             typed.isEmpty() ? std::nullopt : std::optional<std::string>(typed.toStdString());

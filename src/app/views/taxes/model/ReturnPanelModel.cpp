@@ -337,6 +337,10 @@ int taggedLineCount(const Workspace& books, const TaxReturn& taxReturn) {
     return count;
 }
 
+bool changesBooks(Action::Kind kind) {
+    return kind != Action::Kind::exportReturn && kind != Action::Kind::openPaymentEntry;
+}
+
 Footer footer(const TaxReturn& taxReturn, LocalDate today, bool canUndo) {
     using Kind = Action::Kind;
     const Status status = taxReturn.status(today);

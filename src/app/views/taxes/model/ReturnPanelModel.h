@@ -130,6 +130,9 @@ struct Action {
     QString symbol;
     friend bool operator==(const Action&, const Action&) = default;
 };
+/// Whether an action of `kind` changes the books: off where they take no change. The export and
+/// the payment entry only read them.
+[[nodiscard]] bool changesBooks(Action::Kind kind);
 struct Footer {
     std::optional<Action> main;
     std::optional<Action> secondary;
