@@ -303,7 +303,7 @@ TEST_F(BusinessPages, NamePlaceholdersAreRealExampleNamesOfTheLanguage) {
     } cases[] = {
         {AppLanguage::en, "e.g. Harbour Design", "e.g. Harbour Design Ltd.", "e.g. Fit Studio"},
         {AppLanguage::de, "z. B. Hafenblick Design", "z. B. Hafenblick Design GmbH", "z. B. Fit Studio"},
-        {AppLanguage::ja, "例: さくらデザイン", "例: 株式会社さくらデザイン", "例: フィットスタジオ"},
+        {AppLanguage::ja, "例：さくらデザイン", "例：株式会社さくらデザイン", "例：フィットスタジオ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
