@@ -53,6 +53,7 @@
 #include "core/records/TaxFiling.h"
 #include "core/samples/SampleData.h"
 #include "support/AccessibleTree.h"
+#include "support/DesktopFocus.h"
 #include "support/FocusNews.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
@@ -66,18 +67,21 @@ namespace {
 using namespace test;
 
 // Shows a file panel of the program's window as the desktop shows one, modal over the window
-// that has the keyboard, and answers it as the user does (`accept`, else cancels) once it is up;
-// returns whether it was accepted. What a screen reader heard in it is left out of `news`: the
-// way the keys go is heard from the answer on.
+// that has the keyboard, and answers it as the user does (`accept`, else cancels) once it is up
+// with the keyboard its own; returns whether it was accepted. What a screen reader heard in it
+// is left out of `news`: the way the keys go is heard from the answer on.
 bool answerPanel(bool accept, FocusNews* news = nullptr) {
     QFileDialog panel(QApplication::activeWindow());
     panel.setOption(QFileDialog::DontUseNativeDialog);
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, &panel, [&panel, accept] {
-        if (panel.isVisible()) static_cast<QDialog&>(panel).done(accept ? QDialog::Accepted : QDialog::Rejected);
-    });
-    answer.start();
+    // On the panel's first turn, whatever the machine's speed: the desktop gives it the keyboard,
+    // and the user answers.
+    QMetaObject::invokeMethod(
+        &panel,
+        [&panel, accept] {
+            giveKeyboardTo(panel.windowHandle());
+            static_cast<QDialog&>(panel).done(accept ? QDialog::Accepted : QDialog::Rejected);
+        },
+        Qt::QueuedConnection);
     const bool accepted = panel.exec() == QDialog::Accepted;
     if (news) news->clear();
     return accepted;
