@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -310,6 +311,62 @@ TEST(MainTasksTest, AMoneyOutWithItsCategoryTyped) {
     ASSERT_NE(debit, entry->lines.end()) << "Travel is not on the entry";
     EXPECT_EQ(debit->debit, *Decimal::parse("84.20"));
     EXPECT_TRUE(entry->isBalanced());
+}
+
+// A new money-out opens on its amount however it is asked for: the New transaction menu by keys
+// (Space on the button, Return on "Money out", the kind it opens on), the menu by clicks,
+// Ctrl+Shift+N and the File menu's New Transaction…; the amount typed at once goes into it.
+TEST(MainTasksTest, ANewMoneyOutOpensOnItsAmount) {
+    enum class Way { menuByKeys, menuByClicks, shortcut, fileMenu };
+    const struct {
+        const char* name;
+        Way way;
+    } ways[] = {{"the menu by keys", Way::menuByKeys},
+                {"the menu by clicks", Way::menuByClicks},
+                {"Ctrl+Shift+N", Way::shortcut},
+                {"File, New Transaction", Way::fileMenu}};
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const auto& [name, way] : ways) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + name);
+            Desk desk(size);
+            ASSERT_TRUE(desk.show(Screen::transactions));
+            switch (way) {
+            case Way::menuByKeys:
+                ASSERT_TRUE(desk.tabTo("newTransaction"));
+                desk.press(Qt::Key_Space);
+                ASSERT_EQ(Desk::focus(), QStringLiteral("newTransactionMenu")) << "the keys are not in the menu";
+                ASSERT_TRUE(Desk::heard().startsWith(QStringLiteral("Money out")));
+                desk.press(Qt::Key_Return);
+                break;
+            case Way::menuByClicks: {
+                auto* button = desk.find<QWidget>("newTransaction");
+                ASSERT_TRUE(button);
+                click(button);
+                auto* row = desk.find<QWidget>("newTransaction-money-out");
+                ASSERT_TRUE(row) << "the menu did not open";
+                click(row);
+                break;
+            }
+            case Way::shortcut: desk.press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier); break;
+            case Way::fileMenu: {
+                auto* command = desk.window->findChild<QAction*>(QStringLiteral("newTransaction"));
+                ASSERT_TRUE(command);
+                command->trigger();
+                letEventsRun();
+                break;
+            }
+            }
+            ASSERT_TRUE(desk.layer().sheet()) << "no sheet opened";
+            ASSERT_TRUE(Desk::within("amountText"))
+                << "the sheet opens on " << Desk::heard().toStdString() << ", not on the amount";
+            EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+            desk.type(QStringLiteral("12.50"));
+            auto* amount = desk.find<QWidget>("amountText");
+            ASSERT_TRUE(amount);
+            auto* typed = amount->findChild<QLineEdit*>();
+            ASSERT_TRUE(typed);
+            EXPECT_EQ(typed->text(), QStringLiteral("12.50"));
+        }
 }
 
 // A customer by keys: the sidebar to Contacts, Tab to "New contact", Space; the name typed,
