@@ -127,8 +127,10 @@ std::set<std::string> backFaults(DemoWindow& w, const std::vector<QPointer<QWidg
 }
 
 // What is wrong with the order of `round` in `w`'s page: a stop above the one before it in the
-// same column, one before it in the same line against the reading direction, or the next of
-// a group of choices that is one stop.
+// same column, one before it in the same line against the reading direction, one drawn above
+// the one before it that Tab leaves for the column it came from, further down (a row's switch
+// reached after what stands below it in the row), or the next of a group of choices that is one
+// stop.
 std::set<std::string> orderFaults(DemoWindow& w, const std::vector<QPointer<QWidget>>& round) {
     std::set<std::string> faults;
     QWidget* top = w.pageArea();
@@ -146,6 +148,12 @@ std::set<std::string> orderFaults(DemoWindow& w, const std::vector<QPointer<QWid
                               (a.center().y() >= b.top() && a.center().y() <= b.bottom());
         if (sameColumn && b.top() < a.top() - tolerance && !(a.contains(b) || b.contains(a)))
             faults.insert("Tab goes up the column from " + pair);
+        else if (!sameColumn && b.bottom() < a.top() && i + 1 < round.size() && round[i + 1]) {
+            const QRect c = laidOutPlace(round[i + 1], top);
+            if (std::min(a.right(), c.right()) > std::max(a.left(), c.left()) && c.top() > a.top() + tolerance)
+                faults.insert("Tab goes up to " + widgetPlace(now) + " after " + widgetPlace(before) +
+                              ", drawn below it, then back down");
+        }
         else if (sameLine && !sameColumn && (rightToLeft ? b.left() > a.right() : b.right() < a.left()))
             faults.insert("Tab goes back along the line from " + pair);
         const bool kin = now->parentWidget() == before->parentWidget() && now->metaObject() == before->metaObject();
