@@ -71,8 +71,9 @@ bool isChoice(QWidget* widget) {
 }
 
 // The stops Tab goes to in `w`'s page, from the first after the keys come in, until Tab leaves
-// the page or comes back to where it started.
-std::vector<QPointer<QWidget>> tabRound(DemoWindow& w) {
+// the page or comes back to where it started; each that is scrolled out of sight while it has
+// the keys is told in `outOfSight`.
+std::vector<QPointer<QWidget>> tabRound(DemoWindow& w, std::set<std::string>* outOfSight = nullptr) {
     std::vector<QPointer<QWidget>> round;
     const auto inPage = [&w](QWidget* focus) { return focus && w.pageArea()->isAncestorOf(focus); };
     for (int press = 0; press < 4 && !inPage(QApplication::focusWidget()); ++press)
@@ -81,6 +82,8 @@ std::vector<QPointer<QWidget>> tabRound(DemoWindow& w) {
         QWidget* focus = QApplication::focusWidget();
         if (!inPage(focus) || (!round.empty() && focus == round.front())) break;
         if (round.empty() || focus != round.back()) round.emplace_back(focus);
+        if (const std::string hidden = scrolledOutOfSight(focus); outOfSight && !hidden.empty())
+            outOfSight->insert("Tab took the keys out of sight: " + widgetPlace(focus) + ": " + hidden);
         pressKey(w.window.get(), Qt::Key_Tab);
         if (w.overlaid()) break; // a stop that opens what it stands for on focus ends the walk
     }
@@ -195,7 +198,9 @@ std::set<std::string> roundFaults(const Reading& reading, const Places& places, 
     for (const auto& place : places) {
         if (!open(*w.store, place.value)) continue;
         letEventsRun();
-        const std::vector<QPointer<QWidget>> round = tabRound(w);
+        std::set<std::string> hidden;
+        const std::vector<QPointer<QWidget>> round = tabRound(w, &hidden);
+        for (const std::string& fault : hidden) faults.insert(std::string(place.name) + ": " + fault);
         for (const std::string& fault : orderFaults(w, round)) faults.insert(std::string(place.name) + ": " + fault);
         for (const std::string& fault : backFaults(w, round)) faults.insert(std::string(place.name) + ": " + fault);
         w.escape();
