@@ -786,6 +786,34 @@ TEST_F(ReportPrintTest, TheFiguresOfTheAnalyticsAndForecastPagesPrintTheirLabels
     }
 }
 
+// Every character a report prints reads back from its PDF's text layer, in every script: a
+// Japanese or Chinese page's figures and Latin letters too, which the CJK faces draw with
+// glyphs their character map does not name.
+TEST_F(ReportPrintTest, EveryPrintedCharacterReadsBackInEveryScript) {
+    books.name = "Harbor Studio KK";
+    books.profile.taxID = "T1234567890123";
+    Report report;
+    report.kind = ReportKind::profitAndLoss;
+    report.columns = {month("2026-01-01", "2026-12-31")};
+    report.rows = {row("sales", "INV-0001 · 請求書 2026", ReportRowStyle::item, {dec("1234.5")}),
+                   row("net", "Net 2026 مرحبا", ReportRowStyle::grand, {dec("1234.5")})};
+    for (const AppLanguage language :
+         {AppLanguage::en, AppLanguage::fr, AppLanguage::ja, AppLanguage::zh, AppLanguage::ar}) {
+        SCOPED_TRACE(enumName(language));
+        const test::ScopedLanguage inLanguage(language);
+        ReportWriterOptions options;
+        options.paper = PaperSize::a4;
+        test::TempFolder folder;
+        const std::filesystem::path file = folder.path() / "report.pdf";
+        ReportPaper::writePDF(ReportPaper::reportPages(context(), report, options), options.pageWidth(),
+                              options.pageHeight(), file);
+        const std::optional<std::string> text = pdfText(file);
+        if (!text) GTEST_SKIP() << "pdftotext is not installed";
+        for (const char* piece : {"Harbor Studio KK", "INV-0001", "請求書 2026", "Net 2026", "T1234567890123"})
+            EXPECT_NE(text->find(piece), std::string::npos) << piece << "\n" << *text;
+    }
+}
+
 TEST_F(ReportPrintTest, ALongPeriodOnNarrowPaperKeepsItsEndDate) {
     const Workspace demo = SampleData::demo();
     const ReportContext demoContext{demo, SampleData::demoToday()};
