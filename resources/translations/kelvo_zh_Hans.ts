@@ -21297,7 +21297,7 @@
     </message>
     <message>
         <source>Total %@ [group]</source>
-        <translation>%@合计</translation>
+        <translation>%@ 合计</translation>
     </message>
     <message>
         <source>Change [difference]</source>
