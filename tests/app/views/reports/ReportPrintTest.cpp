@@ -788,7 +788,7 @@ TEST_F(ReportPrintTest, TheFiguresOfTheAnalyticsAndForecastPagesPrintTheirLabels
 
 // Every character a report prints reads back from its PDF's text layer, in every script: a
 // Japanese or Chinese page's figures and Latin letters too, which the CJK faces draw with
-// glyphs their character map does not name.
+// glyphs their character map does not name, and Arabic as its letters.
 TEST_F(ReportPrintTest, EveryPrintedCharacterReadsBackInEveryScript) {
     books.name = "Harbor Studio KK";
     books.profile.taxID = "T1234567890123";
@@ -796,7 +796,7 @@ TEST_F(ReportPrintTest, EveryPrintedCharacterReadsBackInEveryScript) {
     report.kind = ReportKind::profitAndLoss;
     report.columns = {month("2026-01-01", "2026-12-31")};
     report.rows = {row("sales", "INV-0001 · 請求書 2026", ReportRowStyle::item, {dec("1234.5")}),
-                   row("net", "Net 2026 مرحبا", ReportRowStyle::grand, {dec("1234.5")})};
+                   row("net", "Net 2026 مرحبا السلام", ReportRowStyle::grand, {dec("1234.5")})};
     for (const AppLanguage language :
          {AppLanguage::en, AppLanguage::fr, AppLanguage::ja, AppLanguage::zh, AppLanguage::ar}) {
         SCOPED_TRACE(enumName(language));
@@ -809,8 +809,11 @@ TEST_F(ReportPrintTest, EveryPrintedCharacterReadsBackInEveryScript) {
                               options.pageHeight(), file);
         const std::optional<std::string> text = pdfText(file);
         if (!text) GTEST_SKIP() << "pdftotext is not installed";
-        for (const char* piece : {"Harbor Studio KK", "INV-0001", "請求書 2026", "Net 2026", "T1234567890123"})
+        for (const char* piece : {"Harbor Studio KK", "INV-0001", "請求書 2026", "Net 2026", "T1234567890123", "مرحبا السلام"})
             EXPECT_NE(text->find(piece), std::string::npos) << piece << "\n" << *text;
+        // Arabic reads as its letters, not as the shaped forms painted (ﻣﺮﺣﺒﺎ, ﺍﻟﺴﻼﻡ).
+        for (const char32_t c : QString::fromStdString(*text).toUcs4())
+            EXPECT_FALSE(c >= 0xFE70 && c <= 0xFEFF) << std::hex << static_cast<unsigned>(c) << "\n" << *text;
     }
 }
 
