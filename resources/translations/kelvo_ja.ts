@@ -11564,6 +11564,10 @@
         <translation>%@ を除外 · %@ 時点のレートなし</translation>
     </message>
     <message>
+        <source>%@ at cost · no %@ rate</source>
+        <translation>%@ は原価 · %@ 時点のレートなし</translation>
+    </message>
+    <message>
         <source>%@ not converted</source>
         <translation>%@ は未換算</translation>
     </message>

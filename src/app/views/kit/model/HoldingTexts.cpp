@@ -4,11 +4,13 @@
 #include <array>
 #include <string_view>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/investments/HoldingFacts.h"
+#include "core/money/Format.h"
 
 namespace kelvo::HoldingTexts {
 
@@ -65,6 +67,13 @@ QString countedUnits(const Decimal& quantity, int decimals, std::string_view uni
     if (is("oz", "oz")) return kelvo::trn("%2$@ oz", "%2$@ oz", count, shown);
     if (is("property", "property")) return kelvo::trn("%2$@ properties", "%2$@ property", count, shown);
     return shown + QStringLiteral(" ") + kelvo::tr(unit);
+}
+
+QString atCostWithoutRate(const std::vector<CurrencyCode>& currencies, LocalDate today) {
+    QStringList codes;
+    for (const CurrencyCode& code : currencies) codes.push_back(QString::fromStdString(code.rawValue()));
+    return kelvo::tr("%@ at cost · no %@ rate", ListText::joined(codes),
+                     QString::fromStdString(Format::date(today, "MMMd", false)));
 }
 
 } // namespace kelvo::HoldingTexts
