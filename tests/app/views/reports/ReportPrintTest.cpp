@@ -736,7 +736,14 @@ TEST_F(ReportPrintTest, RealizedGainsPrintTheIncomeUnderItsCaptionsAndWholeShare
                 if (run.front()->left >= figure.right || run.back()->right <= figure.left) continue;
                 if (rightToLeft) std::reverse(run.begin(), run.end());
                 QString text;
-                for (const PdfWord* w : run) text += w->text;
+                for (const PdfWord* w : run) {
+                    // An Arabic word here is one glyph, its characters as painted, right to left
+                    // (a lam-alef's alef before its lam): it turns round with the run.
+                    QString word = w->text;
+                    if (rightToLeft && !word.isEmpty() && word.front().direction() == QChar::DirAL)
+                        std::reverse(word.begin(), word.end());
+                    text += word;
+                }
                 return text;
             }
             return QString();
