@@ -57,7 +57,8 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
         statementMapping(*source, bank.id, books,
                          "Couldn't find the date, description and amount columns. Send a CSV with a header row like "
                          "Date,Description,Amount.");
-    const StatementLines read = lines(mapping, table);
+    const CurrencyCode currency = bank.currencies.empty() ? books.reporting : bank.currencies.front();
+    const StatementLines read = lines(mapping, table, currency.minorUnits());
     const std::vector<ImportCandidate> candidates = importCandidates(books, read.lines, bank.id);
 
     struct Chosen {
