@@ -19,7 +19,10 @@ namespace {
 
 using T = AgentToolbox;
 
-std::string rowAmount(const Decimal& amount) { return amount.rounded(2, RoundingMode::plain).toString(); }
+// A row's amount as the entry books it: rounded to the account currency's minor units.
+std::string rowAmount(const Decimal& amount, int decimals) {
+    return amount.rounded(decimals, RoundingMode::plain).toString();
+}
 
 // "3 rows", "1 row".
 std::string rowsText(std::size_t count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); }
@@ -109,7 +112,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
         JSONValue::Object object{{"row", JSONValue(row)},
                                  {"date", JSONValue(candidate.line.date.toString())},
                                  {"text", JSONValue(candidate.line.text)},
-                                 {"amount", JSONValue(rowAmount(candidate.line.amount))}};
+                                 {"amount", JSONValue(rowAmount(candidate.line.amount, currency.minorUnits()))}};
         if (accountID) {
             if (const auto found = accounts.find(*accountID); found != accounts.end()) {
                 object.emplace("account", JSONValue(found->second->displayName()));
