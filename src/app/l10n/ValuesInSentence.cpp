@@ -52,6 +52,20 @@ bool isHan(QChar c) {
     return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
 }
 
+// Whether `value` is written in a Japanese or Chinese script as a whole: it holds a letter of
+// that script and no letter of another, as a date ("12月31日"), a count with its counter ("40株")
+// or a name does. Its digits and marks then read as part of the script's words, at either edge.
+bool inHanScript(QStringView value) {
+    bool han = false;
+    for (const QChar c : value) {
+        if (isHan(c))
+            han = true;
+        else if (c.isLetter())
+            return false;
+    }
+    return han;
+}
+
 // Whether `text` ends with `word` and a blank, the word standing on its own.
 bool endsWithWord(const QString& text, QStringView word) {
     const qsizetype from = text.size() - word.size() - 1;
@@ -90,13 +104,15 @@ std::string written(std::string_view sentence, AppLanguage language) {
         QString value = text.sliced(i + 1, end - i - 1);
         if (language == AppLanguage::ja || language == AppLanguage::zh) {
             // The blank a sentence keeps between a filled value and its words sets a Latin value
-            // apart ("INV-0016 の入金"); a value in the sentence's own script joins its words.
-            if (!value.isEmpty() && isHan(value.front()) && result.size() >= 2 && result.back() == u' ' &&
+            // apart ("INV-0016 の入金"); a value in the sentence's own script joins its words, a
+            // date written in it by its digits too ("USD の12月31日のレート").
+            const bool own = inHanScript(value);
+            if (!value.isEmpty() && (own || isHan(value.front())) && result.size() >= 2 && result.back() == u' ' &&
                 isHan(result.at(result.size() - 2)))
                 result.chop(1);
             result.append(value);
-            if (!value.isEmpty() && isHan(value.back()) && end + 2 < text.size() && text.at(end + 1) == u' ' &&
-                isHan(text.at(end + 2)))
+            if (!value.isEmpty() && (own || isHan(value.back())) && end + 2 < text.size() &&
+                text.at(end + 1) == u' ' && isHan(text.at(end + 2)))
                 ++end;
             i = end;
             continue;

@@ -27,7 +27,8 @@ namespace kelvo::ValuesInSentence {
 /// inside a sentence ("pour décembre 2026"), where a date shown alone as a title opens with a
 /// capital. A value at the start of the sentence keeps its capital. Japanese and Chinese set a
 /// filled value apart from their words by a blank only where the value's edge is not in their
-/// script ("INV-0016 の入金", but "インサイトを隠す").
+/// script ("INV-0016 の入金", but "インサイトを隠す"); a value written in their script as a whole,
+/// such as a date, joins by its digits as well ("USD の12月31日のレート").
 [[nodiscard]] std::string written(std::string_view sentence, AppLanguage language);
 
 /// `format`, a text of `language`, with `arguments` filled in under `locale` and its text values

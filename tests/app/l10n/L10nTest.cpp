@@ -249,8 +249,8 @@ TEST_F(L10nTest, TrFillsArgumentsCollapsesPeriodsAndUndoublesPercent) {
 // A value filled into a sentence reads as the sentence's language writes it there: French elides
 // "de" before a vowel but not before "h" or "y"; French, Spanish and Portuguese write a month
 // inside a sentence in lower case, while a name that opens like a month, and a value opening the
-// sentence, keep their capital; Japanese and Chinese join a value in their script to its words
-// and set a Latin one apart.
+// sentence, keep their capital; Japanese and Chinese join a value in their script to its words,
+// a date written in it by its digits too, and set a Latin one apart.
 TEST_F(L10nTest, ValuesFilledIntoASentenceAreWrittenAsItsLanguageWritesThemThere) {
     const struct {
         AppLanguage language;
@@ -275,6 +275,10 @@ TEST_F(L10nTest, ValuesFilledIntoASentenceAreWrittenAsItsLanguageWritesThemThere
         {AppLanguage::ja, "Hide %@", {"インサイト"}, "インサイトを隠す"},
         {AppLanguage::ja, "Price per %@", {"株"}, "株あたりの価格"},
         {AppLanguage::ja, "Hide %@", {"AI"}, "AI を隠す"},
+        {AppLanguage::ja, "Add %@ rate", {"12月31日"}, "12月31日のレートを追加"},
+        {AppLanguage::ja, "No %@ rate for %@ yet", {"USD", "12月31日"}, "USD の12月31日のレートはまだありません"},
+        {AppLanguage::ja, "No %@ rate for %@ yet", {"USD", "Dec 31"}, "USD の Dec 31 のレートはまだありません"},
+        {AppLanguage::zh, "Bill from %@", {"橙子2号"}, "来自橙子2号的账单"},
         {AppLanguage::zh, "Bill from %@", {"橙子科技"}, "来自橙子科技的账单"},
         {AppLanguage::zh, "Bill from %@", {"Orange Pro"}, "来自 Orange Pro 的账单"},
     };

@@ -579,7 +579,7 @@ TEST(AgentPDFTest, AnAgentsPDFIsWrittenInTheLanguageAndNumberStyleTheUserChose) 
          "zh-Hans",
          nullptr,
          false,
-         {{december, {"利润表", "截至 2026年12月31日的月度", "收入合计"}, {"Profit and loss", "⼊", "⽉", "⽇"}}}},
+         {{december, {"利润表", "截至2026年12月31日的月度", "收入合计"}, {"Profit and loss", "⼊", "⽉", "⽇"}}}},
         {"Arabic",
          "ar",
          nullptr,
