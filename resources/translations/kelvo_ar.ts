@@ -12124,6 +12124,10 @@
         <translation>%@ مستبعد · لا يوجد سعر في %@</translation>
     </message>
     <message>
+        <source>%@ at cost · no %@ rate</source>
+        <translation>%@ بالتكلفة · لا يوجد سعر في %@</translation>
+    </message>
+    <message>
         <source>%@ not converted</source>
         <translation>%@ غير محوَّل</translation>
     </message>

@@ -11676,6 +11676,10 @@
         <translation>%@ nicht enthalten · kein Kurs zum %@</translation>
     </message>
     <message>
+        <source>%@ at cost · no %@ rate</source>
+        <translation>%@ zu Kosten · kein Kurs zum %@</translation>
+    </message>
+    <message>
         <source>%@ not converted</source>
         <translation>%@ nicht umgerechnet</translation>
     </message>

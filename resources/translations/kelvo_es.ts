@@ -11676,6 +11676,10 @@
         <translation>%@ excluido · sin tipo de cambio al %@</translation>
     </message>
     <message>
+        <source>%@ at cost · no %@ rate</source>
+        <translation>%@ al coste · sin tipo de cambio al %@</translation>
+    </message>
+    <message>
         <source>%@ not converted</source>
         <translation>%@ sin convertir</translation>
     </message>

@@ -11676,6 +11676,10 @@
         <translation>%@ exclu · pas de cours au %@</translation>
     </message>
     <message>
+        <source>%@ at cost · no %@ rate</source>
+        <translation>%@ au coût · pas de cours au %@</translation>
+    </message>
+    <message>
         <source>%@ not converted</source>
         <translation>%@ non converti</translation>
     </message>

@@ -11564,6 +11564,10 @@
         <translation>%@ tidak dihitung · tidak ada kurs per %@</translation>
     </message>
     <message>
+        <source>%@ at cost · no %@ rate</source>
+        <translation>%@ dengan nilai biaya · tidak ada kurs per %@</translation>
+    </message>
+    <message>
         <source>%@ not converted</source>
         <translation>%@ tidak dikonversi</translation>
     </message>

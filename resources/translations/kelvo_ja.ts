@@ -3753,15 +3753,15 @@
     </message>
     <message>
         <source>%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
-        <translation>%@には無効にした仕訳が%ld件あるだけです。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</translation>
+        <translation>%@ には無効にした仕訳が%ld件あるだけです。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</translation>
     </message>
     <message>
         <source>%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).</source>
-        <translation>%@には無効にした仕訳が1件あるだけです。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</translation>
+        <translation>%@ には無効にした仕訳が1件あるだけです。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</translation>
     </message>
     <message>
         <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
-        <translation>%@には無効にした仕訳しかありません。取り消し線付きで表示され、合計にも残高にも含まれません。</translation>
+        <translation>%@ には無効にした仕訳しかありません。取り消し線付きで表示され、合計にも残高にも含まれません。</translation>
     </message>
     <message numerus="yes">
         <source>%ld entries match “%@”.</source>
@@ -3893,7 +3893,7 @@
     </message>
     <message>
         <source>Drafted by %@</source>
-        <translation>%@が下書き</translation>
+        <translation>%@ が下書き</translation>
     </message>
     <message>
         <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
@@ -3981,7 +3981,7 @@
     </message>
     <message>
         <source>Made by %@</source>
-        <translation>%@が作成</translation>
+        <translation>%@ が作成</translation>
     </message>
     <message>
         <source>Matches Profit &amp; loss for %@</source>
@@ -4127,7 +4127,7 @@
     </message>
     <message>
         <source>Undo this change by %@</source>
-        <translation>%@によるこの変更を取り消す</translation>
+        <translation>%@ によるこの変更を取り消す</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -11564,6 +11564,10 @@
         <translation>%@ を除外 · %@ 時点のレートなし</translation>
     </message>
     <message>
+        <source>%@ at cost · no %@ rate</source>
+        <translation>%@ は原価 · %@ 時点のレートなし</translation>
+    </message>
+    <message>
         <source>%@ not converted</source>
         <translation>%@ は未換算</translation>
     </message>
@@ -16691,7 +16695,7 @@
     </message>
     <message>
         <source>Written with AI on %@ · reviewed by %@</source>
-        <translation>%@にAIで作成 · %@が確認</translation>
+        <translation>%@にAIで作成 · %@ が確認</translation>
     </message>
     <message>
         <source>Your letterhead, landscape</source>
@@ -21297,7 +21301,7 @@
     </message>
     <message>
         <source>Total %@ [group]</source>
-        <translation>%@合計</translation>
+        <translation>%@ 合計</translation>
     </message>
     <message>
         <source>Change [difference]</source>

@@ -11676,6 +11676,10 @@
         <translation>%@ de fora · sem taxa em %@</translation>
     </message>
     <message>
+        <source>%@ at cost · no %@ rate</source>
+        <translation>%@ ao custo · sem taxa em %@</translation>
+    </message>
+    <message>
         <source>%@ not converted</source>
         <translation>%@ não convertido</translation>
     </message>

@@ -11564,6 +11564,10 @@
         <translation>%@ 未计入 · 没有 %@ 的汇率</translation>
     </message>
     <message>
+        <source>%@ at cost · no %@ rate</source>
+        <translation>%@ 按成本 · 没有 %@ 的汇率</translation>
+    </message>
+    <message>
         <source>%@ not converted</source>
         <translation>%@ 未折算</translation>
     </message>
@@ -21297,7 +21301,7 @@
     </message>
     <message>
         <source>Total %@ [group]</source>
-        <translation>%@合计</translation>
+        <translation>%@ 合计</translation>
     </message>
     <message>
         <source>Change [difference]</source>

@@ -67,6 +67,10 @@ MoneyAccountKind moneyAccountKind(const Account& account) {
     return holdsAny(cashWords) && !holdsAny(bankWords) ? MoneyAccountKind::cash : MoneyAccountKind::bank;
 }
 
+std::vector<CurrencyCode> heldCurrencies(const Account& account, const CurrencyCode& reporting) {
+    return account.currencies.empty() ? std::vector<CurrencyCode>{reporting} : account.currencies;
+}
+
 Account applied(MoneyAccountKind kind, Account account, const Workspace& books) {
     const AccountType type = typeFor(kind);
     if (account.type != type) account.group.reset();
@@ -209,7 +213,7 @@ std::optional<StatementBalanceCheck> statementBalanceCheck(const Workspace& book
         }
     }
     if (closing == nullptr) return std::nullopt;
-    const CurrencyCode& currency = account->currencies.empty() ? books.reporting : account->currencies.front();
+    const CurrencyCode currency = heldCurrencies(*account, books.reporting).front();
     const Money inBooks = ledgerOf(books).nativeBalance(*account, currency, closing->date);
     return StatementBalanceCheck{closing->date, *closing->balance, inBooks.amount};
 }

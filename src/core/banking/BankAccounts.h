@@ -55,6 +55,10 @@ inline constexpr std::string_view creditCardsGroupName{textKey("Credit cards")};
 /// "sparkasse", "caixa econ", "caixa geral", "銀行", "银行", "بنك", "مصرف"); else `bank`.
 [[nodiscard]] MoneyAccountKind moneyAccountKind(const Account& account);
 
+/// The currencies `account` holds: those it lists, in their order; an account that lists none
+/// is in the reporting currency alone.
+[[nodiscard]] std::vector<CurrencyCode> heldCurrencies(const Account& account, const CurrencyCode& reporting);
+
 /// `account` set up as a money account of `kind`: bank flag on, liability for a card, asset
 /// otherwise. Its group stays when the type does not change; else it is filed under the group
 /// of the first other active money account of the new type that has one, else under an

@@ -1,5 +1,7 @@
 #include "core/investments/HoldingPositions.h"
 
+#include <algorithm>
+
 #include "core/dates/FiscalYear.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
@@ -46,14 +48,19 @@ HoldingPosition positionOn(const Workspace& books, const Holding& holding, const
     result.value = costAtRate(books, h, ledger.costNative, asOf).value_or(ledger.cost);
     const bool deposit = h.type == InvestmentType::deposits;
     if (price && !deposit) {
-        // A missing rate, or one not above zero (never a divisor), counts as 1.
-        Decimal rate(1);
+        // A price in another currency converts only at a rate above zero: without one it is
+        // never taken one to one, and the value stays at cost.
+        std::optional<Decimal> rate = Decimal(1);
         if (h.currency != books.reporting) {
-            const std::optional<Decimal> stored = books.rates.rate(h.currency, asOf);
-            if (stored && *stored > Decimal(0)) rate = *stored;
+            rate = books.rates.rate(h.currency, asOf);
+            if (rate && !(*rate > Decimal(0))) rate.reset();
         }
-        result.value = (ledger.quantity * unitValue(h, price->price) / rate)
-                           .rounded(books.reporting.minorUnits(), RoundingMode::plain);
+        if (rate) {
+            result.value = (ledger.quantity * unitValue(h, price->price) / *rate)
+                               .rounded(books.reporting.minorUnits(), RoundingMode::plain);
+        } else {
+            result.lacksRate = true;
+        }
     }
     result.isStale = !deposit && result.isOpen() && (!price || asOf.daysSince(price->date) > 30);
     return result;
@@ -104,6 +111,10 @@ InvestmentSummary investmentSummary(const Workspace& books, LocalDate asOf, cons
         if (p.isStale && p.valuation == InvestmentValuation::market) ++summary.staleCount;
         if (p.price && (!summary.latestPriceDate || *summary.latestPriceDate < p.price->date)) {
             summary.latestPriceDate = p.price->date;
+        }
+        std::vector<CurrencyCode>& missing = summary.missingRates;
+        if (p.lacksRate && std::find(missing.begin(), missing.end(), holding.currency) == missing.end()) {
+            missing.insert(std::upper_bound(missing.begin(), missing.end(), holding.currency), holding.currency);
         }
     }
     return summary;

@@ -27,7 +27,7 @@ struct HoldingPosition {
     Decimal revaluation;
     /// The price that counts on the date; none without one dated on or before it.
     std::optional<PricePoint> price;
-    /// Value on the date, rounded.
+    /// Value on the date, rounded: the price's when one counts and converts, else the cost.
     Decimal value;
     /// The valuation in force: the holding's own, else the books' choice for its type.
     InvestmentValuation valuation = InvestmentValuation::market;
@@ -37,6 +37,9 @@ struct HoldingPosition {
     Decimal income;
     /// Held, not a deposit, and its price missing or more than 30 days old.
     bool isStale = false;
+    /// A price counts but the books have no rate of the holding's currency on the date to
+    /// convert it at: the value stays at the cost the books carry.
+    bool lacksRate = false;
 
     bool operator==(const HoldingPosition&) const = default;
 
@@ -62,6 +65,9 @@ struct InvestmentSummary {
     std::int64_t openCount = 0;
     std::int64_t staleCount = 0;
     std::optional<LocalDate> latestPriceDate;
+    /// The currencies of the open positions that lack a rate (valued at cost), each once, in
+    /// code order.
+    std::vector<CurrencyCode> missingRates;
 
     bool operator==(const InvestmentSummary&) const = default;
 
@@ -81,7 +87,7 @@ struct InvestmentCheck {
 
 /// The position of `holding`, as given, on `asOf` (realized gains and income counted from `from`,
 /// from the first trade without it), replaying `history`. The market value converts at the books' rate of
-/// the day, a missing rate or one not above zero taken as 1.
+/// the day; without a rate above zero the price is not converted and the value is the cost.
 [[nodiscard]] HoldingPosition position(const Workspace& books, const Holding& holding, const HoldingHistory& history,
                                        LocalDate asOf, std::optional<LocalDate> from);
 
@@ -105,8 +111,8 @@ struct InvestmentCheck {
 
 /// The totals of the positions on `asOf` (of those booking to `accountID` when given): value,
 /// cost and book value of the open ones that are not archived, realized gains and income since
-/// the start of the fiscal year of `asOf` of every holding, archived ones included, the counts
-/// and the latest price date.
+/// the start of the fiscal year of `asOf` of every holding, archived ones included, the counts,
+/// the latest price date and the currencies without a rate.
 [[nodiscard]] InvestmentSummary investmentSummary(const Workspace& books, LocalDate asOf,
                                                   const std::optional<Uuid>& accountID = std::nullopt);
 

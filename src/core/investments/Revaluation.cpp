@@ -25,7 +25,8 @@ std::map<Uuid, Decimal> revaluationChanges(const Workspace& books, LocalDate asO
                 if (rate && *rate > Decimal(0)) target = (p.costNative / *rate).rounded(scale, RoundingMode::plain);
             }
         } else {
-            if (!p.price) continue;
+            // Without a price, or one the books cannot convert, there is nothing to move to.
+            if (!p.price || p.lacksRate) continue;
             target = p.value;
         }
         const Decimal change = target - p.booked();

@@ -171,6 +171,7 @@ JSONValue positionJSON(const Workspace& books, const HoldingPosition& position) 
                           {"price_date", position.price ? JSONValue(position.price->date.toString()) : JSONValue()},
                           {"price_is_stale", JSONValue(position.isStale)},
                           {"value", AT::amount(position.value, books.reporting)},
+                          {"rate_missing", JSONValue(position.lacksRate)},
                           {"unrealized", AT::amount(position.unrealized(), books.reporting)},
                           {"realized_this_year", AT::amount(position.realized, books.reporting)},
                           {"income_this_year", AT::amount(position.income, books.reporting)},
@@ -256,7 +257,7 @@ JSONValue holdingList(const Workspace& books, LocalDate asOf, bool closed) {
     for (const HoldingPosition& position : positions(books, asOf, books.tax.fiscalYearStart(asOf), closed)) {
         holdings.push_back(positionJSON(books, position));
     }
-    return JSONValue(JSONValue::Object{
+    JSONValue::Object answer{
         {"as_of", JSONValue(asOf.toString())},
         {"currency", JSONValue(books.reporting.rawValue())},
         {"value", AT::amount(summary.value, books.reporting)},
@@ -266,7 +267,15 @@ JSONValue holdingList(const Workspace& books, LocalDate asOf, bool closed) {
         {"income_this_year", AT::amount(summary.income, books.reporting)},
         {"cost_method",
          JSONValue(books.investmentSettings.costMethod == CostMethod::fifo ? "oldest_first" : "average")},
-        {"holdings", JSONValue(std::move(holdings))}});
+        {"holdings", JSONValue(std::move(holdings))}};
+    if (!summary.missingRates.empty()) {
+        std::string codes;
+        for (const CurrencyCode& code : summary.missingRates) codes += (codes.empty() ? "" : ", ") + code.rawValue();
+        answer.emplace("note", JSONValue("No " + codes + " rate on " + asOf.toString() +
+                                              ": holdings priced in it count at cost in value (rate_missing). "
+                                              "Ask the user for the rate, or set it with set_exchange_rate."));
+    }
+    return JSONValue(std::move(answer));
 }
 
 ToolFamily investmentToolFamily() { return ToolFamily{&investmentSpecs, &runInvestments}; }

@@ -2,6 +2,7 @@
 
 #include "core/investments/HoldingHistoryQueries.h"
 #include "core/investments/HoldingPositions.h"
+#include "core/investments/Revaluation.h"
 #include "support/InvestmentBooks.h"
 
 namespace kelvo {
@@ -64,9 +65,45 @@ TEST_F(HoldingPositionsTest, BondsDepositsAndForeignHoldings) {
     EXPECT_EQ(at(foreign, "2025-01-05").value, dec("200")); // native cost at the day's rate
     setPrice(books, dec("11"), foreign.id, day("2025-01-04"));
     EXPECT_EQ(at(foreign, "2025-01-05").value, dec("220"));
+    EXPECT_FALSE(at(foreign, "2025-01-05").lacksRate);
     rate(CurrencyCode::eur(), "2025-01-05", "0");
-    // A rate of zero is no rate: the value is taken at 1, never divided by zero.
-    EXPECT_EQ(at(foreign, "2025-01-05").value, dec("110"));
+    // A rate of zero is no rate: never a divisor, and the euro price is not taken as dollars.
+    EXPECT_EQ(at(foreign, "2025-01-05").value, dec("125"));
+    EXPECT_TRUE(at(foreign, "2025-01-05").lacksRate);
+}
+
+// A price in a currency the books have no rate for is never counted one to one: the holding
+// stays at the cost the books carry, the summary names the currency, and revaluation leaves it.
+TEST_F(HoldingPositionsTest, APriceWithoutARateCountsAtCost) {
+    put(TradeKind::buy, stock, "2025-01-02", "10", "5");
+    setPrice(books, dec("6"), stock.id, day("2025-02-01"));
+    const Holding riyal = holding("Aramco", InvestmentType::stocks, CurrencyCode("SAR"));
+    InvestmentTrade buy = trade(TradeKind::buy, riyal, "2025-01-02", "100", "30");
+    buy.rate = dec("3.75"); // typed on the trade; the books keep no riyal rate
+    put(buy);
+    setPrice(books, dec("32"), riyal.id, day("2025-02-01"));
+    const Holding euro = holding("Euro fund", InvestmentType::funds, CurrencyCode::eur());
+    InvestmentTrade euroBuy = trade(TradeKind::buy, euro, "2025-01-02", "10", "10");
+    euroBuy.rate = dec("0.8");
+    put(euroBuy);
+    setPrice(books, dec("11"), euro.id, day("2025-02-01"));
+
+    const HoldingPosition p = at(riyal, "2025-02-01");
+    EXPECT_EQ(p.value, dec("800"));
+    EXPECT_EQ(p.cost, dec("800"));
+    EXPECT_TRUE(p.lacksRate);
+    EXPECT_FALSE(at(stock, "2025-02-01").lacksRate);
+
+    const InvestmentSummary summary = investmentSummary(books, day("2025-02-01"));
+    EXPECT_EQ(summary.value, dec("60") + dec("800") + dec("125"));
+    EXPECT_EQ(summary.missingRates, (std::vector<CurrencyCode>{CurrencyCode::eur(), CurrencyCode("SAR")}));
+    EXPECT_EQ(investmentsValue(books, day("2025-02-01")), summary.value);
+    EXPECT_EQ(revaluationChanges(books, day("2025-02-01")), (std::map<Uuid, Decimal>{{stock.id, dec("10")}}));
+
+    rate(CurrencyCode("SAR"), "2025-01-31", "3.2");
+    EXPECT_EQ(at(riyal, "2025-02-01").value, dec("1000")); // 100 × 32 ÷ 3.2
+    EXPECT_FALSE(at(riyal, "2025-02-01").lacksRate);
+    EXPECT_EQ(investmentSummary(books, day("2025-02-01")).missingRates, std::vector<CurrencyCode>{CurrencyCode::eur()});
 }
 
 TEST_F(HoldingPositionsTest, SummaryCountsResultsFromTheFiscalYearsStart) {

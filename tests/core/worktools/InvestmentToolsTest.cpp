@@ -63,7 +63,9 @@ TEST(InvestmentToolsTest, HoldingsListShowsPositionsAndLeavesClosedOnesOut) {
 
     JSONValue list = holdingList(shop.books, shop.today, false);
     const JSONValue& row = shop.holdingRow(list, "Apple");
-    EXPECT_EQ(row.object()->size(), 21u);
+    EXPECT_EQ(row.object()->size(), 22u);
+    EXPECT_EQ(row["rate_missing"]->flag(), false);
+    EXPECT_EQ(list["note"], nullptr);
     EXPECT_EQ(test::answerField(row, "quantity"), "0.125");
     EXPECT_EQ(test::answerField(row, "cost"), "10.5");
     EXPECT_EQ(test::answerField(row, "average_cost"), "84");
@@ -87,6 +89,30 @@ TEST(InvestmentToolsTest, HoldingsListShowsPositionsAndLeavesClosedOnesOut) {
     const ToolOutcome asText =
         shop.run("list_holdings", JSONValue::makeObject({{"include_closed", "true"}}), AgentPermission::allow);
     EXPECT_TRUE(asText.result["holdings"]->array()->empty());
+}
+
+// A holding priced in riyals the books have no rate for is never added up as dollars: the list
+// counts it at its cost, marks it and says which rate is missing.
+TEST(InvestmentToolsTest, HoldingsWithoutARateCountAtCostAndSaySo) {
+    Portfolio shop;
+    (void)shop.buy("10", "100");
+    (void)shop.allow("save_holding",
+                     JSONValue::makeObject({{"name", "Aramco"}, {"type", "stocks"}, {"currency", "SAR"}}));
+    (void)shop.allow("record_trade", JSONValue::makeObject({{"holding", "Aramco"}, {"kind", "buy"}, {"quantity", "100"},
+                                                            {"price", "30"}, {"rate", "3.75"}, {"date", "2026-03-01"},
+                                                            {"cash_account_code", "1010"}}));
+    (void)shop.allow("set_prices", JSONValue::parse(R"({"date": "2026-03-09", "prices": [{"holding": "Apple", "price": 110},
+                                                        {"holding": "Aramco", "price": 32}]})"));
+    const JSONValue list = holdingList(shop.books, shop.today, false);
+    const JSONValue& riyal = shop.holdingRow(list, "Aramco");
+    EXPECT_EQ(test::answerField(riyal, "value"), "800");
+    EXPECT_EQ(test::answerField(riyal, "unrealized"), "0");
+    EXPECT_EQ(riyal["rate_missing"]->flag(), true);
+    EXPECT_EQ(shop.holdingRow(list, "Apple")["rate_missing"]->flag(), false);
+    EXPECT_EQ(test::answerField(list, "value"), "1900"); // 1,100 + the riyal holding's cost, not 3,200
+    EXPECT_EQ(test::answerField(list, "note"),
+              "No SAR rate on 2026-03-10: holdings priced in it count at cost in value (rate_missing). Ask the user "
+              "for the rate, or set it with set_exchange_rate.");
 }
 
 TEST(InvestmentToolsTest, FiscalYearStartBoundsThisYearsGains) {

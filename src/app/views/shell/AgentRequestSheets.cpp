@@ -39,7 +39,7 @@ public:
 
 // The sheet's frame: the agent's badge and the title, then `body` (the request's details),
 // which scrolls when the window is too low for it, then the kit's footer: the settings link,
-// "Don't allow" and the accepting button. The accepting button is the sheet's default action:
+// "Don't allow" and the accepting button (the link on a line of its own where they do not fit). The accepting button is the sheet's default action:
 // the sheet opens with the keys on it, and Return anywhere in the sheet accepts unless the keys
 // are on another button, which Return presses; Escape refuses (the opener gives the layer the
 // refusal). `link` and `accept` are English keys.
@@ -67,8 +67,20 @@ void frame(QWidget* sheet, const QString& name, const QString& title, QWidget* b
                         sheet);
     footer->setProps(
         {{{link, SheetFooter::Look::link}, {TextKey("Don’t allow")}, {accept, SheetFooter::Look::primary}}});
-    auto* foot = new QHBoxLayout;
+    auto* foot = new QVBoxLayout;
     foot->setContentsMargins(24, 0, 24, 0);
+    foot->setSpacing(8);
+    // Where the link and the two answers do not fit side by side (the longer languages' words:
+    // "In Einstellungen → KI-Agenten ändern", "Créer l’espace de travail"), the link takes a
+    // line of its own above the answers, each shown whole.
+    if (footer->sizeHint().width() > requestSheetWidth - 48) {
+        StyledButton* settings = footer->button(QStringLiteral("requestSettings"));
+        footer->layout()->removeWidget(settings);
+        auto* linkRow = new QHBoxLayout;
+        linkRow->addWidget(settings);
+        linkRow->addStretch(1);
+        foot->addLayout(linkRow);
+    }
     foot->addWidget(footer);
     column->addLayout(foot);
     // Focused while the sheet is built, it keeps the keys as the sheet opens.

@@ -2,6 +2,7 @@
 
 #include "app/views/banking/model/AccountRows.h"
 #include "app/views/banking/model/BankingEmpty.h"
+#include "app/views/banking/model/BankPanelModel.h"
 #include "app/views/banking/model/BankingPage.h"
 #include "app/views/banking/model/ForeignActivity.h"
 #include "support/WorkspaceBooks.h"
@@ -128,6 +129,22 @@ TEST(AccountRowsTest, AnAccountWithOneHoldingHasNoSubRowsAndFlagsAMissingRate) {
     EXPECT_EQ(row.caption, QString::fromUtf8("+ €40.00 not converted"));
     EXPECT_EQ(row.facts, QString::fromUtf8("1020 · Bank · EUR · last entry Mar 4"));
     EXPECT_FALSE(row.selected);
+}
+
+// An account made with no currency is in the reporting currency: the list names that code and
+// counts its balance.
+TEST(AccountRowsTest, AnAccountWithoutCurrenciesIsInTheReportingCurrency) {
+    WorkspaceBooks b;
+    const Account wallet = withCurrencies(b, b.account("1020", "Wallet", AccountType::asset, true), {});
+    const Account equity = b.account("3000", "Capital", AccountType::equity);
+    b.post("2026-03-04", {{wallet, "40", "0"}, {equity, "0", "40"}});
+    const BankingBooks figures(b.books, today);
+    EXPECT_EQ(figures.holdings(wallet),
+              (std::vector<BankHolding>{{CurrencyCode::usd(), dec("40"), dec("40"), std::nullopt}}));
+    const AccountRows::Row row = AccountRows::row(figures, wallet, std::nullopt);
+    EXPECT_EQ(row.amount, QStringLiteral("$40.00"));
+    EXPECT_EQ(row.facts, QString::fromUtf8("1020 · Bank · USD · last entry Mar 4"));
+    EXPECT_TRUE(BankPanelModel::titleBlock(figures, wallet).status.text.contains(QStringLiteral("USD")));
 }
 
 TEST(AccountRowsTest, SubRowsShowEachHoldingAndOnlyAMissingRateOpensTheSettings) {

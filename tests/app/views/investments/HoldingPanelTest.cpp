@@ -10,6 +10,7 @@
 #include "app/views/investments/InvestmentActions.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/investments/model/InvestmentsPage.h"
+#include "app/views/investments/model/SummaryBand.h"
 #include "app/views/investments/model/TradeEditorForm.h"
 #include "core/money/Format.h"
 #include "support/BidiMarks.h"
@@ -62,6 +63,33 @@ TEST(HoldingPanelTest, KindFollowsTradesQuantityTypeValuationAndCurrency) {
         {stock, HoldingPanelKind::market},
     };
     for (const auto& c : cases) EXPECT_EQ(panelOf(basis, c.holding).kind, c.kind) << c.holding.name;
+}
+
+// A price in riyals the books have no rate for is never shown as dollars: the row, the panel and
+// the summary's note say the holding counts at cost for want of a rate.
+TEST(HoldingPanelTest, APriceWithoutARateShowsTheHoldingAtCostAndSaysWhy) {
+    Books b;
+    const Holding riyal = b.holding("Aramco", InvestmentType::stocks, CurrencyCode("SAR"));
+    InvestmentTrade buy = b.trade(TradeKind::buy, riyal, "2026-01-10", "100", "30");
+    buy.rate = dec("3.75");
+    b.put(buy);
+    setPrice(b.books, dec("32"), riyal.id, day("2026-06-29"));
+    const InvestmentsBasis basis = b.basis();
+    const InvestmentsPage::Data data = InvestmentsPage::data(basis, std::nullopt, InvestmentsPageState{});
+    EXPECT_EQ(data.summary.value, dec("800"));
+    ASSERT_EQ(data.groups.size(), 1U);
+    ASSERT_EQ(data.groups[0].rows.size(), 1U);
+    const HoldingRow& row = data.groups[0].rows[0];
+    EXPECT_EQ(row.value, QStringLiteral("$800.00"));
+    EXPECT_EQ(row.priceNote, QStringLiteral("\u26A0 no rate"));
+    EXPECT_EQ(row.priceTone, HoldingRow::Tone::warning);
+    EXPECT_EQ(row.gain, QStringLiteral("\u2014"));
+    EXPECT_EQ(row.gainNote, QStringLiteral("what you paid"));
+    const HoldingTitle title = HoldingPanelModel::title(panelOf(basis, riyal));
+    EXPECT_EQ(title.figure, QStringLiteral("$800.00"));
+    EXPECT_EQ(title.line, QStringLiteral("SAR at cost · no Jun 30 rate"));
+    const std::vector<InvestmentFigure> figures = SummaryBand::figures(data.summary, CurrencyCode::usd(), b.today);
+    EXPECT_EQ(figures[0].note, QStringLiteral("1 holding · prices as of Jun 29 · SAR at cost · no Jun 30 rate"));
 }
 
 // In Arabic a holding's sentences and its rows hold one set of digits, the number style's: with

@@ -31,13 +31,19 @@ TEST(InvestmentTextsTest, QuantitiesArePlainWhenWholeAndKeepTheirDecimalsOtherwi
 }
 
 // A unit word of a type takes the plural form the language gives the count, and the count the
-// number style's digits; a fraction takes the form of many; a unit the user typed stays as typed.
+// number style's digits; a fraction takes the form of many; a unit the user typed stays as typed,
+// unless it is the interface language's own word for the type's unit.
 TEST(InvestmentTextsTest, QuantitiesTakeTheLanguagesPluralFormAndDigits) {
     Books b;
     const Holding stock = b.holding("Acme");
     const Holding gold = b.holding("Gold", InvestmentType::metals);
     Holding grams = b.holding("Silver", InvestmentType::metals);
     grams.unit = "g";
+    // A unit typed in the interface language's own word for shares counts as that word.
+    Holding typedShares = b.holding("Aramco");
+    typedShares.unit = "سهم";
+    Holding typedAktien = b.holding("Siemens");
+    typedAktien.unit = "Aktien";
     struct Case {
         AppLanguage language;
         const char* format;
@@ -59,6 +65,10 @@ TEST(InvestmentTextsTest, QuantitiesTakeTheLanguagesPluralFormAndDigits) {
         {AppLanguage::ar, "ar", &stock, "100.06", "100.06 سهم"},
         {AppLanguage::ar, "ar", &gold, "5", "5 أونصات"},
         {AppLanguage::ar, "ar", &grams, "5", "5 g"},
+        {AppLanguage::ar, "ar", &typedShares, "40", "40 سهمًا"},
+        {AppLanguage::ar, "ar", &typedShares, "3", "3 أسهم"},
+        {AppLanguage::de, "de", &typedAktien, "1", "1 Aktie"},
+        {AppLanguage::en, "en", &typedAktien, "2", "2 Aktien"},
     };
     for (const Case& c : cases) {
         const QString text = [&] {

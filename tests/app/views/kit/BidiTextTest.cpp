@@ -102,6 +102,30 @@ TEST(BidiTextTest, JoinedSkipsEmptyPartsAndIsolatesEachPartOnceWhenRightToLeft) 
     }
 }
 
+// A stored line of parts (an entry's memo: the program's English "Sold 40 …" beside an Arabic
+// name, or the user's own) shows each part in its isolate right to left, so "40" does not run
+// into the name; left to right, and a line of one part, it stays as stored.
+TEST(BidiTextTest, ALineOfPartsKeepsItsPartsInReadingOrderRightToLeft) {
+    const QString sold = QString::fromUtf8("Sold 40 سهم");
+    const QString name = QString::fromUtf8("أرامكو السعودية");
+    const QString stored = sold + QStringLiteral(" · ") + name;
+    const QString arGap = QString::fromUtf8("\u2002·\u2002");
+    const struct {
+        const char* language;
+        QString line;
+        QString expected;
+    } cases[] = {
+        {"ar", stored, fsi + sold + pdi + arGap + fsi + name + pdi},
+        {"ar", QStringLiteral("Office rent"), QStringLiteral("Office rent")},
+        {"en", stored, stored},
+        {"de", QStringLiteral("Sold 40 shares · Siemens AG"), QStringLiteral("Sold 40 shares · Siemens AG")},
+    };
+    for (const auto& c : cases) {
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
+        EXPECT_EQ(BidiText::lineOfParts(c.line), c.expected) << c.language << " " << c.line.toStdString();
+    }
+}
+
 TEST(BidiTextTest, PathStepsRunInTheReadingDirectionWithAChevronPointingAlong) {
     const QString settings = QString::fromUtf8("الإعدادات");
     const struct {

@@ -263,10 +263,10 @@ TEST_F(ReportCaptionsTest, BuiltInAccountGroupsReadInTheInterfaceLanguage) {
     EXPECT_EQ(label(builtInTotal, sheet), QStringLiteral("Total current assets"));
 }
 
-// A group's total puts the group's name where the language puts it (Japanese and Chinese after
-// the word for total, as 流動資産合計), the program's own group, a group of the user's and a
-// holding's sales in the realized gains alike, while a total of money keeps the word first
-// (合計 $1,500.00).
+// A group's total puts the group's name where the language puts it (Japanese and Chinese before
+// the word for total, as 流動資産合計, a Latin name set apart by a blank), the program's own
+// group, a group of the user's and a holding's sales in the realized gains alike, while a total
+// of money keeps the word first (合計 $1,500.00).
 TEST_F(ReportCaptionsTest, AGroupsTotalPutsItsNameWhereTheLanguageDoes) {
     Report sheet;
     sheet.kind = ReportKind::balanceSheet;
@@ -282,18 +282,21 @@ TEST_F(ReportCaptionsTest, AGroupsTotalPutsItsNameWhereTheLanguageDoes) {
     ReportRow sold = report_test::row("holding.1.total", "Total %@", ReportRowStyle::subtotal);
     sold.translate = true;
     sold.argument = "トヨタ自動車";
+    // A name in Latin letters stays set apart from the Japanese and Chinese word by a blank.
     const struct {
         AppLanguage language;
         const char* before;
         const char* after;
-    } cases[] = {{AppLanguage::ja, "", "合計"}, {AppLanguage::zh, "", "合计"}, {AppLanguage::de, "Summe ", ""}};
+        const char* afterLatin;
+    } cases[] = {{AppLanguage::ja, "", "合計", " 合計"}, {AppLanguage::zh, "", "合计", " 合计"},
+                 {AppLanguage::de, "Summe ", "", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.before) + "…" + c.after);
         const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
         const QString before = QString::fromUtf8(c.before);
         const QString after = QString::fromUtf8(c.after);
         EXPECT_EQ(label(builtIn, sheet), before + accountGroupText("Current assets") + after);
-        EXPECT_EQ(label(own, sheet), before + QStringLiteral("Studio gear") + after);
+        EXPECT_EQ(label(own, sheet), before + QStringLiteral("Studio gear") + QString::fromUtf8(c.afterLatin));
         EXPECT_EQ(label(sold, gains), before + QString::fromUtf8("トヨタ自動車") + after);
     }
     const test::ScopedLanguage inJapanese(AppLanguage::ja, test::ScopedLanguage::textsOnly);

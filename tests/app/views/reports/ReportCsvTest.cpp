@@ -5,6 +5,7 @@
 #include "core/money/Format.h"
 #include "core/reports/RealizedGainsReport.h"
 #include "support/InvestmentBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
@@ -81,7 +82,7 @@ TEST_F(ReportCsvTest, LabelsASpreadsheetWouldRunAreGuardedAndAmountsStayNumbers)
 
 // The spreadsheet of realized gains gives what the screen gives: the shares sold as the count they
 // are, a whole one without decimals and a fraction with its own; the income's figures under the
-// captions its heading carries, never under the sales' proceeds and cost.
+// captions its heading carries beside the income's name, never under the sales' proceeds and cost.
 TEST_F(ReportCsvTest, RealizedGainsWriteCountsAndTheIncomeUnderItsOwnCaptions) {
     test::InvestmentBooks shop;
     const Holding stock = shop.holding("Acme", InvestmentType::stocks, std::nullopt, "ACM");
@@ -105,10 +106,16 @@ TEST_F(ReportCsvTest, RealizedGainsWriteCountsAndTheIncomeUnderItsOwnCaptions) {
               "\"    Dec 6, 2026 \u00B7 Sold 2.50 units\",2.5,300.00,250.00,50.00\n"
               "  Total World fund,,300.00,250.00,50.00\n"
               "Total realized gains,,5300.00,650.00,4650.00\n"
-              "\"Income \u00B7 gross, tax withheld and net\",,Gross,Tax withheld,Net\n"
+              "Income,,Gross,Tax withheld,Net\n"
               "  Acme \u00B7 ACM,,300.00,45.00,255.00\n"
               "Total income,,300.00,45.00,255.00\n"
               "Realized gains and income,,,,4905.00\n");
+    // The heading reads as on screen and on paper in every language: the income's name, its
+    // captions beside it.
+    const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
+    EXPECT_NE(ReportCsv::text(ReportContext{shop.books, day("2026-12-31")}, report)
+                  .find("\nدخل الاستثمار,,الدخل الإجمالي,الضريبة المقتطعة,الصافي\n"),
+              std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Texts that run longer in another language than in English show whole in the window at the
 // default and the least size: they wrap or move under what stands beside them, never lose their
-// end ("il…", "uniqu", "Ventas…").
+// end ("il…", "uniqu", "Ventas…", "Arbeitsbereich anle…").
 
 #include <QApplication>
 #include <QScrollArea>
@@ -20,6 +20,7 @@
 #include "core/books/StarterBooks.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/history/HistoryRecording.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/platform/Clock.h"
 #include "core/records/ChangeSet.h"
 #include "core/samples/SampleData.h"
@@ -124,6 +125,18 @@ TEST(LongerLanguagesTest, TextsThatOnceLostTheirEndsShowWholeAtBothSizes) {
     };
     // The guided setup of new books.
     const std::function<void(AppStore&)> setup = [](AppStore& store) { store.setScreen(Screen::overview); };
+    // An agent asking to make new books: the sheet's link and its two answers.
+    const std::function<void(AppStore&)> agentAsks = [](AppStore& store) {
+        AgentWorkspaceRequest request;
+        request.id = Uuid::random();
+        request.agent = "Atelier Agent";
+        request.name = "Atelier Dupont";
+        request.currency = "EUR";
+        request.chartTemplate = "services";
+        request.tax = "vat";
+        request.taxRate = "20";
+        store.setAgentRequest(request);
+    };
     const struct {
         AppLanguage language;
         const Workspace& books;
@@ -140,6 +153,12 @@ TEST(LongerLanguagesTest, TextsThatOnceLostTheirEndsShowWholeAtBothSizes) {
         {AppLanguage::fr, agentsInvoice, welcome, "welcomeStoredHere"},
         {AppLanguage::fr, newBooks, setup, "setupSkip"},
         {AppLanguage::de, newBooks, setup, "setupSkip"},
+        {AppLanguage::de, newBooks, agentAsks, "requestSettings"},
+        {AppLanguage::de, newBooks, agentAsks, "allow"},
+        {AppLanguage::fr, newBooks, agentAsks, "requestSettings"},
+        {AppLanguage::fr, newBooks, agentAsks, "allow"},
+        {AppLanguage::ar, newBooks, agentAsks, "requestSettings"},
+        {AppLanguage::en, newBooks, agentAsks, "requestSettings"},
     };
     for (const auto& c : cases) {
         const test::ScopedLanguage inLanguage(c.language);

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/banking/BankAccounts.h"
 #include "core/records/Holding.h"
 
 namespace kelvo::AccountRows {
@@ -35,7 +36,8 @@ Row row(const BankingBooks& figures, const Account& account, const std::optional
     }
     if (!lastEntry) result.badges.push_back({tr("Never used"), ColorRole::textSecondary, ColorRole::bgActive, {}});
     QStringList codes;
-    for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));
+    for (const CurrencyCode& code : heldCurrencies(account, reporting))
+        codes.push_back(QString::fromStdString(code.rawValue()));
     result.facts = BidiText::joined({QString::fromStdString(account.code), BankingText::kindTitle(moneyAccountKind(account)),
                                      ListText::joined(codes), lastEntryText(lastEntry)});
     result.amount = BankingText::money(isCard ? value.magnitude() : value, reporting);

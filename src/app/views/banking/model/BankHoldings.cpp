@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/l10n/L10n.h"
+#include "core/banking/BankAccounts.h"
 #include "core/base/BidiText.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
@@ -76,7 +77,7 @@ Decimal BankingBooks::nativeBalance(const Account& account, const CurrencyCode& 
 std::vector<BankHolding> BankingBooks::holdings(const Account& account) const {
     const std::vector<CurrencyPosition> kept = positions(account);
     std::vector<CurrencyCode> currencies;
-    for (const CurrencyCode& code : account.currencies) {
+    for (const CurrencyCode& code : heldCurrencies(account, books_.reporting)) {
         if (std::find(currencies.begin(), currencies.end(), code) == currencies.end()) currencies.push_back(code);
     }
     for (const CurrencyPosition& position : kept) {

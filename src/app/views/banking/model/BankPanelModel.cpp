@@ -111,7 +111,7 @@ TitleBlock titleBlock(const BankingBooks& figures, const Account& account) {
                          ColorRole::warning};
     } else if (holdings.size() < 2) {
         result.status = {QString::fromUtf8(symbol(kind).data()),
-                         BidiText::joined({BankingText::kindTitle(kind), joinCodes(account.currencies), lastEntry}),
+                         BidiText::joined({BankingText::kindTitle(kind), joinCodes(heldCurrencies(account, reporting)), lastEntry}),
                          ColorRole::textSecondary};
     } else {
         result.status = {QStringLiteral("dollarsign.arrow.circlepath"),

@@ -148,6 +148,11 @@ HoldingTitle title(const HoldingPanelInputs& in) {
         block.line = kelvo::tr("What you paid · no market price");
         return block;
     }
+    if (position.lacksRate) {
+        block.line = HoldingTexts::atCostWithoutRate({in.holding.currency}, in.today());
+        block.lineColor = ColorRole::warning;
+        return block;
+    }
     if (position.cost.signum() <= 0) return block;
     const Decimal gain = position.value - position.cost;
     std::vector<QString> parts{T::money(gain, reporting, true)};

@@ -52,6 +52,9 @@ HoldingRow row(const InvestmentsBasis& basis, const HoldingPosition& position) {
             if (position.valuation == InvestmentValuation::cost) {
                 row.priceNote = kelvo::tr("for information");
                 row.priceTone = HoldingRow::Tone::quiet;
+            } else if (position.lacksRate) {
+                row.priceNote = QStringLiteral("\u26A0 ") + kelvo::tr("no rate");
+                row.priceTone = HoldingRow::Tone::warning;
             } else if (position.isStale) {
                 row.priceNote = QStringLiteral("\u26A0 ") +
                                 kelvo::trn("%ld days old", "1 day old", today.daysSince(position.price->date));
@@ -80,6 +83,10 @@ HoldingRow row(const InvestmentsBasis& basis, const HoldingPosition& position) {
         row.gain = income.isZero() ? QStringLiteral("\u2014") : T::money(income, reporting, true);
         row.gainColor = T::signRole(income);
         row.gainNote = kelvo::tr("interest so far");
+    } else if (open && position.lacksRate) {
+        // Its price has no rate to convert at: it counts at cost, with no gain to show.
+        row.gain = QStringLiteral("\u2014");
+        row.gainNote = kelvo::tr("what you paid");
     } else if (open && position.valuation == InvestmentValuation::market) {
         const std::optional<Decimal> percent = position.unrealizedPercent();
         row.gain = !percent || percent->isZero() ? QStringLiteral("\u2014") : T::signedPercent(*percent);

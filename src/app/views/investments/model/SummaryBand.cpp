@@ -23,6 +23,9 @@ std::vector<InvestmentFigure> figures(const InvestmentSummary& summary, const Cu
     QString count = kelvo::trn("%ld holdings", "1 holding", summary.openCount);
     if (summary.latestPriceDate)
         count += BidiText::separator() + kelvo::tr("prices as of %@", T::date(*summary.latestPriceDate, "MMMd"));
+    // Prices the books have no rate to convert count at cost, and the note says so.
+    if (!summary.missingRates.empty())
+        count += BidiText::separator() + HoldingTexts::atCostWithoutRate(summary.missingRates, today);
     const Decimal unrealized = summary.value - summary.cost;
     const std::optional<Decimal> percent = summary.unrealizedPercent();
     return {

@@ -121,4 +121,9 @@ QString joined(const QStringList& parts) {
     return text;
 }
 
+QString lineOfParts(const QString& line) {
+    if (!interfaceIsRightToLeft() || !line.contains(QStringLiteral(" \u00B7 "))) return line;
+    return joined(line.split(QStringLiteral(" \u00B7 ")));
+}
+
 } // namespace kelvo::BidiText

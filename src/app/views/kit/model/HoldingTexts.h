@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include <QString>
 
 #include "core/base/Decimal.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
 #include "core/records/Holding.h"
 
 /// How every screen writes a quantity of a holding (the investments page and its sheets, the
@@ -25,5 +28,9 @@ namespace kelvo::HoldingTexts {
 [[nodiscard]] QString unitsText(const Holding& holding, const Decimal& quantity, int decimals);
 /// The same for a unit word as a holding stores it in English ("shares", or the user's own).
 [[nodiscard]] QString countedUnits(const Decimal& quantity, int decimals, std::string_view unit);
+
+/// That the holdings priced in `currencies`, which have no rate on `today`, count at cost:
+/// "SAR at cost · no Jan 1 rate".
+[[nodiscard]] QString atCostWithoutRate(const std::vector<CurrencyCode>& currencies, LocalDate today);
 
 } // namespace kelvo::HoldingTexts

@@ -58,7 +58,7 @@ std::optional<QString> subLine(const JournalEntry& entry, const std::optional<De
 
 Title title(const JournalEntry& entry, const std::optional<Decimal>& cashEffect, const CurrencyCode& reporting) {
     Title result;
-    result.memo = QString::fromStdString(entry.memo);
+    result.memo = BidiText::lineOfParts(QString::fromStdString(entry.memo));
     result.voided = entry.status == EntryStatus::void_;
     result.amount = cashEffect ? money(*cashEffect, reporting, true) : money(entry.totalDebits(2), reporting);
     result.amountRole = result.voided   ? ColorRole::textTertiary

@@ -22,7 +22,7 @@ LineView lineView(const LedgerItem& item, const Account& account, const LedgerNa
     const JournalLine& line = row.line();
     view.date = QString::fromStdString(Format::date(entry.date, crossesYear ? "yMMMd" : "MMMd"));
     view.number = QString::fromStdString(entry.number);
-    view.title = QString::fromStdString(entry.memo.empty() ? entry.number : entry.memo);
+    view.title = BidiText::lineOfParts(QString::fromStdString(entry.memo.empty() ? entry.number : entry.memo));
     view.debit = row.debit().signum() > 0;
 
     if (const std::string* contact = names.contactOf(entry, line)) view.subtitle.push_back({QString::fromStdString(*contact)});

@@ -103,7 +103,7 @@ RowView rowView(const JournalEntry& entry, bool journals, double width, const In
     row.selected = in.selectedID && *in.selectedID == entry.id;
     row.symbol = !effect ? QStringLiteral("book") : moneyIn ? QStringLiteral("arrow.down.left") : QStringLiteral("arrow.up.right");
     row.symbolRole = moneyIn ? ColorRole::positive : ColorRole::textTertiary;
-    row.memo = QString::fromStdString(entry.memo);
+    row.memo = BidiText::lineOfParts(QString::fromStdString(entry.memo));
     row.badgesBelow = width < 600 || characters(row.memo) > 44;
     row.compactAgent = row.badgesBelow || width < 640;
 

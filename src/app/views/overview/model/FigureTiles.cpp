@@ -6,6 +6,7 @@
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/HoldingTexts.h"
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
 #include "core/analytics/CompanyValue.h"
@@ -161,6 +162,8 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
         if (summary.latestPriceDate)
             tile.context +=
                 BidiText::separator() + kelvo::tr("prices %@", OverviewText::date(*summary.latestPriceDate, "MMMd", false));
+        if (!summary.missingRates.empty())
+            tile.context += BidiText::separator() + HoldingTexts::atCostWithoutRate(summary.missingRates, today);
         tile.series.clear();
         tile.target = Screen::investments;
         return tile;

@@ -3,9 +3,9 @@
 #include <QStringList>
 
 #include "app/l10n/Tr.h"
+#include "app/views/reports/model/ReportCells.h"
 #include "app/views/reports/model/ReportFootnote.h"
 #include "core/base/TextKey.h"
-#include "core/reports/RealizedGainsReport.h"
 #include "core/reports/ReportScale.h"
 
 namespace kelvo {
@@ -84,8 +84,8 @@ PrintedReport PrintedReport::prepare(const ReportContext& context, const Report&
 
     printed.columnTitles = ReportCaptions::columnTitles(context, report);
     for (const ReportRow& row : report.rows) {
-        if (RealizedIncome::heads(report, row)) {
-            printed.labels[row.id] = trc("Income", "investment income");
+        if (ReportCells::hasCaptions(report, row)) {
+            printed.labels[row.id] = ReportCells::captionedLabel();
             continue;
         }
         QString label = ReportCaptions::label(row, report);

@@ -69,6 +69,8 @@ ReportCell value(const Report& report, const ReportTableFit& fit, const ReportRo
 
 bool hasCaptions(const Report& report, const ReportRow& row) { return RealizedIncome::heads(report, row); }
 
+QString captionedLabel() { return trc("Income", "investment income"); }
+
 QString caption(int column) {
     const auto at = static_cast<std::size_t>(column) - RealizedIncome::firstColumn;
     if (column < 0 || at >= RealizedIncome::captions.size()) return {};

@@ -46,6 +46,9 @@ namespace ReportCells {
                                bool emptySection, bool muted);
 /// Whether the row is the realized-gains "income" row, which heads its columns with captions.
 [[nodiscard]] bool hasCaptions(const Report& report, const ReportRow& row);
+/// The label of that row, its captions standing beside it in the columns: the income's name
+/// alone ("Income", in Arabic دخل الاستثمار), on the screen, the paper and the spreadsheet alike.
+[[nodiscard]] QString captionedLabel();
 /// The caption over column `column` of that row: "Gross", "Tax withheld", "Net" over 1 to 3.
 [[nodiscard]] QString caption(int column);
 /// Whether the row's figures stand under those captions rather than the header's: the income

@@ -19,11 +19,14 @@ std::string text(const ReportContext& context, const Report& report) {
     appendCSVRow(text, header);
     for (const ReportRow& row : report.rows) {
         const int levels = row.indent + (row.style == ReportRowStyle::item || row.style == ReportRowStyle::detail ? 1 : 0);
+        const bool captioned = ReportCells::hasCaptions(report, row);
+        const QString label = captioned ? ReportCells::captionedLabel() : ReportCaptions::label(row, report);
         std::vector<std::string> fields{std::string(static_cast<std::size_t>(2 * std::max(0, levels)), ' ') +
-                                        ReportCaptions::label(row, report).toStdString()};
+                                        label.toStdString()};
         // The income's heading carries its captions in the columns the income's figures fill,
-        // as on screen, so a spreadsheet never heads a withheld tax "Cost".
-        if (ReportCells::hasCaptions(report, row)) {
+        // as on screen (its label the income's name alone), so a spreadsheet never heads a
+        // withheld tax "Cost".
+        if (captioned) {
             for (std::size_t i = 0; i < report.columns.size(); ++i)
                 fields.push_back(ReportCells::caption(static_cast<int>(i)).toStdString());
         }

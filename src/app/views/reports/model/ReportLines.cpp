@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "app/views/reports/model/ReportCaptions.h"
+#include "app/views/reports/model/ReportCells.h"
 #include "core/reports/RealizedGainsReport.h"
 
 namespace kelvo::ReportLines {
@@ -179,7 +180,7 @@ double height(const ReportLineLook& look, double content) {
 
 ReportLabelParts labelParts(const ReportLine& line, const Report& report, const Workspace& books, bool showsCodes) {
     const ReportRow& row = line.row;
-    if (RealizedIncome::heads(report, row)) return {std::nullopt, trc("Income", "investment income")};
+    if (ReportCells::hasCaptions(report, row)) return {std::nullopt, ReportCells::captionedLabel()};
     if (row.accountID && (row.style == ReportRowStyle::item || row.style == ReportRowStyle::detail) && !row.translate &&
         report.kind != ReportKind::realizedGains) {
         for (const Account& account : books.accounts) {
