@@ -409,6 +409,34 @@ TEST(DocumentPDFTest, JapaneseAndChinesePagesTakeTheirOwnFaceAndReadBackWhole) {
     }
 }
 
+// A French bill's header names its vendor as French writes it in a sentence, "de" elided before
+// a vowel, on the printed page as in the page's model, whatever the interface's language.
+TEST(DocumentPDFTest, AFrenchBillsHeaderElidesDeBeforeItsVendor) {
+    if (!pdfText(std::filesystem::path())) GTEST_SKIP() << "pdftotext is not installed";
+    const struct {
+        AppLanguage interface;
+        const char* vendor;
+        const char* header;
+    } cases[] = {{AppLanguage::fr, "Imprimerie Lumière", "Facture fournisseur d’Imprimerie Lumière"},
+                 {AppLanguage::en, "Imprimerie Lumière", "Facture fournisseur d’Imprimerie Lumière"},
+                 {AppLanguage::fr, "Lumen", "Facture fournisseur de Lumen"}};
+    for (const auto& [interface, vendor, header] : cases) {
+        SCOPED_TRACE(header);
+        TempFolder folder;
+        Books books(1);
+        const test::ScopedLanguage inInterface(interface);
+        books.shop.books.profile.documentLanguage = "fr";
+        const Contact printer{Uuid::random(), vendor, Contact::Kind::vendor};
+        books.shop.books.contacts.append(printer);
+        books.invoice.kind = DocumentKind::bill;
+        books.invoice.contactID = printer.id;
+        const std::filesystem::path path = folder / "BILL.pdf";
+        DocumentPDF::writeDocument(books.shop.books, books.request(), day("2026-03-10"), path);
+        const std::string text = *pdfText(path);
+        EXPECT_NE(text.find(header), std::string::npos) << header << "\n" << text;
+    }
+}
+
 TEST(DocumentPDFTest, AProtectedPDFOpensOnlyWithItsPassword) {
     TempFolder folder;
     Books books;
