@@ -9642,7 +9642,7 @@
     </message>
     <message>
         <source>Total assets</source>
-        <translation>Total de activos</translation>
+        <translation>Total activos</translation>
     </message>
     <message>
         <source>Total cost of revenue</source>

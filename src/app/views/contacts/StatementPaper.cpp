@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/ScriptFaces.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "core/agent/AgentTool.h"
@@ -33,15 +34,11 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 // the interface's family, amounts in the monospaced one, Arabic, Japanese and Chinese letters
 // from the Noto faces. Sized in pixels, as the kit's fonts are (points on the PDF's page).
 QFont pageFont(AppLanguage language, double size, QFont::Weight weight = QFont::Normal, bool amount = false) {
-    QStringList families;
-    if (amount) families << QStringLiteral("JetBrains Mono");
-    families << QStringLiteral("Inter");
-    if (language == AppLanguage::ar) families << QStringLiteral("Noto Sans Arabic");
-    if (language == AppLanguage::ja) families << QStringLiteral("Noto Sans CJK JP");
-    if (language == AppLanguage::zh) families << QStringLiteral("Noto Sans CJK SC");
-    families << QStringLiteral("Noto Sans") << QStringLiteral("Noto Sans Arabic") << QStringLiteral("Noto Sans CJK JP");
+    QStringList faces;
+    if (amount) faces << QStringLiteral("JetBrains Mono");
+    faces << QStringLiteral("Inter");
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(ScriptFaces::families(enumName(language), faces));
     font.setPixelSize(qRound(size));
     font.setWeight(weight);
     font.setKerning(true);

@@ -92,9 +92,11 @@ public:
         line->setSpacing(8);
         using L = TradePreviewLine::Look;
         const bool total = look == L::total;
+        // Every line wraps: a sale's cost says how it was taken ("Coût de 40 actions · moyenne de
+        // ce que vous avez payé, 10,00 € chacune"), longer in other languages than the card is wide.
         label_ = look == L::note ? TextLabel::made(Theme::system(11), ColorRole::textTertiary, QString(), this, true)
                                  : TextLabel::made(total ? Theme::uiMedium() : Theme::ui(), ColorRole::textSecondary,
-                                                   QString(), this);
+                                                   QString(), this, true);
         line->addWidget(label_, 1);
         if (look == L::note) return;
         amount_ = TextLabel::made(Theme::amount(12, total ? QFont::DemiBold : QFont::Medium), ColorRole::textPrimary,

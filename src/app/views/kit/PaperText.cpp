@@ -9,6 +9,8 @@
 
 namespace kelvo::PaperText {
 
+QString fontKey(const QFont& font) { return font.toString() + QChar(0) + font.families().join(QChar(0)); }
+
 bool shapedAlone(QChar c) {
     switch (c.unicode()) {
     case u'-':

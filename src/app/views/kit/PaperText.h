@@ -47,6 +47,11 @@ struct Laid {
 /// Gives the height the text took.
 double draw(QPainter& painter, const QRectF& box, const QString& text, const QTextOption& option);
 
+/// What tells `font` apart from any other font in a cache of laid texts or measures: its
+/// description with all its families, where `QFont::toString` names only the first, so that a
+/// Japanese page and a Chinese one never share a text laid in the other's face.
+[[nodiscard]] QString fontKey(const QFont& font);
+
 /// Whether `c` is laid out as a run of its own on paper (a dash, a sign): the interface face
 /// swaps such a character between figures or capitals for a glyph no character maps to, which a
 /// PDF's text layer cannot read back.

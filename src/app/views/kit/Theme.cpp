@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "app/views/kit/ScriptFaces.h"
 #include "core/base/Error.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
@@ -43,8 +44,13 @@ void notifyIfChanged(Appearance before, AccentColor accentBefore) {
     if (Theme::appearance() != before || Theme::accent() != accentBefore) Q_EMIT ThemeNotifier::instance().changed();
 }
 
+// `name`, then the interface language's face and the faces of the other scripts: the letters
+// of that language the family does not write come from its own face rather than from the one
+// the system's locale prefers (a Japanese interface's kanji in the Chinese face on a computer set
+// to Chinese, say).
 QFont family(const QString& name, double pixels, QFont::Weight weight) {
-    QFont font(name);
+    QFont font;
+    font.setFamilies(ScriptFaces::families(Format::state().language, {name}));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     font.setWeight(weight);
     font.setStyleStrategy(QFont::PreferAntialias);
@@ -52,11 +58,8 @@ QFont family(const QString& name, double pixels, QFont::Weight weight) {
 }
 
 QString uiFamily() {
-    const QString language = QString::fromStdString(Format::state().language);
-    if (language.startsWith(u"ar")) return QStringLiteral("Noto Sans Arabic");
-    if (language.startsWith(u"ja")) return QStringLiteral("Noto Sans CJK JP");
-    if (language.startsWith(u"zh")) return QStringLiteral("Noto Sans CJK SC");
-    return QStringLiteral("Inter");
+    const QString face = ScriptFaces::of(Format::state().language);
+    return face.isEmpty() ? QStringLiteral("Inter") : face;
 }
 
 // The settings portal's answers: the value of a Read reply is a variant inside a variant.
@@ -168,6 +171,17 @@ QFont Theme::amount(double pixels, QFont::Weight weight) {
     QFont font = family(QStringLiteral("JetBrains Mono"), pixels, weight);
     font.setStyleHint(QFont::Monospace);
     return font;
+}
+
+void Theme::followLanguage() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+    // The desktop's font as the application started, before any language's face was added.
+    static const QStringList desktopFamilies = QApplication::font().families();
+    QFont font = QApplication::font();
+    const QStringList families = ScriptFaces::families(Format::state().language, desktopFamilies);
+    if (font.families() == families) return;
+    font.setFamilies(families);
+    QApplication::setFont(font);
 }
 
 QColor Theme::shadow(FloatingShadow kind) {

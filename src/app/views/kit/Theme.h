@@ -71,6 +71,11 @@ public:
     [[nodiscard]] static QFont system(double pixels, QFont::Weight weight = QFont::Normal);
     /// The font of amounts and codes: monospaced; in Arabic a font whose digits are of equal width.
     [[nodiscard]] static QFont amount(double pixels, QFont::Weight weight = QFont::Normal);
+    /// Gives the application's own font (menus, fields, every widget without a font of the
+    /// kit) the interface language's face after the desktop's, as the kit's fonts have it, so
+    /// Japanese reads in the Japanese face whatever the computer's locale. Call after the
+    /// interface language changes; nothing without a window application.
+    static void followLanguage();
 
     /// The black shadow colour of floating cards and paper, with its appearance's opacity.
     [[nodiscard]] static QColor shadow(FloatingShadow kind);

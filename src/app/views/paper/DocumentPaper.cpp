@@ -18,6 +18,7 @@
 
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/PaperText.h"
+#include "app/views/kit/ScriptFaces.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/model/ColorContrast.h"
 #include "app/views/kit/model/LogoFraming.h"
@@ -119,23 +120,16 @@ private:
 
     QFont font(double size, QFont::Weight weight, Face face = Face::sans, double tracking = 0,
                bool italic = false) const {
-        QStringList families;
+        QStringList faces;
         const AppLanguage language = page_.language();
-        if (face == Face::mono) families << QStringLiteral("JetBrains Mono");
-        if (face == Face::serif) {
-            families << QStringLiteral("Noto Serif");
-            if (language == AppLanguage::ar) families << QStringLiteral("Noto Naskh Arabic");
-        }
+        if (face == Face::mono) faces << QStringLiteral("JetBrains Mono");
+        // The serif face writes Arabic in the serif Naskh.
+        if (face == Face::serif) faces << QStringLiteral("Noto Serif") << QStringLiteral("Noto Naskh Arabic");
         // Latin text keeps the interface font's metrics on every page; Arabic, Japanese and
-        // Chinese letters come from the Noto faces.
-        if (face == Face::sans) families << QStringLiteral("Inter");
-        if (language == AppLanguage::ar) families << QStringLiteral("Noto Sans Arabic");
-        if (language == AppLanguage::ja) families << QStringLiteral("Noto Sans CJK JP");
-        if (language == AppLanguage::zh) families << QStringLiteral("Noto Sans CJK SC");
-        families << QStringLiteral("Inter") << QStringLiteral("Noto Sans") << QStringLiteral("Noto Sans Arabic")
-                 << QStringLiteral("Noto Sans CJK JP");
+        // Chinese letters come from the language's Noto face.
+        if (face == Face::sans) faces << QStringLiteral("Inter");
         QFont font;
-        font.setFamilies(families);
+        font.setFamilies(ScriptFaces::families(enumName(language), faces));
         font.setPointSizeF(size);
         font.setWeight(weight);
         font.setItalic(italic);
@@ -150,8 +144,9 @@ private:
     Laid lay(const std::string& text, const QFont& font, double width, Align align, int maxLines = 0) const {
         // The split measures the same rows on many candidate pages: each text is laid out once.
         static thread_local QHash<QString, Laid> cache;
-        const QString key = qs(text) + QChar(0) + font.toString() + QChar(0) + QString::number(width, 'g', 10) +
-                            QChar(0) + QString::number(static_cast<int>(align) * 100 + maxLines) + (rtl_ ? u'r' : u'l');
+        const QString key = qs(text) + QChar(0) + PaperText::fontKey(font) + QChar(0) +
+                            QString::number(width, 'g', 10) + QChar(0) +
+                            QString::number(static_cast<int>(align) * 100 + maxLines) + (rtl_ ? u'r' : u'l');
         if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
         if (cache.size() > 50000) cache.clear();
         Laid laid = layOut(text, font, width, align, maxLines);
@@ -197,7 +192,7 @@ private:
     /// The metrics of a font, made once per font: measuring a page asks for them thousands of times.
     static const QFontMetricsF& metrics(const QFont& f) {
         static thread_local QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-        const QString key = f.toString();
+        const QString key = PaperText::fontKey(f);
         auto found = cache.find(key);
         if (found == cache.end()) found = cache.insert(key, std::make_shared<QFontMetricsF>(f, measureDevice()));
         return **found;
@@ -210,7 +205,7 @@ private:
 
     double natural(const std::string& s, const QFont& f) const {
         static thread_local QHash<QString, double> cache;
-        const QString key = qs(s) + QChar(0) + f.toString();
+        const QString key = qs(s) + QChar(0) + PaperText::fontKey(f);
         if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
         if (cache.size() > 50000) cache.clear();
         const double width = metrics(f).horizontalAdvance(qs(s));

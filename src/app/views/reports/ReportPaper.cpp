@@ -21,6 +21,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/PaperText.h"
+#include "app/views/kit/ScriptFaces.h"
 #include "app/views/reports/model/ReportCells.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -45,7 +46,7 @@ public:
     double width(const QString& text, const PrintFont& printFont) const override {
         static QHash<QString, double> cache;
         const QFont f = font(printFont);
-        const QString key = text + QChar(0) + f.toString();
+        const QString key = text + QChar(0) + PaperText::fontKey(f);
         if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
         if (cache.size() > 20000) cache.clear();
         const double w = QFontMetricsF(f, measureDevice()).horizontalAdvance(text);
@@ -512,16 +513,15 @@ double paintNote(Canvas& canvas, const ReportNote& note, const QString& company,
 } // namespace
 
 QFont font(const PrintFont& printFont) {
-    QStringList families;
+    // Arabic pages take their figures, too, from the Arabic face; other pages their Latin
+    // letters and figures from the Latin faces.
+    QStringList faces;
     const std::string language = Format::state().language;
-    if (printFont.mono && !Format::isRightToLeft(language)) families << QStringLiteral("JetBrains Mono");
-    if (Format::isRightToLeft(language)) families << QStringLiteral("Noto Sans Arabic");
-    if (language.rfind("ja", 0) == 0) families << QStringLiteral("Noto Sans CJK JP");
-    if (language.rfind("zh", 0) == 0) families << QStringLiteral("Noto Sans CJK SC");
-    families << QStringLiteral("Inter") << QStringLiteral("Noto Sans") << QStringLiteral("Noto Sans Arabic")
-             << QStringLiteral("Noto Sans CJK JP");
+    if (Format::isRightToLeft(language)) faces << QStringLiteral("Noto Sans Arabic");
+    else if (printFont.mono) faces << QStringLiteral("JetBrains Mono");
+    faces << QStringLiteral("Inter");
     QFont f;
-    f.setFamilies(families);
+    f.setFamilies(ScriptFaces::families(language, faces));
     f.setPointSizeF(printFont.size);
     f.setWeight(printFont.weight == PrintFont::Weight::semibold ? QFont::DemiBold
                 : printFont.weight == PrintFont::Weight::medium ? QFont::Medium

@@ -17,6 +17,7 @@ AppStoreHooks programHooks(Preferences& preferences) {
     hooks.useLanguage = [](const std::string& code) {
         L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::system));
         Format::setLanguage(std::string(enumName(L10n::language())));
+        Theme::followLanguage();
     };
     hooks.applyRegion = [&preferences] { RegionPreferences::apply(preferences, false); };
     hooks.reportingCurrency = [](const CurrencyCode& currency, int) { Format::setReportingCurrency(currency); };

@@ -1,6 +1,7 @@
 #include "app/views/kit/PaperFile.h"
 #include "app/views/kit/PaperPDF.h"
 #include "app/views/kit/PaperText.h"
+#include "app/views/kit/ScriptFaces.h"
 #include "app/views/taxes/TaxReturnPaper.h"
 
 #include <QFontMetricsF>
@@ -24,6 +25,17 @@ constexpr double margin = 48;
 
 QColor grey(double white) { return QColor::fromRgbF(static_cast<float>(white), static_cast<float>(white), static_cast<float>(white)); }
 
+// The interface's font at `pixels` (its amounts' with `amount`), its Latin letters and figures
+// from the Latin faces, whose glyphs the PDF's text layer reads back (`ScriptFaces::families`).
+QFont paperFont(double pixels, QFont::Weight weight = QFont::Normal, bool amount = false) {
+    QFont font = amount ? Theme::amount(pixels, weight) : Theme::system(pixels, weight);
+    const std::string language = Format::state().language;
+    if (!Format::isRightToLeft(language))
+        font.setFamilies(
+            ScriptFaces::families(language, {amount ? QStringLiteral("JetBrains Mono") : QStringLiteral("Inter")}));
+    return font;
+}
+
 // Draws `text` wrapped into the width from `top` and gives the height it took.
 double block(QPainter& painter, const QString& text, const QFont& font, const QColor& color, double top) {
     painter.setFont(font);
@@ -40,27 +52,27 @@ void paint(QPainter& painter, const ReturnPaper::Page& page, const CurrencyCode&
     painter.save();
     painter.fillRect(QRectF(0, 0, pageWidth, pageHeight), Qt::white);
     double top = margin;
-    top += block(painter, page.business, Theme::system(13, QFont::DemiBold), Qt::black, top) + 4;
-    top += block(painter, page.title, Theme::system(22, QFont::DemiBold), Qt::black, top) + 4;
-    top += block(painter, page.period, Theme::system(11), grey(0.4), top) + 18;
+    top += block(painter, page.business, paperFont(13, QFont::DemiBold), Qt::black, top) + 4;
+    top += block(painter, page.title, paperFont(22, QFont::DemiBold), Qt::black, top) + 4;
+    top += block(painter, page.period, paperFont(11), grey(0.4), top) + 18;
     for (const ReturnPaper::Line& line : page.lines) {
         const QRectF row(margin, top, pageWidth - 2 * margin, 30);
         painter.setPen(Qt::black);
-        painter.setFont(Theme::system(12, line.bold ? QFont::DemiBold : QFont::Normal));
+        painter.setFont(paperFont(12, line.bold ? QFont::DemiBold : QFont::Normal));
         QTextOption option(Qt::AlignVCenter | Qt::AlignLeft);
         option.setWrapMode(QTextOption::NoWrap);
         PaperText::draw(painter, row, line.label, option);
-        painter.setFont(Theme::amount(12, line.bold ? QFont::DemiBold : QFont::Normal));
+        painter.setFont(paperFont(12, line.bold ? QFont::DemiBold : QFont::Normal, true));
         option.setAlignment(Qt::AlignVCenter | Qt::AlignRight);
         PaperText::draw(painter, row, QString::fromStdString(Format::money(line.value, reporting)), option);
         painter.fillRect(QRectF(margin, top + 29, row.width(), 1), grey(0.85));
         top += 30;
     }
     top += 18;
-    top += block(painter, page.account, Theme::system(10), grey(0.4), top) + 18;
-    if (page.paid) block(painter, *page.paid, Theme::system(10), grey(0.4), top);
+    top += block(painter, page.account, paperFont(10), grey(0.4), top) + 18;
+    if (page.paid) block(painter, *page.paid, paperFont(10), grey(0.4), top);
     // The footnote sits at the foot of the page.
-    const QFont small = Theme::system(9);
+    const QFont small = paperFont(9);
     const double footHeight = QFontMetricsF(small).height() * 2;
     block(painter, page.footnote, small, grey(0.5), pageHeight - margin - footHeight);
     painter.restore();

@@ -246,6 +246,38 @@ TEST_F(InvestmentsWidgets, ASellOfMoreThanHeldSaysWhatWasHeldOrThatNothingWas) {
     }
 }
 
+// A sale's preview shows its lines whole at both window sizes, also where a language says how the
+// cost was taken at more length than the card is wide (French).
+TEST_F(InvestmentsWidgets, ASalesPreviewShowsItsLinesWholeInALongerLanguage) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        const test::ScopedLanguage inFrench(AppLanguage::fr);
+        Books b;
+        const Holding stock = b.holding("Orange SA");
+        (void)b.put(TradeKind::buy, stock, "2026-01-10", "100", "10");
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        SheetInWindow shown(new TradeEditor(store, context, std::nullopt, stock.id, TradeKind::sell, b.today, [] {}),
+                            size.size);
+        auto* quantity = shown.find<NumberField>("tradeQuantity");
+        auto* price = shown.find<NumberField>("tradePrice");
+        ASSERT_TRUE(quantity && price);
+        typeKeyByKey(quantity->editor(), QStringLiteral("40"));
+        typeKeyByKey(price->editor(), QStringLiteral("12"));
+        letEventsRun();
+        auto* preview = shown.find<QWidget>("tradePreview");
+        ASSERT_TRUE(preview && preview->isVisible());
+        int lines = 0;
+        for (const TextLabel* label : preview->findChildren<TextLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty()) continue;
+            ++lines;
+            EXPECT_EQ(label->shownText(), label->text()) << "cut: " << label->shownText().toStdString();
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
+        }
+        EXPECT_GE(lines, 4);
+    }
+}
+
 TEST_F(InvestmentsWidgets, SavingATradeRecordsItAndClosesTheEditor) {
     Books b;
     const Holding stock = b.holding("Stock");

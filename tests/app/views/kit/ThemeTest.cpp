@@ -1,10 +1,14 @@
 #include <QApplication>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include "app/views/kit/ScriptFaces.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "core/money/Format.h"
@@ -62,6 +66,35 @@ TEST(ThemeTest, FontsComeFromTheInstalledFamiliesAtPixelSizes) {
     }
     const test::ScopedFormatLanguage formatsInJapanese("ja");
     EXPECT_TRUE(QFontInfo(Theme::ui()).family().startsWith(QStringLiteral("Noto Sans CJK")));
+}
+
+// The window writes Japanese in the Japanese face and Chinese in the Chinese one, whose kanji
+// and hanzi differ in shape, in the kit's fonts and in the application's own (a menu's, a
+// field's) alike, whatever face the computer's locale prefers.
+TEST(ThemeTest, TheInterfaceLanguagePicksItsCJKFace) {
+    // The face that paints the ideograph of a text in `font`.
+    const auto ideographFace = [](const QFont& font) {
+        QTextLayout layout(QStringLiteral("Kelvo 骨 2026"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            if (run.rawFont().familyName().contains(QStringLiteral("CJK"))) return run.rawFont().familyName();
+        return QString();
+    };
+    const QStringList desktopFamilies = QApplication::font().families();
+    for (const auto& [language, face] :
+         {std::pair{"ja", "Noto Sans CJK JP"}, std::pair{"zh-Hans", "Noto Sans CJK SC"}}) {
+        SCOPED_TRACE(language);
+        const test::ScopedFormatLanguage inLanguage(language);
+        Theme::followLanguage();
+        EXPECT_EQ(ideographFace(Theme::ui()), QString::fromUtf8(face));
+        EXPECT_EQ(ideographFace(Theme::amount(12)), QString::fromUtf8(face));
+        EXPECT_EQ(ideographFace(QApplication::font()), QString::fromUtf8(face));
+    }
+    const test::ScopedFormatLanguage inEnglish("en");
+    Theme::followLanguage();
+    EXPECT_EQ(QApplication::font().families(), ScriptFaces::families("en", desktopFamilies));
 }
 
 TEST(ThemeTest, CurvesEndWhereTheyShould) {

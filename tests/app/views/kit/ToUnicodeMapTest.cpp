@@ -48,6 +48,14 @@ TEST(ToUnicodeMapTest, GlyphsSharedWithALookAlikeReadAsTheCharacterMeant) {
          "1 beginbfrange\n<0005> <0006> <30EB>\nendbfrange\n"},
         {"in a Latin font those symbols are themselves",
          "3 beginbfchar\n<0001> <0041>\n<0002> <2027>\n<0003> <2215>\nendbfchar\n", std::nullopt},
+        {"Arabic shaped forms read as their letters, a lam-alef as its alef and lam in the order "
+         "readers turn round: مرحبا, لا, لل",
+         "6 beginbfchar\n<0001> <FEE3>\n<0002> <FEAE>\n<0003> <FEA3>\n<0004> <FE92>\n<0005> <FE8E>\n"
+         "<0006> <FEFB>\nendbfchar\n1 beginbfrange\n<0007> <0008> <FEDF>\nendbfrange\n",
+         "6 beginbfchar\n<0001> <0645>\n<0002> <0631>\n<0003> <062D>\n<0004> <0628>\n<0005> <0627>\n"
+         "<0006> <06270644>\nendbfchar\n1 beginbfrange\n<0007> <0008> [<0644> <0644>]\nendbfrange\n"},
+        {"the first and last shaped forms: hamza, and yeh's medial form", "2 beginbfchar\n<0001> <FE80>\n<0002> <FEF4>\nendbfchar\n",
+         "2 beginbfchar\n<0001> <0621>\n<0002> <064A>\nendbfchar\n"},
         {"a map without look-alikes stands",
          "1 beginbfrange\n<0001> <000A> <0030>\nendbfrange\n1 beginbfchar\n<000B> <00E9>\nendbfchar\n", std::nullopt},
     };

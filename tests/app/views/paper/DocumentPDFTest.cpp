@@ -374,6 +374,69 @@ TEST(DocumentPDFTest, ChineseAndJapaneseInvoicesReadBackAsPainted) {
     }
 }
 
+// A page's language picks its CJK face, whatever was printed before it: Japanese in the
+// Japanese face and Chinese in the Chinese one, whose kanji and hanzi differ in shape (骨, 直).
+// Every character either page paints reads back from its text, the number, the tax id and the
+// figures among the ideographs too.
+TEST(DocumentPDFTest, JapaneseAndChinesePagesTakeTheirOwnFaceAndReadBackWhole) {
+    const struct {
+        AppLanguage language;
+        const char* face;
+        const char* otherFace;
+        const char* date;
+    } cases[] = {{AppLanguage::ja, "NotoSansCJKjp", "NotoSansCJKsc", "2026年3月1日"},
+                 {AppLanguage::zh, "NotoSansCJKsc", "NotoSansCJKjp", "2026年3月1日"},
+                 {AppLanguage::ja, "NotoSansCJKjp", "NotoSansCJKsc", "2026年3月31日"}};
+    if (!pdfText(std::filesystem::path()) || !pdfFonts(std::filesystem::path()))
+        GTEST_SKIP() << "pdftotext or pdffonts is not installed";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(enumName(c.language));
+        TempFolder folder;
+        Books books(2);
+        const test::ScopedLanguage inLanguage(c.language);
+        books.shop.books.profile.documentLanguage = std::string(enumName(c.language));
+        books.shop.books.profile.taxID = "T1234567890123";
+        books.invoice.number = "INV-0001";
+        books.invoice.lines.front().description = "直営店の骨董 2026 design";
+        const std::filesystem::path path = folder / "INV-0001.pdf";
+        DocumentPDF::writeDocument(books.shop.books, books.request(), day("2026-03-10"), path);
+        const std::string fonts = *pdfFonts(path);
+        EXPECT_NE(fonts.find(c.face), std::string::npos) << fonts;
+        EXPECT_EQ(fonts.find(c.otherFace), std::string::npos) << fonts;
+        const std::string text = *pdfText(path);
+        for (const std::string piece : {"INV-0001", "T1234567890123", c.date, "直営店の骨董 2026 design"})
+            EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    }
+}
+
+// A French bill's header names its vendor as French writes it in a sentence, "de" elided before
+// a vowel, on the printed page as in the page's model, whatever the interface's language.
+TEST(DocumentPDFTest, AFrenchBillsHeaderElidesDeBeforeItsVendor) {
+    if (!pdfText(std::filesystem::path())) GTEST_SKIP() << "pdftotext is not installed";
+    const struct {
+        AppLanguage interface;
+        const char* vendor;
+        const char* header;
+    } cases[] = {{AppLanguage::fr, "Imprimerie Lumière", "Facture fournisseur d’Imprimerie Lumière"},
+                 {AppLanguage::en, "Imprimerie Lumière", "Facture fournisseur d’Imprimerie Lumière"},
+                 {AppLanguage::fr, "Lumen", "Facture fournisseur de Lumen"}};
+    for (const auto& [interface, vendor, header] : cases) {
+        SCOPED_TRACE(header);
+        TempFolder folder;
+        Books books(1);
+        const test::ScopedLanguage inInterface(interface);
+        books.shop.books.profile.documentLanguage = "fr";
+        const Contact printer{Uuid::random(), vendor, Contact::Kind::vendor};
+        books.shop.books.contacts.append(printer);
+        books.invoice.kind = DocumentKind::bill;
+        books.invoice.contactID = printer.id;
+        const std::filesystem::path path = folder / "BILL.pdf";
+        DocumentPDF::writeDocument(books.shop.books, books.request(), day("2026-03-10"), path);
+        const std::string text = *pdfText(path);
+        EXPECT_NE(text.find(header), std::string::npos) << header << "\n" << text;
+    }
+}
+
 TEST(DocumentPDFTest, AProtectedPDFOpensOnlyWithItsPassword) {
     TempFolder folder;
     Books books;

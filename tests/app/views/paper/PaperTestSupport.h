@@ -27,6 +27,16 @@ inline std::optional<std::string> pdfText(const std::filesystem::path& path, con
     return process.readAllStandardOutput().toStdString();
 }
 
+/// The fonts the PDF at `path` embeds as pdffonts lists them, one a line; none when pdffonts
+/// is not installed.
+inline std::optional<std::string> pdfFonts(const std::filesystem::path& path) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty()) return std::nullopt;
+    QProcess process;
+    process.start(QStringLiteral("pdffonts"), {QString::fromStdString(path.string())});
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput().toStdString();
+}
+
 /// `text` with its Arabic presentation forms (the joined shapes pdftotext reads from Arabic
 /// pages) as their letters, as a program pasted into writes them; every other character, CJK
 /// ones included, as read.

@@ -736,7 +736,14 @@ TEST_F(ReportPrintTest, RealizedGainsPrintTheIncomeUnderItsCaptionsAndWholeShare
                 if (run.front()->left >= figure.right || run.back()->right <= figure.left) continue;
                 if (rightToLeft) std::reverse(run.begin(), run.end());
                 QString text;
-                for (const PdfWord* w : run) text += w->text;
+                for (const PdfWord* w : run) {
+                    // An Arabic word here is one glyph, its characters as painted, right to left
+                    // (a lam-alef's alef before its lam): it turns round with the run.
+                    QString word = w->text;
+                    if (rightToLeft && !word.isEmpty() && word.front().direction() == QChar::DirAL)
+                        std::reverse(word.begin(), word.end());
+                    text += word;
+                }
                 return text;
             }
             return QString();
@@ -783,6 +790,37 @@ TEST_F(ReportPrintTest, TheFiguresOfTheAnalyticsAndForecastPagesPrintTheirLabels
             if (std::string(language) == "en")
                 EXPECT_NE(text->find("Dividends and interest"), std::string::npos) << *text;
         }
+    }
+}
+
+// Every character a report prints reads back from its PDF's text layer, in every script: a
+// Japanese or Chinese page's figures and Latin letters too, which the CJK faces draw with
+// glyphs their character map does not name, and Arabic as its letters.
+TEST_F(ReportPrintTest, EveryPrintedCharacterReadsBackInEveryScript) {
+    books.name = "Harbor Studio KK";
+    books.profile.taxID = "T1234567890123";
+    Report report;
+    report.kind = ReportKind::profitAndLoss;
+    report.columns = {month("2026-01-01", "2026-12-31")};
+    report.rows = {row("sales", "INV-0001 · 請求書 2026", ReportRowStyle::item, {dec("1234.5")}),
+                   row("net", "Net 2026 مرحبا السلام", ReportRowStyle::grand, {dec("1234.5")})};
+    for (const AppLanguage language :
+         {AppLanguage::en, AppLanguage::fr, AppLanguage::ja, AppLanguage::zh, AppLanguage::ar}) {
+        SCOPED_TRACE(enumName(language));
+        const test::ScopedLanguage inLanguage(language);
+        ReportWriterOptions options;
+        options.paper = PaperSize::a4;
+        test::TempFolder folder;
+        const std::filesystem::path file = folder.path() / "report.pdf";
+        ReportPaper::writePDF(ReportPaper::reportPages(context(), report, options), options.pageWidth(),
+                              options.pageHeight(), file);
+        const std::optional<std::string> text = pdfText(file);
+        if (!text) GTEST_SKIP() << "pdftotext is not installed";
+        for (const char* piece : {"Harbor Studio KK", "INV-0001", "請求書 2026", "Net 2026", "T1234567890123", "مرحبا السلام"})
+            EXPECT_NE(text->find(piece), std::string::npos) << piece << "\n" << *text;
+        // Arabic reads as its letters, not as the shaped forms painted (ﻣﺮﺣﺒﺎ, ﺍﻟﺴﻼﻡ).
+        for (const char32_t c : QString::fromStdString(*text).toUcs4())
+            EXPECT_FALSE(c >= 0xFE70 && c <= 0xFEFF) << std::hex << static_cast<unsigned>(c) << "\n" << *text;
     }
 }
 

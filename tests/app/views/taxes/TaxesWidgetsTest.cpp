@@ -36,6 +36,7 @@
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "core/tax/TaxReturnActions.h"
+#include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "support/TestWindow.h"
@@ -464,6 +465,27 @@ TEST(TaxReturnPaperTest, ThePDFIsOneLetterPage) {
     } catch (const std::exception& error) {
         EXPECT_EQ(std::string(error.what()),
                   "Couldn\u2019t write the PDF to " + unwritable.string() + ": No such file or directory.");
+    }
+}
+
+// A Japanese or Chinese return's figures and Latin letters read back from its text layer as
+// printed, among the ideographs.
+TEST(TaxReturnPaperTest, AJapaneseOrChineseReturnReadsBackItsFiguresAndName) {
+    for (const AppLanguage language : {AppLanguage::ja, AppLanguage::zh}) {
+        SCOPED_TRACE(enumName(language));
+        const test::ScopedLanguage inLanguage(language);
+        TaxBooks t;
+        t.books.profile.legalName = "Acme Studio 2024 KK";
+        const TaxReturn r = handReturn(t, "2024-01-01", "2024-03-31", "2024-04-30", "100");
+        TempFolder folder;
+        const std::filesystem::path file = folder.path() / "Return.pdf";
+        TaxReturnPaper::write(t.books, r, day("2024-05-10"), file);
+        QPdfDocument document;
+        ASSERT_EQ(document.load(QString::fromStdString(file.string())), QPdfDocument::Error::None);
+        const QString text = document.getAllText(0).text();
+        const ReturnPaper::Page page = ReturnPaper::page(r, QStringLiteral("Acme Studio 2024 KK"), day("2024-05-10"));
+        for (const QString& piece : {QStringLiteral("Acme Studio 2024 KK"), page.period})
+            EXPECT_TRUE(text.contains(piece)) << piece.toStdString() << "\n" << text.toStdString();
     }
 }
 

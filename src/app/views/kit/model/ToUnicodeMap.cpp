@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace kelvo::ToUnicodeMap {
@@ -86,6 +87,36 @@ constexpr LookAlike cjkMarks[] = {
     {0x2003, 0x3000}, {0x2027, 0x30FB}, {0x2215, 0xFF0F}, {0x2329, 0x3008},
     {0x232A, 0x3009}, {0x3ADA, 0x66F6}, {0x3B35, 0x80F6},
 };
+
+// The Arabic letters in the order of their shaped forms (Arabic Presentation Forms-B, from
+// U+FE80), each with how many forms it has there: isolated and final, and initial and medial
+// for a letter that joins on both sides. The lam-alef ligatures follow, from U+FEF5.
+struct ShapedLetter {
+    char32_t letter;
+    unsigned forms;
+};
+constexpr ShapedLetter shapedLetters[] = {
+    {0x0621, 1}, {0x0622, 2}, {0x0623, 2}, {0x0624, 2}, {0x0625, 2}, {0x0626, 4}, {0x0627, 2}, {0x0628, 4},
+    {0x0629, 2}, {0x062A, 4}, {0x062B, 4}, {0x062C, 4}, {0x062D, 4}, {0x062E, 4}, {0x062F, 2}, {0x0630, 2},
+    {0x0631, 2}, {0x0632, 2}, {0x0633, 4}, {0x0634, 4}, {0x0635, 4}, {0x0636, 4}, {0x0637, 4}, {0x0638, 4},
+    {0x0639, 4}, {0x063A, 4}, {0x0641, 4}, {0x0642, 4}, {0x0643, 4}, {0x0644, 4}, {0x0645, 4}, {0x0646, 4},
+    {0x0647, 4}, {0x0648, 2}, {0x0649, 2}, {0x064A, 4},
+};
+constexpr char32_t lamAlefs[] = {0x0622, 0x0623, 0x0625, 0x0627};
+
+// The letters a shaped Arabic form stands for: its letter, or for a lam-alef its alef and lam.
+// Those two are written in the order they are painted, right to left: readers (poppler, pdfium)
+// take a glyph's characters so and turn the run round, which reads lam and alef.
+std::u32string shapedLettersOf(char32_t code) {
+    if (code >= 0xFEF5 && code <= 0xFEFC) return {lamAlefs[(code - 0xFEF5) / 2], 0x0644};
+    if (code < 0xFE80) return {};
+    char32_t first = 0xFE80;
+    for (const ShapedLetter& shaped : shapedLetters) {
+        if (code < first + shaped.forms) return {shaped.letter};
+        first += shaped.forms;
+    }
+    return {};
+}
 
 template <std::size_t N>
 std::optional<char32_t> meantIn(const LookAlike (&table)[N], char32_t code) {
@@ -188,17 +219,20 @@ std::optional<char32_t> characterOf(const std::vector<char16_t>& units) {
     return std::nullopt;
 }
 
-std::string hexOf(char32_t code) {
+// The hex string of the UTF-16 units of `characters`.
+std::string hexOf(const std::u32string& characters) {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string text = "<";
     const auto unit = [&](char32_t value) {
         for (int shift = 12; shift >= 0; shift -= 4) text += digits[(value >> shift) & 0xF];
     };
-    if (code < 0x10000) {
-        unit(code);
-    } else {
-        unit(0xD800 + ((code - 0x10000) >> 10));
-        unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+    for (const char32_t code : characters) {
+        if (code < 0x10000) {
+            unit(code);
+        } else {
+            unit(0xD800 + ((code - 0x10000) >> 10));
+            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
     }
     return text + ">";
 }
@@ -271,6 +305,11 @@ char32_t readAs(char32_t code, bool cjkFont) {
     return code;
 }
 
+std::u32string readsAs(char32_t code, bool cjkFont) {
+    if (std::u32string letters = shapedLettersOf(code); !letters.empty()) return letters;
+    return {readAs(code, cjkFont)};
+}
+
 std::optional<std::string> corrected(std::string_view cmap) {
     const std::vector<Target> found = targets(cmap, tokens(cmap));
     std::vector<std::vector<char32_t>> named;
@@ -287,8 +326,8 @@ std::optional<std::string> corrected(std::string_view cmap) {
         bool changes = false;
         std::string written;
         for (const char32_t code : named[t]) {
-            const char32_t meant = readAs(code, cjkFont);
-            changes = changes || meant != code;
+            const std::u32string meant = readsAs(code, cjkFont);
+            changes = changes || meant != std::u32string{code};
             written += (written.empty() ? "" : " ") + hexOf(meant);
         }
         if (!changes) continue;
