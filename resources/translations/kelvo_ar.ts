@@ -22545,5 +22545,9 @@
         <source>Total income [investment income]</source>
         <translation>إجمالي دخل الاستثمار</translation>
     </message>
+    <message>
+        <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
+        <translation>كمية مثل %@ قد تُقرأ كسورًا عشرية أو آلافًا، ولا يوجد رقم آخر في الملف يبيّن ذلك: لذا تُستبعد هذه الصفوف.</translation>
+    </message>
 </context>
 </TS>

@@ -21641,5 +21641,9 @@
         <source>Total income [investment income]</source>
         <translation>Summe Kapitalerträge</translation>
     </message>
+    <message>
+        <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
+        <translation>Eine Menge wie %@ kann Dezimalstellen oder Tausender bedeuten, und keine andere Zahl der Datei zeigt, was gemeint ist: Diese Zeilen bleiben außen vor.</translation>
+    </message>
 </context>
 </TS>

@@ -21641,5 +21641,9 @@
         <source>Total income [investment income]</source>
         <translation>Total ingresos</translation>
     </message>
+    <message>
+        <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
+        <translation>Una cantidad como %@ puede leerse con decimales o en miles, y ningún otro número del archivo indica cuál: esas filas se dejan fuera.</translation>
+    </message>
 </context>
 </TS>

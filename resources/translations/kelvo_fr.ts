@@ -21641,5 +21641,9 @@
         <source>Total income [investment income]</source>
         <translation>Total des revenus</translation>
     </message>
+    <message>
+        <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
+        <translation>Une quantité comme %@ peut se lire en décimales ou en milliers, et aucun autre nombre du fichier ne l’indique : ces lignes sont laissées de côté.</translation>
+    </message>
 </context>
 </TS>

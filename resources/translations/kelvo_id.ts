@@ -21415,5 +21415,9 @@
         <source>Total income [investment income]</source>
         <translation>Total pendapatan</translation>
     </message>
+    <message>
+        <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
+        <translation>Jumlah seperti %@ bisa berarti desimal atau ribuan, dan tidak ada angka lain di file yang menunjukkan yang mana: baris tersebut tidak diimpor.</translation>
+    </message>
 </context>
 </TS>

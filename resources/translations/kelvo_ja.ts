@@ -21415,5 +21415,9 @@
         <source>Total income [investment income]</source>
         <translation>収益合計</translation>
     </message>
+    <message>
+        <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
+        <translation>%@ のような数量は小数とも千単位とも読め、ファイル内のほかの数値からも判断できないため、これらの行は取り込みません。</translation>
+    </message>
 </context>
 </TS>

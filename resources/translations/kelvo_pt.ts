@@ -21641,5 +21641,9 @@
         <source>Total income [investment income]</source>
         <translation>Total de rendimentos</translation>
     </message>
+    <message>
+        <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
+        <translation>Uma quantidade como %@ pode ser lida com casas decimais ou em milhares, e nenhum outro número do arquivo mostra qual: essas linhas ficam de fora.</translation>
+    </message>
 </context>
 </TS>

@@ -21415,5 +21415,9 @@
         <source>Total income [investment income]</source>
         <translation>收入合计</translation>
     </message>
+    <message>
+        <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
+        <translation>像 %@ 这样的数量既可读作小数也可读作千位，文件中也没有其他数字能说明是哪一种，因此这些行不予导入。</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 // Whether the user can see a control whole.
 
+#include <QAbstractScrollArea>
 #include <QRect>
 #include <QWidget>
 
@@ -50,6 +51,22 @@ inline ::testing::AssertionResult isOnScreen(const QWidget* widget) {
         if (parent->isWindow()) break;
     }
     return ::testing::AssertionSuccess();
+}
+
+/// What hides `widget` in the areas that scroll it: the first view it does not lie whole inside,
+/// where it fits that view (a long list taller than the view cannot); empty when none. A control
+/// with the keys is never scrolled out of sight, whatever scrolled.
+inline std::string scrolledOutOfSight(const QWidget* widget) {
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
+        if (!area || widget->height() > area->viewport()->height() || widget->width() > area->viewport()->width())
+            continue;
+        const QRect place(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+        if (!area->viewport()->rect().contains(place))
+            return onScreen::describe(widget) + " stands at " + std::to_string(place.y()) + " in a view " +
+                   std::to_string(area->viewport()->height()) + " high";
+    }
+    return {};
 }
 
 /// Where each of the controls named `names` under `root` stands in its window ((-1, -1) for one

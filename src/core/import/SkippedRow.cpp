@@ -32,6 +32,8 @@ ReasonWords wordsOf(SkipReason reason) {
     case SkipReason::reversal: return {"negative income", "negative income"};
     case SkipReason::loneTax: return {"tax withheld without its income", "tax withheld without its income"};
     case SkipReason::otherCurrency: return {"amount in another currency", "amount in another currency"};
+    case SkipReason::unclearQuantity:
+        return {"quantity could be decimals or thousands", "quantity could be decimals or thousands"};
     }
     return {"", ""};
 }

@@ -29,6 +29,7 @@ enum class SkipReason : std::uint8_t {
     reversal,      ///< negative income: a reversal or a charge
     loneTax,       ///< tax withheld without its income in the file
     otherCurrency, ///< the amount is in another currency than the price
+    unclearQuantity, ///< a quantity ("1.125") that reads as decimals or as thousands, which no other number decides
 };
 
 /// One row left out, with its reason and, where it helps, the text that caused it.

@@ -214,7 +214,17 @@ std::optional<int> month(std::string_view lowercaseName) {
 
 std::optional<bool> directionMark(std::string_view text) { return withoutMark(text).credit; }
 
-std::optional<Decimal> amount(std::string_view cell) {
+namespace {
+
+// A cell's figure: its number characters and marks, without sign, currency or blanks, and
+// whether the signs and direction marks make it negative. None for a text without digits or
+// with a minus inside.
+struct Figure {
+    std::string kept;
+    bool negative = false;
+};
+
+std::optional<Figure> figureOf(std::string_view cell) {
     const Marked marked = withoutMark(cell);
     // The figure without the currency: signs, codes and written words, and the blanks between.
     std::string text;
@@ -256,27 +266,45 @@ std::optional<Decimal> amount(std::string_view cell) {
     if (!anyNumber || kept.find('-') != std::string::npos || kept.find(minusSign) != std::string::npos) {
         return std::nullopt;
     }
+    return Figure{std::move(kept), negative};
+}
 
-    // The decimal mark: the later of the last "." and the last ",", unless exactly three
-    // characters follow it, which makes it a grouping mark except in texts like "0,125".
+char markCharacter(DecimalMark mark) { return mark == DecimalMark::point ? '.' : ','; }
+
+DecimalMark markOf(char c) { return c == '.' ? DecimalMark::point : DecimalMark::comma; }
+
+// The decimal mark of a figure on its own: the later of the last "." and the last ",", unless
+// exactly three characters follow it, which makes it a grouping mark except in texts like
+// "0,125".
+std::optional<char> guessedMark(const std::string& kept) {
     const std::size_t lastDot = kept.rfind('.');
     const std::size_t lastComma = kept.rfind(',');
-    std::optional<char> mark;
-    if (lastDot != std::string::npos || lastComma != std::string::npos) {
-        const bool dotLater = lastComma == std::string::npos || (lastDot != std::string::npos && lastDot > lastComma);
-        const char candidate = dotLater ? '.' : ',';
-        const char other = dotLater ? ',' : '.';
-        const std::size_t at = dotLater ? lastDot : lastComma;
-        const std::size_t after = characterCount(std::string_view(kept).substr(at + 1));
-        if (after != 3) {
-            mark = candidate;
-        } else if (std::count(kept.begin(), kept.end(), candidate) == 1 && kept.find(other) == std::string::npos &&
-                   kept.starts_with('0')) {
-            mark = candidate;
-        }
+    if (lastDot == std::string::npos && lastComma == std::string::npos) return std::nullopt;
+    const bool dotLater = lastComma == std::string::npos || (lastDot != std::string::npos && lastDot > lastComma);
+    const char candidate = dotLater ? '.' : ',';
+    const char other = dotLater ? ',' : '.';
+    const std::size_t at = dotLater ? lastDot : lastComma;
+    const std::size_t after = characterCount(std::string_view(kept).substr(at + 1));
+    if (after != 3) return candidate;
+    if (std::count(kept.begin(), kept.end(), candidate) == 1 && kept.find(other) == std::string::npos &&
+        kept.starts_with('0')) {
+        return candidate;
     }
+    return std::nullopt;
+}
+
+// Whether a figure can be written with `mark` as its decimal mark: the mark at most once, and
+// no other mark after it.
+bool fits(const std::string& kept, char mark) {
+    const char other = mark == '.' ? ',' : '.';
+    const std::size_t at = kept.find(mark);
+    if (at == std::string::npos) return true;
+    return kept.find(mark, at + 1) == std::string::npos && kept.find(other, at) == std::string::npos;
+}
+
+std::optional<Decimal> valueOf(const Figure& figure, std::optional<char> mark) {
     std::string number;
-    for (const char c : kept) {
+    for (const char c : figure.kept) {
         if (c == '.' || c == ',') {
             if (mark && c == *mark) number += '.';
         } else {
@@ -304,7 +332,47 @@ std::optional<Decimal> amount(std::string_view cell) {
     if (leading.ends_with('.')) leading.pop_back();
     std::optional<Decimal> value = Decimal::parse(leading);
     if (!value) return std::nullopt;
-    return negative ? -*value : *value;
+    return figure.negative ? -*value : *value;
+}
+
+} // namespace
+
+std::optional<Decimal> amount(std::string_view cell) {
+    const std::optional<Figure> figure = figureOf(cell);
+    if (!figure) return std::nullopt;
+    return valueOf(*figure, guessedMark(figure->kept));
+}
+
+std::optional<Decimal> amount(std::string_view cell, DecimalMark mark) {
+    const std::optional<Figure> figure = figureOf(cell);
+    if (!figure) return std::nullopt;
+    const char decimal = markCharacter(mark);
+    return valueOf(*figure, fits(figure->kept, decimal) ? std::optional(decimal) : guessedMark(figure->kept));
+}
+
+MarkShown markShown(std::string_view cell) {
+    const std::optional<Figure> figure = figureOf(cell);
+    if (!figure) return {};
+    const std::string& kept = figure->kept;
+    const std::size_t last = kept.find_last_of(".,");
+    if (last == std::string::npos) return {};
+    const char mark = kept[last];
+    const char other = mark == '.' ? ',' : '.';
+    const auto count = std::count(kept.begin(), kept.end(), mark);
+    // Both marks: the later is the decimal mark, when it stands once.
+    if (kept.find(other) != std::string::npos) {
+        return count == 1 ? MarkShown{markOf(mark), std::nullopt} : MarkShown{};
+    }
+    // One mark several times groups the digits: the other is the decimal mark.
+    if (count > 1) return {markOf(other), std::nullopt};
+    const std::size_t after = characterCount(std::string_view(kept).substr(last + 1));
+    if (after == 0) return {};
+    if (after != 3) return {markOf(mark), std::nullopt};
+    // Three digits after the mark group thousands only after one to three digits other than a
+    // lone zero ("0.125" and "8301.158" show decimals).
+    const std::size_t before = characterCount(std::string_view(kept).substr(0, last));
+    if (before == 0 || before > 3 || kept.starts_with('0')) return {markOf(mark), std::nullopt};
+    return {std::nullopt, markOf(mark)};
 }
 
 std::optional<LocalDate> valid(std::int64_t year, std::int64_t month, std::int64_t day) {

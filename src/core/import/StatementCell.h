@@ -10,6 +10,13 @@
 #include "core/dates/DateOrder.h"
 #include "core/dates/LocalDate.h"
 
+namespace kelvo {
+
+/// The mark a number writes before its decimals.
+enum class DecimalMark : std::uint8_t { point, comma };
+
+} // namespace kelvo
+
 /// Readers of one statement cell's text: an amount as a decimal, a date as a calendar day.
 /// Pure functions of the text; they never fail, a cell that does not read gives none.
 namespace kelvo::StatementCell {
@@ -22,6 +29,27 @@ namespace kelvo::StatementCell {
 /// "CHF", "kr"), letters and blanks dropped. None for text without digits or with a minus inside
 /// ("5-3", "2024-01-05"). Never rounded.
 [[nodiscard]] std::optional<Decimal> amount(std::string_view text);
+
+/// The amount a cell writes (`amount`), read with `mark` as its decimal mark and the other mark
+/// as grouping: the column or the file the cell stands in decided it. A figure the mark does not
+/// fit (written twice, or grouping after it) reads as `amount` reads it.
+[[nodiscard]] std::optional<Decimal> amount(std::string_view text, DecimalMark mark);
+
+/// What a cell's figure says of its decimal mark.
+struct MarkShown {
+    /// The mark its marks leave as the only reading: the later of both ("1,255.500"), the other
+    /// of one written several times ("1.234.567"), one with other than three digits after it
+    /// ("12,50"), or with three after a lone zero or more than three digits ("0.125", "8301.158").
+    std::optional<DecimalMark> shown;
+    /// A single mark with three digits after one to three others ("1.255", "-350.000"): a
+    /// decimal mark or a grouping mark, as the figure's neighbours say.
+    std::optional<DecimalMark> open;
+    friend bool operator==(const MarkShown&, const MarkShown&) = default;
+};
+
+/// What the figure a cell writes says of its decimal mark; neither for a cell without an
+/// amount or without marks.
+[[nodiscard]] MarkShown markShown(std::string_view text);
 
 /// The date a cell writes: numeric dates in `order` (a four-digit first part always reads as
 /// year, month, day; two-digit years are 20xx), eight digits as yyyymmdd, or a month name with

@@ -11,6 +11,7 @@
 
 #include "core/base/UnicodeText.h"
 #include "core/import/HeaderText.h"
+#include "core/import/NumberMarks.h"
 #include "core/import/StatementCell.h"
 #include "core/import/TableStart.h"
 
@@ -565,7 +566,9 @@ bool isMoney(ColumnRole role) {
 // which outlive it.
 class RowReader {
 public:
-    RowReader(const StatementMapping& mapping, const CSVTable& table);
+    /// `decimals`, the minor units of the statement's currency, decide a decimal mark the
+    /// file's amounts leave open (`amountMark`); without them such a mark reads as grouping.
+    RowReader(const StatementMapping& mapping, const CSVTable& table, std::optional<int> decimals = std::nullopt);
     /// The first row read, past the header.
     [[nodiscard]] std::size_t from() const { return from_; }
     /// The line row `i` gives, or why it gives none.
@@ -576,8 +579,10 @@ public:
     [[nodiscard]] bool plainlyReads(std::size_t i) const;
 
 private:
-    [[nodiscard]] static std::optional<Decimal> firstAmount(const std::vector<std::string>& row,
-                                                            const std::vector<std::size_t>& columns);
+    [[nodiscard]] std::optional<Decimal> firstAmount(const std::vector<std::string>& row,
+                                                     const std::vector<std::size_t>& columns) const;
+    /// A cell's amount, read with the file's decimal mark.
+    [[nodiscard]] std::optional<Decimal> amountOf(std::string_view cell) const;
     /// What the direction columns say of the row: money in (true), out, or none.
     [[nodiscard]] std::optional<bool> direction(const std::vector<std::string>& row) const;
     const StatementMapping& mapping_;
@@ -586,10 +591,11 @@ private:
     std::vector<std::size_t> dates_, descriptions_, amounts_, ins_, outs_, balances_, directions_;
     bool unmarkedIsOut_ = false;
     std::optional<bool> blankDirection_;
+    std::optional<DecimalMark> mark_;
 };
 
 // `lines`, ending early (with the lines read so far) when the caller stops.
-StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, const Stopped& stopped);
+StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, std::optional<int> decimals);
 
 // Why the mapping would drop a row whose amount cells are not all empty (no date, no readable
 // amount, no direction), the first such row's; none when every such row gives a line. Reads
@@ -896,11 +902,13 @@ DateOrder dateOrder(std::span<const std::string> samples, bool monthFirst) {
     return monthFirst ? DateOrder::mdy : DateOrder::dmy;
 }
 
-StatementLines lines(const StatementMapping& mapping, const CSVTable& table) { return readLines(mapping, table, {}); }
+StatementLines lines(const StatementMapping& mapping, const CSVTable& table, std::optional<int> currencyDecimals) {
+    return readLines(mapping, table, currencyDecimals);
+}
 
 namespace {
 
-RowReader::RowReader(const StatementMapping& mapping, const CSVTable& table)
+RowReader::RowReader(const StatementMapping& mapping, const CSVTable& table, std::optional<int> decimals)
     : mapping_(mapping), table_(table), from_(firstLineRow(mapping, table)) {
     for (std::size_t column = 0; column < mapping.roles.size(); ++column) {
         switch (mapping.roles[column]) {
@@ -916,12 +924,24 @@ RowReader::RowReader(const StatementMapping& mapping, const CSVTable& table)
     }
     unmarkedIsOut_ = directions_.empty() && creditMarked(amounts_, table, from_);
     blankDirection_ = blankDirectionOf(directions_, table, from_);
+    // The statement writes all its amounts one way: the cells of every amount column decide.
+    NumberMarks marks;
+    for (std::size_t i = from_; i < table.rows.size(); ++i) {
+        for (const auto* columns : {&amounts_, &ins_, &outs_, &balances_}) {
+            for (const std::size_t column : *columns) marks.add(cellAt(table.rows[i], column));
+        }
+    }
+    mark_ = amountMark(marks, decimals.value_or(0));
+}
+
+std::optional<Decimal> RowReader::amountOf(std::string_view cell) const {
+    return mark_ ? StatementCell::amount(cell, *mark_) : StatementCell::amount(cell);
 }
 
 std::optional<Decimal> RowReader::firstAmount(const std::vector<std::string>& row,
-                                              const std::vector<std::size_t>& columns) {
+                                              const std::vector<std::size_t>& columns) const {
     for (const std::size_t column : columns) {
-        if (auto value = StatementCell::amount(cellAt(row, column))) return value;
+        if (auto value = amountOf(cellAt(row, column))) return value;
     }
     return std::nullopt;
 }
@@ -959,7 +979,7 @@ std::variant<BankLine, SkippedRow> RowReader::read(std::size_t i) const {
     const auto magnitudes = [&](const std::vector<std::size_t>& columns) {
         Decimal sum;
         for (const std::size_t column : columns) {
-            if (auto value = StatementCell::amount(cellAt(row, column))) sum += value->magnitude();
+            if (auto value = amountOf(cellAt(row, column))) sum += value->magnitude();
         }
         return sum;
     };
@@ -1019,16 +1039,15 @@ std::variant<BankLine, SkippedRow> RowReader::read(std::size_t i) const {
                     .balance = firstAmount(row, balances_)};
 }
 
-StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, const Stopped& stopped) {
+StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, std::optional<int> decimals) {
     StatementLines result;
-    const RowReader reader(mapping, table);
+    const RowReader reader(mapping, table, decimals);
     const std::size_t above =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(mapping.firstRow, 0)), reader.from());
     for (std::size_t i = 0; i < above; ++i) {
         result.skipped.push_back(SkippedRow{static_cast<int>(i) + 1, SkipReason::aboveTable, {}});
     }
     for (std::size_t i = reader.from(); i < table.rows.size(); ++i) {
-        if (i % 1024 == 0 && stopped()) break;
         std::variant<BankLine, SkippedRow> read = reader.read(i);
         if (auto* line = std::get_if<BankLine>(&read)) {
             result.lines.push_back(std::move(*line));

@@ -98,8 +98,12 @@ inline constexpr std::size_t balanceColumnLimit = 12;
 /// balance") or a total, or that is marked pending, gives no line; nor does one without a date
 /// or an amount, or with an amount of zero. An amount in a row with a `direction` column is
 /// money in or out as that cell says; an amount column that marks credits with "CR" and nothing
-/// as money out reads its unmarked amounts as money out.
-[[nodiscard]] StatementLines lines(const StatementMapping& mapping, const CSVTable& table);
+/// as money out reads its unmarked amounts as money out. All amount cells decide together which
+/// mark is the decimal mark ("1.255" beside "1,255.500"); where they leave it open, the minor
+/// units of the statement's currency, `currencyDecimals`, decide ("1.255" is 1.255 Kuwaiti
+/// dinars and 1255 euros); without them such a mark groups thousands.
+[[nodiscard]] StatementLines lines(const StatementMapping& mapping, const CSVTable& table,
+                                   std::optional<int> currencyDecimals = std::nullopt);
 
 /// Why a row is no transaction whatever its cells read: a text cell says only that it is a
 /// balance ("SALDO INIZIALE", "Closing balance", "Saldo per 31.12.") or a total line

@@ -19,7 +19,10 @@ namespace {
 
 using T = AgentToolbox;
 
-std::string rowAmount(const Decimal& amount) { return amount.rounded(2, RoundingMode::plain).toString(); }
+// A row's amount as the entry books it: rounded to the account currency's minor units.
+std::string rowAmount(const Decimal& amount, int decimals) {
+    return amount.rounded(decimals, RoundingMode::plain).toString();
+}
 
 // "3 rows", "1 row".
 std::string rowsText(std::size_t count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); }
@@ -57,7 +60,8 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
         statementMapping(*source, bank.id, books,
                          "Couldn't find the date, description and amount columns. Send a CSV with a header row like "
                          "Date,Description,Amount.");
-    const StatementLines read = lines(mapping, table);
+    const CurrencyCode currency = bank.currencies.empty() ? books.reporting : bank.currencies.front();
+    const StatementLines read = lines(mapping, table, currency.minorUnits());
     const std::vector<ImportCandidate> candidates = importCandidates(books, read.lines, bank.id);
 
     struct Chosen {
@@ -108,7 +112,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
         JSONValue::Object object{{"row", JSONValue(row)},
                                  {"date", JSONValue(candidate.line.date.toString())},
                                  {"text", JSONValue(candidate.line.text)},
-                                 {"amount", JSONValue(rowAmount(candidate.line.amount))}};
+                                 {"amount", JSONValue(rowAmount(candidate.line.amount, currency.minorUnits()))}};
         if (accountID) {
             if (const auto found = accounts.find(*accountID); found != accounts.end()) {
                 object.emplace("account", JSONValue(found->second->displayName()));

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <map>
 
 #include "core/base/UnicodeText.h"
 #include "core/import/HeaderText.h"
+#include "core/import/NumberMarks.h"
 #include "core/import/StatementCell.h"
 #include "core/import/StatementColumns.h"
 #include "core/tradefiles/TradeMappingRules.h"
@@ -66,64 +66,6 @@ bool namesWord(const HeaderText& text, std::string_view word) {
     return text.names(word);
 }
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-/// Where the last "." or "," of `text` stands, with the digits right before and after it.
-struct LastMark {
-    std::size_t at = std::string_view::npos;
-    std::size_t digitsBefore = 0;
-    std::size_t digitsAfter = 0;
-};
-
-LastMark lastMark(std::string_view text) {
-    LastMark mark;
-    mark.at = text.find_last_of(".,");
-    if (mark.at == std::string_view::npos) return mark;
-    for (std::size_t i = mark.at; i > 0 && isDigit(text[i - 1]); --i) ++mark.digitsBefore;
-    for (std::size_t i = mark.at + 1; i < text.size() && isDigit(text[i]); ++i) ++mark.digitsAfter;
-    return mark;
-}
-
-/// Whether a cell reads its last mark as a decimal mark for the statement readers: it has
-/// digits after it, other than exactly three.
-bool showsDecimal(std::string_view cell, char mark) {
-    const LastMark last = lastMark(cell);
-    return last.at != std::string_view::npos && cell[last.at] == mark && last.digitsAfter > 0 && last.digitsAfter != 3;
-}
-
-/// The marks a column shows as decimal marks somewhere.
-struct ColumnMarks {
-    bool point = false;
-    bool comma = false;
-};
-
-/// A quantity or price cell as a signed amount. The statement readers take a mark followed by
-/// exactly three digits for grouping ("1.250" is 1250); in a units or price column that mark is
-/// decimal when another cell of the column shows it as decimal, or when more than three digits
-/// stand right before it (8301.158 shares, not 8,301,158).
-std::optional<Decimal> columnNumber(std::string_view cell, const ColumnMarks& marks) {
-    const LastMark last = lastMark(cell);
-    if (last.at != std::string_view::npos && last.digitsAfter == 3) {
-        const char mark = cell[last.at];
-        const char other = mark == '.' ? ',' : '.';
-        const bool alone = cell.find(mark) == last.at; // not one of several grouping marks
-        const bool shown = mark == '.' ? marks.point : marks.comma;
-        if (alone && (shown || last.digitsBefore > 3)) {
-            // Without the other mark and with a fourth decimal digit the readers take the mark
-            // as decimal; the added zero changes no value.
-            std::string text;
-            for (const char c : cell.substr(0, last.at)) {
-                if (c != other) text += c;
-            }
-            text += cell.substr(last.at, 4);
-            text += '0';
-            text += cell.substr(last.at + 4);
-            return StatementCell::amount(text);
-        }
-    }
-    return StatementCell::amount(cell);
-}
-
 /// The cell of the first column with `role`, when present and not empty.
 std::optional<std::string_view> cellOf(const TradeMapping& mapping, const std::vector<std::string>& row,
                                        TradeColumn role) {
@@ -136,13 +78,10 @@ std::optional<std::string_view> cellOf(const TradeMapping& mapping, const std::v
     return std::nullopt;
 }
 
-ColumnMarks marksOf(const TradeMapping& mapping, const CSVTable& table, TradeColumn role, std::size_t from) {
-    ColumnMarks marks;
+NumberMarks marksOf(const TradeMapping& mapping, const CSVTable& table, TradeColumn role, std::size_t from) {
+    NumberMarks marks;
     for (std::size_t i = from; i < table.rows.size(); ++i) {
-        if (const auto cell = cellOf(mapping, table.rows[i], role)) {
-            marks.point = marks.point || showsDecimal(*cell, '.');
-            marks.comma = marks.comma || showsDecimal(*cell, ',');
-        }
+        if (const auto cell = cellOf(mapping, table.rows[i], role)) marks.add(*cell);
     }
     return marks;
 }
@@ -223,8 +162,27 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
     for (std::size_t i = 0; i < first; ++i) {
         result.skipped.push_back(SkippedRow{static_cast<int>(i) + 1, SkipReason::aboveTable, {}});
     }
-    const ColumnMarks quantityMarks = marksOf(mapping, table, TradeColumn::quantity, from);
-    const ColumnMarks priceMarks = marksOf(mapping, table, TradeColumn::price, from);
+    // A broker writes all its numbers one way: a column that leaves its decimal mark open
+    // ("1.125") takes the one the file's other numbers show ("101.25"). A quantity still open
+    // is never taken for thousands: its row is dropped, saying why.
+    const std::array<TradeColumn, 4> numbers{TradeColumn::quantity, TradeColumn::price, TradeColumn::fees,
+                                             TradeColumn::amount};
+    std::array<NumberMarks, 4> columnMarks;
+    NumberMarks fileMarks;
+    for (std::size_t at = 0; at < numbers.size(); ++at) {
+        columnMarks[at] = marksOf(mapping, table, numbers[at], from);
+        fileMarks.add(columnMarks[at]);
+    }
+    std::array<std::optional<DecimalMark>, 4> decided;
+    for (std::size_t at = 0; at < numbers.size(); ++at) {
+        decided[at] = columnMarks[at].shown() ? columnMarks[at].shown() : fileMarks.shown();
+    }
+    const auto numberReader = [&](std::size_t at) {
+        return [mark = decided[at]](std::string_view text) {
+            return mark ? StatementCell::amount(text, *mark) : StatementCell::amount(text);
+        };
+    };
+    const bool quantityOpen = !decided[0];
     const auto has = [&](TradeColumn role) {
         return std::find(mapping.roles.begin(), mapping.roles.end(), role) != mapping.roles.end();
     };
@@ -276,12 +234,13 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
             dateCell ? StatementCell::date(*dateCell, mapping.dateOrder) : std::nullopt;
         const auto symbolCell = cell(TradeColumn::symbol);
         const auto nameCell = cell(TradeColumn::name);
-        const std::optional<Decimal> quantity =
-            read(cell(TradeColumn::quantity), [&](std::string_view t) { return columnNumber(t, quantityMarks); });
-        const std::optional<Decimal> price =
-            read(cell(TradeColumn::price), [&](std::string_view t) { return columnNumber(t, priceMarks); });
-        const std::optional<Decimal> fees = read(cell(TradeColumn::fees), StatementCell::amount);
-        const std::optional<Decimal> amount = read(cell(TradeColumn::amount), StatementCell::amount);
+        const auto quantityCell = cell(TradeColumn::quantity);
+        const std::optional<Decimal> quantity = read(quantityCell, numberReader(0));
+        const std::optional<Decimal> price = read(cell(TradeColumn::price), numberReader(1));
+        const std::optional<Decimal> fees = read(cell(TradeColumn::fees), numberReader(2));
+        const std::optional<Decimal> amount = read(cell(TradeColumn::amount), numberReader(3));
+        const bool unclearQuantity =
+            quantityOpen && quantityCell && StatementCell::markShown(*quantityCell).open.has_value();
         std::optional<CurrencyCode> currency;
         if (const auto code = cell(TradeColumn::currency)) currency = CurrencyCode(UnicodeText::uppercased(*code));
 
@@ -332,6 +291,12 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
             kind = TradeKind::buy;
         } else {
             skip(SkipReason::noBuyOrSell);
+            continue;
+        }
+
+        // A quantity the trade needs must read one way only.
+        if (unclearQuantity && (kind == TradeKind::buy || kind == TradeKind::sell || !amount || amount->isZero())) {
+            skip(SkipReason::unclearQuantity, std::string(*quantityCell));
             continue;
         }
 

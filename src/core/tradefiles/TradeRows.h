@@ -86,8 +86,10 @@ struct KindWord {
 /// quantity × price). Negative income (a reversal) is dropped, as is income whose amount the file
 /// gives in another currency than its price ("Currency (Total)" beside "Total"). Tax withheld
 /// rows add to the income of the same date and security. Balance and total lines, transfers
-/// and notes are skipped. Quantities and prices read a mark with three digits after it as a
-/// decimal mark when the column shows it so elsewhere or more than three digits stand before it.
+/// and notes are skipped. The file's numbers decide their decimal mark together (`NumberMarks`):
+/// a column's own cells first, then the other number columns ("1.125" shares beside a price of
+/// "101.25"). A quantity whose mark neither decides ("1.125" with no other number to tell) is
+/// dropped as `unclearQuantity`, never read as thousands.
 [[nodiscard]] TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table);
 
 } // namespace kelvo

@@ -137,7 +137,8 @@ std::vector<BankLine> statementLines(const StatementSource& statement, const Acc
                                      const Workspace& books) {
     const StatementMapping mapping = statementMapping(
         statement, account.id, books, "Couldn't find the date, description and amount columns in the statement.");
-    std::vector<BankLine> found = lines(mapping, statement.table).lines;
+    const CurrencyCode currency = account.currencies.empty() ? books.reporting : account.currencies.front();
+    std::vector<BankLine> found = lines(mapping, statement.table, currency.minorUnits()).lines;
     std::stable_sort(found.begin(), found.end(), [](const BankLine& a, const BankLine& b) { return a.date < b.date; });
     return found;
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -53,6 +54,7 @@
 #include "core/records/TaxFiling.h"
 #include "core/samples/SampleData.h"
 #include "support/AccessibleTree.h"
+#include "support/DesktopFocus.h"
 #include "support/FocusNews.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
@@ -66,18 +68,21 @@ namespace {
 using namespace test;
 
 // Shows a file panel of the program's window as the desktop shows one, modal over the window
-// that has the keyboard, and answers it as the user does (`accept`, else cancels) once it is up;
-// returns whether it was accepted. What a screen reader heard in it is left out of `news`: the
-// way the keys go is heard from the answer on.
+// that has the keyboard, and answers it as the user does (`accept`, else cancels) once it is up
+// with the keyboard its own; returns whether it was accepted. What a screen reader heard in it
+// is left out of `news`: the way the keys go is heard from the answer on.
 bool answerPanel(bool accept, FocusNews* news = nullptr) {
     QFileDialog panel(QApplication::activeWindow());
     panel.setOption(QFileDialog::DontUseNativeDialog);
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, &panel, [&panel, accept] {
-        if (panel.isVisible()) static_cast<QDialog&>(panel).done(accept ? QDialog::Accepted : QDialog::Rejected);
-    });
-    answer.start();
+    // On the panel's first turn, whatever the machine's speed: the desktop gives it the keyboard,
+    // and the user answers.
+    QMetaObject::invokeMethod(
+        &panel,
+        [&panel, accept] {
+            giveKeyboardTo(panel.windowHandle());
+            static_cast<QDialog&>(panel).done(accept ? QDialog::Accepted : QDialog::Rejected);
+        },
+        Qt::QueuedConnection);
     const bool accepted = panel.exec() == QDialog::Accepted;
     if (news) news->clear();
     return accepted;
@@ -306,6 +311,62 @@ TEST(MainTasksTest, AMoneyOutWithItsCategoryTyped) {
     ASSERT_NE(debit, entry->lines.end()) << "Travel is not on the entry";
     EXPECT_EQ(debit->debit, *Decimal::parse("84.20"));
     EXPECT_TRUE(entry->isBalanced());
+}
+
+// A new money-out opens on its amount however it is asked for: the New transaction menu by keys
+// (Space on the button, Return on "Money out", the kind it opens on), the menu by clicks,
+// Ctrl+Shift+N and the File menu's New Transaction…; the amount typed at once goes into it.
+TEST(MainTasksTest, ANewMoneyOutOpensOnItsAmount) {
+    enum class Way { menuByKeys, menuByClicks, shortcut, fileMenu };
+    const struct {
+        const char* name;
+        Way way;
+    } ways[] = {{"the menu by keys", Way::menuByKeys},
+                {"the menu by clicks", Way::menuByClicks},
+                {"Ctrl+Shift+N", Way::shortcut},
+                {"File, New Transaction", Way::fileMenu}};
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const auto& [name, way] : ways) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + name);
+            Desk desk(size);
+            ASSERT_TRUE(desk.show(Screen::transactions));
+            switch (way) {
+            case Way::menuByKeys:
+                ASSERT_TRUE(desk.tabTo("newTransaction"));
+                desk.press(Qt::Key_Space);
+                ASSERT_EQ(Desk::focus(), QStringLiteral("newTransactionMenu")) << "the keys are not in the menu";
+                ASSERT_TRUE(Desk::heard().startsWith(QStringLiteral("Money out")));
+                desk.press(Qt::Key_Return);
+                break;
+            case Way::menuByClicks: {
+                auto* button = desk.find<QWidget>("newTransaction");
+                ASSERT_TRUE(button);
+                click(button);
+                auto* row = desk.find<QWidget>("newTransaction-money-out");
+                ASSERT_TRUE(row) << "the menu did not open";
+                click(row);
+                break;
+            }
+            case Way::shortcut: desk.press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier); break;
+            case Way::fileMenu: {
+                auto* command = desk.window->findChild<QAction*>(QStringLiteral("newTransaction"));
+                ASSERT_TRUE(command);
+                command->trigger();
+                letEventsRun();
+                break;
+            }
+            }
+            ASSERT_TRUE(desk.layer().sheet()) << "no sheet opened";
+            ASSERT_TRUE(Desk::within("amountText"))
+                << "the sheet opens on " << Desk::heard().toStdString() << ", not on the amount";
+            EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+            desk.type(QStringLiteral("12.50"));
+            auto* amount = desk.find<QWidget>("amountText");
+            ASSERT_TRUE(amount);
+            auto* typed = amount->findChild<QLineEdit*>();
+            ASSERT_TRUE(typed);
+            EXPECT_EQ(typed->text(), QStringLiteral("12.50"));
+        }
 }
 
 // A customer by keys: the sidebar to Contacts, Tab to "New contact", Space; the name typed,

@@ -352,21 +352,6 @@ void typeEveryField(QWidget* sheet) {
     }
 }
 
-// What hides `widget` in the areas that scroll it: the first view it does not lie whole inside,
-// where it fits that view (a long list taller than the view cannot); empty when none.
-std::string scrolledOutOfSight(const QWidget* widget) {
-    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
-        const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
-        if (!area || widget->height() > area->viewport()->height() || widget->width() > area->viewport()->width())
-            continue;
-        const QRect place(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
-        if (!area->viewport()->rect().contains(place))
-            return described(widget) + " stands at " + std::to_string(place.y()) + " in a view " +
-                   std::to_string(area->viewport()->height()) + " high";
-    }
-    return {};
-}
-
 // Tab round the sheet, from its form scrolled to its end as the user left it: each control
 // that takes the keys is in sight, round from the footer to the first as well.
 void expectEveryStopInSight(QWidget* window, QWidget* sheet) {
@@ -433,6 +418,8 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
             ADD_FAILURE() << "the sheet went while it was used";
             continue;
         }
+        if (QWidget* focus = QApplication::focusWidget(); focus && sheet->isAncestorOf(focus))
+            EXPECT_EQ(scrolledOutOfSight(focus), "") << "the keys went out of sight as the form grew and was typed in";
         expectFooterOnScreen(sheet, "after the form grew and was typed in");
         expectPlacedByTheLayer(sheet, "after the form grew and was typed in");
         expectNamed(sheet);

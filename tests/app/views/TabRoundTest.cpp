@@ -71,8 +71,9 @@ bool isChoice(QWidget* widget) {
 }
 
 // The stops Tab goes to in `w`'s page, from the first after the keys come in, until Tab leaves
-// the page or comes back to where it started.
-std::vector<QPointer<QWidget>> tabRound(DemoWindow& w) {
+// the page or comes back to where it started; each that is scrolled out of sight while it has
+// the keys is told in `outOfSight`.
+std::vector<QPointer<QWidget>> tabRound(DemoWindow& w, std::set<std::string>* outOfSight = nullptr) {
     std::vector<QPointer<QWidget>> round;
     const auto inPage = [&w](QWidget* focus) { return focus && w.pageArea()->isAncestorOf(focus); };
     for (int press = 0; press < 4 && !inPage(QApplication::focusWidget()); ++press)
@@ -81,6 +82,8 @@ std::vector<QPointer<QWidget>> tabRound(DemoWindow& w) {
         QWidget* focus = QApplication::focusWidget();
         if (!inPage(focus) || (!round.empty() && focus == round.front())) break;
         if (round.empty() || focus != round.back()) round.emplace_back(focus);
+        if (const std::string hidden = scrolledOutOfSight(focus); outOfSight && !hidden.empty())
+            outOfSight->insert("Tab took the keys out of sight: " + widgetPlace(focus) + ": " + hidden);
         pressKey(w.window.get(), Qt::Key_Tab);
         if (w.overlaid()) break; // a stop that opens what it stands for on focus ends the walk
     }
@@ -127,8 +130,10 @@ std::set<std::string> backFaults(DemoWindow& w, const std::vector<QPointer<QWidg
 }
 
 // What is wrong with the order of `round` in `w`'s page: a stop above the one before it in the
-// same column, one before it in the same line against the reading direction, or the next of
-// a group of choices that is one stop.
+// same column, one before it in the same line against the reading direction, one drawn above
+// the one before it that Tab leaves for the column it came from, further down (a row's switch
+// reached after what stands below it in the row), or the next of a group of choices that is one
+// stop.
 std::set<std::string> orderFaults(DemoWindow& w, const std::vector<QPointer<QWidget>>& round) {
     std::set<std::string> faults;
     QWidget* top = w.pageArea();
@@ -146,6 +151,12 @@ std::set<std::string> orderFaults(DemoWindow& w, const std::vector<QPointer<QWid
                               (a.center().y() >= b.top() && a.center().y() <= b.bottom());
         if (sameColumn && b.top() < a.top() - tolerance && !(a.contains(b) || b.contains(a)))
             faults.insert("Tab goes up the column from " + pair);
+        else if (!sameColumn && b.bottom() < a.top() && i + 1 < round.size() && round[i + 1]) {
+            const QRect c = laidOutPlace(round[i + 1], top);
+            if (std::min(a.right(), c.right()) > std::max(a.left(), c.left()) && c.top() > a.top() + tolerance)
+                faults.insert("Tab goes up to " + widgetPlace(now) + " after " + widgetPlace(before) +
+                              ", drawn below it, then back down");
+        }
         else if (sameLine && !sameColumn && (rightToLeft ? b.left() > a.right() : b.right() < a.left()))
             faults.insert("Tab goes back along the line from " + pair);
         const bool kin = now->parentWidget() == before->parentWidget() && now->metaObject() == before->metaObject();
@@ -187,7 +198,9 @@ std::set<std::string> roundFaults(const Reading& reading, const Places& places, 
     for (const auto& place : places) {
         if (!open(*w.store, place.value)) continue;
         letEventsRun();
-        const std::vector<QPointer<QWidget>> round = tabRound(w);
+        std::set<std::string> hidden;
+        const std::vector<QPointer<QWidget>> round = tabRound(w, &hidden);
+        for (const std::string& fault : hidden) faults.insert(std::string(place.name) + ": " + fault);
         for (const std::string& fault : orderFaults(w, round)) faults.insert(std::string(place.name) + ": " + fault);
         for (const std::string& fault : backFaults(w, round)) faults.insert(std::string(place.name) + ": " + fault);
         w.escape();

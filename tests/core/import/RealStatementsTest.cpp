@@ -69,7 +69,11 @@ TEST_P(RealStatementsTest, ReadsEveryLineWithItsDateAmountAndSign) {
     }
     EXPECT_EQ(directionColumn(mapping, table), std::nullopt);
 
-    const StatementLines result = lines(mapping, table);
+    // Each file is in a currency of two decimals; each shows its decimal mark, so the currency's
+    // decimals change nothing.
+    const StatementLines result = lines(mapping, table, 2);
+    for (const int decimals : {0, 3}) EXPECT_EQ(lines(mapping, table, decimals), result) << decimals;
+    EXPECT_EQ(lines(mapping, table), result);
     ASSERT_EQ(result.lines.size(), expected.count);
     const BankLine& first = result.lines.front();
     const BankLine& last = result.lines.back();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,33 @@ TEST(StatementLinesTest, RowsBecomeLinesAndUnreadableRowsAreReported) {
 
     mapping.hasHeader = false;
     EXPECT_EQ(lines(mapping, statement).skipped.front().row, 1);
+}
+
+// Three digits after a single mark are decimals or thousands as the whole statement and its
+// currency say, never by the cell alone.
+TEST(StatementLinesTest, TheStatementAndItsCurrencyDecideTheDecimalMark) {
+    const StatementMapping mapping{{R::date, R::description, R::amount, R::balance}, true, DateOrder::ymd,
+                                   SignStyle::minusIsOut};
+    const auto amounts = [&](const char* rows, std::optional<int> decimals) {
+        std::vector<std::string> read;
+        for (const BankLine& line : lines(mapping, table((std::string("Date,Text,Amount,Balance\n") + rows).c_str()),
+                                          decimals)
+                                        .lines) {
+            read.push_back(line.amount.toString() + (line.balance ? " " + line.balance->toString() : ""));
+        }
+        return read;
+    };
+    const char* kuwaiti = "2026-03-02,Rent,-350.000,\n2026-03-03,Card refund,1.255,\n";
+    using Read = std::vector<std::string>;
+    EXPECT_EQ(amounts(kuwaiti, 3), (Read{"-350", "1.255"}));
+    EXPECT_EQ(amounts(kuwaiti, 2), (Read{"-350000", "1255"}));
+    // Another row, or the balance column, shows the point as the decimal mark.
+    EXPECT_EQ(amounts("2026-03-02,Rent,-350.000,\n2026-03-03,Salary,\"1,255.500\",\n", 2),
+              (Read{"-350", "1255.5"}));
+    EXPECT_EQ(amounts("2026-03-02,Rent,-350.000,\"1,905.250\"\n", 0), (Read{"-350 1905.25"}));
+    EXPECT_EQ(amounts("2026-03-02,Rent,-350.000,\n2026-03-03,Fee,-1.5,\n", 0), (Read{"-350", "-1.5"}));
+    // A comma shown elsewhere makes the points group thousands, whatever the currency.
+    EXPECT_EQ(amounts("2026-03-02,Rent,-350.000,\n2026-03-03,Fee,\"-1,50\",\n", 3), (Read{"-350000", "-1.5"}));
 }
 
 TEST(StatementLinesTest, DateOrderFixOffersTheOrderThatReadsTheMostLines) {

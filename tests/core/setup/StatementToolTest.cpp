@@ -82,6 +82,27 @@ TEST_F(StatementToolTest, PreviewListsEveryRowAndChangesNothing) {
     EXPECT_EQ(*preview.result["unreadable_rows"], JSONValue::makeArray({5}));
 }
 
+// "1.255" is decimals or thousands as the statement and the account's currency say; the preview
+// writes each amount with that currency's decimals.
+TEST_F(StatementToolTest, AmountsReadAndShowWithTheAccountCurrencysDecimals) {
+    const std::string kuwaiti = R"("csv": "Date,Description,Amount\n2026-03-20,Rent,-350.000\n2026-03-21,Refund,1.255\n")";
+    const auto amounts = [&](const std::string& statement) {
+        const ToolOutcome preview = run("import_statement", input(R"("bank_account_code": "1010", )" + statement),
+                                        AgentPermission::allow);
+        return std::pair{text(row(preview, 0)["amount"]), text(row(preview, 1)["amount"])};
+    };
+    EXPECT_EQ(amounts(kuwaiti), (std::pair<std::string, std::string>{"-350000", "1255"}));
+    for (std::size_t at = 0; at < books.accounts.size(); ++at) {
+        if (books.accounts[at].code != "1010") continue;
+        Account kuwaitiBank = books.accounts[at];
+        kuwaitiBank.currencies = {CurrencyCode("KWD")};
+        books.accounts.replace(at, kuwaitiBank);
+    }
+    EXPECT_EQ(amounts(kuwaiti), (std::pair<std::string, std::string>{"-350", "1.255"}));
+    EXPECT_EQ(amounts(R"("csv": "Date,Description,Amount\n2026-03-20,Rent,-350.000\n2026-03-21,Fee,\"-1,5\"\n")"),
+              (std::pair<std::string, std::string>{"-350000", "-1.5"}));
+}
+
 TEST_F(StatementToolTest, CommitImportsTheRowsWithACategory) {
     const ToolOutcome committed = run("import_statement",
                                       input(R"("bank_account_code": "1010", "commit": true, "post": true,

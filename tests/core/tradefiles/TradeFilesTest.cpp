@@ -135,25 +135,39 @@ TEST(TradeRowsTest, RowsTakeTheirKindSignsAndMissingFigures) {
     EXPECT_EQ(read.rows[3].incomeKind, InvestmentIncomeKind::dividend);
 }
 
-TEST(TradeRowsTest, AMarkBeforeThreeDigitsIsDecimalWhereTheUnitsColumnShowsIt) {
+// A mark before three digits is decimal or grouping as the column, then the file's other
+// numbers, show; a quantity left open is dropped with a sentence, never read as thousands.
+TEST(TradeRowsTest, TheColumnAndTheFileDecideTheDecimalMarkOfQuantities) {
     const TradeMapping mapping{{TC::date, TC::symbol, TC::quantity, TC::price}, true, DateOrder::ymd};
-    const auto quantities = [&](std::vector<std::string> cells) {
-        std::vector<std::vector<std::string>> rows{{"Date", "Symbol", "Quantity", "Price"}};
-        for (std::string& cell : cells) rows.push_back({"2024-01-05", "X", std::move(cell), "1"});
-        std::vector<std::string> read;
-        for (const TradeRow& row : readTradeRows(mapping, tradeTable(std::move(rows))).rows) {
-            read.push_back(row.quantity.toString());
-        }
-        return read;
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> cells; // quantity, price
+        std::vector<std::string> quantities;
+        std::string summary;
     };
-    // More than three digits before the mark: decimal.
-    EXPECT_EQ(quantities({"8301.158"}), (std::vector<std::string>{"8301.158"}));
-    // Three or fewer: decimal only when another cell shows the mark as decimal.
-    EXPECT_EQ(quantities({"331.291", "395.01"}), (std::vector<std::string>{"331.291", "395.01"}));
-    EXPECT_EQ(quantities({"1,250", "2,5"}), (std::vector<std::string>{"1.25", "2.5"}));
-    EXPECT_EQ(quantities({"331.291"}), (std::vector<std::string>{"331291"}));
-    EXPECT_EQ(quantities({"1,234.567"}), (std::vector<std::string>{"1234567"}));
-    EXPECT_EQ(quantities({"1,234.567", "0.5"}), (std::vector<std::string>{"1234.567", "0.5"}));
+    const Case cases[] = {
+        // The column shows it: more than three digits before the mark, another cell's decimals.
+        {{{"8301.158", "1"}}, {"8301.158"}, "Read 1 row."},
+        {{{"331.291", "1"}, {"395.01", "1"}}, {"331.291", "395.01"}, "Read 2 rows."},
+        {{{"1,250", "1"}, {"2,5", "1"}}, {"1.25", "2.5"}, "Read 2 rows."},
+        {{{"1,234.567", "1"}}, {"1234.567"}, "Read 1 row."},
+        // The file shows it: the prices.
+        {{{"1.125", "101.25"}, {"2.500", "99.50"}}, {"1.125", "2.5"}, "Read 2 rows."},
+        {{{"1.125", "12,50"}}, {"1125"}, "Read 1 row."},
+        // Nothing shows it.
+        {{{"1.125", "101"}, {"2.500", "99"}, {"3", "98"}},
+         {"3"},
+         "Read 1 row. Dropped 2: row 2 (quantity could be decimals or thousands \u201C1.125\u201D), row 3 (quantity "
+         "could be decimals or thousands \u201C2.500\u201D)."},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::vector<std::string>> rows{{"Date", "Symbol", "Quantity", "Price"}};
+        for (const auto& [quantity, price] : c.cells) rows.push_back({"2024-01-05", "X", quantity, price});
+        const TradeRows read = readTradeRows(mapping, tradeTable(std::move(rows)));
+        std::vector<std::string> quantities;
+        for (const TradeRow& row : read.rows) quantities.push_back(row.quantity.toString());
+        EXPECT_EQ(quantities, c.quantities) << c.cells.front().first;
+        EXPECT_EQ(read.summary(), c.summary) << c.cells.front().first;
+    }
 }
 
 class TradeImportTest : public ::testing::Test, public test::InvestmentBooks {

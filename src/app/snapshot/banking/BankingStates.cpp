@@ -581,7 +581,8 @@ void renderBankingLive(const std::filesystem::path& folder) {
     if (reviewed.bankID && reviewed.table) {
         const std::unique_ptr<AppStore> importStore = bankingStore(fixture.base);
         const StatementMapping mapping = ImportSheetModel::mapping(*reviewed.table, reviewed.bankID, fixture.base).first;
-        const StatementLines read = lines(mapping, *reviewed.table);
+        const StatementLines read = lines(mapping, *reviewed.table,
+                                          ImportSheetModel::currency(fixture.base, reviewed.bankID).minorUnits());
         const std::vector<ImportCandidate> candidates = importCandidates(fixture.base, read.lines, *reviewed.bankID);
         std::vector<ImportChoice> choices;
         for (const ImportCandidate& candidate : candidates) {

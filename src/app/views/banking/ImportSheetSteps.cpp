@@ -385,7 +385,7 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     // What the controls read, worked out first at every refresh.
     host_->onRefresh(stepWidget, [this, facts] {
         const CSVTable& shown = form().file.table ? *form().file.table : CSVTable();
-        facts->reading = ImportColumns::reading(form().mapping, shown);
+        facts->reading = ImportColumns::reading(form().mapping, shown, currency().minorUnits());
         const Account* account = bank();
         facts->bankName = account ? QString::fromStdString(account->name) : QString();
         facts->rows = ImportSheetModel::fileRows(form().file.table, form().mapping);

@@ -216,7 +216,8 @@ ImportStatementForm opening(StatementFile file, const Workspace& books, bool rev
         ImportSheetModel::mapping(form.file.table.value_or(CSVTable()), form.bankID, books);
     form.step = form.result ? Step::result : !form.file.table ? Step::file : review ? Step::review : Step::columns;
     if (review && form.bankID && form.file.table) {
-        const StatementLines read = lines(form.mapping, *form.file.table);
+        const int decimals = ImportSheetModel::currency(books, form.bankID).minorUnits();
+        const StatementLines read = lines(form.mapping, *form.file.table, decimals);
         form.candidates = importCandidates(books, read.lines, *form.bankID);
         form.rows = ImportReview::choices(form.candidates);
         form.repeated = ImportReview::repeatedNumbers(books, form.candidates);
@@ -259,7 +260,9 @@ ImportReviewList* ImportStatementSheet::reviewList() const { return reviewList_.
 
 const Account* ImportStatementSheet::bank() const { return bankID() ? store_.account(*bankID()) : nullptr; }
 
-StatementLines ImportStatementSheet::parsed() const { return lines(mapping(), file().table.value_or(CSVTable())); }
+StatementLines ImportStatementSheet::parsed() const {
+    return lines(mapping(), file().table.value_or(CSVTable()), currency().minorUnits());
+}
 
 CurrencyCode ImportStatementSheet::currency() const { return ImportSheetModel::currency(store_.workspace(), bankID()); }
 

@@ -250,7 +250,32 @@ void FocusKeeper::followDialog(QWidget* dialog, bool shown) {
     });
 }
 
+void FocusKeeper::takeKeyboardBack() {
+    // Next Qt gives the keys to the control the window remembers where it is shown, else to the
+    // window's first control.
+    QWidget* remembered = window_->focusWidget();
+    const bool usable = remembered && remembered->isVisible() && remembered->isEnabled() && isControl(remembered);
+    if (!backTo_.empty() || !lost_.empty()) {
+        // Due elsewhere (a sheet closed while another window had the keyboard): they go there now.
+        if (usable && backTo_.empty() && remembered != lost_.control()) return;
+        const FocusPlace place = !backTo_.empty() ? std::exchange(backTo_, {}) : lost_;
+        lost_ = {};
+        movedTo_ = nullptr;
+        (void)giveBack(place);
+        return;
+    }
+    // The control it remembers hid or was turned off meanwhile; a window never given the keys
+    // before starts where Qt starts it.
+    if (remembered && !usable) (void)giveBack(last_);
+}
+
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
+    // The window takes the keyboard back (a dialog over it closed): the keys go where they are
+    // due before Qt gives them to what it finds first, so they never pass by the window's start.
+    if (watched == window_ && event->type() == QEvent::WindowActivate) {
+        takeKeyboardBack();
+        return false;
+    }
     // A dialog over the window shows or hides.
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType() &&
         watched != window_) {

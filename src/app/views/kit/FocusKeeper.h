@@ -81,6 +81,10 @@ private:
     void settle();
     // Whether the keys are held on `focus`, the control with them that hid.
     [[nodiscard]] bool holdsOn(const QWidget* focus) const;
+    // The window is made the active one again, the keyboard its: the keys go to where they are
+    // due (the opener of a sheet that closed meanwhile), else, where the control it remembers is
+    // gone from sight, to the place it stood in.
+    void takeKeyboardBack();
     // A dialog over the window shows or hides (`shown`): the control it was opened from is kept,
     // and the window takes the keyboard back once it goes.
     void followDialog(QWidget* dialog, bool shown);

@@ -82,6 +82,21 @@ bool canTakeFocus(const QWidget* widget) {
            (widget->focusPolicy() != Qt::NoFocus || widget->focusProxy());
 }
 
+// Whether `stop`, the one control of a popover, is a list of choices or the search over one (a
+// select's): the keys go on from it as from a combo box's list. A menu's (a button, a group of
+// choices) keeps them.
+bool isListOfChoices(QWidget* stop) {
+    const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(stop);
+    if (!face) return false;
+    switch (face->role()) {
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::EditableText: return true;
+    default: return false;
+    }
+}
+
 const char* const sheetProperty = "kelvoSheet";
 const char* const chosenProperty = "kelvoChosenByOpener";
 
@@ -653,12 +668,13 @@ bool OverlayLayer::focusNextPrevChild(bool next) {
     QWidget* front = sheet();
     QWidget* focus = QApplication::focusWidget();
     // Tab in the front popover: round its controls where it has several (a panel of rows, a
-    // menu of buttons), as in a sheet; from one of a single stop (a list, a search over a list)
-    // on past the control that opened it, the popover closing as a click elsewhere closes it.
+    // menu of buttons), as in a sheet, or one that is no list (a menu's one button); from a
+    // single list of choices (a list, a search over a list) on past the control that opened it,
+    // the popover closing as a click elsewhere closes it.
     if (!held_ && focus && focus->window() == parentWidget() && !open_.empty() && open_.back().surface &&
         isInside(focus, open_.back().surface)) {
         const std::vector<QWidget*> stops = stopsIn(open_.back().surface);
-        if (stops.size() > 1) {
+        if (stops.size() > 1 || (stops.size() == 1 && !isListOfChoices(stops.front()))) {
             const auto at = std::find(stops.begin(), stops.end(), focus);
             const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(stops.size());
             const std::ptrdiff_t index = at == stops.end() ? (next ? -1 : 0) : at - stops.begin();

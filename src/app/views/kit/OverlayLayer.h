@@ -151,8 +151,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     /// Tab and Shift+Tab from inside the front sheet, climbed up to the layer: the next control
     /// of the sheet or its popovers in the focus chain, round past the last to the first. In a
-    /// popover of several controls, round them; from one of a single stop (a list, a search over
-    /// a list), on from the control that opened it, the popover closed.
+    /// popover of several controls, or of one that is no list (a menu's one button), round them;
+    /// from one of a single list of choices (a list, a search over a list), on from the control
+    /// that opened it, the popover closed.
     bool focusNextPrevChild(bool next) override;
 
 private:

@@ -216,11 +216,12 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
     // only to names one.
     LocalDate from = start ? *start : end && !monthGiven ? end->startOfMonth() : month;
     LocalDate until = end ? *end : std::min(today, month.endOfMonth());
-    // A balance sheet, trial balance or aging stands as of `to` alone: no start is asked of it.
+    // A balance sheet, trial balance or aging stands as of `to` alone: no start is asked of it,
+    // but one given after `to` is refused as for every other kind.
     const bool asOfOnly = kind == "balance_sheet" || kind == "trial_balance" || kind == "aging";
     // A working month after today's starts after its end (today), and is refused as any such
     // period is.
-    if (!asOfOnly && until < from) throw ToolError("from must be on or before to");
+    if ((!asOfOnly || start) && until < from) throw ToolError("from must be on or before to");
     // The password is checked before anything is written, so a refused password never leaves
     // an unprotected file behind.
     std::optional<std::string> password;

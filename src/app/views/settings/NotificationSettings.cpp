@@ -126,14 +126,19 @@ QWidget* NotificationSettings::build() {
     const auto reminderRow = [this, &preferences](const NotificationsPage::Reminder& reminder, bool last) {
         auto* line = new SettingsLine(Painting::LineEdge::bottom, !last);
         line->setObjectName(QStringLiteral("reminder-") + QString::fromUtf8(enumName(reminder.kind).data()));
-        auto* lineRow = row(line, 16);
-        lineRow->setContentsMargins(16, 11, 16, 11);
-        auto* texts = new QWidget(line);
+        // The title and its hint with the switch on their right, then the days below them: the
+        // keys go from the switch to the days, as the row reads.
+        auto* lineColumn = column(line, 6);
+        lineColumn->setContentsMargins(16, 11, 16, 11);
+        auto* head = new QWidget(line);
+        auto* headRow = row(head, 16);
+        auto* texts = new QWidget(head);
         auto* textColumn = column(texts, 4);
         textColumn->addWidget(text(kelvo::tr(reminder.title), Theme::ui(), ColorRole::textPrimary, false, texts));
         textColumn->addWidget(text(kelvo::tr(reminder.hint), Theme::system(11), ColorRole::textTertiary, true, texts));
-        textColumn->addSpacing(2);
-        auto* chips = new QWidget(texts);
+        headRow->addWidget(texts, 1, Qt::AlignTop);
+        lineColumn->addWidget(head);
+        auto* chips = new QWidget(line);
         auto* chipRow = row(chips, 6);
         const bool on = Notifier::isOn(preferences, Notifier::switchKey(reminder.kind));
         const std::set<std::int64_t> chosen = Notifier::days(preferences, reminder.kind);
@@ -152,13 +157,12 @@ QWidget* NotificationSettings::build() {
         chipRow->addStretch(1);
         // The days are one stop of the keys: the arrows go among them, Space turns one on or off.
         new ChoiceGroup(chips, made, ChoiceArrows::move);
-        textColumn->addWidget(chips);
-        lineRow->addWidget(texts, 1, Qt::AlignTop);
         const Notifier::Kind kind = reminder.kind;
         auto* toggle = SettingsLayout::settingsSwitch(on, true, [this, kind](bool value) { setKindOn(kind, value); });
         toggle->setObjectName(QStringLiteral("switch"));
         toggle->setAccessibleName(kelvo::tr(reminder.title));
-        lineRow->addWidget(toggle, 0, Qt::AlignTop);
+        headRow->addWidget(toggle, 0, Qt::AlignTop);
+        lineColumn->addWidget(chips);
         return line;
     };
 

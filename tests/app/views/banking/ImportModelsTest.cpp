@@ -93,7 +93,7 @@ TEST(ImportColumnsTest, AMappingThatReadsNoDateExplainsAndOffersTheOtherOrder) {
     const CSVTable us = table("Date,Description,Amount\n11/02/2026,Coffee,-4.50\n11/13/2026,Tea,-3.00\n");
     StatementMapping mapping = detect(us, true);
     mapping.dateOrder = DateOrder::ymd;
-    const ImportColumns::Reading reading = ImportColumns::reading(mapping, us);
+    const ImportColumns::Reading reading = ImportColumns::reading(mapping, us, 2);
     ASSERT_TRUE(reading.unread);
     EXPECT_EQ(ImportColumns::status(reading, false, QString(), 2).text, QStringLiteral("These choices read 0 of 2 rows"));
     EXPECT_EQ(ImportColumns::status(reading, true, QStringLiteral("Mercury"), 2).text,
@@ -153,7 +153,7 @@ TEST(ImportColumnsTest, SkippedRowsAreNamedUpToEight) {
     for (int i = 0; i < 9; ++i) text += "soon,Pending,x\n";
     const CSVTable nine = table(text.c_str());
     const StatementMapping mapping = detect(nine, false);
-    const ImportColumns::Reading reading = ImportColumns::reading(mapping, nine);
+    const ImportColumns::Reading reading = ImportColumns::reading(mapping, nine, 2);
     ASSERT_EQ(reading.lines.lines.size(), 1u);
     EXPECT_EQ(ImportColumns::skippedWarning(reading),
               QString::fromUtf8("9 rows are not booked yet and will be skipped: 3, 4, 5, 6, 7, 8, 9, 10…"));
@@ -172,7 +172,7 @@ TEST(ImportColumnsTest, SkippedRowsSayWhyTheyAreSkipped) {
                                 "2026-01-04,Closing balance,95.50,\n"
                                 "2026-01-05,Hold,0,95.50\n");
     const StatementMapping mapping = detect(file, false);
-    const ImportColumns::Reading reading = ImportColumns::reading(mapping, file);
+    const ImportColumns::Reading reading = ImportColumns::reading(mapping, file, 2);
     ASSERT_EQ(reading.lines.lines.size(), 1u);
     const std::optional<QString> warning = ImportColumns::skippedWarning(reading);
     ASSERT_TRUE(warning);

@@ -533,6 +533,41 @@ TEST(ChatModelMenuKeys, TheModelInForceIsSaidCheckedAmongTheOthers) {
     }
 }
 
+// The chat's menus hold the keys while they are open, as the kit's other popovers do: in the
+// model menu and in the effort menu Tab and Shift+Tab stay among the menu's own controls (the
+// models, one stop, and the others there), never leaving it for the composer behind; Escape
+// closes it and gives the keys back to its chip.
+TEST(ChatModelMenuKeys, TabStaysInAnOpenMenuUntilEscape) {
+    for (const test::WindowSize size : test::windowSizes)
+        for (const char* chipName : {"modelChip", "effortChip"}) {
+            SCOPED_TRACE(std::string(size.name) + " " + chipName);
+            PendingChat f;
+            PanelInWindow shown(f, size);
+            shown.page->setFocus();
+            QWidget* chip = shown.tabUntil([chipName](const QWidget* w) { return named(w, chipName); });
+            ASSERT_NE(chip, nullptr);
+            test::pressKey(&shown.window, Qt::Key_Space);
+            const std::vector<PopoverSurface*> open = OverlayLayer::of(&shown.window)->popovers();
+            ASSERT_EQ(open.size(), 1U) << "Space opened no menu";
+            PopoverSurface* menu = open.front();
+            ASSERT_TRUE(menu->isAncestorOf(QApplication::focusWidget())) << "the open menu does not hold the keys";
+            for (const bool forward : {true, false})
+                for (int press = 0; press < 6; ++press) {
+                    test::pressKey(&shown.window, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                                   forward ? Qt::NoModifier : Qt::ShiftModifier);
+                    ASSERT_EQ(OverlayLayer::of(&shown.window)->popovers().size(), 1U)
+                        << (forward ? "Tab" : "Shift+Tab") << " closed the menu";
+                    QWidget* focus = QApplication::focusWidget();
+                    ASSERT_TRUE(focus && menu->isAncestorOf(focus))
+                        << (forward ? "Tab" : "Shift+Tab") << " left the menu for " << test::widgetPlace(focus);
+                    EXPECT_TRUE(test::isOnScreen(focus));
+                }
+            test::pressKey(&shown.window, Qt::Key_Escape);
+            EXPECT_TRUE(OverlayLayer::of(&shown.window)->popovers().empty());
+            EXPECT_EQ(QApplication::focusWidget(), chip);
+        }
+}
+
 // Saves the fixture's chat and one chat more of each of `questions`, for the books open.
 void saveChats(PendingChat& f, const std::vector<std::string>& questions) {
     f.chat->use(f.store->workspace().id);

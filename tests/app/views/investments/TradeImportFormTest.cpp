@@ -128,6 +128,14 @@ TEST(TradeImportFormTest, TheColumnsStepCountsRowsTradesAndRowsLeftOut) {
     EXPECT_EQ(form.columnTitle(1), "Symbol");
     EXPECT_EQ(form.firstRowCell(2), "Vanguard");
     EXPECT_TRUE(TradeImportForm::explanation(read).endsWith("1 row isn’t a trade (a total or a note) and is left out."));
+    // Quantities no other number of the file decides are named, not read as thousands.
+    const TradeImportForm open = TradeImportForm::open(fileOf("ibkr.csv", header + "2024-01-05,VOO,Vanguard,BUY,1.125,718,1\n"
+                                                                                     "2024-01-06,VOO,Vanguard,BUY,2.500,719,1\n"),
+                                                       b.books, false, false);
+    EXPECT_TRUE(open.read().rows.empty());
+    EXPECT_TRUE(TradeImportForm::explanation(open.read())
+                    .endsWith("of the type above. A quantity such as 1.125 could be decimals or thousands, and no other "
+                              "number in the file shows which: those rows are left out."));
 
     TradeImportForm bare = form;
     bare.mapping.hasHeader = false;

@@ -23,6 +23,9 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/FormHost.h"
+#include "support/AccessibleTree.h"
+#include "support/DesktopFocus.h"
+#include "support/FocusNews.h"
 #include "support/OnScreen.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -592,6 +595,44 @@ TEST_P(SheetInWindowTest, TheLayerGoneWithAPickersPopoverOpenInAPopoverGoesClean
     delete layer;
     layer = nullptr;
     EXPECT_TRUE(pickerGone.isNull());
+}
+
+// A sheet that closes while a dialog of the desktop's has the keyboard (a file panel answered, the
+// export written): the window taking the keyboard back gives the keys to the control the sheet
+// was opened from, whenever the desktop gives it back, before the keeper's next turn or after;
+// never to the window's first control, and a screen reader hears no other stop on the way.
+TEST_P(SheetInWindowTest, TheWindowTakingTheKeyboardBackGivesTheKeysToTheClosedSheetsOpener) {
+    auto* opener = new StyledButton(window->content());
+    opener->setObjectName(QStringLiteral("opener"));
+    opener->setProps({QStringLiteral("Export")});
+    opener->move(0, 60);
+    opener->show();
+    // The window's first control, and the opener after it: the page's controls come before the
+    // layer's, as in the program's window.
+    pageField->show();
+    QWidget::setTabOrder(pageField, opener);
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "given back at once" : "given back after the keeper's turn");
+        opener->setFocus(Qt::TabFocusReason);
+        test::letEventsRun();
+        const Sheet sheet = openSheet();
+        ASSERT_TRUE(sheet.sheet->isAncestorOf(QApplication::focusWidget()));
+        auto panel = std::make_unique<QWidget>(window.get(), Qt::Dialog);
+        panel->setWindowModality(Qt::WindowModal);
+        panel->show();
+        test::giveKeyboardTo(panel->windowHandle());
+        ASSERT_EQ(QApplication::activeWindow(), panel.get());
+        test::FocusNews news;
+        panel.reset();
+        layer->closeSheet(sheet.sheet);
+        if (!atOnce) test::letEventsRun();
+        test::giveKeyboardTo(window->windowHandle());
+        test::letEventsRun();
+        EXPECT_EQ(QApplication::activeWindow(), window.get());
+        EXPECT_EQ(QApplication::focusWidget(), opener) << test::widgetPlace(QApplication::focusWidget());
+        EXPECT_EQ(news.detour(), "");
+        EXPECT_EQ(news.last(), "Export");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SheetInWindowTest, ::testing::ValuesIn(test::windowSizes),

@@ -191,6 +191,13 @@ TEST(AgentPDFTest, RefusesWithASentenceAndWritesNothing) {
          "from must be on or before to"},
         {JSONValue::makeObject({{"kind", "statement"}, {"contact_name", "Acme"}, {"month", "2026-04-01"}}),
          "from must be on or before to"},
+        // A report as of `to` asks no start, but refuses one given after it.
+        {JSONValue::makeObject({{"kind", "balance_sheet"}, {"from", "2026-07-01"}, {"to", "2026-06-30"}}),
+         "from must be on or before to"},
+        {JSONValue::makeObject({{"kind", "trial_balance"}, {"from", "2026-07-01"}, {"to", "2026-06-30"}}),
+         "from must be on or before to"},
+        {JSONValue::makeObject({{"kind", "aging"}, {"from", "2026-07-01"}, {"to", "2026-06-30"}}),
+         "from must be on or before to"},
         {JSONValue::makeObject({{"kind", "aging"}, {"to", "March 1"}}), "to must be a date as YYYY-MM-DD"},
         {JSONValue::makeObject({{"kind", "balance_sheet"}, {"period", "All time"}}),
          "All time isn't a report period. Pass from and to, or another period."},

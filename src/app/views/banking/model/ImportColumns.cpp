@@ -49,9 +49,9 @@ QString signsLabel(SignStyle signs) {
     return signs == SignStyle::minusIsOut ? tr("Minus means money out") : tr("Minus means money in");
 }
 
-Reading reading(const StatementMapping& mapping, const CSVTable& table) {
+Reading reading(const StatementMapping& mapping, const CSVTable& table, int currencyDecimals) {
     Reading result;
-    result.lines = lines(mapping, table);
+    result.lines = lines(mapping, table, currencyDecimals);
     result.complete = isComplete(mapping);
     result.unread = result.complete && result.lines.lines.empty();
     for (std::size_t i = 0; i < mapping.roles.size(); ++i) {

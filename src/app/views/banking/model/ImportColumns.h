@@ -28,7 +28,7 @@ namespace ImportColumns {
 [[nodiscard]] QString roleLabel(ColumnRole role);
 [[nodiscard]] QString signsLabel(SignStyle signs);
 
-/// What the choices read: the lines, the skipped rows, whether they read nothing although
+/// What the choices read, amounts in a currency of `currencyDecimals` minor units: the lines, the skipped rows, whether they read nothing although
 /// complete, the date column and its first sample.
 struct Reading {
     StatementLines lines;
@@ -37,7 +37,7 @@ struct Reading {
     std::optional<std::size_t> dateColumn;
     std::optional<std::string> dateSample;
 };
-[[nodiscard]] Reading reading(const StatementMapping& mapping, const CSVTable& table);
+[[nodiscard]] Reading reading(const StatementMapping& mapping, const CSVTable& table, int currencyDecimals);
 
 /// The status line.
 struct Status {

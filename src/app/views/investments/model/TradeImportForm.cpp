@@ -186,8 +186,11 @@ QString TradeImportForm::fileLine(const TradeRows& read) const {
     return BidiText::joined(parts);
 }
 
-QString TradeImportForm::explanation(const TradeRows& read) {
-    const int skipped = notTrades(read);
+namespace {
+
+// The sentence naming the rows that are no trades.
+QString leftOut(const TradeRows& read) {
+    const int skipped = TradeImportForm::notTrades(read);
     if (skipped == 0) {
         return kelvo::tr("Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of "
                          "the type above.");
@@ -201,6 +204,23 @@ QString TradeImportForm::explanation(const TradeRows& read) {
                       "Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of "
                       "the type above. 1 row isn’t a trade (a total or a note) and is left out.",
                       static_cast<std::int64_t>(skipped));
+}
+
+} // namespace
+
+QString TradeImportForm::explanation(const TradeRows& read) {
+    QString text = leftOut(read);
+    // A quantity the file leaves open is never taken for thousands: the user is told which.
+    const auto unclear = std::find_if(read.skipped.begin(), read.skipped.end(), [](const SkippedRow& skipped) {
+        return skipped.reason == SkipReason::unclearQuantity;
+    });
+    if (unclear != read.skipped.end()) {
+        text += QLatin1Char(' ');
+        text += kelvo::tr("A quantity such as %@ could be decimals or thousands, and no other number in the file "
+                                 "shows which: those rows are left out.",
+                                 QString::fromStdString(unclear->detail));
+    }
+    return text;
 }
 
 QString TradeImportForm::reviewTitle(const TradeRows& read) {

@@ -64,7 +64,8 @@ struct TradeImportForm {
     [[nodiscard]] QString firstRowCell(std::size_t column) const;
     /// The line under the file name: rows, columns and the dates of the trades read.
     [[nodiscard]] QString fileLine(const TradeRows& read) const;
-    /// The sentence under the choices, naming the rows left out.
+    /// The sentence under the choices, naming the rows left out, and those whose quantity
+    /// could be decimals or thousands.
     [[nodiscard]] static QString explanation(const TradeRows& read);
     /// "Review 1 row", "Review %ld rows".
     [[nodiscard]] static QString reviewTitle(const TradeRows& read);
