@@ -178,6 +178,37 @@ ReadingFailure readingFailure(const std::exception& error, const std::string& na
     return {said, said, false};
 }
 
+// The words of a failed save, said each time in the language of the moment: for the exception
+// it caught (a standard one), the store's description of it, or with the reader's words (the
+// file another program changed); for a file that keeps changing, that.
+SaveFailureWords describedWords(const AppStore& store, std::exception_ptr error) {
+    return [&store, error = std::move(error)] {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& caught) {
+            return SaveFailureText{store.describe(caught), std::nullopt};
+        }
+    };
+}
+
+SaveFailureWords readingWords(const AppStore& store, std::exception_ptr error, std::string name) {
+    return [&store, error = std::move(error), name = std::move(name)] {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& caught) {
+            const ReadingFailure failure = readingFailure(caught, name, store);
+            return SaveFailureText{failure.reason, failure.happened};
+        }
+    };
+}
+
+SaveFailureWords keepsChangingWords(std::string name) {
+    return [name = std::move(name)] {
+        return SaveFailureText{kelvo::tr("Another program keeps changing the books file. Try again in a moment."),
+                               keepsChanging(name)};
+    };
+}
+
 // Whether a save failed because the books can only be read here: retrying cannot help, a copy
 // elsewhere can.
 bool onlyReadable(const std::exception& error) {
@@ -460,6 +491,8 @@ void AppStore::setLanguage(std::string language) {
     const bool changed = language_ != language;
     // The notice that lasts while books can only be read is said again in the new language.
     const bool saysReadOnly = toast_ && toast_->lasting && toast_->text == readOnlyNotice();
+    // So are the status and the toast of a save that fails.
+    const bool saysFailure = toast_ && saveFailureToast_ && toast_->id == *saveFailureToast_;
     language_ = std::move(language);
     // The system's own language list is not written: Qt's texts follow the language through
     // the translators the language hook installs.
@@ -475,6 +508,7 @@ void AppStore::setLanguage(std::string language) {
     // The Edit menu names its steps in the new language too.
     renameUndoSteps();
     if (saysReadOnly) noteReadOnly();
+    if (saveFailure_ && saveStatus_.isFailed()) sayFailure(saysFailure);
     if (changed) Q_EMIT languageChanged();
 }
 
@@ -880,8 +914,7 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         if (!mergeLoaded(std::move(*job.onDisk), std::move(*job.reader), job.wasFailed)) return;
         if (++backgroundAttempts_ >= saveAttempts) {
             backgroundAttempts_ = 0;
-            failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."),
-                     job.wasFailed, false, keepsChanging(workspace_.name));
+            failSave(keepsChangingWords(workspace_.name), job.wasFailed);
             return;
         }
         saveAgain_ = true;
@@ -893,10 +926,10 @@ void AppStore::takeInBackgroundSave(BackgroundSave& job) {
         } catch (const std::exception& error) {
             // The reader is there once the write found another program's file and read it.
             if (job.reader) {
-                const ReadingFailure failure = readingFailure(error, workspace_.name, *this);
-                failSave(failure.reason, job.wasFailed, failure.offerCopy, failure.happened);
+                failSave(readingWords(*this, std::current_exception(), workspace_.name), job.wasFailed,
+                         readingFailure(error, workspace_.name, *this).offerCopy);
             } else {
-                failSave(describe(error), job.wasFailed, onlyReadable(error));
+                failSave(describedWords(*this, std::current_exception()), job.wasFailed, onlyReadable(error));
             }
         }
         return;
@@ -948,11 +981,11 @@ bool AppStore::saveNow() {
             return true;
         } catch (const WorkspaceError& error) {
             if (error.errorCase() != WorkspaceError::Case::changedOnDisk) {
-                failSave(describe(error), wasFailed, onlyReadable(error));
+                failSave(describedWords(*this, std::current_exception()), wasFailed, onlyReadable(error));
                 return false;
             }
         } catch (const std::exception& error) {
-            failSave(describe(error), wasFailed);
+            failSave(describedWords(*this, std::current_exception()), wasFailed);
             return false;
         }
         // The file changed between the question and the write.
@@ -960,8 +993,7 @@ bool AppStore::saveNow() {
             return false;
         }
     }
-    failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."), wasFailed, false,
-             keepsChanging(workspace_.name));
+    failSave(keepsChangingWords(workspace_.name), wasFailed);
     return false;
 }
 
@@ -977,8 +1009,8 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
     try {
         onDisk = reader.load();
     } catch (const std::exception& error) {
-        const ReadingFailure failure = readingFailure(error, workspace_.name, *this);
-        failSave(failure.reason, wasFailed, failure.offerCopy, failure.happened);
+        failSave(readingWords(*this, std::current_exception(), workspace_.name), wasFailed,
+                 readingFailure(error, workspace_.name, *this).offerCopy);
         return false;
     }
     return mergeLoaded(std::move(onDisk), std::move(reader), wasFailed);
@@ -992,10 +1024,14 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
         // name and drop every record of the user's that is not there. They stay on disk, the
         // edits stay here.
         failSave(
-            kelvo::tr(
-                "Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.",
-                workspace_.name),
-            wasFailed, false, kelvo::tr("Another program put other books in “%@”.", workspace_.name));
+            [name = workspace_.name] {
+                return SaveFailureText{
+                    kelvo::tr("Another program put other books in “%@”. Your changes are kept here: save them elsewhere "
+                              "with Export a Copy.",
+                              name),
+                    kelvo::tr("Another program put other books in “%@”.", name)};
+            },
+            wasFailed);
         return false;
     }
     *file_ = std::move(reader);
@@ -1007,20 +1043,27 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
     return true;
 }
 
-void AppStore::failSave(const QString& reason, bool wasFailed, bool offerCopy, const std::optional<QString>& happened) {
+void AppStore::failSave(SaveFailureWords words, bool wasFailed, bool offerCopy) {
+    saveFailure_ = SaveFailure{std::move(words), offerCopy};
+    // The words stay while the save fails: told on the first failure, and again after a
+    // failed retry when another toast took their place and left.
+    sayFailure(!(wasFailed && toast_));
+    if (file_) retryTimer_.start(std::min(firstRetryMilliseconds << std::min(saveRetries_++, 8), longestRetryMilliseconds));
+}
+
+void AppStore::sayFailure(bool toast) {
+    const SaveFailureText said = saveFailure_->words();
     // With nothing of the user's waiting to be written, no save of theirs failed: another
     // program's change is all there is to say.
     const bool unsaved = !(workspace_ == base_);
-    setSaveStatus(SaveStatus::failed(happened && !unsaved ? *happened : reason));
-    if (file_) retryTimer_.start(std::min(firstRetryMilliseconds << std::min(saveRetries_++, 8), longestRetryMilliseconds));
-    // The words stay while the save fails: told on the first failure, and again after a
-    // failed retry when another toast took their place and left.
-    if (wasFailed && toast_) return;
-    Toast toast;
-    toast.symbol = QStringLiteral("exclamationmark.triangle");
-    toast.text = happened && !unsaved ? *happened : kelvo::tr("Save failed · %@", happened.value_or(reason));
-    toast.actionTitle = offerCopy ? kelvo::tr("Export a Copy…") : kelvo::tr("Retry");
-    toast.action = [self = QPointer<AppStore>(this), offerCopy] {
+    setSaveStatus(SaveStatus::failed(said.happened && !unsaved ? *said.happened : said.reason));
+    if (!toast) return;
+    const bool offerCopy = saveFailure_->offerCopy;
+    Toast shown;
+    shown.symbol = QStringLiteral("exclamationmark.triangle");
+    shown.text = said.happened && !unsaved ? *said.happened : kelvo::tr("Save failed · %@", said.happened.value_or(said.reason));
+    shown.actionTitle = offerCopy ? kelvo::tr("Export a Copy…") : kelvo::tr("Retry");
+    shown.action = [self = QPointer<AppStore>(this), offerCopy] {
         if (!self) return;
         if (offerCopy) {
             self->exportCopy();
@@ -1031,9 +1074,9 @@ void AppStore::failSave(const QString& reason, bool wasFailed, bool offerCopy, c
         self->retryTimer_.stop();
         self->saveInBackground();
     };
-    toast.lasting = true;
-    saveFailureToast_ = toast.id;
-    setToast(std::move(toast));
+    shown.lasting = true;
+    saveFailureToast_ = shown.id;
+    setToast(std::move(shown));
 }
 
 void AppStore::endSaveFailure() {
@@ -1041,6 +1084,7 @@ void AppStore::endSaveFailure() {
     retryTimer_.stop();
     if (toast_ && saveFailureToast_ && toast_->id == *saveFailureToast_) setToast(std::nullopt);
     saveFailureToast_.reset();
+    saveFailure_.reset();
 }
 
 void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts, const std::vector<std::string>& parts) {

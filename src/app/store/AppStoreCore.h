@@ -712,8 +712,11 @@ private:
     // `happened`: what another program did to the file, when that is why nothing can be written,
     // in few words: the toast says it after "Save failed" while edits wait to be written, and
     // alone, as the status's reason too, while none do (the user saved nothing then).
-    void failSave(const QString& reason, bool wasFailed, bool offerCopy = false,
-                  const std::optional<QString>& happened = std::nullopt);
+    // `words` gives the reason and `happened` in the language of the moment: the status and
+    // the toast say them again when the interface language changes.
+    void failSave(SaveFailureWords words, bool wasFailed, bool offerCopy = false);
+    // The failed status, and with `toast` its toast, in the language of the moment.
+    void sayFailure(bool toast);
     /// A save landed, or other books are open: no retry waits, and the words of a failure go.
     void endSaveFailure();
     // Reads the books another program wrote and merges them into these; false (status failed)
@@ -804,6 +807,13 @@ private:
     int saveRetries_ = 0;
     /// The lasting toast that says the save fails, while it is the one the store set.
     std::optional<Uuid> saveFailureToast_;
+    /// The failure of the last save while none has landed since: its words and whether its way
+    /// out is a copy saved elsewhere.
+    struct SaveFailure {
+        SaveFailureWords words;
+        bool offerCopy = false;
+    };
+    std::optional<SaveFailure> saveFailure_;
     SaveStatus saveStatus_;
     LocalDate today_;
     /// Holds the core's today on the day the open books pin (the sample books), so that what

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include <QString>
@@ -21,5 +23,13 @@ struct SaveStatus {
     [[nodiscard]] bool isFailed() const noexcept { return kind == Kind::failed; }
     friend bool operator==(const SaveStatus&, const SaveStatus&) = default;
 };
+
+/// What a failed save says: why, and, when another program's change to the file is why, what it
+/// did in few words. Given by a function, so it is said in the language of the moment.
+struct SaveFailureText {
+    QString reason;
+    std::optional<QString> happened;
+};
+using SaveFailureWords = std::function<SaveFailureText()>;
 
 } // namespace kelvo

@@ -74,13 +74,19 @@ std::vector<InvestmentCashEvent> investmentCashEvents(const Workspace& books, Lo
             continue;
         }
         const HoldingHistory history = holdingHistory(books, holding.id);
-        const Decimal held = position(books, holding, history, from, std::nullopt).quantity;
+        const HoldingPosition start = position(books, holding, history, from, std::nullopt);
+        const Decimal held = start.quantity;
         if (!(held > Decimal(0))) continue;
         Decimal rate(1);
         if (holding.currency != books.reporting) {
             const std::optional<Decimal> stored = books.rates.rate(holding.currency, from);
-            // A stored rate of zero or less is no rate: it would be a divisor.
-            if (stored && *stored > Decimal(0)) rate = *stored;
+            // A stored rate of zero or less is no rate: it would be a divisor. Without one the
+            // money is converted as the books converted what was paid for the holding.
+            if (stored && *stored > Decimal(0)) {
+                rate = *stored;
+            } else if (start.cost > Decimal(0) && start.costNative > Decimal(0)) {
+                rate = start.costNative / start.cost;
+            }
         }
         const std::optional<LocalDate> maturity = holding.maturity;
         const bool maturesInRange = maturity && !(*maturity < from) && !(through < *maturity);

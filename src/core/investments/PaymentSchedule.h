@@ -54,8 +54,9 @@ struct InvestmentCashEvent {
 
 /// The coupons, interest payments and repayments the books' bonds and deposits (not archived)
 /// are expected to bring from `from` through `through`, on what each holds on `from`, in the
-/// reporting currency at the rate of `from` (1 without one): by date, income before repayment
-/// on a day, then in the holdings' order.
+/// reporting currency at the rate of `from`; without one, at the rate the holding's cost was
+/// booked at, never one to one: by date, income before repayment on a day, then in the
+/// holdings' order.
 [[nodiscard]] std::vector<InvestmentCashEvent> investmentCashEvents(const Workspace& books, LocalDate from,
                                                                     LocalDate through);
 

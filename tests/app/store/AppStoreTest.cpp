@@ -93,6 +93,15 @@ struct StoreFixture {
         return result;
     }
 
+    // The options of a store that switches the interface language it is told to.
+    AppStoreOptions speaking() {
+        AppStoreOptions result = options();
+        result.hooks.useLanguage = [](const std::string& code) {
+            L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::en));
+        };
+        return result;
+    }
+
     std::unique_ptr<AppStore> fileStore() {
         WorkspaceFile file(booksPath);
         Workspace books = file.load();
@@ -576,6 +585,48 @@ TEST(AppStoreSaveTest, ASaveRefusedByAHeldLockIsRetriedUntilItLands) {
     EXPECT_FALSE(store->toast());
 }
 
+// The words of a save that keeps failing follow the interface language as every other text does:
+// the lasting toast and the status say them again in German once the user switches, and in
+// English again after; a toast that took their place is left alone.
+TEST(AppStoreSaveTest, AFailingSavesWordsFollowTheLanguage) {
+    const test::ScopedLanguage restored(AppLanguage::en);
+    StoreFixture fixture;
+    const AppStoreOptions options = fixture.speaking();
+    WorkspaceFile file(fixture.booksPath);
+    Workspace books = file.load();
+    auto store = std::make_unique<AppStore>(std::move(books), std::move(file), options);
+    WorkspaceFile agent(fixture.booksPath);
+    const BooksFileHold held(agent.hold(std::chrono::milliseconds(1000)));
+    store->update([](Workspace& edited) { edited.contacts.append(makeContact("While locked")); });
+    QElapsedTimer timer;
+    timer.start();
+    while (!store->saveStatus().isFailed() && timer.elapsed() < 90000) spin(20);
+    ASSERT_TRUE(store->saveStatus().isFailed());
+    ASSERT_TRUE(store->toast());
+    const QString english = store->toast()->text;
+    const QString reason = store->saveStatus().reason;
+    ASSERT_TRUE(english.startsWith(QStringLiteral("Save failed · "))) << english.toStdString();
+
+    store->setLanguage("de");
+    ASSERT_TRUE(store->toast());
+    EXPECT_TRUE(store->toast()->text.startsWith(QStringLiteral("Sichern fehlgeschlagen · ")))
+        << store->toast()->text.toStdString();
+    EXPECT_TRUE(store->toast()->lasting);
+    EXPECT_EQ(store->toast()->actionTitle, kelvo::tr("Retry"));
+    EXPECT_NE(store->saveStatus().reason, reason);
+    EXPECT_TRUE(store->saveStatus().isFailed());
+
+    store->setLanguage("en");
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->text, english);
+    EXPECT_EQ(store->saveStatus().reason, reason);
+
+    store->setToast(Toast{Uuid::random(), QString(), QStringLiteral("Something else"), std::nullopt, {}});
+    store->setLanguage("de");
+    EXPECT_EQ(store->toast()->text, QStringLiteral("Something else"));
+    EXPECT_TRUE(store->saveStatus().isFailed());
+}
+
 TEST(AppStoreSaveTest, BooksInMemoryAreNeverWritten) {
     StoreFixture fixture;
     auto store = fixture.memoryStore(fixture.shop.books);
@@ -873,10 +924,7 @@ TEST(AppStoreUndoTest, TheMenuNamesItsStepsInTheLanguageOfTheMoment) {
     // Whatever the store switches to, the tests after this one speak English again.
     const test::ScopedLanguage restored(AppLanguage::en);
     StoreFixture fixture;
-    AppStoreOptions options = fixture.options();
-    options.hooks.useLanguage = [](const std::string& code) {
-        L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::en));
-    };
+    const AppStoreOptions options = fixture.speaking();
     auto store = std::make_unique<AppStore>(fixture.shop.books, std::nullopt, options);
     store->setLanguage("de");
     QUndoGroup* group = store->undoGroup();

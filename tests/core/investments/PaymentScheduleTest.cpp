@@ -82,6 +82,24 @@ TEST_F(PaymentScheduleTest, RatesMissingOrZeroAndWhatProducesNothing) {
                                         "Foreign maturity 2025-06-30 1000"}));
     EXPECT_TRUE(events("2025-06-30", "2025-01-01").empty());
 
+    // Riyals the books keep no rate for are never taken as dollars: the money converts as the
+    // purchase was booked (3.75 riyals a dollar), and at the books' rate once there is one.
+    const Holding riyal = bond("Sukuk", InvestmentType::bonds, "4", "2025-06-30", 3, CurrencyCode("SAR"));
+    InvestmentTrade bought = trade(TradeKind::buy, riyal, "2025-01-02", "1000", "100");
+    bought.rate = dec("3.75");
+    (void)put(bought);
+    const auto riyalEvents = [&] {
+        std::vector<std::string> shown;
+        for (const std::string& e : events("2025-02-01", "2025-06-30"))
+            if (e.starts_with("Sukuk")) shown.push_back(e);
+        return shown;
+    };
+    EXPECT_EQ(riyalEvents(), (std::vector<std::string>{"Sukuk income 2025-03-30 2.67", "Sukuk income 2025-06-30 2.67",
+                                                       "Sukuk maturity 2025-06-30 266.67"}));
+    rate(CurrencyCode("SAR"), "2025-01-31", "4");
+    EXPECT_EQ(riyalEvents(), (std::vector<std::string>{"Sukuk income 2025-03-30 2.5", "Sukuk income 2025-06-30 2.5",
+                                                       "Sukuk maturity 2025-06-30 250"}));
+
     Holding yearly = foreign;
     yearly.paymentEveryMonths = 12;
     EXPECT_TRUE(paymentMonths(yearly).empty());

@@ -107,8 +107,10 @@ RootView::RootView(AppStore& store, const ShellServices& services, QWidget* pare
 RootView::~RootView() {
     // The children go after this body, in QWidget's destructor, when this object is no longer a
     // RootView: one that tells the store something as it goes (the launch screen ends the launch
-    // when the window closes before its animation does) must not reach this view's slots.
+    // when the window closes before its animation does) must not reach this view's slots, nor
+    // those of the other parts, each half gone while its own children go.
     disconnect(&store_, nullptr, this, nullptr);
+    for (QObject* part : findChildren<QObject*>()) disconnect(&store_, nullptr, part, nullptr);
 }
 
 ShellView* RootView::shell() const { return baseIsWelcome_ ? nullptr : static_cast<ShellView*>(base_.data()); }

@@ -174,8 +174,11 @@ void ShellView::focusNextRegion() {
 ShellView::~ShellView() {
     // The children go after this body: a page that tells the store something as it goes (a
     // settings page gives its room back) must not reach the layout of a shell half gone, nor a
-    // child giving up the keys as it goes reach the shell's own fields.
+    // child giving up the keys as it goes reach the shell's own fields. Nor may it reach the
+    // parts around it, each half gone while its own children go (the sidebar rebuilding its
+    // list, the page area making a page): from here on no part of the shell hears the store.
     disconnect(&store_, nullptr, this, nullptr);
+    for (QObject* part : findChildren<QObject*>()) disconnect(&store_, nullptr, part, nullptr);
     disconnect(qApp, nullptr, this, nullptr);
 }
 

@@ -204,9 +204,9 @@ TEST_F(ReportCaptionsTest, TheGainsSectionsAreNotNamedAsTheBusinesssRevenue) {
     }
 }
 
-// A sale's row writes its quantity as the investments screen does: the unit word in the form the
-// language gives the count (Arabic 40 سهمًا, the accusative of 11 to 99), a unit of the user's
-// own as typed.
+// A sale's row writes its quantity with the decimals it has, as its quantity column does (2.5, not
+// 2.50), and the unit word in the form the language gives the count (Arabic 40 سهمًا, the
+// accusative of 11 to 99), a unit of the user's own as typed.
 TEST_F(ReportCaptionsTest, ASalesQuantityTakesTheFormOfItsCount) {
     Report gains;
     gains.kind = ReportKind::realizedGains;
@@ -216,9 +216,10 @@ TEST_F(ReportCaptionsTest, ASalesQuantityTakesTheFormOfItsCount) {
         const char* shown;
     } cases[] = {
         {AppLanguage::ar, "40 shares", "بيع 40 سهمًا"},     {AppLanguage::ar, "5 shares", "بيع 5 أسهم"},
-        {AppLanguage::de, "1 shares", "1 Aktie verkauft"}, {AppLanguage::de, "2.5 units", "2.50 Anteile verkauft"},
+        {AppLanguage::de, "1 shares", "1 Aktie verkauft"}, {AppLanguage::de, "2.5 units", "2.5 Anteile verkauft"},
         {AppLanguage::de, "3 lots", "3 lots verkauft"},    {AppLanguage::en, "1 shares", "Sold 1 share"},
-        {AppLanguage::fr, "40 shares", "Vente de 40 actions"},
+        {AppLanguage::fr, "40 shares", "Vente de 40 actions"}, {AppLanguage::en, "2.5 units", "Sold 2.5 units"},
+        {AppLanguage::en, "0.00212345 coins", "Sold 0.00212345 coins"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);

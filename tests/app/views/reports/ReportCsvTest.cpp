@@ -103,7 +103,7 @@ TEST_F(ReportCsvTest, RealizedGainsWriteCountsAndTheIncomeUnderItsOwnCaptions) {
               "\"    Dec 5, 2026 \u00B7 Sold 40 shares\",40,5000.00,400.00,4600.00\n"
               "  Total Acme,,5000.00,400.00,4600.00\n"
               "World fund\n"
-              "\"    Dec 6, 2026 \u00B7 Sold 2.50 units\",2.5,300.00,250.00,50.00\n"
+              "\"    Dec 6, 2026 \u00B7 Sold 2.5 units\",2.5,300.00,250.00,50.00\n"
               "  Total World fund,,300.00,250.00,50.00\n"
               "Total realized gains,,5300.00,650.00,4650.00\n"
               "Income,,Gross,Tax withheld,Net\n"

@@ -8,6 +8,8 @@
 #include "app/store/ScreenRegistry.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellView.h"
+#include "app/views/shell/SidebarView.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
@@ -48,6 +50,51 @@ TEST(MainWindowTest, OpensTitledKelvoAndClosesCleanly) {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+}
+
+// A part of the sidebar that tells the store something as it goes reaches no slot of the shell
+// around it, which is half gone by then (the sidebar rebuilding its list, the page area making a
+// page): with the overview shown and the chat open, the window closes, or another language
+// builds the shell anew, and each part of the sidebar changes the screen as it goes.
+TEST(MainWindowTest, AShellGoingWithTheChatOpenReachesNoPartHalfGone) {
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "window closed" : "language switched");
+        WindowBooks books;
+        auto* window = new MainWindow(books.store, books.services);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        books.store.setScreen(Screen::overview);
+        books.store.setChatOpen(true);
+        QApplication::processEvents();
+        ASSERT_NE(window->root()->shell(), nullptr);
+        const QPointer<ShellView> shell(window->root()->shell());
+        const QObjectList parts = shell->sidebar()->children();
+        ASSERT_FALSE(parts.isEmpty());
+        int told = 0;
+        for (QObject* part : parts)
+            QObject::connect(part, &QObject::destroyed, &books.store, [&books, &told] {
+                ++told;
+                books.store.setScreen(told % 2 == 0 ? Screen::overview : Screen::banking);
+                books.store.setCollapsedSections({"Books"});
+            });
+
+        QPointer<MainWindow> guard(window);
+        if (closes) {
+            EXPECT_TRUE(window->close());
+        } else {
+            books.store.setLanguage("de");
+        }
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(shell.isNull());
+        EXPECT_EQ(told, parts.size());
+        EXPECT_EQ(guard.isNull(), closes);
+        if (!closes) {
+            EXPECT_NE(window->root()->shell(), nullptr);
+            books.store.setLanguage("en");
+            delete window;
+        }
+    }
 }
 
 // Opening the chat from the sidebar makes room for it in the window itself: at 1202 points the

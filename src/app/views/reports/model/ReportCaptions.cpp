@@ -181,13 +181,13 @@ namespace {
 QString soldQuantity(const std::string& written) {
     // A sale's row carries its quantity and the holding's unit in English ("12 shares"): the
     // unit is the interface's word in the form of the count, as on the investments screen; a
-    // unit of the user's own has no translation and shows as typed.
+    // unit of the user's own has no translation and shows as typed. The count keeps the
+    // decimals it has (2.5 units), as the quantity column beside it writes it.
     const std::size_t space = written.find(' ');
     const std::optional<Decimal> quantity =
         space == std::string::npos ? std::nullopt : Decimal::parse(written.substr(0, space));
     if (!quantity) return text(written);
-    const int needed = HoldingTexts::neededDecimals(*quantity);
-    return HoldingTexts::countedUnits(*quantity, needed == 0 ? 0 : std::max(2, needed),
+    return HoldingTexts::countedUnits(*quantity, HoldingTexts::neededDecimals(*quantity),
                                       std::string_view(written).substr(space + 1));
 }
 
