@@ -23,6 +23,23 @@ bool shapedAlone(QChar c) {
     case u'\u2212': // minus
     case u'\u00D7': // multiplication sign
     case u':':
+    case u'(':
+    case u')':
+    case u'[':
+    case u']':
+    case u'{':
+    case u'}':
+    case u'@':
+    case u'\u2022': // bullet
+    case u'\u2190': // arrows
+    case u'\u2191':
+    case u'\u2192':
+    case u'\u2193':
+    case u'\u2194':
+    case u'=':
+    case u'<':
+    case u'>':
+    case u'~':
         return true;
     default: return false;
     }
@@ -40,9 +57,10 @@ QPaintDevice* measureDevice() {
 
 namespace {
 
-// The interface face swaps a dash or a sign between figures or capitals for a glyph of its own
-// (a raised form) that no character maps to, so a PDF's text layer gave nothing for it:
-// "885-231904-7" copied out of an invoice read "885 231904 7". Each such character is made a run
+// The interface face swaps a dash, a sign, a bracket or an arrow between figures or capitals for
+// a glyph of its own (a raised form) that no character maps to, so a PDF's text layer gave
+// nothing for it: "885-231904-7" copied out of an invoice read "885 231904 7", and a note's
+// "(1 dic 2026)." read "1 dic 2026 .". Each such character is made a run
 // of its own, shaped alone, so it keeps its plain glyph and reads back as itself. A run of its own
 // needs a format apart from its neighbours'; the same face with a property of no effect is one.
 void separateSigns(QTextLayout& layout) {

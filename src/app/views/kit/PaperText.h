@@ -52,9 +52,9 @@ double draw(QPainter& painter, const QRectF& box, const QString& text, const QTe
 /// Japanese page and a Chinese one never share a text laid in the other's face.
 [[nodiscard]] QString fontKey(const QFont& font);
 
-/// Whether `c` is laid out as a run of its own on paper (a dash, a sign): the interface face
-/// swaps such a character between figures or capitals for a glyph no character maps to, which a
-/// PDF's text layer cannot read back.
+/// Whether `c` is laid out as a run of its own on paper (a dash, a sign, a bracket, an arrow): the
+/// interface face swaps such a character between figures or capitals for a glyph no character
+/// maps to, which a PDF's text layer cannot read back.
 [[nodiscard]] bool shapedAlone(QChar c);
 
 } // namespace PaperText

@@ -56,6 +56,11 @@ TEST(ToUnicodeMapTest, GlyphsSharedWithALookAlikeReadAsTheCharacterMeant) {
          "<0006> <06270644>\nendbfchar\n1 beginbfrange\n<0007> <0008> [<0644> <0644>]\nendbfrange\n"},
         {"the first and last shaped forms: hamza, and yeh's medial form", "2 beginbfchar\n<0001> <FE80>\n<0002> <FEF4>\nendbfchar\n",
          "2 beginbfchar\n<0001> <0621>\n<0002> <064A>\nendbfchar\n"},
+        {"the ligatures of Presentation Forms-A read as their letters in the order painted: إلى and "
+         "على's lam with alef maksura, الله; a letter with its hamza stays one letter",
+         "4 beginbfchar\n<0001> <FC43>\n<0002> <FC86>\n<0003> <FDF2>\n<0004> <FE83>\nendbfchar\n",
+         "4 beginbfchar\n<0001> <06490644>\n<0002> <06490644>\n<0003> <0647064406440627>\n<0004> <0623>\n"
+         "endbfchar\n"},
         {"a map without look-alikes stands",
          "1 beginbfrange\n<0001> <000A> <0030>\nendbfrange\n1 beginbfchar\n<000B> <00E9>\nendbfchar\n", std::nullopt},
     };

@@ -324,11 +324,15 @@ TEST(DocumentPDFTest, WrittenPDFsReadBackWithTheirNumberTotalAndCustomer) {
 // the number as printed.
 TEST(DocumentPDFTest, TheTextLayerReadsAsThePageShowsIt) {
     TempFolder folder;
-    Books books(2);
+    Books books(3);
+    // Brackets, quotes and signs beside figures and capitals too, where the interface face
+    // swaps in raised forms: a note such as "(1 dic 2026)." copies with its parentheses.
     const std::vector<std::string> printed = {"885-231904-7", "+62 21 555 0123", "PO 77/B", "A–B — C", "€ £ ¥ ₹",
-                                              "مرحبا", "東京都"};
-    books.invoice.lines.front().description = "885-231904-7 +62 21 555 0123 PO 77/B A–B — C";
-    books.invoice.lines.back().description = "€ £ ¥ ₹ 東京都";
+                                              "مرحبا", "東京都", "(1 dic 2026).", "(JPY)", "[Q4] {X}",
+                                              "«OK» ‹A›", "¿Y? ¡Z!", "A@B.CO", "A·B•C", "A→B←C", "A*B#1&C", "A=B<C>D~E"};
+    books.invoice.lines[0].description = "885-231904-7 +62 21 555 0123 PO 77/B A–B — C";
+    books.invoice.lines[1].description = "€ £ ¥ ₹ 東京都";
+    books.invoice.lines[2].description = "(1 dic 2026). (JPY) [Q4] {X} «OK» ‹A› ¿Y? ¡Z! A@B.CO A·B•C A→B←C A*B#1&C A=B<C>D~E";
     books.invoice.memo = "مرحبا";
     const std::filesystem::path path = folder / "INV-0042.pdf";
     DocumentPDF::writeDocument(books.shop.books, books.request(), day("2026-03-10"), path);

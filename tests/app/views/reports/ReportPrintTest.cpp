@@ -794,7 +794,7 @@ TEST_F(ReportPrintTest, TheFiguresOfTheAnalyticsAndForecastPagesPrintTheirLabels
 }
 
 // Every character a report prints reads back from its PDF's text layer, in every script: a
-// Japanese or Chinese page's figures and Latin letters too, which the CJK faces draw with
+// Japanese or Chinese page's figures and Latin letters too, brackets beside figures and capitals, which the CJK faces draw with
 // glyphs their character map does not name, and Arabic as its letters.
 TEST_F(ReportPrintTest, EveryPrintedCharacterReadsBackInEveryScript) {
     books.name = "Harbor Studio KK";
@@ -803,7 +803,8 @@ TEST_F(ReportPrintTest, EveryPrintedCharacterReadsBackInEveryScript) {
     report.kind = ReportKind::profitAndLoss;
     report.columns = {month("2026-01-01", "2026-12-31")};
     report.rows = {row("sales", "INV-0001 · 請求書 2026", ReportRowStyle::item, {dec("1234.5")}),
-                   row("net", "Net 2026 مرحبا السلام", ReportRowStyle::grand, {dec("1234.5")})};
+                   row("fees", "Libros (1 dic 2026). Importe (JPY) neto", ReportRowStyle::item, {dec("1")}),
+                   row("net", "Net 2026 مرحبا السلام إلى", ReportRowStyle::grand, {dec("1234.5")})};
     for (const AppLanguage language :
          {AppLanguage::en, AppLanguage::fr, AppLanguage::ja, AppLanguage::zh, AppLanguage::ar}) {
         SCOPED_TRACE(enumName(language));
@@ -816,11 +817,12 @@ TEST_F(ReportPrintTest, EveryPrintedCharacterReadsBackInEveryScript) {
                               options.pageHeight(), file);
         const std::optional<std::string> text = pdfText(file);
         if (!text) GTEST_SKIP() << "pdftotext is not installed";
-        for (const char* piece : {"Harbor Studio KK", "INV-0001", "請求書 2026", "Net 2026", "T1234567890123", "مرحبا السلام"})
+        for (const char* piece : {"Harbor Studio KK", "INV-0001", "請求書 2026", "Net 2026", "T1234567890123", "مرحبا السلام", "إلى",
+                                  "Libros (1 dic 2026). Importe (JPY) neto"})
             EXPECT_NE(text->find(piece), std::string::npos) << piece << "\n" << *text;
-        // Arabic reads as its letters, not as the shaped forms painted (ﻣﺮﺣﺒﺎ, ﺍﻟﺴﻼﻡ).
+        // Arabic reads as its letters, not as the shaped forms and ligatures painted (ﻣﺮﺣﺒﺎ, ﺍﻟﺴﻼﻡ, إﱃ).
         for (const char32_t c : QString::fromStdString(*text).toUcs4())
-            EXPECT_FALSE(c >= 0xFE70 && c <= 0xFEFF) << std::hex << static_cast<unsigned>(c) << "\n" << *text;
+            EXPECT_FALSE((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) << std::hex << static_cast<unsigned>(c) << "\n" << *text;
     }
 }
 

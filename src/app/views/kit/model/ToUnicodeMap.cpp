@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <unicode/unorm2.h>
+#include <unicode/utf16.h>
+
 namespace kelvo::ToUnicodeMap {
 
 namespace {
@@ -88,34 +91,27 @@ constexpr LookAlike cjkMarks[] = {
     {0x232A, 0x3009}, {0x3ADA, 0x66F6}, {0x3B35, 0x80F6},
 };
 
-// The Arabic letters in the order of their shaped forms (Arabic Presentation Forms-B, from
-// U+FE80), each with how many forms it has there: isolated and final, and initial and medial
-// for a letter that joins on both sides. The lam-alef ligatures follow, from U+FEF5.
-struct ShapedLetter {
-    char32_t letter;
-    unsigned forms;
-};
-constexpr ShapedLetter shapedLetters[] = {
-    {0x0621, 1}, {0x0622, 2}, {0x0623, 2}, {0x0624, 2}, {0x0625, 2}, {0x0626, 4}, {0x0627, 2}, {0x0628, 4},
-    {0x0629, 2}, {0x062A, 4}, {0x062B, 4}, {0x062C, 4}, {0x062D, 4}, {0x062E, 4}, {0x062F, 2}, {0x0630, 2},
-    {0x0631, 2}, {0x0632, 2}, {0x0633, 4}, {0x0634, 4}, {0x0635, 4}, {0x0636, 4}, {0x0637, 4}, {0x0638, 4},
-    {0x0639, 4}, {0x063A, 4}, {0x0641, 4}, {0x0642, 4}, {0x0643, 4}, {0x0644, 4}, {0x0645, 4}, {0x0646, 4},
-    {0x0647, 4}, {0x0648, 2}, {0x0649, 2}, {0x064A, 4},
-};
-constexpr char32_t lamAlefs[] = {0x0622, 0x0623, 0x0625, 0x0627};
-
-// The letters a shaped Arabic form stands for: its letter, or for a lam-alef its alef and lam.
-// Those two are written in the order they are painted, right to left: readers (poppler, pdfium)
-// take a glyph's characters so and turn the run round, which reads lam and alef.
+// The letters a shaped Arabic form stands for (Arabic Presentation Forms-A and -B): the one-step
+// compatibility decomposition of its form, as the character tables give it, so a letter with
+// its hamza or madda stays one letter (أ, آ). A ligature's letters (لا, لى, الله) are written in
+// the order they are painted, right to left: readers (poppler, pdfium) take a glyph's characters
+// so and turn the run round, which reads them in their order.
 std::u32string shapedLettersOf(char32_t code) {
-    if (code >= 0xFEF5 && code <= 0xFEFC) return {lamAlefs[(code - 0xFEF5) / 2], 0x0644};
-    if (code < 0xFE80) return {};
-    char32_t first = 0xFE80;
-    for (const ShapedLetter& shaped : shapedLetters) {
-        if (code < first + shaped.forms) return {shaped.letter};
-        first += shaped.forms;
+    if (code < 0xFB50 || code > 0xFEFC || (code > 0xFDFF && code < 0xFE70)) return {};
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* tables = unorm2_getNFKCInstance(&status);
+    UChar units[32];
+    const int32_t length = U_SUCCESS(status) ? unorm2_getRawDecomposition(tables, static_cast<UChar32>(code), units,
+                                                                            32, &status)
+                                             : -1;
+    if (U_FAILURE(status) || length <= 0) return {};
+    std::u32string letters;
+    for (int32_t at = 0; at < length;) {
+        UChar32 c;
+        U16_NEXT(units, at, length, c);
+        letters.insert(letters.begin(), static_cast<char32_t>(c));
     }
-    return {};
+    return letters;
 }
 
 template <std::size_t N>
