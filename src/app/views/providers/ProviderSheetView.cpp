@@ -660,6 +660,9 @@ QWidget* ProviderSheetView::buildAdvanced(QWidget* parent) {
     toggleLine->addWidget(text(QStringLiteral("· ") + kelvo::tr("only if the docs say so"), Theme::uiSmall(),
                                ColorRole::textTertiary, false, toggle));
     toggleLine->addStretch(1);
+    // Said as its title, with the note after it, not as the two texts joined by their marks.
+    toggle->setAccessibleName(kelvo::tr("Advanced"));
+    toggle->setAccessibleDescription(kelvo::tr("only if the docs say so"));
     for (QWidget* child : toggle->findChildren<QWidget*>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
     toggle->onClick = host_->editor([](State& s) { s.showAdvanced = !s.showAdvanced; });
     layout->addWidget(toggle);

@@ -12,6 +12,7 @@
 
 #include "app/ai/AIKeyring.h"
 #include "app/ai/AIProviderStore.h"
+#include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -304,6 +305,33 @@ TEST(ProviderSheetViewTest, ALocalServersModelsStepOpensOnANamedControlItShows) 
         auto* tick = f.sheet->findChild<Toggle*>(QStringLiteral("model-gw-large"));
         ASSERT_NE(tick, nullptr);
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(tick)->text(QAccessible::Name).contains(QStringLiteral("gw-large")));
+    }
+}
+
+// The advanced part's row is reached by Tab and said as its title with its note after it, in
+// English and in Japanese at both sizes, never as its two texts joined with the dot between
+// them; Space opens or closes it and leaves the keys on the row.
+TEST(ProviderSheetViewTest, TheAdvancedRowIsSaidAsItsTitleAndItsNote) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ja}) {
+        const test::ScopedLanguage inLanguage(language);
+        for (const test::WindowSize& size : test::windowSizes) {
+            SCOPED_TRACE(std::string(enumName(language)) + " · " + size.name);
+            SheetFixture f(AIProviderKind::custom, 2, size.size);
+            QWidget* row = f.named("advancedToggle");
+            ASSERT_NE(row, nullptr);
+            for (int press = 0; press < 12 && QApplication::focusWidget() != row; ++press)
+                test::pressKey(&f.shown->window, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), row) << "Tab never came to the advanced row";
+            const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row);
+            EXPECT_EQ(face->text(QAccessible::Name).toStdString(), kelvo::tr("Advanced").toStdString());
+            EXPECT_EQ(face->text(QAccessible::Description).toStdString(),
+                      kelvo::tr("only if the docs say so").toStdString());
+            EXPECT_FALSE(face->text(QAccessible::Name).contains(QStringLiteral("·")));
+            const bool shownBefore = f.sheet->state().showAdvanced;
+            test::pressKey(&f.shown->window, Qt::Key_Space);
+            EXPECT_NE(f.sheet->state().showAdvanced, shownBefore) << "Space did not open or close it";
+            EXPECT_EQ(QApplication::focusWidget(), row);
+        }
     }
 }
 
