@@ -349,6 +349,12 @@ ImportReview::RowTexts ImportReviewList::rowTexts(std::size_t candidate) const {
                                   *props_.repeated, rule);
 }
 
+QString ImportReviewList::lineWords(std::size_t candidate, const QString& date) const {
+    QStringList words{date, QString::fromStdString((*props_.candidates)[candidate].line.text).simplified()};
+    words.removeAll(QString());
+    return words.join(QStringLiteral(", "));
+}
+
 std::vector<PaintedPart> ImportReviewList::partsOf(int row) const {
     const std::size_t at = model_->candidateAt(row);
     const ImportCandidate& candidate = (*props_.candidates)[at];
@@ -359,9 +365,7 @@ std::vector<PaintedPart> ImportReviewList::partsOf(int row) const {
         return QRect(viewport()->mapTo(this, box.topLeft()), box.size());
     };
     // Every line has the same controls: each is called by its line's date and words as well.
-    QStringList words{texts.date, QString::fromStdString(candidate.line.text).simplified()};
-    words.removeAll(QString());
-    const QString line = words.join(QStringLiteral(", "));
+    const QString line = lineWords(at, texts.date);
     std::vector<PaintedPart> parts;
     parts.push_back({QAccessible::CheckBox, rowName(includeName(), line), {}, {}, true, choice.include,
                      !candidate.inClosedPeriod, rect(Cell::include)});
@@ -709,6 +713,10 @@ ASelect* ImportReviewList::placePicker(int row, Cell cell) {
         });
         select = picker;
     }
+    // The real picker has the keys while its list is open and as it closes: it is called as the
+    // line's control it stands over.
+    const QString control = cell == Cell::category ? kelvo::tr("Category") : kelvo::tr("Contact");
+    select->setAccessibleName(rowName(control, lineWords(at, rowTexts(at).date)));
     select->setGeometry(box);
     select->show();
     editor_ = select;

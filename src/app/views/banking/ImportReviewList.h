@@ -157,6 +157,9 @@ private:
     void showCurrentCell();
     /// The controls of list row `row` for assistive technologies.
     [[nodiscard]] std::vector<PaintedPart> partsOf(int row) const;
+    /// The words every control of the line of `candidate` is called by after its own: its date
+    /// as the row shows it (`date`) and its text.
+    [[nodiscard]] QString lineWords(std::size_t candidate, const QString& date) const;
     /// Forgets every kept height, sized for the props' candidates.
     void forgetHeights();
     Props props_;

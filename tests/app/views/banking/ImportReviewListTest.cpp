@@ -336,6 +336,7 @@ TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheC
             auto* search = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             return search && search->text() == QStringLiteral("6800");
         }, 2000)) << "the digits typed on the closed category did not open its list with them";
+        news.clear();
         pressKey(&r.shown.window, Qt::Key_Return);
         EXPECT_EQ(r.choiceOf("Interest Paid").accountID, r.c.fees.id);
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == r.list(); }, 2000))
@@ -344,6 +345,9 @@ TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheC
         EXPECT_EQ(r.list()->currentCell(), Cell::category);
         EXPECT_EQ(news.last(), "Category · Jan 31, Interest Paid")
             << "a screen reader is not told the keys are back on the category";
+        // The picker holds the keys a moment as its list closes: it is said as the same line's
+        // category, no nameless stop on the way back.
+        EXPECT_EQ(news.detour(), "") << news.heard().join(QStringLiteral(" | ")).toStdString();
 
         // Tab from the line's last control goes on to the next line's first, Shift+Tab back to
         // it: every line is reached by Tab, as the lines read.

@@ -18,6 +18,8 @@
 #include "core/books/SetupChecklist.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Goal.h"
+#include "core/investments/Holdings.h"
+#include "core/investments/TradeRecording.h"
 #include "core/records/Holding.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
@@ -241,6 +243,33 @@ TEST(FigureTilesTest, ChosenFigureExplainsWhatIsMissing) {
     EXPECT_EQ(mrr.context, QStringLiteral("From 0 recurring items"));
     EXPECT_TRUE(mrr.figureMenu);
     EXPECT_TRUE(mrr.label.isEmpty());
+}
+
+// Riyals the books keep no rate for are never added up as dollars: the tile counts the holding
+// at its cost and says which rate is missing.
+TEST(FigureTilesTest, InvestmentsWithoutARateCountAtCostAndSaySo) {
+    OverviewTestBooks b;
+    Holding riyal;
+    riyal.id = Uuid::random();
+    riyal.name = "Aramco";
+    riyal.currency = CurrencyCode("SAR");
+    save(b.books, riyal);
+    InvestmentTrade buy;
+    buy.id = Uuid::random();
+    buy.holdingID = riyal.id;
+    buy.kind = TradeKind::buy;
+    buy.date = day("2026-06-01");
+    buy.quantity = dec("100");
+    buy.price = dec("30");
+    buy.rate = dec("3.75");
+    buy.cashAccountID = b.checking.id;
+    (void)record(b.books, buy, EntrySource::manual());
+    setPrice(b.books, dec("32"), riyal.id, day("2026-06-14"));
+    const auto overview = b.overview();
+    const StatTile held = FigureTiles::figureTile(*overview, OverviewFigure::investments,
+                                                  monthlyHistory(overview->analytics(), 6, b.today));
+    EXPECT_EQ(held.value, QStringLiteral("$800.00"));
+    EXPECT_EQ(held.context, QString::fromUtf8("1 holding · prices Jun 14 · SAR at cost · no Jun 15 rate"));
 }
 
 TEST(OverviewLayoutTest, WidthsSwitchTheLayouts) {
