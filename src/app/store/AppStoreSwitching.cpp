@@ -130,6 +130,8 @@ void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
         if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
         if (file_->canOnlyRead()) noteReadOnly();
     }
+    // Books that can be written no longer say that the ones left could only be read.
+    if (!canOnlyRead() && toast_ && toast_->text == readOnlyNotice()) setToast(std::nullopt);
 }
 
 void AppStore::resetLedger() {

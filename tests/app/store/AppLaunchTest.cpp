@@ -194,7 +194,8 @@ TEST(AppLaunchTest, BooksThatNoLongerOpenFallBackToTheDemoInMemoryAndAreTriedAga
 // lasts and offers a copy, that they can only be read here: no backup is tried, nothing is made
 // beside them. An edit never reaches them (it once stayed in memory, to fail its save and leave
 // the user only Discard on quit): it is refused with the notice again, what the screens show is
-// the books as they are, the books stand saved, and switching to other books asks nothing.
+// the books as they are, the books stand saved, and switching to other books asks nothing and
+// takes the notice away.
 TEST(AppLaunchTest, BooksThatCanOnlyBeReadOpenSaySoAndTakeNoEdit) {
     LaunchFixture f;
     const std::filesystem::path books = f.folder / "Books";
@@ -265,6 +266,9 @@ TEST(AppLaunchTest, BooksThatCanOnlyBeReadOpenSaySoAndTakeNoEdit) {
     store->open(other);
     EXPECT_FALSE(store->confirmation());
     EXPECT_EQ(store->workspace().name, "Other");
+    // Books that can be written no longer say the others could only be read.
+    EXPECT_FALSE(store->canOnlyRead());
+    EXPECT_TRUE(!store->toast() || store->toast()->text != notice) << store->toast()->text.toStdString();
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(listed(), std::vector<std::string>{"Corner Shop.kelvo"});
 }
