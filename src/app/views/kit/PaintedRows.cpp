@@ -173,6 +173,10 @@ public:
         state.focusable = shown.enabled;
         state.checkable = shown.checkable;
         state.checked = shown.checkable && shown.checked;
+        // A painted picker opens its list as a real one does, and is closed while it is the one
+        // shown: an open list stands on a real picker over it.
+        state.expandable = shown.role == QAccessible::ComboBox;
+        state.collapsed = state.expandable;
         state.focused = widget_->hasFocus() && rows().current && rows().current(index_) && rows().currentPart &&
                         rows().currentPart(index_) == part_;
         return state;

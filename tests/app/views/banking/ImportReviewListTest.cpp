@@ -206,6 +206,10 @@ std::vector<PartSeen> partsOfCurrentRow(ImportReviewList* list) {
                 << "a screen reader reads nothing of " << part->text(QAccessible::Name).toStdString() << "'s "
                 << part->text(QAccessible::Value).toStdString();
         }
+        // A picker says that it opens a list, and that the list is closed.
+        if (part->role() == QAccessible::ComboBox)
+            EXPECT_TRUE(part->state().expandable && part->state().collapsed && !part->state().expanded)
+                << part->text(QAccessible::Name).toStdString() << " does not say it opens a list";
         seen.push_back({part->text(QAccessible::Name).toStdString(), part->text(QAccessible::Value).toStdString(),
                         part->state().checked != 0, part->state().disabled == 0,
                         part->text(QAccessible::Description).toStdString()});
