@@ -78,7 +78,9 @@ Decimal billedBalance(const BusinessDocument& document, std::span<const TaxCode>
 
 Decimal inReportingCurrency(const Decimal& amount, const BusinessDocument& document, const CurrencyCode& reporting) {
     if (document.currency == reporting || document.rate <= Decimal()) return amount;
-    return (amount / document.rate).rounded(2, RoundingMode::plain);
+    // To the cent, or to the reporting currency's own unit where it counts finer (the fils of
+    // dinar books), as the answers write amounts.
+    return (amount / document.rate).rounded(std::max(2, reporting.minorUnits()), RoundingMode::plain);
 }
 
 ToolOutcome listDocuments(const ToolCall& call) {

@@ -15,7 +15,8 @@ namespace kelvo {
 [[nodiscard]] Decimal billedBalance(const BusinessDocument& document, std::span<const TaxCode> codes);
 
 /// `amount`, in `document`'s currency, in `reporting`: divided by the document's rate and
-/// rounded to cents, unless the document is in `reporting` or has no rate above 0.
+/// rounded to cents, or to `reporting`'s smallest unit where it has three decimals, unless the
+/// document is in `reporting` or has no rate above 0.
 [[nodiscard]] Decimal inReportingCurrency(const Decimal& amount, const BusinessDocument& document,
                                           const CurrencyCode& reporting);
 

@@ -201,6 +201,32 @@ TEST(BaseWritingToolsTest, PostVoidRecategorizeIssueAndPay) {
     EXPECT_EQ(paid.result["amount"]->string(), "60");
 }
 
+// A rate of none or less is refused in the words of the rate: the payment's own refusal spoke
+// of the amount, which was right, and an agent went on to change it.
+TEST(BaseWritingToolsTest, APaymentRateOfZeroOrLessIsRefusedAsTheRate) {
+    AgentShop shop;
+    BusinessDocument euro =
+        shop.draft({{"Design", "1", "200"}}, "2026-01-05", DocumentKind::invoice, CurrencyCode::eur(), "2");
+    saveDocument(shop.books, euro);
+    issue(shop.books, euro.id);
+    const Workspace before = shop.books;
+    for (const char* rate : {"0", "-1", "0.00"}) {
+        try {
+            (void)AgentToolbox::run("record_payment",
+                                    JSONValue::makeObject({{"number", euro.id.toString()},
+                                                           {"bank_account_code", shop.code("Bank account")},
+                                                           {"amount", "10"},
+                                                           {"rate", rate}}),
+                                    shop.books, shop.today, "A", AgentPermission::allow);
+            ADD_FAILURE() << rate;
+        } catch (const ToolError& error) {
+            EXPECT_EQ(error.message(), "rate " + std::string(rate) +
+                                           " isn't an exchange rate: pass the EUR for 1 USD, greater than zero.");
+        }
+        EXPECT_EQ(shop.books, before) << rate;
+    }
+}
+
 } // namespace
 } // namespace kelvo
 

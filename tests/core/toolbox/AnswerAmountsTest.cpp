@@ -92,5 +92,18 @@ TEST(AnswerAmountsTest, AmountsKeepTheirCurrencysDecimalsAndQuantitiesAllOfTheir
               R"("0.00212345" "65.827" "63.705" "2.122")");
 }
 
+// A document in another currency is told in dinars to the fil as well: 100 US dollars at 3 to
+// the dinar are 33.333 dinars owed, not 33.33.
+TEST(AnswerAmountsTest, AForeignDocumentsBalanceInTheBooksCurrencyKeepsItsDecimals) {
+    DinarShop shop;
+    (void)shop.run("draft_document", R"({"kind":"invoice","contact_name":"Al Noor","issue":true,"currency":"USD",)"
+                                     R"("rate":"3","issue_date":"2026-03-01","lines":[)"
+                                     R"({"description":"Logo","unit_price":"100","account_code":"4000"}]})");
+    const JSONValue listed = (*shop.run("list_documents", R"({"kind":"invoice"})").array())[0];
+    EXPECT_EQ(answerField(listed, "balance_due"), "100");
+    EXPECT_EQ(answerField(listed, "balance_due_reporting"), "33.333");
+    EXPECT_EQ(answerField(shop.run("get_overview", "{}"), "receivables_outstanding"), "33.333");
+}
+
 } // namespace
 } // namespace kelvo

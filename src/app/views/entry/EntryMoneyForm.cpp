@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "core/base/TextKey.h"
 #include "core/records/Contact.h"
 
@@ -126,14 +127,12 @@ public:
         line->addWidget(category_, 1);
         amount_ = new SymbolMoneyField(this);
         amount_->setFixedWidth(150);
-        amount_->editor()->setAccessibleName(kelvo::tr("Amount"));
         amount_->onText = sheet.editor([id](EntryEditor& e, const EntryBooks&, const std::string& text) {
             if (EntryEditor::Split* row = e.split(id)) row->amount = text;
         });
         line->addWidget(amount_);
         remove_ = new SymbolButton(QStringLiteral("minus.circle"), 20, 13, Icons::Weight::regular, this);
         remove_->setRole(ColorRole::textTertiary);
-        iconHelp(remove_, kelvo::tr("Remove"));
         remove_->onClick = sheet.editor([id](EntryEditor& e, const EntryBooks&) { e.removeSplit(id); });
         line->addWidget(remove_);
     }
@@ -147,6 +146,11 @@ public:
         remove_->setObjectName(QStringLiteral("removeSplit%1").arg(index));
         category_->setProps(accountSelect(categories, split.accountID, textKey("Choose category"), QStringLiteral("tag"), 2));
         amount_->setProps({split.amount, currency, false, true});
+        // Every row has the same controls: each is called by its row's number as well.
+        const QString number = QString::number(index + 1);
+        nameByRow(category_, kelvo::tr("Category"), number);
+        nameByRow(amount_, kelvo::tr("Amount"), number);
+        rowButtonHelp(remove_, kelvo::tr("Remove"), number);
     }
 
 private:

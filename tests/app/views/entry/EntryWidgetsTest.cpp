@@ -209,6 +209,11 @@ TEST(EntryEditorSheetTest, MoneyOutTypedKeyByKeyShowsWhatWasTypedAndPostsIt) {
         auto* secondAmount = shown.find<SymbolMoneyField>("splitAmount1");
         ASSERT_TRUE(firstAmount && secondCategory && secondAmount);
         EXPECT_EQ(QApplication::focusWidget(), secondCategory) << "the new row is where the user types next";
+        // Each row's controls are said with their row's number, so a screen reader tells them apart.
+        EXPECT_EQ(secondCategory->accessibleName(), QStringLiteral("Category · 2"));
+        EXPECT_EQ(firstAmount->editor()->accessibleName(), QStringLiteral("Amount · 1"));
+        EXPECT_EQ(secondAmount->editor()->accessibleName(), QStringLiteral("Amount · 2"));
+        EXPECT_EQ(shown.find<QWidget>("removeSplit0")->accessibleName(), QStringLiteral("Remove · 1"));
         EXPECT_FALSE(category->isVisible());
         typeKeyByKey(firstAmount->editor(), QStringLiteral("1000"));
         EXPECT_EQ(firstAmount->editor()->text(), QStringLiteral("1,000"));
