@@ -378,7 +378,7 @@ std::vector<PaintedPart> ImportReviewList::partsOf(int row) const {
     parts.push_back({QAccessible::ComboBox, rowName(kelvo::tr("Contact"), line), contactShown, {}, false, false, true,
                      rect(Cell::contact)});
     if (texts.ruleLabel) {
-        parts.push_back({QAccessible::CheckBox, *texts.ruleLabel, {}, texts.ruleNote.value_or(QString()), true,
+        parts.push_back({QAccessible::CheckBox, rowName(*texts.ruleLabel, line), {}, texts.ruleNote.value_or(QString()), true,
                          texts.ruleTicked, texts.ruleTickable, rect(Cell::makeRule)});
         parts.push_back({QAccessible::EditableText, rowName(kelvo::tr("When the description contains"), line),
                          QString::fromStdString(choice.ruleText), texts.ruleTicked ? savedAsRule() : QString(), false,

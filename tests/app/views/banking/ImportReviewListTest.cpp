@@ -492,7 +492,10 @@ TEST(ImportReviewKeysTest, TwoLinesAskingForARuleOfOneTextShowWhichIsKept) {
             };
             const PartSeen debit = rule("JPMorgan Chase Auth Debit");
             const PartSeen credit = rule("JPMorgan Chase Auth Crdt");
-            EXPECT_EQ(debit.name, "Always use 6800 · Bank fees for descriptions containing");
+            // Said with its line, as the line's other controls are: two lines may ask for one rule.
+            EXPECT_TRUE(debit.name.starts_with("Always use 6800 · Bank fees for descriptions containing · ")) << debit.name;
+            EXPECT_TRUE(debit.name.find("JPMorgan Chase Auth Debit") != std::string::npos) << debit.name;
+            EXPECT_TRUE(credit.name.find("JPMorgan Chase Auth Crdt") != std::string::npos) << credit.name;
             EXPECT_TRUE(debit.checked);
             EXPECT_EQ(debit.description,
                       "Another line asks for a rule for “JPMorgan” with 4100 · Templates & UI Kits. Only this one is saved.");
