@@ -490,9 +490,9 @@ void AppStore::setAccent(std::string accent) {
 void AppStore::setLanguage(std::string language) {
     const bool changed = language_ != language;
     // The notice that lasts while books can only be read is said again in the new language.
-    const bool saysReadOnly = toast_ && toast_->lasting && toast_->text == readOnlyNotice();
+    const bool saysReadOnly = showsToast(readOnlyToast_);
     // So are the status and the toast of a save that fails.
-    const bool saysFailure = toast_ && saveFailureToast_ && toast_->id == *saveFailureToast_;
+    const bool saysFailure = showsToast(saveFailureToast_);
     language_ = std::move(language);
     // The system's own language list is not written: Qt's texts follow the language through
     // the translators the language hook installs.
@@ -1082,7 +1082,7 @@ void AppStore::sayFailure(bool toast) {
 void AppStore::endSaveFailure() {
     saveRetries_ = 0;
     retryTimer_.stop();
-    if (toast_ && saveFailureToast_ && toast_->id == *saveFailureToast_) setToast(std::nullopt);
+    if (showsToast(saveFailureToast_)) setToast(std::nullopt);
     saveFailureToast_.reset();
     saveFailure_.reset();
 }
@@ -1336,6 +1336,7 @@ void AppStore::noteReadOnly() {
                     if (self) self->exportCopy();
                 }};
     toast.lasting = true;
+    readOnlyToast_ = toast.id;
     setToast(std::move(toast));
 }
 

@@ -807,6 +807,12 @@ private:
     int saveRetries_ = 0;
     /// The lasting toast that says the save fails, while it is the one the store set.
     std::optional<Uuid> saveFailureToast_;
+    /// The lasting toast that says the books can only be read (`noteReadOnly`), the last one set.
+    std::optional<Uuid> readOnlyToast_;
+    /// Whether the toast shown is the one `id` names.
+    [[nodiscard]] bool showsToast(const std::optional<Uuid>& id) const noexcept {
+        return toast_ && id && toast_->id == *id;
+    }
     /// The failure of the last save while none has landed since: its words and whether its way
     /// out is a copy saved elsewhere.
     struct SaveFailure {

@@ -63,6 +63,7 @@ std::string mixedLine(std::string_view text) {
     std::optional<std::size_t> start; // of the run being read
     std::size_t end = 0;              // after its last letter and what clings to it
     bool clinging = false;            // still right after a letter, no space read since
+    std::optional<std::size_t> opening; // an opening bracket right before the next letter
     const auto close = [&] {
         if (start) runs.emplace_back(*start, end);
         start.reset();
@@ -88,15 +89,23 @@ std::string mixedLine(std::string_view text) {
         case Strength::rightToLeft:
             rightToLeft = true;
             close();
+            opening.reset();
             break;
         case Strength::leftToRight:
-            if (!start) start = static_cast<std::size_t>(at);
+            // The bracket a run opens with goes into its isolate with the one it closes with.
+            if (!start) start = opening.value_or(static_cast<std::size_t>(at));
             end = static_cast<std::size_t>(offset);
             clinging = true;
+            opening.reset();
             break;
-        case Strength::space: clinging = false; break;
+        case Strength::space:
+            clinging = false;
+            opening.reset();
+            break;
         default:
             if (start && clinging) end = static_cast<std::size_t>(offset);
+            if (!start && u_charType(c) == U_START_PUNCTUATION) opening = static_cast<std::size_t>(at);
+            else if (!start) opening.reset();
             break;
         }
     }

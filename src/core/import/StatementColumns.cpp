@@ -594,9 +594,6 @@ private:
     std::optional<DecimalMark> mark_;
 };
 
-// `lines`, ending early (with the lines read so far) when the caller stops.
-StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, std::optional<int> decimals);
-
 // Why the mapping would drop a row whose amount cells are not all empty (no date, no readable
 // amount, no direction), the first such row's; none when every such row gives a line. Reads
 // only the few cells that decide, and the whole row where they do not read.
@@ -902,10 +899,6 @@ DateOrder dateOrder(std::span<const std::string> samples, bool monthFirst) {
     return monthFirst ? DateOrder::mdy : DateOrder::dmy;
 }
 
-StatementLines lines(const StatementMapping& mapping, const CSVTable& table, std::optional<int> currencyDecimals) {
-    return readLines(mapping, table, currencyDecimals);
-}
-
 namespace {
 
 RowReader::RowReader(const StatementMapping& mapping, const CSVTable& table, std::optional<int> decimals)
@@ -1039,9 +1032,11 @@ std::variant<BankLine, SkippedRow> RowReader::read(std::size_t i) const {
                     .balance = firstAmount(row, balances_)};
 }
 
-StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, std::optional<int> decimals) {
+} // namespace
+
+StatementLines lines(const StatementMapping& mapping, const CSVTable& table, std::optional<int> currencyDecimals) {
     StatementLines result;
-    const RowReader reader(mapping, table, decimals);
+    const RowReader reader(mapping, table, currencyDecimals);
     const std::size_t above =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(mapping.firstRow, 0)), reader.from());
     for (std::size_t i = 0; i < above; ++i) {
@@ -1057,8 +1052,6 @@ StatementLines readLines(const StatementMapping& mapping, const CSVTable& table,
     }
     return result;
 }
-
-} // namespace
 
 std::optional<DateOrderFix> dateOrderFix(const StatementMapping& mapping, const CSVTable& table) {
     if (!isComplete(mapping) || !lines(mapping, table).lines.empty()) return std::nullopt;

@@ -48,13 +48,10 @@ HoldingPosition positionOn(const Workspace& books, const Holding& holding, const
     result.value = costAtRate(books, h, ledger.costNative, asOf).value_or(ledger.cost);
     const bool deposit = h.type == InvestmentType::deposits;
     if (price && !deposit) {
-        // A price in another currency converts only at a rate above zero: without one it is
-        // never taken one to one, and the value stays at cost.
-        std::optional<Decimal> rate = Decimal(1);
-        if (h.currency != books.reporting) {
-            rate = books.rates.rate(h.currency, asOf);
-            if (rate && !(*rate > Decimal(0))) rate.reset();
-        }
+        // A price in another currency converts only at a rate above zero (the only ones the
+        // table gives): without one it is never taken one to one, and the value stays at cost.
+        const std::optional<Decimal> rate =
+            h.currency == books.reporting ? std::optional(Decimal(1)) : books.rates.rate(h.currency, asOf);
         if (rate) {
             result.value = (ledger.quantity * unitValue(h, price->price) / *rate)
                                .rounded(books.reporting.minorUnits(), RoundingMode::plain);

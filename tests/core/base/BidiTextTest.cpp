@@ -154,6 +154,7 @@ TEST(BidiTextTest, MixedLineIsolatesTheEnglishRunsOfALineWithArabicWords) {
         {"Sold 40 " + shares + dot + aramco, fsi + "Sold" + pdi + " 40 " + shares + dot + aramco},
         {aramco + dot + "Acme Inc." + dot + shares, aramco + dot + fsi + "Acme Inc." + pdi + dot + shares},
         {shares + " Template Kit (v2)", shares + " " + fsi + "Template Kit (v2)" + pdi},
+        {shares + " (USD)", shares + " " + fsi + "(USD)" + pdi},
         {"Invoice INV-0017 " + aramco, fsi + "Invoice INV-0017" + pdi + " " + aramco},
         {fsi + "Sold" + pdi + " 40 " + shares, fsi + "Sold" + pdi + " 40 " + shares},
         {"Stripe payout", "Stripe payout"},

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "app/views/kit/TabOrder.h"
+
 namespace kelvo {
 
 namespace {
@@ -141,8 +143,7 @@ bool FocusKeeper::keepsKeys() {
         if (lost_.control() != focus) lost_ = focus == last_.control() ? last_ : FocusPlace::of(focus);
         movedTo_ = nullptr;
         for (QWidget* w = focus->nextInFocusChain(); w && w != focus; w = w->nextInFocusChain())
-            if (w->window() == window_ && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-                !w->focusProxy()) {
+            if (w->window() == window_ && TabOrder::isShownStop(w)) {
                 movedTo_ = w;
                 break;
             }

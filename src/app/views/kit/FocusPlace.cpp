@@ -28,12 +28,6 @@ std::vector<QString> namesUpTo(const QWidget* widget, const QWidget* part) {
     return names;
 }
 
-// What the Tab key stops on: shown, enabled, taking the Tab key, not standing in for another.
-bool isStop(const QWidget* widget) {
-    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
-           !widget->focusProxy();
-}
-
 // Whether the keys can be given to `widget` (itself or through its proxy).
 bool takesKeys(const QWidget* widget) {
     return widget && widget->isVisible() && widget->isEnabled() &&
@@ -148,7 +142,7 @@ bool FocusPlace::focusRecordIn(QWidget* part) {
     if (!part) return false;
     // The chosen row of a list: the record the part shows.
     for (ListView* list : part->findChildren<ListView*>())
-        if (isStop(list) && list->showsChoice()) {
+        if (TabOrder::isShownStop(list) && list->showsChoice()) {
             list->setFocus(Qt::OtherFocusReason);
             return true;
         }

@@ -19,6 +19,7 @@
 #include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/ChoiceGroup.h"
@@ -656,8 +657,7 @@ std::vector<QWidget*> OverlayLayer::stopsIn(QWidget* part) {
     // in for another (its proxy is reached itself); the frames that scroll a form are no stops.
     std::vector<QWidget*> stops;
     for (QWidget* w = part->nextInFocusChain(); w && w != part; w = w->nextInFocusChain())
-        if (isInside(w, part) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-            !w->focusProxy() && !qobject_cast<QScrollArea*>(w))
+        if (isInside(w, part) && TabOrder::isShownStop(w) && !qobject_cast<QScrollArea*>(w))
             stops.push_back(w);
     return stops;
 }
@@ -692,8 +692,7 @@ bool OverlayLayer::focusNextPrevChild(bool next) {
     // key, not standing in for another (its proxy is reached itself); the frames that scroll a
     // form are no stops.
     const auto stop = [this, front](QWidget* w) {
-        return (isInside(w, front) || inPopover(w)) && w->isVisible() && w->isEnabled() &&
-               (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !qobject_cast<QScrollArea*>(w);
+        return (isInside(w, front) || inPopover(w)) && TabOrder::isShownStop(w) && !qobject_cast<QScrollArea*>(w);
     };
     for (QWidget* w = next ? focus->nextInFocusChain() : focus->previousInFocusChain(); w && w != focus;
          w = next ? w->nextInFocusChain() : w->previousInFocusChain())

@@ -43,6 +43,11 @@ void stopsIn(QWidget* widget, std::vector<QWidget*>& stops, bool hidden) {
 
 } // namespace
 
+bool isShownStop(const QWidget* widget) {
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+           !widget->focusProxy();
+}
+
 void chainAsLaidOut(QWidget* root) {
     std::vector<QWidget*> stops;
     stopsIn(root, stops, false);

@@ -6,6 +6,10 @@ class QWidget;
 
 namespace kelvo::TabOrder {
 
+/// Whether Tab stops on `widget`, as Qt's own walk of the chain does: shown, enabled, taking the
+/// Tab key, not standing in for another (its proxy is reached itself).
+[[nodiscard]] bool isShownStop(const QWidget* widget);
+
 /// Chains the controls Tab stops on under `root` (itself included) in the order its layouts lay
 /// them out, then any child no layout holds, whatever order they were made or put in: a part
 /// built late (a list's panel, the help beside a title) is reached where it shows, not after the

@@ -129,8 +129,7 @@ bool ShellView::focusNextPrevChild(bool next) {
     QWidget* list = sidebar_->list();
     const bool fromList = list && list->isAncestorOf(focus);
     const auto takes = [this, list, fromList](const QWidget* w) {
-        return w->window() == window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-               !w->focusProxy() && !(fromList && list->isAncestorOf(w));
+        return w->window() == window() && TabOrder::isShownStop(w) && !(fromList && list->isAncestorOf(w));
     };
     QWidget* target = nullptr;
     for (QWidget* w = next ? focus->nextInFocusChain() : focus->previousInFocusChain(); w && w != focus;
