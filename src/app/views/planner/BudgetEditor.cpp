@@ -17,6 +17,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/model/SpokenText.h"
@@ -269,7 +270,7 @@ QWidget* BudgetEditor::buildForm() {
     auto* preview = new LimitPreview(form);
     preview->setObjectName(QStringLiteral("budgetPreview"));
     column->addWidget(preview);
-    host_->onRefresh(fills, [this, fills, preview] {
+    host_->onRefresh(fills, [this, column, fills, preview] {
         const Form& f = host_->form();
         const std::optional<Decimal> typed = BudgetModel::typedLimit(f.amount);
         fills->setVisible(f.account.has_value());
@@ -286,6 +287,9 @@ QWidget* BudgetEditor::buildForm() {
                          month});
         if (f.opened) chips.push_back({PlannerText::money(f.opened->monthly, currency), f.opened->monthly});
         fills->setChips(std::move(chips), typed);
+        // Chips made once an account is chosen come after the form in the window's order: Tab
+        // reaches them where they are drawn, between the limit and the switch below.
+        placeInTabOrder(column, column->indexOf(fills), {fills});
         if (typed && typed->signum() > 0) preview->setPreview(BudgetModel::preview(*typed, month, planner.today(), currency));
     });
 

@@ -189,9 +189,13 @@ public:
         auto* remove = new SymbolButton(QStringLiteral("xmark"), 22, 11, Icons::Weight::regular, this);
         remove->setObjectName(QStringLiteral("headerRemove-") + at);
         remove->setRole(ColorRole::textTertiary);
-        iconHelp(remove, kelvo::tr("Remove"));
         remove->onClick = host.editor([index](State& s) { ProviderSheet::removeHeader(s, index); });
         line->addWidget(remove);
+        // Every line has the same controls: each is called by its line's number as well.
+        const QString number = QString::number(index + 1);
+        nameByRow(name, kelvo::tr("Name"), number);
+        nameByRow(value, kelvo::tr("Value"), number);
+        rowButtonHelp(remove, kelvo::tr("Remove"), number);
     }
 };
 

@@ -408,6 +408,13 @@ TEST(PlannerViewTest, ANewLimitTypedKeyByKeyShowsAndSavesWhatWasTyped) {
         EXPECT_TRUE(field->editor()->hasFocus());
         EXPECT_EQ(hint(), QStringLiteral("Spending in other currencies counts at that day’s rate."));
         EXPECT_TRUE(isOnScreen(shown.find<QWidget>("budgetPreview")));
+        // Tab goes on where the sheet draws: the quick fills the pick brought, then the switch
+        // below them (the chips used to come after Cancel, made later than the form).
+        for (const char* next : {"budgetQuickFill-0", "budgetQuickFill-1", "budgetAlerts"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            letEventsRun();
+            EXPECT_EQ(QApplication::focusWidget(), shown.find<QWidget>(next)) << next;
+        }
         ASSERT_TRUE(save->isEnabled());
         click(save);
         EXPECT_EQ(closed, 1);

@@ -391,6 +391,10 @@ TEST(ProviderSheetViewTest, EveryStepShowsAndSavesWhatWasTypedAndClicked) {
         EXPECT_EQ(QApplication::focusWidget(), f.editor("headerName-0")) << "the new header's name has the keys";
         f.type("headerName-0", "X-Team");
         f.type("headerValue-0", "books");
+        // A header's fields and its remove button are said with the header's number.
+        EXPECT_EQ(f.editor("headerName-0")->accessibleName(), QStringLiteral("Name · 1"));
+        EXPECT_EQ(f.editor("headerValue-0")->accessibleName(), QStringLiteral("Value · 1"));
+        EXPECT_EQ(f.named("headerRemove-0")->accessibleName(), QStringLiteral("Remove · 1"));
         EXPECT_EQ(f.editor("providerName"), nameField);
         EXPECT_EQ(f.editor("providerName")->text(), QStringLiteral("Gateway"));
         EXPECT_TRUE(next->isEnabled());
