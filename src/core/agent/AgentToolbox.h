@@ -107,6 +107,12 @@ public:
     /// has more decimals than USD uses (2)."), as no line could hold it.
     [[nodiscard]] static std::optional<Decimal> money(const JSONValue* value, const CurrencyCode& currency,
                                                       std::string_view key);
+    /// The exchange rate a payment or refund gives for a document in `currency` (units of it
+    /// per 1 of `reporting`), read as `decimal` reads it; none when absent. One of zero or less
+    /// is refused in the words of the rate ("rate 0 isn't an exchange rate: pass the EUR for 1
+    /// USD, greater than zero."), where the payment itself would ask for another amount.
+    [[nodiscard]] static std::optional<Decimal> exchangeRate(const JSONValue* value, const CurrencyCode& currency,
+                                                             const CurrencyCode& reporting);
     /// "from", "to" and "period" of `input`: none when none was given, else the pair sent or
     /// the preset's range. Neither orders nor completes the pair.
     [[nodiscard]] static std::optional<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>>

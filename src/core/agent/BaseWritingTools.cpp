@@ -108,12 +108,7 @@ ToolOutcome recordPaymentTool(const ToolCall& call) {
     }
     Decimal rate(1);
     if (document.currency != call.books.reporting) {
-        std::optional<Decimal> given = T::decimal(call.input["rate"], "rate");
-        if (given && *given <= Decimal()) {
-            throw ToolError("rate " + T::string(call.input["rate"]).value_or("") + " isn't an exchange rate: pass the " +
-                            document.currency.rawValue() + " for 1 " + call.books.reporting.rawValue() +
-                            ", greater than zero.");
-        }
+        std::optional<Decimal> given = T::exchangeRate(call.input["rate"], document.currency, call.books.reporting);
         if (!given) given = call.books.rates.rate(document.currency, date);
         if (!given) {
             throw ToolError("No " + document.currency.rawValue() + " rate for " + date.toString() +

@@ -78,6 +78,16 @@ std::optional<Decimal> AgentToolbox::money(const JSONValue* value, const Currenc
     return read;
 }
 
+std::optional<Decimal> AgentToolbox::exchangeRate(const JSONValue* value, const CurrencyCode& currency,
+                                                  const CurrencyCode& reporting) {
+    const std::optional<Decimal> read = decimal(value, "rate");
+    if (read && *read <= Decimal()) {
+        throw ToolError("rate " + value->string().value_or(read->toString()) + " isn't an exchange rate: pass the " +
+                        currency.rawValue() + " for 1 " + reporting.rawValue() + ", greater than zero.");
+    }
+    return read;
+}
+
 JSONValue AgentToolbox::amount(const Decimal& amount, const CurrencyCode& currency) {
     const int units = currency.minorUnits();
     if (units <= 2) return JSONValue::money(amount);

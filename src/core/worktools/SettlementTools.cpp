@@ -41,7 +41,7 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
     const Decimal amount = AgentToolbox::money(call.input["amount"], document.currency, "amount").value_or(due);
     Decimal rate(1);
     if (document.currency != books.reporting) {
-        std::optional<Decimal> given = AgentToolbox::decimal(call.input["rate"], "rate");
+        std::optional<Decimal> given = AgentToolbox::exchangeRate(call.input["rate"], document.currency, books.reporting);
         if (!given) given = books.rates.rate(document.currency, day);
         if (!given) {
             throw ToolRefusal(ToolRefusal::Case::noRate, document.currency.rawValue(),

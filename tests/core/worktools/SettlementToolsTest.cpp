@@ -103,6 +103,28 @@ TEST(SettlementToolsTest, RefundsOfOverpaidDocuments) {
               "{\"amount\":\"-40\",\"date\":\"2026-03-10\",\"number\":\"" + number + "\",\"status\":\"removed\"}");
 }
 
+// A refund's rate of zero or less is refused as the rate, not as the amount, which was right.
+TEST(SettlementToolsTest, ARefundRateOfZeroOrLessIsRefusedAsTheRate) {
+    WorkShop shop;
+    const BusinessDocument euro =
+        shop.draft({{"Design", "1", "100"}}, "2026-03-01", DocumentKind::invoice, CurrencyCode("EUR"), "0.9");
+    const std::string number = shop.issued(euro).number;
+    (void)shop.paid(euro.id, "2026-03-02", "100");
+    (void)shop.run("credit_document",
+                   args(numberArgs(number, R"(,"issue":true,"lines":[{"description":"x","unit_price":"40",)"
+                                           R"("account_code":"4000"}])")),
+                   AgentPermission::allow);
+    const Workspace before = shop.books;
+    for (const std::string rate : {"0", "-1"}) {
+        EXPECT_EQ(shop.refusal("record_refund",
+                               args(numberArgs(number, R"(,"bank_account_code":"1010","amount":"10","rate":")" + rate +
+                                                           R"(")")),
+                               AgentPermission::allow),
+                  "rate " + rate + " isn't an exchange rate: pass the EUR for 1 USD, greater than zero.");
+        EXPECT_EQ(shop.books, before);
+    }
+}
+
 TEST(SettlementToolsTest, RemovingPaymentsNeedsOneMatch) {
     WorkShop shop;
     const BusinessDocument invoice = shop.issued(shop.draft({{"Design", "1", "500"}}));
