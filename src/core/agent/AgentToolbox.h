@@ -145,7 +145,7 @@ public:
     [[nodiscard]] static std::vector<JournalLine> journalLines(const JSONValue* value, const Workspace& books,
                                                                LocalDate rateDate);
     /// The document lines of a "lines" argument, in order: at least one, each on an account of
-    /// the books with a unit price; a tax code that matches none is left off without an error. A
+    /// the books with a unit price; a tax code the books do not have is refused (`taxCodeID`). A
     /// discount amount is money of the document's `currency` (`money`); prices and quantities
     /// may be finer, as the lines' figures are rounded to the currency.
     [[nodiscard]] static std::vector<DocumentLine> documentLines(const JSONValue* value, const Workspace& books,
