@@ -313,6 +313,68 @@ TEST(MainTasksTest, AMoneyOutWithItsCategoryTyped) {
     EXPECT_TRUE(entry->isBalanced());
 }
 
+// A money-out split across two categories by keys: the amount typed, Tab to "Split across
+// categories", Space: the keys go to the first row's category, the first thing left to fill,
+// which keeps the whole amount; Travel picked there, Tab to its amount, 200 typed over it; Tab
+// to the second row's category, Software picked, Tab to its amount, 100 typed; Ctrl+Return
+// posts. The books file holds Travel and Software debited their parts, the bank the whole.
+TEST(MainTasksTest, AMoneyOutSplitAcrossTwoCategories) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Desk desk(size);
+        ASSERT_TRUE(desk.show(Screen::transactions));
+        desk.press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(desk.within("amountText"));
+        desk.type(QStringLiteral("300"));
+        ASSERT_TRUE(desk.tabTo("memoField"));
+        desk.type(QStringLiteral("Client visit"));
+        ASSERT_TRUE(desk.tabTo("splitButton"));
+        desk.press(Qt::Key_Space);
+        EXPECT_TRUE(desk.within("splitCategory0"))
+            << "the keys went to " << Desk::focus().toStdString() << " \"" << Desk::heard().toStdString()
+            << "\", not to the first row's category";
+        EXPECT_EQ(Desk::heard().toStdString(), "Category · 1");
+        const struct {
+            const char* category;
+            const char* typed;
+            const char* label;
+            const char* amount;
+        } rows[] = {{"splitCategory0", "trav", "6400 · Travel", "splitAmount0"},
+                    {"splitCategory1", "6100", "6100 · Software", "splitAmount1"}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.label);
+            ASSERT_TRUE(desk.tabTo(row.category, 3));
+            desk.press(Qt::Key_Space);
+            ASSERT_TRUE(desk.pick(QString::fromUtf8(row.typed), QString::fromUtf8(row.label)));
+            EXPECT_TRUE(desk.within(row.category)) << "the keys did not come back to the category";
+            ASSERT_TRUE(desk.tabTo(row.amount, 2));
+            desk.press(Qt::Key_A, Qt::ControlModifier);
+            desk.type(QString::fromUtf8(&row == &rows[0] ? "200" : "100"));
+        }
+        desk.press(Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not post";
+        EXPECT_EQ(desk.keysOnThePage(), "");
+
+        const Workspace books = desk.saved();
+        const JournalEntry* entry = entryDescribed(books, "Client visit");
+        ASSERT_TRUE(entry) << "the books file has no such entry";
+        EXPECT_EQ(entry->status, EntryStatus::posted);
+        ASSERT_EQ(entry->lines.size(), 3u);
+        for (const auto& [code, debit] : {std::pair{"6400", "200"}, std::pair{"6100", "100"}}) {
+            const Uuid account = accountCoded(books, code).id;
+            const auto line =
+                std::ranges::find_if(entry->lines, [&](const JournalLine& l) { return l.accountID == account; });
+            ASSERT_NE(line, entry->lines.end()) << code << " is not on the entry";
+            EXPECT_EQ(line->debit, *Decimal::parse(debit)) << code;
+        }
+        const Uuid bank = accountCoded(books, "1010").id;
+        const auto credit = std::ranges::find_if(entry->lines, [&](const JournalLine& l) { return l.accountID == bank; });
+        ASSERT_NE(credit, entry->lines.end()) << "the bank is not on the entry";
+        EXPECT_EQ(credit->credit, Decimal(300));
+        EXPECT_TRUE(entry->isBalanced());
+    }
+}
+
 // A new money-out opens on its amount however it is asked for: the New transaction menu by keys
 // (Space on the button, Return on "Money out", the kind it opens on), the menu by clicks,
 // Ctrl+Shift+N and the File menu's New Transaction…; the amount typed at once goes into it.
