@@ -21652,5 +21652,9 @@
             <numerusform>%ld offen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ zu %@</translation>
+    </message>
 </context>
 </TS>

@@ -21425,5 +21425,9 @@
             <numerusform>未回収 %ld 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@（%@）</translation>
+    </message>
 </context>
 </TS>

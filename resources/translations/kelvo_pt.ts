@@ -21652,5 +21652,9 @@
             <numerusform>%ld em aberto</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ a %@</translation>
+    </message>
 </context>
 </TS>
