@@ -25,6 +25,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/lists/ListView.h"
+#include "app/views/shell/CommandPalette.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/platform/Clock.h"
 #include "support/AccessibleTree.h"
@@ -762,6 +763,22 @@ void lastKey(DemoWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     return ::testing::AssertionSuccess();
 }
 
+// Ctrl+K, the screen's title typed, Down to its Go to row, Return (the last key).
+::testing::AssertionResult goneToByThePalette(DemoWindow& w, Screen screen) {
+    pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
+    auto* palette = w.window->findChild<CommandPalette*>();
+    if (!palette) return ::testing::AssertionFailure() << "Ctrl+K opened no palette";
+    const QString title = QString::fromUtf8(screenTitle(screen).data(), static_cast<qsizetype>(screenTitle(screen).size()));
+    typeText(w.window.get(), title);
+    const auto& rows = palette->rows();
+    const auto at = std::ranges::find_if(rows, [&](const PaletteCommand& row) { return row.title == title; });
+    if (at == rows.end()) return ::testing::AssertionFailure() << "the palette does not show " << title.toStdString();
+    for (auto step = rows.begin(); step != at; ++step) pressKey(w.window.get(), Qt::Key_Down);
+    lastKey(w, Qt::Key_Return);
+    if (w.store->screen() != screen) return ::testing::AssertionFailure() << "the palette did not show the screen";
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<ActionCase> actionCases() {
     const auto keys = [](DemoWindow& w, std::initializer_list<Qt::Key> pressed) {
         for (const Qt::Key key : pressed) pressKey(w.window.get(), key);
@@ -878,6 +895,14 @@ std::vector<ActionCase> actionCases() {
              return ::testing::AssertionSuccess();
          },
          "documentPanel"},
+        {"Invoices shown by the palette's Go to, from the list of transactions", Screen::transactions,
+         [](DemoWindow& w) {
+             if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }))
+                 return ::testing::AssertionFailure() << "Tab did not reach the list";
+             return goneToByThePalette(w, Screen::invoices);
+         }},
+        {"Invoices shown by the palette's Go to, from the window's start", Screen::transactions,
+         [](DemoWindow& w) { return goneToByThePalette(w, Screen::invoices); }},
         {"the offer to close the books declined by Escape", Screen::transactions,
          [](DemoWindow& w) {
              if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }))
