@@ -779,6 +779,32 @@ void lastKey(DemoWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     return ::testing::AssertionSuccess();
 }
 
+// An entry's memo edited by keys from its panel's Edit (Ctrl+Return saves: the toast offers
+// Undo), F6 into the toast, then `key` pressed `times`, the last by `lastKey`: out of the toast.
+::testing::AssertionResult toastLeftBy(DemoWindow& w, Qt::Key key, int times) {
+    if (!tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("footerEdit"); }))
+        return ::testing::AssertionFailure() << "Tab did not reach the entry's Edit";
+    pressKey(w.window.get(), Qt::Key_Space);
+    if (!opened(w)) return opened(w);
+    for (int press = 0; press < 12 && QApplication::focusWidget()->objectName() != QLatin1String("memoField") &&
+                        !(QApplication::focusWidget()->parentWidget() &&
+                          QApplication::focusWidget()->parentWidget()->objectName() == QLatin1String("memoField"));
+         ++press)
+        pressKey(w.window.get(), Qt::Key_Tab);
+    typeText(w.window.get(), QStringLiteral(" (edited)"));
+    pressKey(w.window.get(), Qt::Key_Return, Qt::ControlModifier);
+    if (w.layer().sheet()) return ::testing::AssertionFailure() << "Ctrl+Return did not save the edit";
+    if (!w.store->toast() || !w.store->toast()->actionTitle)
+        return ::testing::AssertionFailure() << "the edit left no toast to undo it";
+    pressKey(w.window.get(), Qt::Key_F6);
+    if (QApplication::focusWidget()->objectName() != QLatin1String("toastAction"))
+        return ::testing::AssertionFailure() << "F6 did not take the keys to the toast's Undo";
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    for (int press = 1; press < times; ++press) pressKey(w.window.get(), key, modifiers);
+    lastKey(w, key, modifiers);
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<ActionCase> actionCases() {
     const auto keys = [](DemoWindow& w, std::initializer_list<Qt::Key> pressed) {
         for (const Qt::Key key : pressed) pressKey(w.window.get(), key);
@@ -903,6 +929,10 @@ std::vector<ActionCase> actionCases() {
          }},
         {"Invoices shown by the palette's Go to, from the window's start", Screen::transactions,
          [](DemoWindow& w) { return goneToByThePalette(w, Screen::invoices); }},
+        {"an edit's Undo reached by F6, left by Tab past its Close", Screen::transactions,
+         [](DemoWindow& w) { return toastLeftBy(w, Qt::Key_Tab, 2); }, "footerEdit"},
+        {"an edit's Undo reached by F6, left by Shift+Tab", Screen::transactions,
+         [](DemoWindow& w) { return toastLeftBy(w, Qt::Key_Backtab, 1); }, "footerEdit"},
         {"the offer to close the books declined by Escape", Screen::transactions,
          [](DemoWindow& w) {
              if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }))
