@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/lists/ListView.h"
 #include "app/views/shell/CommandPalette.h"
 #include "core/mcp/AgentConnections.h"
@@ -968,6 +970,46 @@ std::vector<ActionCase> actionCases() {
          // Add this line… goes with the line: the keys go to the summary it stood in.
          "summaryBalance"},
     };
+}
+
+// A payment's sheet opens on its amount; Tab goes on from it as the sheet is drawn: to the
+// "Pay all" drawn in the amount's head, then the date beside it, on down the sheet, the footer's
+// buttons last, never back up to the head after them. An invoice's payment and a tax return's,
+// each opened from its record's panel by keys, at both sizes.
+TEST(KeysSheetsTest, TabGoesFromAPaymentsAmountToItsPayAllAndOnDownTheSheet) {
+    const struct {
+        const char* name;
+        Screen screen;
+        const char* row;    // words of the record's row
+        const char* opener; // its panel's button that opens the payment
+        const char* payAll;
+    } payments[] = {{"an invoice's payment", Screen::invoices, "days late", "documentMainAction", "paymentPayAll"},
+                    {"a tax return's payment", Screen::taxes, "Sales tax", "taxReturnMain", "taxPaymentAll"}};
+    for (const WindowSize& size : windowSizes)
+        for (const auto& payment : payments) {
+            SCOPED_TRACE(std::string(size.name) + " " + payment.name);
+            DemoWindow w(size.size);
+            w.store->setToday(SampleData::demoToday());
+            show(w, payment.screen);
+            ASSERT_TRUE(toRow(w, QString::fromUtf8(payment.row))) << "no such row";
+            pressKey(w.window.get(), Qt::Key_Return);
+            ASSERT_TRUE(tabInPageTo(w, [&](QWidget* focus) { return focus->objectName() == QLatin1String(payment.opener); }))
+                << "Tab did not reach " << payment.opener;
+            pressKey(w.window.get(), Qt::Key_Space);
+            QWidget* sheet = w.layer().sheet();
+            ASSERT_TRUE(sheet) << "no sheet opened";
+            std::string wrong;
+            const std::vector<QWidget*> stops = tabRound(w, sheet, false, wrong);
+            ASSERT_EQ(wrong, "");
+            ASSERT_GE(stops.size(), 3U);
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(stops[0])) << "the sheet opens on " << called(stops[0]);
+            EXPECT_EQ(stops[1]->objectName().toStdString(), payment.payAll) << "Tab from the amount went to " << called(stops[1]);
+            const auto payAll = std::ranges::find_if(stops, [&](QWidget* stop) { return stop->objectName() == QLatin1String(payment.payAll); });
+            const auto footer = std::ranges::find_if(stops, [](QWidget* stop) { return qobject_cast<StyledButton*>(stop); });
+            EXPECT_TRUE(payAll < footer) << "Pay all is reached after the footer's " << (footer != stops.end() ? called(*footer) : "");
+            EXPECT_TRUE(std::all_of(footer, stops.end(), [](QWidget* stop) { return qobject_cast<StyledButton*>(stop); }))
+                << "Tab goes on from the footer into the sheet";
+        }
 }
 
 // The bell's list on its Activity tab by keys: Tab and Shift+Tab go through its rows and its
