@@ -27,7 +27,6 @@
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/lists/ListView.h"
-#include "app/views/shell/CommandPalette.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/platform/Clock.h"
 #include "support/AccessibleTree.h"
@@ -767,15 +766,7 @@ void lastKey(DemoWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 
 // Ctrl+K, the screen's title typed, Down to its Go to row, Return (the last key).
 ::testing::AssertionResult goneToByThePalette(DemoWindow& w, Screen screen) {
-    pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
-    auto* palette = w.window->findChild<CommandPalette*>();
-    if (!palette) return ::testing::AssertionFailure() << "Ctrl+K opened no palette";
-    const QString title = QString::fromUtf8(screenTitle(screen).data(), static_cast<qsizetype>(screenTitle(screen).size()));
-    typeText(w.window.get(), title);
-    const auto& rows = palette->rows();
-    const auto at = std::ranges::find_if(rows, [&](const PaletteCommand& row) { return row.title == title; });
-    if (at == rows.end()) return ::testing::AssertionFailure() << "the palette does not show " << title.toStdString();
-    for (auto step = rows.begin(); step != at; ++step) pressKey(w.window.get(), Qt::Key_Down);
+    if (!toScreenInThePalette(w, screen)) return ::testing::AssertionFailure() << "the palette offers no Go to";
     lastKey(w, Qt::Key_Return);
     if (w.store->screen() != screen) return ::testing::AssertionFailure() << "the palette did not show the screen";
     return ::testing::AssertionSuccess();
