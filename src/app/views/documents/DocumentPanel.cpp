@@ -841,17 +841,24 @@ void DocumentPanel::askRemovePayment(const Uuid& paymentID) {
     const auto payment = std::find_if(found->payments.begin(), found->payments.end(),
                                       [&](const Payment& p) { return p.id == paymentID; });
     if (payment == found->payments.end()) return;
+    const Uuid documentID = found->id;
+    const QString failure = QString::fromUtf8(textKey("Couldn’t remove the payment"));
+    try {
+        // What the books would refuse is said in place of the question, not after its answer.
+        requirePaymentRemovable(store_.workspace(), paymentID, documentID);
+    } catch (const std::exception& error) {
+        store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr(failure.toStdString()), store_.describe(error)});
+        return;
+    }
     const PanelModel::Question question = PanelModel::removePaymentQuestion(*found, *payment, store_.workspace());
     AppStore* store = &store_;
-    const Uuid documentID = found->id;
     Confirmation confirmation;
     confirmation.title = question.title;
     confirmation.message = question.message;
     confirmation.button = question.button;
     confirmation.destructive = true;
-    confirmation.action = [store, paymentID, documentID] {
-        store->perform(QString::fromUtf8(textKey("Couldn’t remove the payment")),
-                       [paymentID, documentID](Workspace& w) { removePayment(w, paymentID, documentID); });
+    confirmation.action = [store, paymentID, documentID, failure] {
+        store->perform(failure, [paymentID, documentID](Workspace& w) { removePayment(w, paymentID, documentID); });
     };
     store_.setConfirmation(std::move(confirmation));
 }
