@@ -1,6 +1,5 @@
 #include "app/views/documents/DocumentPanel.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
@@ -12,6 +11,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/MailProgram.h"
 #include "app/store/EntryHistory.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/documents/DocumentWidgets.h"
@@ -793,8 +793,8 @@ void DocumentPanel::run(PanelAction action) {
             store_.openPreview(PreviewRequest{id, next->term});
         break;
     case PanelAction::emailReminder:
-        if (const std::optional<std::string> address = DocumentActions::reminderAddress(books, doc, store_.today()))
-            QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
+        if (const std::optional<MailMessage> reminder = DocumentActions::reminderMessage(books, doc, store_.today()))
+            MailProgram::open(store_, *reminder);
         break;
     case PanelAction::deleteDraft: {
         const PanelModel::Question question = PanelModel::deleteQuestion(doc);
