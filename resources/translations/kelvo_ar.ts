@@ -22569,5 +22569,9 @@
         <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
         <translation>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب إلى %@ من برنامج البريد الذي تستخدمه.</translation>
     </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>صدرت برقم %@: الرقم %@ أُخذ في هذه الأثناء.</translation>
+    </message>
 </context>
 </TS>

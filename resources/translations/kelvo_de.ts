@@ -21665,5 +21665,9 @@
         <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
         <translation>Auf diesem Computer öffnet kein Programm E-Mail-Links. Schreiben Sie an %@ aus dem E-Mail-Programm, das Sie verwenden.</translation>
     </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Ausgestellt als %@: %@ wurde zwischenzeitlich vergeben.</translation>
+    </message>
 </context>
 </TS>

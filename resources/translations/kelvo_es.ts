@@ -21665,5 +21665,9 @@
         <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
         <translation>Ningún programa de este ordenador abre enlaces de correo. Escribe a %@ desde el programa de correo que uses.</translation>
     </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Emitida como %@: %@ se usó mientras tanto.</translation>
+    </message>
 </context>
 </TS>

@@ -21665,5 +21665,9 @@
         <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
         <translation>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez à %@ depuis la messagerie que vous utilisez.</translation>
     </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Émise sous le numéro %@ : %@ a été pris entre-temps.</translation>
+    </message>
 </context>
 </TS>

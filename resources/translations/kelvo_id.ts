@@ -21439,5 +21439,9 @@
         <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
         <translation>Tidak ada program di komputer ini yang membuka tautan email. Tulis ke %@ dari program email yang Anda gunakan.</translation>
     </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Diterbitkan sebagai %@: %@ sudah terpakai sementara itu.</translation>
+    </message>
 </context>
 </TS>

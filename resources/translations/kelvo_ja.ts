@@ -21439,5 +21439,9 @@
         <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
         <translation>このコンピュータにはメールのリンクを開くプログラムがありません。お使いのメールソフトから %@ 宛てに送ってください。</translation>
     </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>%@ として発行しました：その間に %@ が使われていました。</translation>
+    </message>
 </context>
 </TS>

@@ -21665,5 +21665,9 @@
         <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
         <translation>Nenhum programa neste computador abre links de e-mail. Escreva para %@ no programa de e-mail que você usa.</translation>
     </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Emitida como %@: %@ foi usado nesse meio-tempo.</translation>
+    </message>
 </context>
 </TS>

@@ -21439,5 +21439,9 @@
         <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
         <translation>这台电脑上没有能打开邮件链接的程序。请在你使用的邮件程序中写信给 %@。</translation>
     </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>已开具为 %@：在此期间 %@ 已被使用。</translation>
+    </message>
 </context>
 </TS>
