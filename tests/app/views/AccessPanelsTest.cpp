@@ -31,14 +31,6 @@ namespace {
 
 using namespace test;
 
-// The shown widget of type T called `name` in `w`'s window.
-template <typename T = QWidget>
-T* shownNamed(DemoWindow& w, const char* name) {
-    for (T* found : w.window->findChildren<T*>(QLatin1String(name)))
-        if (found->isVisible()) return found;
-    return nullptr;
-}
-
 // The first row of the page's first shown list, opened by keys: the list takes the keys, Return.
 void openFirstRow(DemoWindow& w, Screen screen) {
     w.store->setScreen(screen);

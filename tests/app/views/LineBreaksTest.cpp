@@ -31,13 +31,6 @@ namespace {
 
 using namespace test;
 
-// The shown widget called `name` in `w`'s window.
-QWidget* shownNamed(DemoWindow& w, const char* name) {
-    for (QWidget* found : w.window->findChildren<QWidget*>(QLatin1String(name)))
-        if (found->isVisible()) return found;
-    return nullptr;
-}
-
 // Clicks into the named field, selects what it holds and types `text` over it key by key.
 void typeInto(DemoWindow& w, const char* name, const QString& text) {
     QWidget* field = shownNamed(w, name);

@@ -50,13 +50,6 @@ public Q_SLOTS:
     void take(const QUrl& url) { taken.push_back(url); }
 };
 
-// The shown widget called `name` in `w`'s window.
-QWidget* shownNamed(DemoWindow& w, const char* name) {
-    for (QWidget* found : w.window->findChildren<QWidget*>(QLatin1String(name)))
-        if (found->isVisible()) return found;
-    return nullptr;
-}
-
 // Opens what the palette finds for `typed` in its row whose title starts with it.
 void openByPalette(DemoWindow& w, const QString& typed) {
     pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
