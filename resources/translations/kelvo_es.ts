@@ -21669,5 +21669,12 @@
         <source>Issued as %@: %@ was taken meanwhile.</source>
         <translation>Emitida como %@: %@ se usó mientras tanto.</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld abierta</numerusform>
+            <numerusform>%ld abiertas</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

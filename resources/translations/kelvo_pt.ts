@@ -21669,5 +21669,12 @@
         <source>Issued as %@: %@ was taken meanwhile.</source>
         <translation>Emitida como %@: %@ foi usado nesse meio-tempo.</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld em aberto</numerusform>
+            <numerusform>%ld em aberto</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

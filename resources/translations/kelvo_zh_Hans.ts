@@ -21443,5 +21443,11 @@
         <source>Issued as %@: %@ was taken meanwhile.</source>
         <translation>已开具为 %@：在此期间 %@ 已被使用。</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld 张未结</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
