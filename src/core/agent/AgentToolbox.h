@@ -45,7 +45,8 @@ public:
     /// The whole table for `all`; otherwise the tools named in `essential()`, in table order.
     [[nodiscard]] static std::vector<ToolSpec> specs(ToolSet set);
     /// The tool's description with the optional "reason" argument added when it is queueable or
-    /// "propose_setup" and its schema has a properties object.
+    /// "propose_setup" and its schema has a properties object; a reason the tool's schema already
+    /// describes keeps its own words.
     [[nodiscard]] static ToolSpec withReason(ToolSpec spec);
     /// The 35 tools of the essential set, in their fixed order.
     [[nodiscard]] static const std::vector<std::string>& essential();
