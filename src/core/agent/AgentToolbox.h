@@ -179,6 +179,12 @@ public:
     /// never rounded (0.00412345 bitcoin, a price of 0.455), where money's two decimals would
     /// write a holding as none.
     [[nodiscard]] static JSONValue number(const Decimal& value);
+    /// The "note" of a period report from `from` through `to` that ends before the books start
+    /// (`endsBeforeBooks`, the rule of the report screen and of every report column), whose
+    /// figures the answer leaves empty: "2019-01-01 – 2019-12-31 is before the books start
+    /// (2024-01-01), so there is nothing to report for it yet."; none for any other period.
+    [[nodiscard]] static std::optional<std::string> beforeBooksNote(const Workspace& books, LocalDate from,
+                                                                    LocalDate to);
 
     // MARK: Attachments
 
