@@ -3065,7 +3065,7 @@
     </message>
     <message>
         <source>Customer’s · %@</source>
-        <translation>Bahasa pelanggan · %@</translation>
+        <translation>Pelanggan · %@</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -3587,7 +3587,7 @@
     </message>
     <message>
         <source>Already in your books · each can be undone</source>
-        <translation>Sudah ada di pembukuan Anda · masing-masing bisa dibatalkan</translation>
+        <translation>Sudah diterapkan · masing-masing bisa dibatalkan</translation>
     </message>
     <message>
         <source>Cash above %@</source>

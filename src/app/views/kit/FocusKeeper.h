@@ -50,6 +50,11 @@ public:
     /// build anew), unless a control took them meanwhile; until then they stay where they are.
     void giveBackSoon(const FocusPlace& place);
 
+    /// Once what this turn builds is shown, gives the keys to the chosen row of a list in the
+    /// main part (a sheet closed whose save made the record chosen there), else back to
+    /// `otherwise` as `giveBackSoon` does; until then they stay where they are.
+    void giveToChosenRowSoon(const FocusPlace& otherwise);
+
     /// Once what this turn builds is shown, gives the keys to the record of the main part (other
     /// books opened: their first screen), unless a sheet or a popover has them by then.
     void giveToMainPartSoon();
@@ -91,6 +96,11 @@ private:
     // Whether `widget` is a control that holds the keys for the user: not the window, a layer
     // or a sheet's frame that only keeps them from the window behind.
     [[nodiscard]] bool isControl(const QWidget* widget) const;
+    // Whether a closed sheet's keys are due somewhere (`backTo_`, or the main part's chosen row).
+    [[nodiscard]] bool backDue() const { return !backTo_.empty() || backToChosenRow_; }
+    // Gives the keys where a closed sheet sends them back: the main part's chosen row first
+    // when `toChosenRow`, else `back` as `giveBack` does.
+    bool giveBackDue(const FocusPlace& back, bool toChosenRow);
 
     QWidget* window_;
     QPointer<QWidget> main_;
@@ -98,6 +108,7 @@ private:
     FocusPlace home_;                  // the same, outside the overlay layer
     FocusPlace lost_;                  // the control that went with the keys, while they are to be given back
     FocusPlace backTo_;                // where they go back to instead (a closed sheet's opener)
+    bool backToChosenRow_ = false;     // the main part's chosen row comes before `backTo_`
     QPointer<QWidget> movedTo_;        // where Qt passed the keys on from a control hidden
     QPointer<QWidget> hiddenWithKeys_; // hid (or a part of it did) while it had the keys
     Qt::FocusReason lastReason_ = Qt::OtherFocusReason; // why the last control took the keys

@@ -414,7 +414,7 @@ TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheNumberStylesDigits) {
     // a row.
     const Case cases[] = {
         {AppLanguage::en, "en", "+18.8% on cost", "44%", "+18.8%", "+$188.00"},
-        {AppLanguage::de, "de", "+18.8\u00A0% auf Kosten", "44\u00A0%", "+18.8\u00A0%", "+$188.00"},
+        {AppLanguage::de, "de", "+18.8\u00A0% auf die Anschaffungskosten", "44\u00A0%", "+18.8\u00A0%", "+$188.00"},
         {AppLanguage::ar, "ar", "\u2068+\u206618.8%\u2069\u2069 على التكلفة", "\u206644%\u2069", "+18.8%", "+$188.00"},
     };
     for (const Case& c : cases) {
