@@ -21645,5 +21645,12 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>Una cantidad como %@ puede leerse con decimales o en miles, y ningún otro número del archivo indica cuál: esas filas se dejan fuera.</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld abierta</numerusform>
+            <numerusform>%ld abiertas</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

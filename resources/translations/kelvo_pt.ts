@@ -21645,5 +21645,12 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>Uma quantidade como %@ pode ser lida com casas decimais ou em milhares, e nenhum outro número do arquivo mostra qual: essas linhas ficam de fora.</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld em aberto</numerusform>
+            <numerusform>%ld em aberto</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
