@@ -601,15 +601,17 @@ TEST(MainTasksTest, APartPaymentOfIt) {
 }
 
 // Picks `file` in the open-file panel the next key shows, once it is up. The panel is the
-// desktop's, not the program's: the user's pick in it stands in, as the books' panels do.
-void pickInPanel(std::filesystem::path file) {
-    QTimer::singleShot(0, [file = std::move(file)] {
+// desktop's, not the program's: the user's pick in it stands in, as the books' panels do. What a
+// screen reader heard before is left out of `news`: the way the keys go is heard from the pick on.
+void pickInPanel(std::filesystem::path file, FocusNews* news = nullptr) {
+    QTimer::singleShot(0, [file = std::move(file), news] {
         auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!panel) {
-            pickInPanel(file);
+            pickInPanel(file, news);
             return;
         }
         panel->selectFile(QString::fromStdString(file.string()));
+        if (news) news->clear();
         static_cast<QDialog*>(panel)->accept();
     });
 }
@@ -625,7 +627,9 @@ Workspace openBooks() {
 // statement", the account picked, "Choose file…" (the desktop's panel picks the file), the
 // columns as read, Ctrl+Return to the review; in the review's list the first line's category
 // opened by Space and picked, Down to the next line's and the same, Ctrl+Return imports, Return
-// ends. The books file holds the two lines as entries of the bank, each on its category.
+// ends. The books file holds the two lines as entries of the bank, each on its category. From
+// the file picked the keys go straight to the columns' first control, a screen reader saying no
+// control of the step left on the way.
 TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
     const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
     if (!statement) GTEST_SKIP() << "no shared test data";
@@ -640,7 +644,8 @@ TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
     desk.press(Qt::Key_Space);
     ASSERT_TRUE(desk.pick(QStringLiteral("1010"), QStringLiteral("1010 · Mercury Checking")));
     ASSERT_TRUE(desk.tabTo("importChooseFile", 3));
-    pickInPanel(*statement);
+    FocusNews news;
+    pickInPanel(*statement, &news);
     desk.press(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->step() == ImportStatementSheet::Step::columns; }))
         << "the statement was not read";
@@ -651,6 +656,9 @@ TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
         return review && review->isEnabled() && QApplication::activeWindow() == desk.window.get() &&
                sheet->isAncestorOf(QApplication::focusWidget());
     })) << "the file was not read, or the keys did not come back to the sheet";
+    EXPECT_EQ(news.detour(), "");
+    EXPECT_TRUE(QString::fromStdString(news.last()).endsWith(QStringLiteral("· Column 1")))
+        << "a screen reader hears \"" << news.last() << "\", not the first column";
     desk.press(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(sheet->step(), ImportStatementSheet::Step::review);
     ASSERT_TRUE(desk.tabTo("importReviewList", 8));

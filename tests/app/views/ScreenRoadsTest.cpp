@@ -8,14 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/lists/ListView.h"
-#include "app/views/shell/CommandPalette.h"
 #include "core/records/RecurringItem.h"
 #include "support/AccessibleTree.h"
 #include "support/DemoWindow.h"
@@ -141,16 +139,7 @@ const Road roads[] = {
      true},
     {"the palette's Go to",
      [](DemoWindow& w, Screen screen) {
-         pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
-         auto* palette = w.window->findChild<CommandPalette*>();
-         if (!palette || !w.store->isCommandMenuOpen()) return false;
-         const QString title = QString::fromUtf8(screenTitle(screen).data(), screenTitle(screen).size());
-         typeText(w.window.get(), title);
-         // Down from the first row to the screen's own.
-         const auto& rows = palette->rows();
-         const auto at = std::ranges::find_if(rows, [&](const PaletteCommand& row) { return row.title == title; });
-         if (at == rows.end()) return false;
-         for (auto step = rows.begin(); step != at; ++step) pressKey(w.window.get(), Qt::Key_Down);
+         if (!toScreenInThePalette(w, screen)) return false;
          pressKey(w.window.get(), Qt::Key_Return);
          return true;
      }},

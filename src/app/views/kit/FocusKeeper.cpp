@@ -159,6 +159,12 @@ bool FocusKeeper::keepsKeys() {
 void FocusKeeper::settle() {
     settleQueued_ = false;
     if (lost_.empty() && !backDue()) return;
+    // Due to the main part once it is built: they stay where they are until then.
+    if (toMainPart_) {
+        lost_ = {};
+        movedTo_ = nullptr;
+        return;
+    }
     const bool due = backDue();
     const FocusPlace lost = std::exchange(lost_, {});
     const FocusPlace back = std::exchange(backTo_, {});
@@ -216,7 +222,9 @@ void FocusKeeper::giveToChosenRowSoon(const FocusPlace& otherwise) {
 }
 
 void FocusKeeper::giveToMainPartSoon() {
+    toMainPart_ = true;
     afterBuilt([this] {
+        toMainPart_ = false;
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus->window() == window_ && onOverlay(focus) && focus->isVisible()) return;
         if (!main_ || !main_->isVisible()) return;

@@ -56,8 +56,12 @@ public:
     void giveToChosenRowSoon(const FocusPlace& otherwise);
 
     /// Once what this turn builds is shown, gives the keys to the record of the main part (other
-    /// books opened: their first screen), unless a sheet or a popover has them by then.
+    /// books opened: their first screen, a screen shown from the palette), unless a sheet or a
+    /// popover has them by then. Meanwhile a control with the keys that goes gives them to
+    /// nothing else, so they go there in one step.
     void giveToMainPartSoon();
+    /// Whether the keys are due to the main part's record (`giveToMainPartSoon`).
+    [[nodiscard]] bool givesToMainPart() const { return toMainPart_; }
 
     /// The control with the keys in the window, or, while they wait to go back to the control a
     /// sheet was opened from (`giveBackSoon`), that control: what a part built anew meanwhile
@@ -113,6 +117,7 @@ private:
     QPointer<QWidget> hiddenWithKeys_; // hid (or a part of it did) while it had the keys
     Qt::FocusReason lastReason_ = Qt::OtherFocusReason; // why the last control took the keys
     bool settleQueued_ = false;
+    bool toMainPart_ = false; // the keys are due to the main part's record once it is built
     bool tabbing_ = false; // a Tab or Shift+Tab moves the keys on from a control turned off
     struct Dialog {
         QPointer<QWidget> window; // a dialog over this window, shown
