@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceError.h"
 #include "core/json/EncodedRuns.h"
 #include "core/json/JsonFileSink.h"
@@ -461,6 +462,41 @@ bool WorkspaceFile::exists() const {
 }
 
 std::string WorkspaceFile::name() const { return path_.stem().string(); }
+
+std::string WorkspaceFile::safeName(std::string_view name, std::size_t suffixBytes) {
+    std::string safe;
+    safe.reserve(name.size());
+    // Line breaks around the name are trimmed, not made "-".
+    for (const char c : UnicodeText::trimmingWhitespace(name)) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool replaced =
+            std::string_view("/:\\?%*|\"<>").find(c) != std::string_view::npos || byte < 0x20 || byte == 0x7F;
+        safe.push_back(replaced ? '-' : c);
+    }
+    std::string result(UnicodeText::trimmingWhitespace(safe));
+    if (result.empty()) result = "Books";
+    // Cut at a character boundary so that the name with its suffix fits 255 bytes.
+    constexpr std::size_t nameMax = 255;
+    if (result.size() + suffixBytes > nameMax) {
+        std::size_t cut = nameMax > suffixBytes ? nameMax - suffixBytes : 0;
+        while (cut > 0 && (static_cast<unsigned char>(result[cut]) & 0xC0) == 0x80) --cut;
+        result.resize(cut);
+        result = std::string(UnicodeText::trimmingWhitespace(result));
+        if (result.empty()) result = "Books";
+    }
+    return result;
+}
+
+std::string WorkspaceFile::fileNameFor(std::string_view booksName, int number) {
+    const std::string extension = "." + std::string(fileExtension);
+    // Room for " 999999" and the extension.
+    std::string base = safeName(booksName, extension.size() + 7);
+    if (number != 1) return base + " " + std::to_string(number) + extension;
+    // The extension's own dot is the only one between the name and it.
+    while (!base.empty() && base.back() == '.') base.pop_back();
+    base = std::string(UnicodeText::trimmingWhitespace(base));
+    return (base.empty() ? std::string("Books") : base) + extension;
+}
 
 fs::path WorkspaceFile::lockPath() const {
     try {

@@ -163,6 +163,17 @@ public:
     /// The file's last path component without its extension ("Acme" for Acme.kelvo).
     [[nodiscard]] std::string name() const;
 
+    /// A file-name part made of `name`: the characters file managers trip over and control
+    /// characters become "-", blanks and line breaks are trimmed, "Books" when nothing is left;
+    /// cut so that it and `suffixBytes` more fit a file name.
+    [[nodiscard]] static std::string safeName(std::string_view name, std::size_t suffixBytes);
+    /// The file name of books named `booksName` on the `number`th try for a free one: its safe
+    /// name (see `safeName`), " 2", " 3" ... from the second try on, and the books extension.
+    /// Dots ending the name are left out before the extension, so "Acme S.L." gives
+    /// "Acme S.L.kelvo", never "Acme S.L..kelvo". Every place that makes books for a business
+    /// name names their file with this.
+    [[nodiscard]] static std::string fileNameFor(std::string_view booksName, int number = 1);
+
     /// The largest books file that is read, in bytes: the JSON reader's own limit, so a file the
     /// reader would refuse is refused before it is read.
     static constexpr std::uint64_t sizeLimit = maxJsonTextBytes;

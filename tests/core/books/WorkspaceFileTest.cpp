@@ -68,6 +68,30 @@ TEST(WorkspaceFileTest, NamesAndFolders) {
     EXPECT_EQ(WorkspaceFile::openableExtensions(), std::vector<std::string>{"kelvo"});
 }
 
+// A business name gives one file name, whatever it ends in; only the extension's own dot stands
+// between the name and the extension.
+TEST(WorkspaceFileTest, FileNamesOfBusinessNames) {
+    const struct {
+        std::string name;
+        int number;
+        std::string file;
+    } cases[] = {
+        {"Acme", 1, "Acme.kelvo"},
+        {"Acme", 2, "Acme 2.kelvo"},
+        {"Cerámicas Álvarez S.L.", 1, "Cerámicas Álvarez S.L.kelvo"},
+        {"Cerámicas Álvarez S.L.", 2, "Cerámicas Álvarez S.L. 2.kelvo"},
+        {"Acme Inc. ", 1, "Acme Inc.kelvo"},
+        {"Acme Co..", 1, "Acme Co.kelvo"},
+        {"Acme . ", 1, "Acme.kelvo"},
+        {"...", 1, "Books.kelvo"},
+        {"A/B: C?", 1, "A-B- C-.kelvo"},
+        {"  \n", 1, "Books.kelvo"},
+        {"Acme.kelvo", 1, "Acme.kelvo.kelvo"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WorkspaceFile::fileNameFor(c.name, c.number), c.file) << c.name;
+    EXPECT_LE(WorkspaceFile::fileNameFor(std::string(300, 'w') + ".", 999999).size(), 255U);
+}
+
 TEST(WorkspaceFileTest, SaveCreatesFoldersKeepsPermissionsAndLoadsTheSameBooks) {
     TempFolder folder;
     const fs::path path = folder / "a" / "b" / "Acme.kelvo";
