@@ -21645,5 +21645,13 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>Uma quantidade como %@ pode ser lida com casas decimais ou em milhares, e nenhum outro número do arquivo mostra qual: essas linhas ficam de fora.</translation>
     </message>
+    <message>
+        <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
+        <translation>O arquivo de livros “%@” só pode ser lido aqui: o arquivo está marcado como somente leitura, então as alterações nestes livros não podem ser salvas. Para alterá-los, permita a gravação no arquivo ou copie-o para uma pasta em que você possa gravar e abra a cópia.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
+        <translation>Estes livros só podem ser lidos aqui: o arquivo deles está marcado como somente leitura, então o Kelvo não consegue salvá-lo. Para alterá-los, exporte uma cópia e abra a cópia.</translation>
+    </message>
 </context>
 </TS>

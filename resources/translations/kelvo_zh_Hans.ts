@@ -21419,5 +21419,13 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>像 %@ 这样的数量既可读作小数也可读作千位，文件中也没有其他数字能说明是哪一种，因此这些行不予导入。</translation>
     </message>
+    <message>
+        <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
+        <translation>账簿文件“%@”在此处只能查看：该文件被标记为只读，因此无法保存对这些账簿的更改。若要修改，请允许写入该文件，或将文件复制到你可写入的文件夹，然后打开该副本。</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
+        <translation>这些账簿在此处只能查看：其文件被标记为只读，因此 Kelvo 无法保存。若要修改，请导出一个副本，然后打开该副本。</translation>
+    </message>
 </context>
 </TS>

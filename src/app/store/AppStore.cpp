@@ -1342,7 +1342,10 @@ void AppStore::noteReadOnly() {
 
 bool AppStore::canOnlyRead() const noexcept { return file_ && file_->canOnlyRead(); }
 
-QString AppStore::readOnlyNotice() {
+QString AppStore::readOnlyNotice() const {
+    if (file_ && file_->whyOnlyReadable() == WorkspaceError::ReadOnlyCause::file)
+        return kelvo::tr("These books can only be read here: their file is marked read-only, so Kelvo can’t save "
+                         "it. To change them, export a copy and open the copy.");
     return kelvo::tr("These books can only be read here: Kelvo can’t save in their folder. To change them, export a "
                      "copy to a folder you can write to and open the copy.");
 }

@@ -637,8 +637,9 @@ public:
     /// here (`WorkspaceFile::canOnlyRead`).
     void noteReadOnly();
     /// What books that can only be read here say when they open and at each step that would
-    /// change them, in the interface language.
-    [[nodiscard]] static QString readOnlyNotice();
+    /// change them, in the interface language: why (their folder, or their file marked
+    /// read-only) and the way out.
+    [[nodiscard]] QString readOnlyNotice() const;
     /// What a control or command that would change books that can only be read here says of
     /// why it is off, in the interface language.
     [[nodiscard]] static QString readOnlyReason();

@@ -529,7 +529,15 @@ Workspace WorkspaceFile::load() {
     lastSeen_ = BooksFileState{snapshot->status(), BooksDigest(snapshot, snapshot->text()), snapshot->readAt(),
                                snapshot->links()};
     loaded_ = snapshot;
-    if (!held_) canOnlyRead_ = readOnly;
+    // The file's own mode is asked whatever its folder takes: the save's rename would replace a
+    // file marked read-only all the same.
+    if (isMarkedReadOnly(file)) {
+        onlyReadable_ = WorkspaceError::ReadOnlyCause::file;
+    } else if (!held_) {
+        onlyReadable_ = readOnly ? std::optional(WorkspaceError::ReadOnlyCause::folder) : std::nullopt;
+    } else if (onlyReadable_ == WorkspaceError::ReadOnlyCause::file) {
+        onlyReadable_.reset();
+    }
     // The books read share no storage with those last saved here: their runs are made anew,
     // beside, for large books.
     runs_.reset();
@@ -606,6 +614,11 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     // temporary file with `writer`.
     // Only the chunks of records this save does not share with the last one are encoded; the
     // pieces written are kept for the digest, taken only if a later look at the file needs it.
+    // A file marked read-only is not replaced, though its folder would let the rename do it.
+    if (isMarkedReadOnly(file)) {
+        onlyReadable_ = WorkspaceError::ReadOnlyCause::file;
+        throw WorkspaceError::readOnly(path_.string(), *onlyReadable_);
+    }
     std::optional<AtomicFileWriter> made;
     try {
         made.emplace(file);
@@ -613,8 +626,8 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
         // The folder takes no new file: said as what it means for the books, not as the
         // temporary file that could not be made.
         if (!refusesWriting(error.errorNumber())) throw;
-        canOnlyRead_ = true;
-        throw WorkspaceError::readOnly(path_.string());
+        onlyReadable_ = WorkspaceError::ReadOnlyCause::folder;
+        throw WorkspaceError::readOnly(path_.string(), *onlyReadable_);
     }
     AtomicFileWriter& writer = *made;
     JsonFileSink sink(writer, JsonFileSink::Keep::pieces);
@@ -652,7 +665,7 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     // digest is taken beside at once.
     const bool stamps = (lock ? *lock : *held_).stampsEveryChange();
     lastSeen_ = BooksFileState{*writer.committed(), BooksDigest(std::move(written.pieces), !stamps), before, 1, stamps};
-    canOnlyRead_ = false;
+    onlyReadable_.reset();
     return saved;
 }
 
@@ -669,7 +682,7 @@ BooksFileHold WorkspaceFile::hold(std::chrono::milliseconds timeout) {
     if (!lock->held()) {
         // Books in a folder that takes no writes are only read: there is no save to guard.
         if (!lock->readOnly()) throw FileError(FileError::Case::write, lockPathFor(file), lock->error());
-        canOnlyRead_ = true;
+        onlyReadable_ = WorkspaceError::ReadOnlyCause::folder;
         return BooksFileHold();
     }
     held_ = std::move(lock);

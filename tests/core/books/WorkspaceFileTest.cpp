@@ -221,6 +221,62 @@ TEST(WorkspaceFileTest, BooksInAFolderThatTakesNoWritesAreReadAndNeverWritten) {
     }
 }
 
+// A books file whose own mode says it is not to be written, in a folder that takes writes: it
+// is read, and can only be read here, for that reason; its save (guarded or not) writes nothing
+// in its place, though the folder would let the rename do it. Also for a file marked so after it
+// was read here; a file that may be written again saves again.
+TEST(WorkspaceFileTest, ABooksFileMarkedReadOnlyIsReadAndNeverWrittenOver) {
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool markedBeforeTheLoad;
+    } cases[] = {
+        {"read by all", 0444, true},
+        {"read by its owner alone", 0400, true},
+        {"read and run by all", 0555, true},
+        {"marked once read here", 0444, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path path = folder / "Acme.kelvo";
+        const Workspace books = emptyBooks("Acme", CurrencyCode::eur());
+        WorkspaceFile(path).save(books);
+        if (c.markedBeforeTheLoad) ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        WorkspaceFile file(path);
+        EXPECT_EQ(file.load().name, "Acme");
+        EXPECT_EQ(file.canOnlyRead(), c.markedBeforeTheLoad);
+        if (!c.markedBeforeTheLoad) ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const std::string before = readFile(path);
+        const std::vector<fs::path> names = namesIn(folder.path());
+        Workspace changed = books;
+        changed.name = "Acme Ltd";
+        for (const WorkspaceFile::SaveMode mode : {WorkspaceFile::SaveMode::guarded, WorkspaceFile::SaveMode::overwrite}) {
+            try {
+                file.save(changed, mode);
+                ADD_FAILURE() << "saved over a file marked read-only";
+            } catch (const WorkspaceError& error) {
+                EXPECT_EQ(error.errorCase(), WorkspaceError::Case::readOnly);
+                EXPECT_EQ(error.readOnlyCause(), WorkspaceError::ReadOnlyCause::file);
+                const std::string said = error.what();
+                EXPECT_NE(said.find("can only be read here: the file is marked read-only"), std::string::npos) << said;
+                EXPECT_EQ(said.find("folder ("), std::string::npos) << said;
+            }
+            EXPECT_TRUE(file.canOnlyRead());
+            EXPECT_EQ(file.whyOnlyReadable(), WorkspaceError::ReadOnlyCause::file);
+            EXPECT_EQ(readFile(path), before);
+            EXPECT_EQ(permissionBits(path), static_cast<unsigned>(c.mode));
+            EXPECT_EQ(namesIn(folder.path()), names);
+        }
+        // Writable again: the next load knows it, and the save writes.
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+        EXPECT_EQ(file.load().name, "Acme");
+        EXPECT_FALSE(file.canOnlyRead());
+        file.save(changed);
+        EXPECT_EQ(readBooksFile(path).name, "Acme Ltd");
+    }
+}
+
 // The lock file lasts only while someone holds the lock: none is left after a read, a save, a
 // read that fails or a hold, and a taker that opened the file just before its last holder
 // removed it locks the file there now instead of the removed one.

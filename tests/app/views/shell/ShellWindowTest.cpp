@@ -1130,6 +1130,55 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books), std::filesystem::directory_iterator()), 1);
 }
 
+// A books file marked read-only, in a folder that takes writes, opens as books that can only be
+// read here and says why, whole, at both sizes, with the copy at hand; a key that would change
+// them opens nothing and says it again, and nothing is ever written in the file's place.
+TEST_F(ShellWindowTest, ABooksFileMarkedReadOnlyOpensAsBooksThatCanOnlyBeRead) {
+    const std::filesystem::path books = folder / "Books";
+    std::filesystem::create_directory(books);
+    const std::filesystem::path path = books / "Marked.kelvo";
+    writeBooksFile(test::demoSample(), path);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    std::ifstream in(path, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    store->open(path);
+    settleWindow();
+    ASSERT_TRUE(store->canOnlyRead());
+    EXPECT_FALSE(store->alert());
+    const QString notice = QStringLiteral("These books can only be read here: their file is marked read-only, so "
+                                          "Kelvo can’t save it. To change them, export a copy and open the copy.");
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        settleWindow();
+        ToastView* toast = root().toast();
+        auto* text = toast->findChild<TextLabel*>(QStringLiteral("toastText"));
+        auto* action = toast->findChild<QAbstractButton*>(QStringLiteral("toastAction"));
+        ASSERT_TRUE(toast->isVisible() && text && action);
+        EXPECT_EQ(text->shownText(), notice);
+        const bool whole = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
+                                            : text->fontMetrics().horizontalAdvance(text->text()) <= text->width();
+        EXPECT_TRUE(whole) << "the toast is cut: " << text->shownText().toStdString();
+        EXPECT_TRUE(test::isOnScreen(action));
+        for (const QKeyCombination keys : {Qt::CTRL | Qt::SHIFT | Qt::Key_N, Qt::CTRL | Qt::Key_S}) {
+            SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+            store->setToast(std::nullopt);
+            settleWindow();
+            test::pressKey(window.get(), keys.key(), keys.keyboardModifiers());
+            settleWindow();
+            EXPECT_FALSE(store->sheet());
+            EXPECT_FALSE(store->alert());
+            ASSERT_TRUE(toast->isVisible());
+            EXPECT_EQ(text->shownText(), notice);
+        }
+    }
+    EXPECT_TRUE(store->saveNow());
+    std::ifstream after(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), before);
+    EXPECT_EQ(test::permissionBits(path), 0444u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books), std::filesystem::directory_iterator()), 1);
+}
+
 TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {
     Toast first;
     first.text = QStringLiteral("First");
