@@ -111,7 +111,8 @@ void AppMenus::fill(QMenu* menu, const Menu& model) {
         if (command.isSeparator()) continue;
         QAction* action = actions_.at(command.id);
         action->setText(shownTitle(command.title));
-        action->setShortcut(command.shortcut);
+        action->setShortcuts(command.shortcut.isEmpty() ? QList<QKeySequence>()
+                                                         : QList<QKeySequence>{command.shortcut} + command.moreShortcuts);
         action->setEnabled(command.enabled && static_cast<bool>(command.run));
         // A command the books keep off says why where the pointer rests on it.
         action->setToolTip(command.offBecause);

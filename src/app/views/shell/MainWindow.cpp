@@ -8,6 +8,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FieldUndoKeys.h"
 #include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/shell/AppMenus.h"
@@ -31,6 +32,8 @@ MainWindow::MainWindow(AppStore& store, const ShellServices& services, QWidget* 
     setCentralWidget(root_);
     setMinimumSize(leastWindowWidth, 540);
     resize(openingSize(QSize(1440, 900), screenArea(), minimumSize()));
+    // Undo and Redo reach the books from any field with nothing of its own to take back.
+    FieldUndoKeys::install();
     menus_ = new AppMenus(menuBar(), store,
                           MenuHooks{[] { FindCommand::instance().post(); }, [] { QCoreApplication::quit(); }});
     previews_ = new PreviewWindows(store, services.previewWindow(), this);

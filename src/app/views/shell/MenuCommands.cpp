@@ -17,9 +17,10 @@ namespace {
 // How many remembered books files have a key of their own (Ctrl+1 to Ctrl+9).
 constexpr int recentKeys = 9;
 
-MenuCommand command(std::string id, QString title, QKeySequence shortcut, std::function<void()> run,
+// The first of `keys` is shown; every one of them chooses the command.
+MenuCommand command(std::string id, QString title, const QList<QKeySequence>& keys, std::function<void()> run,
                     bool enabled = true) {
-    return MenuCommand{std::move(id), std::move(title), std::move(shortcut), enabled, std::move(run), {}, {}};
+    return MenuCommand{std::move(id), std::move(title), keys.value(0), keys.mid(1), enabled, std::move(run), {}, {}};
 }
 
 // `item`, a command that changes the books: off in books that can only be read here, saying
@@ -34,8 +35,18 @@ MenuCommand changing(MenuCommand item, AppStore& store) {
 
 MenuCommand line() { return MenuCommand{}; }
 
-QKeySequence keys(QKeySequence::StandardKey key) { return QKeySequence(key); }
-QKeySequence keys(QKeyCombination key) { return QKeySequence(key); }
+// Every key the desktop gives the standard command, its first the one it shows.
+QList<QKeySequence> keys(QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); }
+QList<QKeySequence> keys(QKeyCombination key) { return {QKeySequence(key)}; }
+
+// Redo's keys: the desktop's, and both that desktops use for it, whichever this one gives, as
+// Undo's Ctrl+Z is the same everywhere.
+QList<QKeySequence> redoKeys() {
+    QList<QKeySequence> all = keys(QKeySequence::Redo);
+    for (const QKeySequence& also : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!all.contains(also)) all.append(also);
+    return all;
+}
 
 std::vector<MenuCommand> fileMenu(AppStore& store, const MenuHooks& hooks) {
     const bool hasFile = store.file().has_value();
@@ -74,7 +85,7 @@ std::vector<MenuCommand> editMenu(AppStore& store, const MenuHooks& hooks) {
     AppStore* s = &store;
     std::vector<MenuCommand> commands{
         command("undo", tr("Undo"), keys(QKeySequence::Undo), [undo] { undo->undo(); }, undo->canUndo()),
-        command("redo", tr("Redo"), keys(QKeySequence::Redo), [undo] { undo->redo(); }, undo->canRedo()),
+        command("redo", tr("Redo"), redoKeys(), [undo] { undo->redo(); }, undo->canRedo()),
         line(),
         command("find", tr("Find"), keys(QKeySequence::Find), hooks.find),
         line(),
