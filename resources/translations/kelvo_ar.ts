@@ -22557,5 +22557,13 @@
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
         <translation>لا يمكن هنا سوى قراءة هذه الدفاتر: ملفها مُعلَّم للقراءة فقط، لذا لا يستطيع Kelvo حفظه. لتعديلها، صدّر نسخة ثم افتح النسخة.</translation>
     </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>إعدادات Kelvo نفسه، محفوظة على هذا الحاسوب. للدفاتر إعداداتها الخاصة، وتظهر بمجرد فتحها.</translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>افتح دفاتر أو ابدأها أولًا</translation>
+    </message>
 </context>
 </TS>

@@ -21653,5 +21653,13 @@
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
         <translation>Diese Bücher können hier nur gelesen werden: Ihre Datei ist schreibgeschützt, daher kann Kelvo sie nicht speichern. Um sie zu ändern, exportieren Sie eine Kopie und öffnen Sie die Kopie.</translation>
     </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Die Einstellungen von Kelvo selbst, auf diesem Computer gespeichert. Bücher haben eigene Einstellungen, die erscheinen, sobald sie geöffnet sind.</translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>Öffnen oder legen Sie zuerst Bücher an</translation>
+    </message>
 </context>
 </TS>

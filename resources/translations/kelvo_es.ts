@@ -21653,5 +21653,13 @@
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
         <translation>Estos libros solo se pueden leer aquí: su archivo está marcado como de solo lectura, así que Kelvo no puede guardarlo. Para modificarlos, exporta una copia y abre la copia.</translation>
     </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Los ajustes propios de Kelvo, guardados en este ordenador. Los libros tienen sus propios ajustes, que aparecen en cuanto están abiertos.</translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>Abre o crea primero unos libros</translation>
+    </message>
 </context>
 </TS>

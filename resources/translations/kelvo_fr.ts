@@ -21653,5 +21653,13 @@
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
         <translation>Ces livres ne peuvent être que consultés ici : leur fichier est marqué en lecture seule, Kelvo ne peut donc pas l’enregistrer. Pour les modifier, exportez une copie, puis ouvrez cette copie.</translation>
     </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Les réglages propres à Kelvo, conservés sur cet ordinateur. Les livres ont leurs propres réglages, affichés dès qu’ils sont ouverts.</translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>Ouvrez ou créez d’abord des livres</translation>
+    </message>
 </context>
 </TS>

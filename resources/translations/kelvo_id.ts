@@ -21427,5 +21427,13 @@
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
         <translation>Pembukuan ini hanya dapat dibaca di sini: file-nya ditandai hanya-baca, jadi Kelvo tidak dapat menyimpannya. Untuk mengubahnya, ekspor salinan, lalu buka salinan itu.</translation>
     </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Pengaturan Kelvo sendiri, disimpan di komputer ini. Pembukuan punya pengaturannya sendiri, yang tampil begitu pembukuan dibuka.</translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>Buka atau mulai pembukuan terlebih dahulu</translation>
+    </message>
 </context>
 </TS>

@@ -21427,5 +21427,13 @@
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
         <translation>この帳簿はここでは閲覧のみ可能です。ファイルが読み取り専用に設定されているため、Kelvo は保存できません。変更するには、コピーを書き出し、そのコピーを開いてください。</translation>
     </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Kelvo 自体の設定で、このコンピュータに保存されます。帳簿には帳簿ごとの設定があり、帳簿を開くと表示されます。</translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>先に帳簿を開くか、始めてください</translation>
+    </message>
 </context>
 </TS>

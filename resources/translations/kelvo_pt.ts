@@ -21653,5 +21653,13 @@
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
         <translation>Estes livros só podem ser lidos aqui: o arquivo deles está marcado como somente leitura, então o Kelvo não consegue salvá-lo. Para alterá-los, exporte uma cópia e abra a cópia.</translation>
     </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>As configurações do próprio Kelvo, guardadas neste computador. Os livros têm configurações próprias, exibidas assim que são abertos.</translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>Abra ou crie livros primeiro</translation>
+    </message>
 </context>
 </TS>

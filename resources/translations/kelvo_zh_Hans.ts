@@ -21427,5 +21427,13 @@
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
         <translation>这些账簿在此处只能查看：其文件被标记为只读，因此 Kelvo 无法保存。若要修改，请导出一个副本，然后打开该副本。</translation>
     </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Kelvo 自身的设置，保存在这台电脑上。账簿有各自的设置，打开账簿后显示。</translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>请先打开或新建账簿</translation>
+    </message>
 </context>
 </TS>

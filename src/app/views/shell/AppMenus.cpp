@@ -65,11 +65,12 @@ AppMenus::AppMenus(QMenuBar* bar, AppStore& store, MenuHooks hooks)
             if (!titles.isEmpty() && bar_->isVisible()) bar_->setActiveAction(titles.front());
         });
     }
-    // A save the books' folder refused turns them into books that can only be read.
+    // A save the books' folder refused turns them into books that can only be read; the end of
+    // the welcome opens the books the commands work on.
     for (auto signal : {&AppStore::fileChanged, &AppStore::saveStatusChanged, &AppStore::backStackChanged,
                         &AppStore::forwardStackChanged,
                         &AppStore::isSidebarCollapsedChanged, &AppStore::recentPathsChanged,
-                        &AppStore::languageChanged})
+                        &AppStore::languageChanged, &AppStore::isWelcomeOpenChanged})
         connect(&store_, signal, this, &AppMenus::refresh);
     connect(&store_.lock(), &AppLock::isLockedChanged, this, &AppMenus::refresh);
     QUndoGroup* undo = store_.undoGroup();

@@ -39,10 +39,16 @@ MainWindow::MainWindow(AppStore& store, const ShellServices& services, QWidget* 
     previews_ = new PreviewWindows(store, services.previewWindow(), this);
     new ChatRoom(store, *this, this);
     // Books that can only be read here keep every control that would change them off, saying
-    // why; they can turn so on a save the folder refused, and back on opening other books.
+    // why; they can turn so on a save the folder refused, and back on opening other books. With
+    // no books open (the welcome shows) what the app's own settings hold of the books is off.
     auto* lock = new BooksLock(this);
-    const auto follow = [&store, lock] { lock->setReason(store.canOnlyRead() ? AppStore::readOnlyReason() : QString()); };
-    for (auto signal : {&AppStore::fileChanged, &AppStore::saveStatusChanged, &AppStore::languageChanged})
+    const auto follow = [&store, lock] {
+        lock->setReason(store.isWelcomeOpen()  ? AppStore::noBooksReason()
+                        : store.canOnlyRead() ? AppStore::readOnlyReason()
+                                              : QString());
+    };
+    for (auto signal : {&AppStore::fileChanged, &AppStore::saveStatusChanged, &AppStore::languageChanged,
+                        &AppStore::isWelcomeOpenChanged})
         connect(&store, signal, lock, follow);
     follow();
 }

@@ -23,9 +23,19 @@ MenuCommand command(std::string id, QString title, const QList<QKeySequence>& ke
     return MenuCommand{std::move(id), std::move(title), keys.value(0), keys.mid(1), enabled, std::move(run), {}, {}};
 }
 
-// `item`, a command that changes the books: off in books that can only be read here, saying
-// why, its key saying it again.
+// `item`, a command that works on the open books: off while none are open (the welcome shows,
+// the sample waiting behind it), saying why, so that nothing reaches the sample unseen.
+MenuCommand onTheBooks(MenuCommand item, const AppStore& store) {
+    if (!store.isWelcomeOpen()) return item;
+    item.enabled = false;
+    item.offBecause = AppStore::noBooksReason();
+    return item;
+}
+
+// `item`, a command that changes the books: off while none are open, and in books that can only
+// be read here, saying why, its key saying it again.
 MenuCommand changing(MenuCommand item, AppStore& store) {
+    if (store.isWelcomeOpen()) return onTheBooks(std::move(item), store);
     if (!store.canOnlyRead()) return item;
     item.enabled = false;
     item.offBecause = AppStore::readOnlyReason();
@@ -70,9 +80,12 @@ std::vector<MenuCommand> fileMenu(AppStore& store, const MenuHooks& hooks) {
                          [s] { s->importAndMerge(); }),
                  store),
         changing(command("importStatement", tr("Import Bank Statement…"), {}, [s] { s->importStatement(); }), store),
-        command("exportCopy", tr("Export a Copy…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [s] { s->exportCopy(); }),
+        onTheBooks(command("exportCopy", tr("Export a Copy…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+                           [s] { s->exportCopy(); }),
+                   store),
         line(),
-        command("showInFileManager", tr("Show in File Manager"), {}, [s] { s->revealInFinder(); }, hasFile),
+        onTheBooks(command("showInFileManager", tr("Show in File Manager"), {}, [s] { s->revealInFinder(); }, hasFile),
+                   store),
         line(),
         command("quit", tr("Quit"), keys(Qt::CTRL | Qt::Key_Q), hooks.quit),
     };
@@ -84,10 +97,11 @@ std::vector<MenuCommand> editMenu(AppStore& store, const MenuHooks& hooks) {
     const QString redoText = undo->redoText();
     AppStore* s = &store;
     std::vector<MenuCommand> commands{
-        command("undo", tr("Undo"), keys(QKeySequence::Undo), [undo] { undo->undo(); }, undo->canUndo()),
-        command("redo", tr("Redo"), redoKeys(), [undo] { undo->redo(); }, undo->canRedo()),
+        onTheBooks(command("undo", tr("Undo"), keys(QKeySequence::Undo), [undo] { undo->undo(); }, undo->canUndo()),
+                   store),
+        onTheBooks(command("redo", tr("Redo"), redoKeys(), [undo] { undo->redo(); }, undo->canRedo()), store),
         line(),
-        command("find", tr("Find"), keys(QKeySequence::Find), hooks.find),
+        onTheBooks(command("find", tr("Find"), keys(QKeySequence::Find), hooks.find), store),
         line(),
         command("settings", tr("Settings…"), keys(Qt::CTRL | Qt::Key_Comma), [s] { s->showSettings(); }),
     };
@@ -99,22 +113,31 @@ std::vector<MenuCommand> editMenu(AppStore& store, const MenuHooks& hooks) {
 
 std::vector<MenuCommand> viewMenu(AppStore& store) {
     AppStore* s = &store;
+    // The pages, the palette that reaches them and the sidebar are those of the open books.
     return {
-        command("back", tr("Back"), keys(QKeySequence::Back), [s] { s->goBack(); }, !store.backStack().empty()),
-        command("forward", tr("Forward"), keys(QKeySequence::Forward), [s] { s->goForward(); },
-                !store.forwardStack().empty()),
+        onTheBooks(command("back", tr("Back"), keys(QKeySequence::Back), [s] { s->goBack(); },
+                           !store.backStack().empty()),
+                   store),
+        onTheBooks(command("forward", tr("Forward"), keys(QKeySequence::Forward), [s] { s->goForward(); },
+                           !store.forwardStack().empty()),
+                   store),
         line(),
-        command("commandPalette", tr("Search and Commands…"), keys(Qt::CTRL | Qt::Key_K),
-                [s] { s->setCommandMenuOpen(!s->isCommandMenuOpen()); }),
-        command("sidebar", store.isSidebarCollapsed() ? tr("Show Sidebar") : tr("Hide Sidebar"),
-                keys(Qt::CTRL | Qt::ALT | Qt::Key_S), [s] { s->toggleSidebar(false); }),
+        onTheBooks(command("commandPalette", tr("Search and Commands…"), keys(Qt::CTRL | Qt::Key_K),
+                           [s] { s->setCommandMenuOpen(!s->isCommandMenuOpen()); }),
+                   store),
+        onTheBooks(command("sidebar", store.isSidebarCollapsed() ? tr("Show Sidebar") : tr("Hide Sidebar"),
+                           keys(Qt::CTRL | Qt::ALT | Qt::Key_S), [s] { s->toggleSidebar(false); }),
+                   store),
     };
 }
 
 std::vector<MenuCommand> workspaceMenu(AppStore& store) {
     AppStore* s = &store;
+    // The switcher is the sidebar's; the remembered files each open and end the welcome.
     std::vector<MenuCommand> commands{
-        command("switchWorkspace", tr("Switch Workspace…"), {}, [s] { s->setSwitcherOpen(!s->isSwitcherOpen()); }),
+        onTheBooks(command("switchWorkspace", tr("Switch Workspace…"), {},
+                           [s] { s->setSwitcherOpen(!s->isSwitcherOpen()); }),
+                   store),
         line(),
     };
     // Only files still on disk, each once; a deleted one leaves no gap in the digits. Each is
@@ -145,7 +168,9 @@ std::vector<Menu> menuBar(AppStore& store, const MenuHooks& hooks) {
         {"view", tr("&View"), viewMenu(store)},
         {"workspace", tr("&Workspace"), workspaceMenu(store)},
         {"agent", tr("&Agent"),
-         {command("askAgent", tr("Ask agent"), keys(Qt::CTRL | Qt::Key_J), [s] { s->setChatOpen(!s->isChatOpen()); })}},
+         {onTheBooks(command("askAgent", tr("Ask agent"), keys(Qt::CTRL | Qt::Key_J),
+                             [s] { s->setChatOpen(!s->isChatOpen()); }),
+                     store)}},
         {"help", tr("&Help"),
          {command("help", tr("Kelvo Help"), keys(QKeySequence::HelpContents), [s] { s->openHelp(std::nullopt); }),
           command("helpForScreen", tr("Help for This Screen"), {}, [s] { s->openHelpForScreen(); })}},

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
@@ -1291,48 +1290,6 @@ TEST_F(ShellWindowTest, TheWelcomeFitsTheWindowAtEverySizeWithItsHelpLinkOnScree
             EXPECT_FALSE(store->isWelcomeOpen());
         }
     }
-}
-
-// Settings open from the welcome screen, by Ctrl+, and by Edit › Settings…, at both sizes: the
-// welcome ends, as its help link ends it, and the settings show the app's own, from Language &
-// region on, with the keys in them; the look and the agents are a row away.
-TEST_F(ShellWindowTest, SettingsOpenFromTheWelcomeOnTheAppsOwn) {
-    // The window with the pages every screen area registers, not the shell's placeholders.
-    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
-    window->show();
-    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
-        for (const bool byMenu : {false, true}) {
-            SCOPED_TRACE(std::to_string(size.width()) + (byMenu ? " Edit › Settings…" : " Ctrl+,"));
-            store->setScreen(Screen::overview);
-            store->setWelcomeOpen(true);
-            window->resize(size);
-            settleWindow();
-            ASSERT_NE(root().welcome(), nullptr);
-            child<QWidget>("welcomeLanguage")->setFocus(Qt::TabFocusReason);
-            if (byMenu) {
-                auto* action = window->menuBar()->findChild<QAction*>(QStringLiteral("settings"));
-                ASSERT_NE(action, nullptr);
-                ASSERT_TRUE(action->isEnabled());
-                action->trigger();
-            } else {
-                test::pressKey(window.get(), Qt::Key_Comma, Qt::ControlModifier);
-            }
-            settleWindow();
-            EXPECT_FALSE(store->isWelcomeOpen()) << "the welcome still shows";
-            EXPECT_EQ(root().welcome(), nullptr);
-            EXPECT_EQ(store->screen(), Screen::settings);
-            EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::language);
-            ASSERT_NE(root().shell(), nullptr);
-            QWidget* page = root().shell()->pageArea()->page();
-            ASSERT_TRUE(page && page->isVisible());
-            for (const char* section : {"settingsRow-appearance", "settingsRow-agents"}) {
-                auto* row = page->findChild<QWidget*>(QString::fromLatin1(section));
-                EXPECT_TRUE(row && row->isVisible()) << section;
-            }
-            QWidget* focus = QApplication::focusWidget();
-            EXPECT_TRUE(focus && root().shell()->pageArea()->isAncestorOf(focus))
-                << "the keys are on " << (focus ? widgetPlace(focus) : "nothing");
-        }
 }
 
 // The welcome screen's language list opens over the screen whole, its first choice ("the same
