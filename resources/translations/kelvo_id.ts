@@ -3065,7 +3065,7 @@
     </message>
     <message>
         <source>Customer’s · %@</source>
-        <translation>Bahasa pelanggan · %@</translation>
+        <translation>Pelanggan · %@</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -3587,7 +3587,7 @@
     </message>
     <message>
         <source>Already in your books · each can be undone</source>
-        <translation>Sudah ada di pembukuan Anda · masing-masing bisa dibatalkan</translation>
+        <translation>Sudah diterapkan · masing-masing bisa dibatalkan</translation>
     </message>
     <message>
         <source>Cash above %@</source>
@@ -21418,6 +21418,36 @@
     <message>
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>Jumlah seperti %@ bisa berarti desimal atau ribuan, dan tidak ada angka lain di file yang menunjukkan yang mana: baris tersebut tidak diimpor.</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Salin alamat</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Salin teks</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>Tidak dapat membuka program email</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>Tidak ada program di komputer ini yang membuka tautan email. Tulis ke %@ dari program email yang Anda gunakan, dengan teks ini:</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>Tidak ada program di komputer ini yang membuka tautan email. Tulis ke %@ dari program email yang Anda gunakan.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Diterbitkan sebagai %@: %@ sudah terpakai sementara itu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld terbuka</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21419,5 +21419,35 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>像 %@ 这样的数量既可读作小数也可读作千位，文件中也没有其他数字能说明是哪一种，因此这些行不予导入。</translation>
     </message>
+    <message>
+        <source>Copy address</source>
+        <translation>复制地址</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>复制文本</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>无法打开邮件程序</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>这台电脑上没有能打开邮件链接的程序。请在你使用的邮件程序中写信给 %@，内容如下：</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>这台电脑上没有能打开邮件链接的程序。请在你使用的邮件程序中写信给 %@。</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>已开具为 %@：在此期间 %@ 已被使用。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld 张未结</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -190,7 +190,7 @@ TEST(StoreServicesTest, TheAccountsTheProgramMakesAreNamedInTheBooksLanguage) {
     } cases[] = {
         {"en", "Realized gains and losses", "Unrealized gains and losses", "Investment income",
          "Tax withheld on investment income", "Opening balance equity", "Investments"},
-        {"ja", "実現損益", "評価損益", "投資収益", "投資収益の源泉徴収税", "期首残高調整", "投資その他の資産"},
+        {"ja", "実現損益", "評価損益", "投資収益", "源泉所得税", "期首残高調整", "投資その他の資産"},
         {"zh-Hans", "已实现损益", "公允价值变动损益", "投资收益", "投资收益代扣税款", "期初余额调整", "投资性资产"},
         {"de", "Realisierte Gewinne und Verluste", "Nicht realisierte Gewinne und Verluste", "Kapitalerträge",
          "Einbehaltene Kapitalertragsteuer", "Eröffnungsbilanzkonto", "Finanzanlagen"},
