@@ -22584,5 +22584,9 @@
             <numerusform>%ld مفتوحة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ بسعر %@</translation>
+    </message>
 </context>
 </TS>

@@ -21676,5 +21676,9 @@
             <numerusform>%ld offen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ zu %@</translation>
+    </message>
 </context>
 </TS>

@@ -21676,5 +21676,9 @@
             <numerusform>%ld abiertas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ a %@</translation>
+    </message>
 </context>
 </TS>

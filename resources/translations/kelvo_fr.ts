@@ -21676,5 +21676,9 @@
             <numerusform>%ld ouvertes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ à %@</translation>
+    </message>
 </context>
 </TS>

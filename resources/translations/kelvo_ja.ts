@@ -21449,5 +21449,9 @@
             <numerusform>未回収 %ld 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@（%@）</translation>
+    </message>
 </context>
 </TS>

@@ -18280,7 +18280,7 @@
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
-        <translation>4800 Rendimentos de investimentos · dividendos, cupons, juros, staking, aluguel</translation>
+        <translation>4800 Receitas de investimentos · dividendos, cupons, juros, staking, aluguel</translation>
     </message>
     <message>
         <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
@@ -21675,6 +21675,10 @@
             <numerusform>%ld em aberto</numerusform>
             <numerusform>%ld em aberto</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ a %@</translation>
     </message>
 </context>
 </TS>
