@@ -21658,6 +21658,41 @@
         <translation>Los ajustes propios de Kelvo, guardados en este ordenador. Los libros tienen sus propios ajustes, que aparecen en cuanto están abiertos.</translation>
     </message>
     <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>No se pudo abrir un programa de correo</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>Ningún programa de este ordenador abre enlaces de correo. Escribe a %@ desde el programa de correo que uses, con este texto:</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>Ningún programa de este ordenador abre enlaces de correo. Escribe a %@ desde el programa de correo que uses.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Emitida como %@: %@ se usó mientras tanto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld abierta</numerusform>
+            <numerusform>%ld abiertas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ a %@</translation>
+    </message>
+    <message>
         <source>Open or start books first</source>
         <translation>Abre o crea primero unos libros</translation>
     </message>

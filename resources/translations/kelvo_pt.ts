@@ -18280,7 +18280,7 @@
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
-        <translation>4800 Rendimentos de investimentos · dividendos, cupons, juros, staking, aluguel</translation>
+        <translation>4800 Receitas de investimentos · dividendos, cupons, juros, staking, aluguel</translation>
     </message>
     <message>
         <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
@@ -21656,6 +21656,41 @@
     <message>
         <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
         <translation>As configurações do próprio Kelvo, guardadas neste computador. Os livros têm configurações próprias, exibidas assim que são abertos.</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar endereço</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>Não foi possível abrir um programa de e-mail</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>Nenhum programa neste computador abre links de e-mail. Escreva para %@ no programa de e-mail que você usa, com este texto:</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>Nenhum programa neste computador abre links de e-mail. Escreva para %@ no programa de e-mail que você usa.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Emitida como %@: %@ foi usado nesse meio-tempo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld em aberto</numerusform>
+            <numerusform>%ld em aberto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ a %@</translation>
     </message>
     <message>
         <source>Open or start books first</source>
