@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/attention/AttentionRow.h"
@@ -64,6 +66,9 @@ AttentionList::AttentionList(AppStore& store, ViewContext& context, std::vector<
     needsYouLayout->setSpacing(0);
     scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical, true, needsYouPage_);
     scroll_->setObjectName(QStringLiteral("needsYouScroll"));
+    // As tall as its rows up to its greatest height; a window too low for the popover gets less
+    // of it, and the rest scrolls.
+    scroll_->setAsksForItsContent(true);
     needsYou_ = new NeedsYouList(close_);
     scroll_->setWidget(needsYou_);
     // The list stops at its greatest height: a fade at the cut edge shows that more follow.
@@ -82,9 +87,10 @@ AttentionList::AttentionList(AppStore& store, ViewContext& context, std::vector<
 
 void AttentionList::setItems(std::vector<AttentionItem> items) {
     items_ = items;
-    const int height = needsYouHeight(items_);
     needsYou_->setItems(std::move(items));
-    scroll_->setFixedHeight(height);
+    const int shown = needsYouShownHeight(needsYou_->heightForWidth(attentionListWidth));
+    scroll_->setMaximumHeight(shown);
+    scroll_->setMinimumHeight(std::min(shown, groupHeadingHeight + attentionRowHeight));
     scroll_->setVisible(!items_.empty());
     allClear_->setVisible(items_.empty());
     refresh();

@@ -6,12 +6,14 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 
 #include "app/views/attention/model/AttentionCentre.h"
 #include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/model/SpokenText.h"
 
@@ -29,15 +31,6 @@ QFont pillFont() { return Theme::system(11.5, QFont::Medium); }
 // The pill's text and width: the action's title, translated.
 QString pillText(const AttentionItem& item) { return trKit(item.action); }
 int pillWidth(const QString& text) { return Painting::textWidth(pillFont(), text) + 20; }
-
-// One line of text in `area` (logical), elided at its end, in the painter's direction.
-void textLine(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction,
-              const QString& text, const QFont& font, ColorRole role) {
-    painter.setFont(font);
-    painter.setPen(Theme::color(role));
-    Painting::drawText(painter, QStyle::visualRect(direction, whole, area), Qt::AlignLeading | Qt::AlignVCenter,
-                       QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, area.width())));
-}
 
 // The question and its two buttons. Return confirms; Escape reaches the overlay layer, which
 // dismisses the popover.
@@ -107,20 +100,69 @@ QRect trailingSlot(const QRect& rect, const AttentionItem& item, Qt::LayoutDirec
     return QStyle::visualRect(direction, rect, logical);
 }
 
+namespace {
+
+// Where a row's texts begin after its symbol, as offsets from the row's leading edge.
+int textsStart() { return leadingPadding + qRound(Icons::pixelsForPoints(13)) + gap + 2; }
+
+// The room left for the title and sub of `item` in a row `width` wide: after the symbol, before
+// the amount and the trailing slot. The list's widest slot lines the amounts up; a row without
+// one keeps only its own pill's room, so its texts are not cut short of room they have.
+int textRoom(const AttentionItem& item, int width, int slot) {
+    int trailing = trailingPadding + (item.amount ? std::max(slot, slotWidth(item)) : slotWidth(item)) + gap;
+    if (item.amount) trailing += Painting::textWidth(Theme::amount(12), *item.amount) + 8;
+    return std::max(1, width - textsStart() - trailing);
+}
+
+// A title or sub broken into the lines it takes at `room`, and the height they take: the first
+// line in a box `first` high, as a row of a line each has always drawn it in every script, each
+// line after it a line step below.
+struct RowTextLines {
+    QStringList lines;
+    int height = 0;
+};
+
+RowTextLines rowTextLines(const QFont& font, const QString& text, int room, int first) {
+    if (text.isEmpty()) return {};
+    RowTextLines laid{TextBlock::lines(font, text, room), first};
+    const double step = TextBlock::lineStep(font, QFontMetricsF(font).lineSpacing());
+    laid.height += static_cast<int>(std::ceil(step * static_cast<double>(laid.lines.size() - 1)));
+    return laid;
+}
+
+// The title's and the sub's lines at `room` (none for no sub).
+std::pair<RowTextLines, RowTextLines> rowTexts(const AttentionItem& item, int room) {
+    return {rowTextLines(Theme::uiMedium(), item.title, room, 18), rowTextLines(Theme::uiSmall(), item.sub, room, 17)};
+}
+
+// Draws `laid` in `font` from `top` in the box its first line had, centred in it as that line was.
+void drawRowLines(QPainter& painter, const RowTextLines& laid, int left, int top, int room, int first,
+                  const QRect& rect, Qt::LayoutDirection direction, const QFont& font, ColorRole role) {
+    const int spacing = static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing()));
+    const QRect box(left, top + (first - spacing) / 2, room, laid.height - first + spacing);
+    TextBlock::draw(painter, box, rect, direction, laid.lines, font, role, Qt::AlignLeading);
+}
+
+} // namespace
+
+int height(const AttentionItem& item, int width, int slot) {
+    const auto [title, sub] = rowTexts(item, textRoom(item, width, slot));
+    return std::max(attentionRowHeight, title.height + (sub.height > 0 ? 1 + sub.height : 0) + 2 * 7);
+}
+
 void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, int slot, bool hovering, bool asking,
            Qt::LayoutDirection direction, double devicePixelRatio) {
     painter.save();
     painter.setClipRect(rect);
     if (hovering) painter.fillRect(rect, Theme::color(ColorRole::bgHover));
     const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect, r); };
-    int left = rect.left() + leadingPadding;
+    const int left = rect.left() + textsStart();
     int right = rect.right() - trailingPadding;
 
     const int side = qRound(Icons::pixelsForPoints(13));
     painter.drawPixmap(
-        visual(QRect(left, rect.top() + (rect.height() - side) / 2, side, side)).topLeft(),
+        visual(QRect(rect.left() + leadingPadding, rect.top() + (rect.height() - side) / 2, side, side)).topLeft(),
         Icons::pixmap(item.symbol, side, Icons::Weight::regular, item.color, direction, devicePixelRatio));
-    left += side + gap + 2;
 
     // The trailing slot: the chevron, or the pill in its place.
     // The pill sits at the trailing end of the slot, as the chevron does.
@@ -142,29 +184,26 @@ void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, int 
                            Icons::pixmap(QStringLiteral("chevron.forward"), chevron, Icons::Weight::semibold,
                                          ColorRole::textTertiary, direction, devicePixelRatio));
     }
-    // The list's widest slot lines the amounts up; a row without one keeps only its own pill's
-    // room, so its texts are not cut short of room they have.
     right -= (item.amount ? std::max(slot, slotWidth(item)) : slotWidth(item)) + gap;
 
     if (item.amount) {
         const QFont font = Theme::amount(12);
         const int width = Painting::textWidth(font, *item.amount);
-        textLine(painter, QRect(right - width + 1, rect.top(), width, rect.height()), rect, direction, *item.amount,
-                 font, amountRole(item));
-        right -= width + 8;
+        painter.setFont(font);
+        painter.setPen(Theme::color(amountRole(item)));
+        Painting::drawText(painter, visual(QRect(right - width + 1, rect.top(), width, rect.height())),
+                           Qt::AlignLeading | Qt::AlignVCenter, *item.amount);
     }
 
-    const int textWidth = right - left + 1;
-    if (item.sub.isEmpty()) {
-        textLine(painter, QRect(left, rect.top(), textWidth, rect.height()), rect, direction, item.title,
-                 Theme::uiMedium(), ColorRole::textPrimary);
-    } else {
-        const int top = rect.top() + (rect.height() - 36) / 2;
-        textLine(painter, QRect(left, top, textWidth, 18), rect, direction, item.title, Theme::uiMedium(),
-                 ColorRole::textPrimary);
-        textLine(painter, QRect(left, top + 19, textWidth, 17), rect, direction, item.sub, Theme::uiSmall(),
-                 ColorRole::textTertiary);
-    }
+    // The title and sub wrap onto the lines they need, never cut: the row is as high as they are.
+    const int room = textRoom(item, rect.width(), slot);
+    const auto [title, sub] = rowTexts(item, room);
+    const int block = title.height + (sub.height > 0 ? 1 + sub.height : 0);
+    const int top = rect.top() + (rect.height() - block) / 2;
+    drawRowLines(painter, title, left, top, room, 18, rect, direction, Theme::uiMedium(), ColorRole::textPrimary);
+    if (sub.height > 0)
+        drawRowLines(painter, sub, left, top + title.height + 1, room, 17, rect, direction, Theme::uiSmall(),
+                     ColorRole::textTertiary);
     painter.restore();
 }
 
@@ -222,8 +261,9 @@ AttentionRow::AttentionRow(AttentionItem item, std::function<void()> close, QWid
     : TappableRow(parent), item_(std::move(item)), close_(std::move(close)), anchor_(new QWidget(this)) {
     setObjectName(QStringLiteral("attentionRow"));
     setAttribute(Qt::WA_Hover);
-    setMinimumHeight(attentionRowHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     anchor_->setObjectName(QStringLiteral("actionSlot"));
     anchor_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Read as the words it shows: its title, its line and its amount.
@@ -238,7 +278,11 @@ AttentionRow::~AttentionRow() {
     closePopoverOf(confirmation_);
 }
 
-QSize AttentionRow::sizeHint() const { return QSize(attentionListWidth, attentionRowHeight); }
+QSize AttentionRow::sizeHint() const { return QSize(attentionListWidth, heightForWidth(attentionListWidth)); }
+
+int AttentionRow::heightForWidth(int width) const {
+    return AttentionRowPaint::height(item_, width, AttentionRowPaint::slotWidth(item_));
+}
 
 void AttentionRow::activate() {
     if (item_.confirm) {

@@ -25,9 +25,14 @@ namespace AttentionRowPaint {
 /// The widest slot of `items`, so that the amounts of a list line up.
 [[nodiscard]] int slotWidth(const std::vector<AttentionItem>& items);
 
-/// Paints `item` into `rect` (a row at least 50 high, as wide as the list): symbol, title and
-/// sub, the amount at its full width, then, in a trailing slot `slot` wide, the chevron or,
-/// while `hovering` or `asking`, the action pill; the hover background.
+/// The height of `item`'s row `width` wide beside a trailing slot `slot` wide: 50, or more
+/// where its title or sub needs more than one line.
+[[nodiscard]] int height(const AttentionItem& item, int width, int slot);
+
+/// Paints `item` into `rect` (a row as high as `height` gives, as wide as the list): symbol,
+/// title and sub, each wrapped onto the lines it needs, the amount at its full width, then, in a
+/// trailing slot `slot` wide, the chevron or, while `hovering` or `asking`, the action pill; the
+/// hover background.
 void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, int slot, bool hovering, bool asking,
            Qt::LayoutDirection direction, double devicePixelRatio);
 
@@ -61,6 +66,8 @@ public:
     [[nodiscard]] bool isAsking() const { return asking_; }
 
     [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

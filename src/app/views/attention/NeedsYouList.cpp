@@ -49,14 +49,6 @@ void NeedsYouList::setItems(std::vector<AttentionItem> items) {
     items_ = std::move(items);
     lines_ = needsYouLines(items_);
     slotWidth_ = AttentionRowPaint::slotWidth(items_);
-    tops_.clear();
-    tops_.reserve(lines_.size() + 1);
-    int top = 0;
-    for (const NeedsYouLine& line : lines_) {
-        tops_.push_back(top);
-        top += line.isHeading ? groupHeadingHeight : attentionRowHeight;
-    }
-    tops_.push_back(top);
     hovered_.reset();
     pressed_.reset();
     if (asking_ && !lineOf(*asking_)) {
@@ -64,12 +56,26 @@ void NeedsYouList::setItems(std::vector<AttentionItem> items) {
         asking_.reset();
         closePopoverOf(confirmation_);
     }
-    setFixedHeight(top);
-    placeAnchor();
-    updateGeometry();
+    // Before the list is first laid out it stands at the width its popover gives it.
+    layOut(testAttribute(Qt::WA_Resized) ? width() : attentionListWidth);
     update();
     rowsChanged(this);
     cursor_->rowsChanged();
+}
+
+std::vector<int> NeedsYouList::topsAt(int width) const {
+    return needsYouTops(lines_,
+                        [&](std::size_t item) { return AttentionRowPaint::height(items_[item], width, slotWidth_); });
+}
+
+int NeedsYouList::heightForWidth(int width) const { return topsAt(width).back(); }
+
+void NeedsYouList::layOut(int width) {
+    laidOutWidth_ = width;
+    tops_ = topsAt(width);
+    setFixedHeight(tops_.back());
+    placeAnchor();
+    updateGeometry();
 }
 
 QRect NeedsYouList::lineRect(std::size_t index) const {
@@ -189,6 +195,14 @@ void NeedsYouList::placeAnchor() {
 
 void NeedsYouList::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // A row's texts wrap at the list's width: another width, other heights.
+    if (width() != laidOutWidth_) {
+        layOut(width());
+        update();
+        rowsChanged(this);
+        cursor_->rowsChanged();
+        return;
+    }
     placeAnchor();
 }
 

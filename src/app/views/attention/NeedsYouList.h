@@ -17,8 +17,9 @@ class PopoverSurface;
 class RowCursor;
 
 /// The "Needs you" tab's items under their group headings, painted in one widget (the list has
-/// no cap, so no widget per row): a heading 30 high per group shown, a row 50 high per item,
-/// each painted as `AttentionRow` paints one. Pointing at a row shows its action; a click runs
+/// no cap, so no widget per row): a heading 30 high per group shown, a row per item as high as
+/// its texts wrapped at the list's width need (50 for a line each), each painted as
+/// `AttentionRow` paints one. Pointing at a row shows its action; a click runs
 /// it and then `close`, or first opens the item's question beside its action. Each heading and
 /// row is an element for assistive technologies named by its words; Tab brings the keys to the
 /// rows, Up and Down move among them and Return or Space acts as a click.
@@ -42,6 +43,8 @@ public:
     void activate(std::size_t index);
 
     [[nodiscard]] QSize sizeHint() const override;
+    /// The height of the whole list at `width`, its texts wrapped there.
+    [[nodiscard]] int heightForWidth(int width) const override;
 
     [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -56,6 +59,9 @@ protected:
 private:
     [[nodiscard]] std::optional<std::size_t> lineAt(QPoint point) const;
     [[nodiscard]] std::optional<std::size_t> lineOf(const std::string& id) const;
+    [[nodiscard]] std::vector<int> topsAt(int width) const;
+    // Places the lines at `width` and takes the height they need.
+    void layOut(int width);
     void placeAnchor();
     void setHovered(std::optional<std::size_t> line);
 
@@ -63,6 +69,7 @@ private:
     std::vector<AttentionItem> items_;
     std::vector<NeedsYouLine> lines_;
     std::vector<int> tops_;
+    int laidOutWidth_ = -1;
     // The widest action pill, so the amounts line up.
     int slotWidth_ = 0;
     std::optional<std::size_t> hovered_;

@@ -76,26 +76,39 @@ std::vector<AttentionItem> itemsOf(const std::vector<AttentionGroup>& groups) {
     return items;
 }
 
-TEST(AttentionCentreTest, TheListIs50AnItemAnd30AGroupHighAtMost560) {
+TEST(AttentionCentreTest, TheListIsAsHighAsItsRowsAnd30AGroupAndShowsAtMost560) {
     using G = AttentionGroup;
     struct Case {
         const char* name;
         std::vector<G> groups;
+        std::size_t tall = 99; // the item whose texts wrap onto a second line, 68 high; none when past the end
         int height;
+        int shown;
     };
     const std::vector<Case> cases{
-        {"one AI item", {G::ai}, 80},
-        {"three AI items", {G::ai, G::ai, G::ai}, 180},
-        {"ten AI items", std::vector<G>(10, G::ai), 530},
-        {"eleven AI items", std::vector<G>(11, G::ai), 560},
+        {"one AI item", {G::ai}, 99, 80, 80},
+        {"three AI items", {G::ai, G::ai, G::ai}, 99, 180, 180},
+        {"three AI items, the second wrapped", {G::ai, G::ai, G::ai}, 1, 198, 198},
+        {"ten AI items", std::vector<G>(10, G::ai), 99, 530, 530},
+        {"ten AI items, one wrapped", std::vector<G>(10, G::ai), 4, 548, 548},
+        {"eleven AI items", std::vector<G>(11, G::ai), 99, 580, 560},
         {"twelve over three groups",
          {G::money, G::money, G::money, G::money, G::ai, G::ai, G::ai, G::ai, G::books, G::books, G::books, G::books},
+         99,
+         690,
          560},
-        {"one of each", {G::money, G::ai, G::books}, 240},
+        {"one of each", {G::money, G::ai, G::books}, 99, 240, 240},
+        {"one of each, the last wrapped", {G::money, G::ai, G::books}, 2, 258, 258},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(needsYouHeight(itemsOf(c.groups)), c.height);
+        const std::vector<NeedsYouLine> lines = needsYouLines(itemsOf(c.groups));
+        const std::vector<int> tops =
+            needsYouTops(lines, [&c](std::size_t item) { return item == c.tall ? 68 : attentionRowHeight; });
+        ASSERT_EQ(tops.size(), lines.size() + 1);
+        EXPECT_EQ(tops.front(), 0);
+        EXPECT_EQ(tops.back(), c.height);
+        EXPECT_EQ(needsYouShownHeight(tops.back()), c.shown);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/TaxesState.h"
+#include "app/views/attention/AttentionItems.h"
 #include "app/views/attention/NeedsYouList.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Select.h"
@@ -22,6 +23,8 @@
 #include "core/books/StarterBooks.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/history/HistoryRecording.h"
+#include "core/investments/Holdings.h"
+#include "core/investments/Revaluation.h"
 #include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/platform/Clock.h"
 #include "core/records/ChangeSet.h"
@@ -80,9 +83,38 @@ Workspace booksWithAReducedRate() {
     // A list that paints its own rows draws each of their texts whole, none cut to its "…"; what
     // lies below its scroll area's end the user scrolls to.
     if (const auto* list = qobject_cast<const NeedsYouList*>(widget)) {
-        for (const QString& text : test::textsPaintedBy(const_cast<NeedsYouList*>(list)))
+        // Its scroll area lies whole in the window: the user scrolls to every row of it.
+        for (const QWidget* up = list->parentWidget(); up; up = up->parentWidget())
+            if (const auto* scroll = qobject_cast<const QScrollArea*>(up)) {
+                const QWidget* port = scroll->viewport();
+                const QRect shown(port->mapTo(port->window(), QPoint(0, 0)), port->size());
+                if (!port->window()->rect().contains(shown))
+                    return ::testing::AssertionFailure() << "its list lies at " << shown.top() << " to "
+                                                         << shown.bottom() << " of a window "
+                                                         << port->window()->height() << " high";
+                break;
+            }
+        const std::vector<QString> painted = test::textsPaintedBy(const_cast<NeedsYouList*>(list));
+        for (const QString& text : painted)
             if (text.endsWith(QChar(0x2026)))
                 return ::testing::AssertionFailure() << "cut to \"" << text.toStdString() << "\"";
+        // Each item's title and line drawn to their last word, on as many lines as they take:
+        // every word in the runs drawn, whatever direction marks they carry and wherever a line
+        // broke within a word of a script written without spaces.
+        const auto letters = [](const QString& text) {
+            QString kept;
+            for (const QChar c : text)
+                if (!c.isSpace() && c.category() != QChar::Other_Format) kept += c;
+            return kept;
+        };
+        QString drawn;
+        for (const QString& text : painted) drawn += letters(text);
+        for (const AttentionItem& item : list->items())
+            for (const QString& text : {item.title, item.sub})
+                for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                    if (!drawn.contains(letters(word)))
+                        return ::testing::AssertionFailure()
+                               << "\"" << text.toStdString() << "\" drawn without \"" << word.toStdString() << "\"";
         return ::testing::AssertionSuccess();
     }
     if (::testing::AssertionResult shown = test::isOnScreen(widget); !shown) return shown;
@@ -159,8 +191,19 @@ TEST(LongerLanguagesTest, TextsThatOnceLostTheirEndsShowWholeAtBothSizes) {
         request.taxRate = "20";
         store.setAgentRequest(request);
     };
-    // The bell's list, opened by its button: the note under an agent's change to review.
-    const std::function<void(AppStore&)> overview = [](AppStore& store) { store.setScreen(Screen::overview); };
+    // The bell's list, opened by its button: the note under an agent's change to review, and the
+    // revaluation the month end asks for while it is open (as in the sample opened on a later
+    // day than it was made on) and the holdings' prices moved on its day.
+    const std::function<void(AppStore&)> overview = [](AppStore& store) {
+        const LocalDate monthEnd = revaluationMonthEnd(store.today());
+        store.update([&monthEnd](Workspace& books) {
+            books.closedThrough = monthEnd.startOfMonth().addingDays(-1);
+            for (const Holding& holding : std::vector<Holding>(books.holdings.begin(), books.holdings.end()))
+                setPrice(books, Decimal(1234), holding.id, monthEnd);
+        });
+        ASSERT_GT(revaluationChanges(store.workspace(), monthEnd).size(), 1u);
+        store.setScreen(Screen::overview);
+    };
     const struct {
         AppLanguage language;
         const Workspace& books;
@@ -184,12 +227,14 @@ TEST(LongerLanguagesTest, TextsThatOnceLostTheirEndsShowWholeAtBothSizes) {
         {AppLanguage::fr, newBooks, agentAsks, "allow"},
         {AppLanguage::ar, newBooks, agentAsks, "requestSettings"},
         {AppLanguage::en, newBooks, agentAsks, "requestSettings"},
+        {AppLanguage::en, agentsInvoice, overview, "needsYouList", "attentionBell"},
         {AppLanguage::de, agentsInvoice, overview, "needsYouList", "attentionBell"},
         {AppLanguage::fr, agentsInvoice, overview, "needsYouList", "attentionBell"},
         {AppLanguage::es, agentsInvoice, overview, "needsYouList", "attentionBell"},
         {AppLanguage::pt, agentsInvoice, overview, "needsYouList", "attentionBell"},
         {AppLanguage::id, agentsInvoice, overview, "needsYouList", "attentionBell"},
         {AppLanguage::ar, agentsInvoice, overview, "needsYouList", "attentionBell"},
+        {AppLanguage::ja, agentsInvoice, overview, "needsYouList", "attentionBell"},
         {AppLanguage::id, agentsInvoice, invoicePanel, "documentLanguagePicker"},
         {AppLanguage::de, agentsInvoice, invoicePanel, "documentLanguagePicker"},
         {AppLanguage::fr, agentsInvoice, invoicePanel, "documentLanguagePicker"},
@@ -218,6 +263,7 @@ TEST(LongerLanguagesTest, TextsThatOnceLostTheirEndsShowWholeAtBothSizes) {
         }
     }
 }
+
 
 } // namespace
 } // namespace kelvo::longer_languages_test

@@ -1,7 +1,5 @@
 #include "app/views/attention/model/AttentionCentre.h"
 
-#include <algorithm>
-
 #include "app/l10n/Tr.h"
 
 namespace kelvo {
@@ -45,12 +43,17 @@ std::vector<NeedsYouLine> needsYouLines(const std::vector<AttentionItem>& items)
     return lines;
 }
 
-int needsYouHeight(const std::vector<AttentionItem>& items) {
-    bool seen[3] = {false, false, false};
-    for (const AttentionItem& item : items) seen[static_cast<int>(item.group)] = true;
-    const long groups = std::count(std::begin(seen), std::end(seen), true);
-    const long height = attentionRowHeight * static_cast<long>(items.size()) + groupHeadingHeight * groups;
-    return static_cast<int>(std::min<long>(height, needsYouMaxHeight));
+std::vector<int> needsYouTops(const std::vector<NeedsYouLine>& lines,
+                              const std::function<int(std::size_t item)>& itemHeight) {
+    std::vector<int> tops;
+    tops.reserve(lines.size() + 1);
+    int top = 0;
+    for (const NeedsYouLine& line : lines) {
+        tops.push_back(top);
+        top += line.isHeading ? groupHeadingHeight : itemHeight(line.item);
+    }
+    tops.push_back(top);
+    return tops;
 }
 
 } // namespace kelvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -59,9 +60,17 @@ inline constexpr int needsYouMaxHeight = 560;
 inline constexpr int attentionListWidth = 440;
 inline constexpr int confirmationWidth = 300;
 
-/// The height of the "Needs you" list: 50 per item and 30 per group shown, at most 560 (it
-/// scrolls beyond).
-[[nodiscard]] int needsYouHeight(const std::vector<AttentionItem>& items);
+/// Where each of `lines` begins in the "Needs you" list and, last, where the list ends: 30 for
+/// a heading, and for an item the height `itemHeight` gives the item at that index (50 for one
+/// whose texts take a line each, more where they wrap).
+[[nodiscard]] std::vector<int> needsYouTops(const std::vector<NeedsYouLine>& lines,
+                                            const std::function<int(std::size_t item)>& itemHeight);
+
+/// How much of a "Needs you" list `height` high the popover shows: all of it up to 560; it
+/// scrolls beyond.
+[[nodiscard]] constexpr int needsYouShownHeight(int height) noexcept {
+    return height < needsYouMaxHeight ? height : needsYouMaxHeight;
+}
 
 /// Whether a row shows its action pill (else its chevron): while pointed at or asking.
 [[nodiscard]] constexpr bool showsActionPill(bool hovering, bool asking) noexcept { return hovering || asking; }

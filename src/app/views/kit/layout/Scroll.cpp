@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace kelvo {
 
 ScrollArea::ScrollArea(ViewContext& context, Axis axis, bool showsIndicators, QWidget* parent)
@@ -13,6 +15,18 @@ ScrollArea::ScrollArea(ViewContext& context, Axis axis, bool showsIndicators, QW
     setFocusPolicy(Qt::NoFocus);
     connect(&context_, &ViewContext::changed, this, [this] { follow(); });
     follow();
+}
+
+void ScrollArea::setAsksForItsContent(bool asks) {
+    asksForItsContent_ = asks;
+    updateGeometry();
+}
+
+QSize ScrollArea::sizeHint() const {
+    QSize hint = QScrollArea::sizeHint();
+    if (asksForItsContent_ && axis_ == Axis::vertical && widget())
+        hint.setHeight(std::min(widget()->sizeHint().height() + 2 * frameWidth(), maximumHeight()));
+    return hint;
 }
 
 void ScrollArea::follow() {
