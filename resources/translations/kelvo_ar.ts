@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Investment gains</source>
-        <translation>أرباح الاستثمار</translation>
+        <translation>أرباح/خسائر الاستثمار</translation>
     </message>
     <message>
         <source>Investments</source>
@@ -8923,7 +8923,7 @@
     </message>
     <message>
         <source>Realized gains and investment income</source>
-        <translation>الأرباح المحققة ودخل الاستثمار</translation>
+        <translation>الأرباح/الخسائر المحققة ودخل الاستثمار</translation>
     </message>
     <message>
         <source>Receivables aging</source>
@@ -8979,7 +8979,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>الأرباح غير المحققة (الحيازات غير المبيعة) تظهر في الميزانية العمومية وقائمة الدخل، لا هنا.</translation>
+        <translation>الأرباح/الخسائر غير المحققة (الحيازات غير المبيعة) تظهر في الميزانية العمومية وقائمة الدخل، لا هنا.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -9079,7 +9079,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>الأرباح غير المحققة في الميزانية العمومية وقائمة الدخل</translation>
+        <translation>الأرباح/الخسائر غير المحققة في الميزانية العمومية وقائمة الدخل</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -9922,7 +9922,7 @@
     </message>
     <message>
         <source>Gain</source>
-        <translation>الربح</translation>
+        <translation>الربح/الخسارة</translation>
     </message>
     <message>
         <source>Gross profit</source>
@@ -9946,11 +9946,11 @@
     </message>
     <message>
         <source>Less realized gains · counted in investing</source>
-        <translation>ناقص الأرباح المحققة · محسوبة في الاستثمار</translation>
+        <translation>ناقص الأرباح/الخسائر المحققة · محسوبة في الاستثمار</translation>
     </message>
     <message>
         <source>Less unrealized gains · not cash</source>
-        <translation>ناقص الأرباح غير المحققة · غير نقدية</translation>
+        <translation>ناقص الأرباح/الخسائر غير المحققة · غير نقدية</translation>
     </message>
     <message>
         <source>Matches the change in your bank balances</source>
@@ -10022,7 +10022,7 @@
     </message>
     <message>
         <source>Realized gains and income</source>
-        <translation>الأرباح المحققة والدخل</translation>
+        <translation>الأرباح/الخسائر المحققة والدخل</translation>
     </message>
     <message>
         <source>Sales</source>
@@ -10078,7 +10078,7 @@
     </message>
     <message>
         <source>Total realized gains</source>
-        <translation>إجمالي الأرباح المحققة</translation>
+        <translation>إجمالي الأرباح/الخسائر المحققة</translation>
     </message>
     <message>
         <source>Total you owe</source>
@@ -15612,7 +15612,7 @@
     </message>
     <message>
         <source>Unrealized gain</source>
-        <translation>الربح غير المحقق</translation>
+        <translation>الأرباح/الخسائر غير المحققة</translation>
     </message>
     <message>
         <source>Value · prices %@</source>
@@ -16253,7 +16253,7 @@
     </message>
     <message>
         <source>Unrealized gain on investments</source>
-        <translation>الربح غير المحقق على الاستثمارات</translation>
+        <translation>الأرباح/الخسائر غير المحققة على الاستثمارات</translation>
     </message>
     <message>
         <source>What moves it</source>
@@ -18387,7 +18387,7 @@
     </message>
     <message>
         <source>The gap between the lines is your gain.</source>
-        <translation>الفجوة بين الخطين هي ربحك.</translation>
+        <translation>الفجوة بين الخطين هي ربحك أو خسارتك.</translation>
     </message>
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
@@ -18402,7 +18402,7 @@
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
-        <translation>تبقى أرباحها ودخلها لعام %@ ضمن الإجماليات أعلاه.</translation>
+        <translation>تبقى أرباحها/خسائرها ودخلها لعام %@ ضمن الإجماليات أعلاه.</translation>
     </message>
     <message>
         <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
@@ -18654,7 +18654,7 @@
     </message>
     <message>
         <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
-        <translation>اختياري. عند التقييم بسعر السوق يُسجَّل بهذه القيمة؛ والفرق عما دفعته حقوق ملكية افتتاحية لا ربح لهذا العام.</translation>
+        <translation>اختياري. عند التقييم بسعر السوق يُسجَّل بهذه القيمة؛ والفرق عما دفعته حقوق ملكية افتتاحية لا ربح ولا خسارة لهذا العام.</translation>
     </message>
     <message>
         <source>Other investments</source>
@@ -18722,7 +18722,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>ما كنت تملكه قبل بدء هذه الدفاتر. يُسجَّل مقابل حقوق ملكية الأرصدة الافتتاحية: لا نقد يتحرك ولا ربح يظهر في شهرك الأول.</translation>
+        <translation>ما كنت تملكه قبل بدء هذه الدفاتر. يُسجَّل مقابل حقوق ملكية الأرصدة الافتتاحية: لا نقد يتحرك ولا يظهر ربح أو خسارة في شهرك الأول.</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -18956,7 +18956,7 @@
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>القيمة السوقية: يُعاد تقييمها نهاية كل شهر، والأرباح غير المحققة في 7200. التكلفة: تبقى على ما دفعته حتى البيع؛ وسعرها للعلم فقط ولا ينبّه عند قِدمه. يمكن للحيازة تجاوز إعداد نوعها.</translation>
+        <translation>القيمة السوقية: يُعاد تقييمها نهاية كل شهر، والأرباح/الخسائر غير المحققة في 7200. التكلفة: تبقى على ما دفعته حتى البيع؛ وسعرها للعلم فقط ولا ينبّه عند قِدمه. يمكن للحيازة تجاوز إعداد نوعها.</translation>
     </message>
     <message>
         <source>then</source>
@@ -19431,7 +19431,7 @@
     </message>
     <message>
         <source>Realized Gains and Investment Income</source>
-        <translation>الأرباح المحققة ودخل الاستثمار</translation>
+        <translation>الأرباح/الخسائر المحققة ودخل الاستثمار</translation>
     </message>
     <message>
         <source>Receivables Aging</source>
@@ -19829,11 +19829,11 @@
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
-        <translation>طريقة التكلفة: المتوسط، من إعدادات الاستثمار. الأقدم أولًا يعطي تكلفة قدرها %@ وربحًا قدره %@.</translation>
+        <translation>طريقة التكلفة: المتوسط، من إعدادات الاستثمار. الأقدم أولًا يعطي تكلفة قدرها %@ وربحًا أو خسارةً قدرها %@.</translation>
     </message>
     <message>
         <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
-        <translation>طريقة التكلفة: الأقدم أولًا، من إعدادات الاستثمار. المتوسط يعطي تكلفة قدرها %@ وربحًا قدره %@.</translation>
+        <translation>طريقة التكلفة: الأقدم أولًا، من إعدادات الاستثمار. المتوسط يعطي تكلفة قدرها %@ وربحًا أو خسارةً قدرها %@.</translation>
     </message>
     <message>
         <source>Differs from the account balance by %@</source>

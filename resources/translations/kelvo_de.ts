@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Investment gains</source>
-        <translation>Anlageerträge</translation>
+        <translation>Anlageergebnis</translation>
     </message>
     <message>
         <source>Investments</source>
@@ -8559,11 +8559,11 @@
     </message>
     <message>
         <source>Realized gains</source>
-        <translation>Realisierte Gewinne</translation>
+        <translation>Realisierte Gewinne/Verluste</translation>
     </message>
     <message>
         <source>Realized gains and investment income</source>
-        <translation>Realisierte Gewinne und Kapitalerträge</translation>
+        <translation>Realisierte Gewinne/Verluste und Kapitalerträge</translation>
     </message>
     <message>
         <source>Receivables aging</source>
@@ -8619,7 +8619,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>Nicht realisierte Gewinne (nicht verkaufte Positionen) stehen in der Bilanz und in der GuV, nicht hier.</translation>
+        <translation>Nicht realisierte Gewinne/Verluste (nicht verkaufte Positionen) stehen in der Bilanz und in der GuV, nicht hier.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8719,7 +8719,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>nicht realisierte Gewinne stehen in der Bilanz und in der GuV</translation>
+        <translation>nicht realisierte Gewinne/Verluste stehen in der Bilanz und in der GuV</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -9526,7 +9526,7 @@
     </message>
     <message>
         <source>Gain</source>
-        <translation>Gewinn</translation>
+        <translation>Gewinn/Verlust</translation>
     </message>
     <message>
         <source>Gross profit</source>
@@ -9550,11 +9550,11 @@
     </message>
     <message>
         <source>Less realized gains · counted in investing</source>
-        <translation>Abzüglich realisierter Gewinne · in Investitionstätigkeit gezählt</translation>
+        <translation>Abzüglich realisierter Gewinne/Verluste · in Investitionstätigkeit gezählt</translation>
     </message>
     <message>
         <source>Less unrealized gains · not cash</source>
-        <translation>Abzüglich nicht realisierter Gewinne · nicht zahlungswirksam</translation>
+        <translation>Abzüglich nicht realisierter Gewinne/Verluste · nicht zahlungswirksam</translation>
     </message>
     <message>
         <source>Matches the change in your bank balances</source>
@@ -9626,7 +9626,7 @@
     </message>
     <message>
         <source>Realized gains and income</source>
-        <translation>Realisierte Gewinne und Kapitalerträge</translation>
+        <translation>Realisierte Gewinne/Verluste und Kapitalerträge</translation>
     </message>
     <message>
         <source>Sales</source>
@@ -9682,7 +9682,7 @@
     </message>
     <message>
         <source>Total realized gains</source>
-        <translation>Summe realisierte Gewinne</translation>
+        <translation>Summe realisierte Gewinne/Verluste</translation>
     </message>
     <message>
         <source>Total you owe</source>
@@ -15048,7 +15048,7 @@
     </message>
     <message>
         <source>Unrealized gain</source>
-        <translation>Nicht realisierter Gewinn</translation>
+        <translation>Nicht realisierte Gewinne/Verluste</translation>
     </message>
     <message>
         <source>Value · prices %@</source>
@@ -15677,7 +15677,7 @@
     </message>
     <message>
         <source>Unrealized gain on investments</source>
-        <translation>Nicht realisierter Gewinn auf Geldanlagen</translation>
+        <translation>Nicht realisierte Gewinne/Verluste auf Geldanlagen</translation>
     </message>
     <message>
         <source>What moves it</source>
@@ -17755,7 +17755,7 @@
     </message>
     <message>
         <source>The gap between the lines is your gain.</source>
-        <translation>Der Abstand zwischen den Linien ist Ihr Gewinn.</translation>
+        <translation>Der Abstand zwischen den Linien ist Ihr Gewinn oder Verlust.</translation>
     </message>
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
@@ -17766,7 +17766,7 @@
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
-        <translation>Ihre Gewinne und Erträge für %@ bleiben in den Summen oben.</translation>
+        <translation>Ihre Gewinne/Verluste und Erträge für %@ bleiben in den Summen oben.</translation>
     </message>
     <message>
         <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
@@ -18018,7 +18018,7 @@
     </message>
     <message>
         <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
-        <translation>Optional. Zum Marktwert bewertet, wird es mit diesem Wert erfasst; die Differenz zum Bezahlten ist Eröffnungskapital, kein Gewinn dieses Jahres.</translation>
+        <translation>Optional. Zum Marktwert bewertet, wird es mit diesem Wert erfasst; die Differenz zum Bezahlten ist Eröffnungskapital, kein Gewinn oder Verlust dieses Jahres.</translation>
     </message>
     <message>
         <source>Other investments</source>
@@ -18086,7 +18086,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>Was Sie vor Beginn dieser Buchhaltung besaßen. Es wird gegen das Eröffnungsbilanzkonto gebucht: Es fließt kein Geld und im ersten Monat erscheint kein Gewinn.</translation>
+        <translation>Was Sie vor Beginn dieser Buchhaltung besaßen. Es wird gegen das Eröffnungsbilanzkonto gebucht: Es fließt kein Geld und im ersten Monat erscheint weder Gewinn noch Verlust.</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -18312,7 +18312,7 @@
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Marktwert: zu jedem Monatsende neu bewertet, nicht realisierte Gewinne auf 7200. Anschaffungskosten: bleiben beim Bezahlten bis zum Verkauf; der Preis dient nur zur Information und warnt nie, wenn er alt ist. Eine Position kann ihren Typ übersteuern.</translation>
+        <translation>Marktwert: zu jedem Monatsende neu bewertet, nicht realisierte Gewinne/Verluste auf 7200. Anschaffungskosten: bleiben beim Bezahlten bis zum Verkauf; der Preis dient nur zur Information und warnt nie, wenn er alt ist. Eine Position kann ihren Typ übersteuern.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18767,7 +18767,7 @@
     </message>
     <message>
         <source>Realized Gains and Investment Income</source>
-        <translation>Realisierte Gewinne und Kapitalerträge</translation>
+        <translation>Realisierte Gewinne/Verluste und Kapitalerträge</translation>
     </message>
     <message>
         <source>Receivables Aging</source>
@@ -19157,11 +19157,11 @@
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
-        <translation>Kostenmethode: Durchschnitt, aus den Anlageeinstellungen. Älteste zuerst ergäbe Anschaffungskosten von %@ und einen Gewinn von %@.</translation>
+        <translation>Kostenmethode: Durchschnitt, aus den Anlageeinstellungen. Älteste zuerst ergäbe Anschaffungskosten von %@ und einen Gewinn/Verlust von %@.</translation>
     </message>
     <message>
         <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
-        <translation>Kostenmethode: Älteste zuerst, aus den Anlageeinstellungen. Der Durchschnitt ergäbe Anschaffungskosten von %@ und einen Gewinn von %@.</translation>
+        <translation>Kostenmethode: Älteste zuerst, aus den Anlageeinstellungen. Der Durchschnitt ergäbe Anschaffungskosten von %@ und einen Gewinn/Verlust von %@.</translation>
     </message>
     <message>
         <source>Differs from the account balance by %@</source>
@@ -21390,7 +21390,7 @@
     </message>
     <message>
         <source>Realized gains account</source>
-        <translation>Konto für realisierte Gewinne</translation>
+        <translation>Konto für realisierte Gewinne/Verluste</translation>
     </message>
     <message>
         <source>Report</source>
@@ -21438,7 +21438,7 @@
     </message>
     <message>
         <source>Unrealized gains account</source>
-        <translation>Konto für nicht realisierte Gewinne</translation>
+        <translation>Konto für nicht realisierte Gewinne/Verluste</translation>
     </message>
     <message>
         <source>Value at the start</source>

@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Investment gains</source>
-        <translation>Ganancias de inversión</translation>
+        <translation>Ganancias/pérdidas de inversión</translation>
     </message>
     <message>
         <source>Investments</source>
@@ -8559,11 +8559,11 @@
     </message>
     <message>
         <source>Realized gains</source>
-        <translation>Ganancias realizadas</translation>
+        <translation>Ganancias/pérdidas realizadas</translation>
     </message>
     <message>
         <source>Realized gains and investment income</source>
-        <translation>Ganancias realizadas e ingresos de inversión</translation>
+        <translation>Ganancias/pérdidas realizadas e ingresos de inversión</translation>
     </message>
     <message>
         <source>Receivables aging</source>
@@ -8619,7 +8619,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>Las ganancias no realizadas (posiciones no vendidas) están en el balance de situación y en la cuenta de pérdidas y ganancias, no aquí.</translation>
+        <translation>Las ganancias/pérdidas no realizadas (posiciones no vendidas) están en el balance de situación y en la cuenta de pérdidas y ganancias, no aquí.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8719,7 +8719,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>las ganancias no realizadas están en el balance de situación y en la cuenta de pérdidas y ganancias</translation>
+        <translation>las ganancias/pérdidas no realizadas están en el balance de situación y en la cuenta de pérdidas y ganancias</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -9526,7 +9526,7 @@
     </message>
     <message>
         <source>Gain</source>
-        <translation>Ganancia</translation>
+        <translation>Ganancia/pérdida</translation>
     </message>
     <message>
         <source>Gross profit</source>
@@ -9550,11 +9550,11 @@
     </message>
     <message>
         <source>Less realized gains · counted in investing</source>
-        <translation>Menos ganancias realizadas · contadas en inversión</translation>
+        <translation>Menos ganancias/pérdidas realizadas · contadas en inversión</translation>
     </message>
     <message>
         <source>Less unrealized gains · not cash</source>
-        <translation>Menos ganancias no realizadas · no es efectivo</translation>
+        <translation>Menos ganancias/pérdidas no realizadas · no es efectivo</translation>
     </message>
     <message>
         <source>Matches the change in your bank balances</source>
@@ -9626,7 +9626,7 @@
     </message>
     <message>
         <source>Realized gains and income</source>
-        <translation>Ganancias realizadas e ingresos</translation>
+        <translation>Ganancias/pérdidas realizadas e ingresos</translation>
     </message>
     <message>
         <source>Sales</source>
@@ -9682,7 +9682,7 @@
     </message>
     <message>
         <source>Total realized gains</source>
-        <translation>Total ganancias realizadas</translation>
+        <translation>Total ganancias/pérdidas realizadas</translation>
     </message>
     <message>
         <source>Total you owe</source>
@@ -15048,7 +15048,7 @@
     </message>
     <message>
         <source>Unrealized gain</source>
-        <translation>Ganancia no realizada</translation>
+        <translation>Ganancia/pérdida no realizada</translation>
     </message>
     <message>
         <source>Value · prices %@</source>
@@ -15677,7 +15677,7 @@
     </message>
     <message>
         <source>Unrealized gain on investments</source>
-        <translation>Ganancia no realizada de las inversiones</translation>
+        <translation>Ganancia/pérdida no realizada de las inversiones</translation>
     </message>
     <message>
         <source>What moves it</source>
@@ -17755,7 +17755,7 @@
     </message>
     <message>
         <source>The gap between the lines is your gain.</source>
-        <translation>La distancia entre las líneas es tu ganancia.</translation>
+        <translation>La distancia entre las líneas es tu ganancia o pérdida.</translation>
     </message>
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
@@ -17766,7 +17766,7 @@
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
-        <translation>Sus ganancias e ingresos de %@ siguen en los totales de arriba.</translation>
+        <translation>Sus ganancias/pérdidas e ingresos de %@ siguen en los totales de arriba.</translation>
     </message>
     <message>
         <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
@@ -18018,7 +18018,7 @@
     </message>
     <message>
         <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
-        <translation>Opcional. Valorado a mercado, entra por este valor; la diferencia con lo que pagaste es patrimonio de apertura, no una ganancia de este año.</translation>
+        <translation>Opcional. Valorado a mercado, entra por este valor; la diferencia con lo que pagaste es patrimonio de apertura, no una ganancia ni una pérdida de este año.</translation>
     </message>
     <message>
         <source>Other investments</source>
@@ -18086,7 +18086,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>Lo que tenías antes de empezar esta contabilidad. Se registra contra el patrimonio neto de apertura: no se mueve dinero ni aparece ganancia en tu primer mes.</translation>
+        <translation>Lo que tenías antes de empezar esta contabilidad. Se registra contra el patrimonio neto de apertura: no se mueve dinero ni aparece ganancia ni pérdida en tu primer mes.</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -18312,7 +18312,7 @@
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Valor de mercado: se revaloriza cada fin de mes, ganancias no realizadas en 7200. Coste: se mantiene en lo que pagaste hasta la venta; su precio es informativo y nunca avisa cuando es antiguo. Cada posición puede tener un criterio distinto del de su tipo.</translation>
+        <translation>Valor de mercado: se revaloriza cada fin de mes, ganancias/pérdidas no realizadas en 7200. Coste: se mantiene en lo que pagaste hasta la venta; su precio es informativo y nunca avisa cuando es antiguo. Cada posición puede tener un criterio distinto del de su tipo.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18767,7 +18767,7 @@
     </message>
     <message>
         <source>Realized Gains and Investment Income</source>
-        <translation>Ganancias realizadas e ingresos de inversión</translation>
+        <translation>Ganancias/pérdidas realizadas e ingresos de inversión</translation>
     </message>
     <message>
         <source>Receivables Aging</source>
@@ -19157,11 +19157,11 @@
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
-        <translation>Método de coste: medio, según los ajustes de inversión. Más antiguas primero daría un coste de %@ y una ganancia de %@.</translation>
+        <translation>Método de coste: medio, según los ajustes de inversión. Más antiguas primero daría un coste de %@ y una ganancia/pérdida de %@.</translation>
     </message>
     <message>
         <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
-        <translation>Método de coste: más antiguas primero, según los ajustes de inversión. El medio daría un coste de %@ y una ganancia de %@.</translation>
+        <translation>Método de coste: más antiguas primero, según los ajustes de inversión. El medio daría un coste de %@ y una ganancia/pérdida de %@.</translation>
     </message>
     <message>
         <source>Differs from the account balance by %@</source>
@@ -21390,7 +21390,7 @@
     </message>
     <message>
         <source>Realized gains account</source>
-        <translation>Cuenta de ganancias realizadas</translation>
+        <translation>Cuenta de ganancias/pérdidas realizadas</translation>
     </message>
     <message>
         <source>Report</source>
@@ -21438,7 +21438,7 @@
     </message>
     <message>
         <source>Unrealized gains account</source>
-        <translation>Cuenta de ganancias no realizadas</translation>
+        <translation>Cuenta de ganancias/pérdidas no realizadas</translation>
     </message>
     <message>
         <source>Value at the start</source>

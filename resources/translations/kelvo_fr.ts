@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Investment gains</source>
-        <translation>Plus-values</translation>
+        <translation>Plus/moins-values</translation>
     </message>
     <message>
         <source>Investments</source>
@@ -8559,11 +8559,11 @@
     </message>
     <message>
         <source>Realized gains</source>
-        <translation>Plus-values réalisées</translation>
+        <translation>Plus/moins-values réalisées</translation>
     </message>
     <message>
         <source>Realized gains and investment income</source>
-        <translation>Plus-values réalisées et revenus de placement</translation>
+        <translation>Plus/moins-values réalisées et revenus de placement</translation>
     </message>
     <message>
         <source>Receivables aging</source>
@@ -8619,7 +8619,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>Les plus-values latentes (positions non vendues) figurent au bilan et au compte de résultat, pas ici.</translation>
+        <translation>Les plus/moins-values latentes (positions non vendues) figurent au bilan et au compte de résultat, pas ici.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8719,7 +8719,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>les plus-values latentes figurent au bilan et au compte de résultat</translation>
+        <translation>les plus/moins-values latentes figurent au bilan et au compte de résultat</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -9526,7 +9526,7 @@
     </message>
     <message>
         <source>Gain</source>
-        <translation>Plus-value</translation>
+        <translation>Plus/moins-value</translation>
     </message>
     <message>
         <source>Gross profit</source>
@@ -9550,11 +9550,11 @@
     </message>
     <message>
         <source>Less realized gains · counted in investing</source>
-        <translation>Moins plus-values réalisées · comptées en investissement</translation>
+        <translation>Élimination des plus/moins-values réalisées · comptées en investissement</translation>
     </message>
     <message>
         <source>Less unrealized gains · not cash</source>
-        <translation>Moins plus-values latentes · non monétaire</translation>
+        <translation>Élimination des plus/moins-values latentes · non monétaire</translation>
     </message>
     <message>
         <source>Matches the change in your bank balances</source>
@@ -9626,7 +9626,7 @@
     </message>
     <message>
         <source>Realized gains and income</source>
-        <translation>Plus-values réalisées et revenus</translation>
+        <translation>Plus/moins-values réalisées et revenus</translation>
     </message>
     <message>
         <source>Sales</source>
@@ -9682,7 +9682,7 @@
     </message>
     <message>
         <source>Total realized gains</source>
-        <translation>Total des plus-values réalisées</translation>
+        <translation>Total des plus/moins-values réalisées</translation>
     </message>
     <message>
         <source>Total you owe</source>
@@ -15048,7 +15048,7 @@
     </message>
     <message>
         <source>Unrealized gain</source>
-        <translation>Plus-value latente</translation>
+        <translation>Plus/moins-value latente</translation>
     </message>
     <message>
         <source>Value · prices %@</source>
@@ -15677,7 +15677,7 @@
     </message>
     <message>
         <source>Unrealized gain on investments</source>
-        <translation>Plus-value latente sur les placements</translation>
+        <translation>Plus/moins-value latente sur les placements</translation>
     </message>
     <message>
         <source>What moves it</source>
@@ -17755,7 +17755,7 @@
     </message>
     <message>
         <source>The gap between the lines is your gain.</source>
-        <translation>L’écart entre les lignes est votre plus-value.</translation>
+        <translation>L’écart entre les lignes est votre plus- ou moins-value.</translation>
     </message>
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
@@ -17766,7 +17766,7 @@
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
-        <translation>Leurs plus-values et revenus de %@ restent dans les totaux ci-dessus.</translation>
+        <translation>Leurs plus/moins-values et revenus de %@ restent dans les totaux ci-dessus.</translation>
     </message>
     <message>
         <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
@@ -18018,7 +18018,7 @@
     </message>
     <message>
         <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
-        <translation>Facultatif. Évalué au marché, il entre à cette valeur ; l’écart avec ce que vous avez payé va aux capitaux d’ouverture, pas en plus-value de l’année.</translation>
+        <translation>Facultatif. Évalué au marché, il entre à cette valeur ; l’écart avec ce que vous avez payé va aux capitaux d’ouverture, pas en plus- ou moins-value de l’année.</translation>
     </message>
     <message>
         <source>Other investments</source>
@@ -18086,7 +18086,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>Ce que vous possédiez avant le début de cette comptabilité. Il entre en contrepartie du bilan d’ouverture : aucun mouvement de trésorerie et aucune plus-value le premier mois.</translation>
+        <translation>Ce que vous possédiez avant le début de cette comptabilité. Il entre en contrepartie du bilan d’ouverture : aucun mouvement de trésorerie et aucune plus- ou moins-value le premier mois.</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -18312,7 +18312,7 @@
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Valeur de marché : réévaluée à chaque fin de mois, plus-values latentes en 7200. Coût : gardé à ce que vous avez payé jusqu’à la vente ; son prix est indicatif et n’avertit jamais quand il est ancien. Une position peut remplacer le choix de son type.</translation>
+        <translation>Valeur de marché : réévaluée à chaque fin de mois, plus/moins-values latentes en 7200. Coût : gardé à ce que vous avez payé jusqu’à la vente ; son prix est indicatif et n’avertit jamais quand il est ancien. Une position peut remplacer le choix de son type.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18767,7 +18767,7 @@
     </message>
     <message>
         <source>Realized Gains and Investment Income</source>
-        <translation>Plus-values réalisées et revenus de placement</translation>
+        <translation>Plus/moins-values réalisées et revenus de placement</translation>
     </message>
     <message>
         <source>Receivables Aging</source>
@@ -19157,11 +19157,11 @@
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
-        <translation>Méthode de coût : moyenne, selon les réglages des placements. Plus anciennes d’abord donnerait un coût de %@ et un gain de %@.</translation>
+        <translation>Méthode de coût : moyenne, selon les réglages des placements. Plus anciennes d’abord donnerait un coût de %@ et une plus/moins-value de %@.</translation>
     </message>
     <message>
         <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
-        <translation>Méthode de coût : plus anciennes d’abord, selon les réglages des placements. La moyenne donnerait un coût de %@ et un gain de %@.</translation>
+        <translation>Méthode de coût : plus anciennes d’abord, selon les réglages des placements. La moyenne donnerait un coût de %@ et une plus/moins-value de %@.</translation>
     </message>
     <message>
         <source>Differs from the account balance by %@</source>
@@ -21390,7 +21390,7 @@
     </message>
     <message>
         <source>Realized gains account</source>
-        <translation>Compte de plus-values réalisées</translation>
+        <translation>Compte de plus/moins-values réalisées</translation>
     </message>
     <message>
         <source>Report</source>
@@ -21438,7 +21438,7 @@
     </message>
     <message>
         <source>Unrealized gains account</source>
-        <translation>Compte de plus-values latentes</translation>
+        <translation>Compte de plus/moins-values latentes</translation>
     </message>
     <message>
         <source>Value at the start</source>

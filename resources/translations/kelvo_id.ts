@@ -8617,7 +8617,7 @@
     </message>
     <message>
         <source>nothing sold in %@</source>
-        <translation>tidak ada penjualan dalam %@</translation>
+        <translation>tanpa penjualan di %@</translation>
     </message>
     <message>
         <source>one row per customer or vendor (View › Show invoices for the detail)</source>
@@ -17607,7 +17607,7 @@
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
-        <translation>Laba dan pendapatannya untuk %@ tetap ada di total di atas.</translation>
+        <translation>Laba/rugi dan pendapatannya untuk %@ tetap ada di total di atas.</translation>
     </message>
     <message>
         <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
@@ -17859,7 +17859,7 @@
     </message>
     <message>
         <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
-        <translation>Opsional. Dinilai pada pasar, dicatat dengan nilai ini; selisih dengan yang Anda bayar menjadi ekuitas awal, bukan laba tahun ini.</translation>
+        <translation>Opsional. Dinilai pada pasar, dicatat dengan nilai ini; selisih dengan yang Anda bayar menjadi ekuitas awal, bukan laba/rugi tahun ini.</translation>
     </message>
     <message>
         <source>Other investments</source>
@@ -17927,7 +17927,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>Yang Anda miliki sebelum pembukuan ini dimulai. Dicatat terhadap ekuitas saldo awal: tidak ada kas yang bergerak dan tidak ada laba di bulan pertama.</translation>
+        <translation>Yang Anda miliki sebelum pembukuan ini dimulai. Dicatat terhadap ekuitas saldo awal: tidak ada kas yang bergerak dan tidak ada laba/rugi di bulan pertama.</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>

@@ -11951,11 +11951,11 @@
     </message>
     <message>
         <source>Net gain %@ → %@</source>
-        <translation>純利益 %@ → %@</translation>
+        <translation>為替差益（純額）%@ → %@</translation>
     </message>
     <message>
         <source>Net loss %@ → %@</source>
-        <translation>純損失 %@ → %@</translation>
+        <translation>為替差損（純額）%@ → %@</translation>
     </message>
     <message>
         <source>Never used</source>
@@ -14907,7 +14907,7 @@
     </message>
     <message>
         <source>Unrealized gain</source>
-        <translation>含み益</translation>
+        <translation>含み損益</translation>
     </message>
     <message>
         <source>Value · prices %@</source>
@@ -15533,7 +15533,7 @@
     </message>
     <message>
         <source>Unrealized gain on investments</source>
-        <translation>投資の含み益</translation>
+        <translation>投資の含み損益</translation>
     </message>
     <message>
         <source>What moves it</source>
@@ -17597,7 +17597,7 @@
     </message>
     <message>
         <source>The gap between the lines is your gain.</source>
-        <translation>線と線の差が利益です。</translation>
+        <translation>線と線の差が含み損益です。</translation>
     </message>
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
@@ -17607,7 +17607,7 @@
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
-        <translation>%@ 年の利益と収益は上の合計に含まれたままです。</translation>
+        <translation>%@ 年の損益と収益は上の合計に含まれたままです。</translation>
     </message>
     <message>
         <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
@@ -17667,7 +17667,7 @@
     </message>
     <message>
         <source>gain %@</source>
-        <translation>利益 %@</translation>
+        <translation>実現益 %@</translation>
     </message>
     <message>
         <source>interest so far</source>
@@ -17675,7 +17675,7 @@
     </message>
     <message>
         <source>loss %@</source>
-        <translation>損失 %@</translation>
+        <translation>実現損 %@</translation>
     </message>
     <message>
         <source>matures %@</source>
@@ -17859,7 +17859,7 @@
     </message>
     <message>
         <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
-        <translation>任意。時価評価の場合はこの金額で計上され、支払額との差は期首の純資産となり、今年の利益にはなりません。</translation>
+        <translation>任意。時価評価の場合はこの金額で計上され、支払額との差は期首の純資産となり、今年の損益にはなりません。</translation>
     </message>
     <message>
         <source>Other investments</source>
@@ -17927,7 +17927,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>この帳簿を始める前から保有していたもの。期首残高調整を相手に計上され、現金は動かず、最初の月に利益は出ません。</translation>
+        <translation>この帳簿を始める前から保有していたもの。期首残高調整を相手に計上され、現金は動かず、最初の月に損益は出ません。</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>

@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Investment gains</source>
-        <translation>Ganhos de investimento</translation>
+        <translation>Ganhos/perdas de investimentos</translation>
     </message>
     <message>
         <source>Investments</source>
@@ -8559,11 +8559,11 @@
     </message>
     <message>
         <source>Realized gains</source>
-        <translation>Ganhos realizados</translation>
+        <translation>Ganhos/perdas realizados</translation>
     </message>
     <message>
         <source>Realized gains and investment income</source>
-        <translation>Ganhos realizados e rendimentos de investimentos</translation>
+        <translation>Ganhos/perdas realizados e rendimentos de investimentos</translation>
     </message>
     <message>
         <source>Receivables aging</source>
@@ -8619,7 +8619,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>Ganhos não realizados (posições não vendidas) estão no balanço patrimonial e na demonstração do resultado, não aqui.</translation>
+        <translation>Ganhos/perdas não realizados (posições não vendidas) estão no balanço patrimonial e na demonstração do resultado, não aqui.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8719,7 +8719,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>ganhos não realizados estão no balanço patrimonial e na demonstração do resultado</translation>
+        <translation>ganhos/perdas não realizados estão no balanço patrimonial e na demonstração do resultado</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -9526,7 +9526,7 @@
     </message>
     <message>
         <source>Gain</source>
-        <translation>Ganho</translation>
+        <translation>Ganho/perda</translation>
     </message>
     <message>
         <source>Gross profit</source>
@@ -9550,11 +9550,11 @@
     </message>
     <message>
         <source>Less realized gains · counted in investing</source>
-        <translation>Menos ganhos realizados · contados em investimento</translation>
+        <translation>Menos ganhos/perdas realizados · contados em investimento</translation>
     </message>
     <message>
         <source>Less unrealized gains · not cash</source>
-        <translation>Menos ganhos não realizados · não caixa</translation>
+        <translation>Menos ganhos/perdas não realizados · não caixa</translation>
     </message>
     <message>
         <source>Matches the change in your bank balances</source>
@@ -9626,7 +9626,7 @@
     </message>
     <message>
         <source>Realized gains and income</source>
-        <translation>Ganhos realizados e rendimentos</translation>
+        <translation>Ganhos/perdas realizados e rendimentos</translation>
     </message>
     <message>
         <source>Sales</source>
@@ -9682,7 +9682,7 @@
     </message>
     <message>
         <source>Total realized gains</source>
-        <translation>Total de ganhos realizados</translation>
+        <translation>Total de ganhos/perdas realizados</translation>
     </message>
     <message>
         <source>Total you owe</source>
@@ -15048,7 +15048,7 @@
     </message>
     <message>
         <source>Unrealized gain</source>
-        <translation>Ganho não realizado</translation>
+        <translation>Ganho/perda não realizado</translation>
     </message>
     <message>
         <source>Value · prices %@</source>
@@ -15677,7 +15677,7 @@
     </message>
     <message>
         <source>Unrealized gain on investments</source>
-        <translation>Ganho não realizado em investimentos</translation>
+        <translation>Ganho/perda não realizado em investimentos</translation>
     </message>
     <message>
         <source>What moves it</source>
@@ -17755,7 +17755,7 @@
     </message>
     <message>
         <source>The gap between the lines is your gain.</source>
-        <translation>A distância entre as linhas é o seu ganho.</translation>
+        <translation>A distância entre as linhas é o seu ganho ou perda.</translation>
     </message>
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
@@ -17766,7 +17766,7 @@
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
-        <translation>Os ganhos e rendimentos de %@ continuam nos totais acima.</translation>
+        <translation>Os ganhos/perdas e rendimentos de %@ continuam nos totais acima.</translation>
     </message>
     <message>
         <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
@@ -18018,7 +18018,7 @@
     </message>
     <message>
         <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
-        <translation>Opcional. Avaliado a mercado, entra por este valor; a diferença do que você pagou é patrimônio de abertura, não um ganho deste ano.</translation>
+        <translation>Opcional. Avaliado a mercado, entra por este valor; a diferença do que você pagou é patrimônio de abertura, não um ganho nem uma perda deste ano.</translation>
     </message>
     <message>
         <source>Other investments</source>
@@ -18086,7 +18086,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>O que você tinha antes destes livros começarem. Entra contra o patrimônio líquido de abertura: nenhum dinheiro se move e nenhum ganho aparece no primeiro mês.</translation>
+        <translation>O que você tinha antes destes livros começarem. Entra contra o patrimônio líquido de abertura: nenhum dinheiro se move e nenhum ganho ou perda aparece no primeiro mês.</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -18312,7 +18312,7 @@
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Valor de mercado: reavaliado a cada fim de mês, ganhos não realizados em 7200. Custo: mantido no que você pagou até a venda; o preço é só informativo e nunca avisa quando está antigo. Uma posição pode substituir o do seu tipo.</translation>
+        <translation>Valor de mercado: reavaliado a cada fim de mês, ganhos/perdas não realizados em 7200. Custo: mantido no que você pagou até a venda; o preço é só informativo e nunca avisa quando está antigo. Uma posição pode substituir o do seu tipo.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18767,7 +18767,7 @@
     </message>
     <message>
         <source>Realized Gains and Investment Income</source>
-        <translation>Ganhos realizados e rendimentos de investimentos</translation>
+        <translation>Ganhos/perdas realizados e rendimentos de investimentos</translation>
     </message>
     <message>
         <source>Receivables Aging</source>
@@ -19157,11 +19157,11 @@
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
-        <translation>Método de custo: média, dos ajustes de investimento. Mais antigas primeiro daria um custo de %@ e um ganho de %@.</translation>
+        <translation>Método de custo: média, dos ajustes de investimento. Mais antigas primeiro daria um custo de %@ e um ganho/perda de %@.</translation>
     </message>
     <message>
         <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
-        <translation>Método de custo: mais antigas primeiro, dos ajustes de investimento. A média daria um custo de %@ e um ganho de %@.</translation>
+        <translation>Método de custo: mais antigas primeiro, dos ajustes de investimento. A média daria um custo de %@ e um ganho/perda de %@.</translation>
     </message>
     <message>
         <source>Differs from the account balance by %@</source>
@@ -21390,7 +21390,7 @@
     </message>
     <message>
         <source>Realized gains account</source>
-        <translation>Conta de ganhos realizados</translation>
+        <translation>Conta de ganhos/perdas realizados</translation>
     </message>
     <message>
         <source>Report</source>
@@ -21438,7 +21438,7 @@
     </message>
     <message>
         <source>Unrealized gains account</source>
-        <translation>Conta de ganhos não realizados</translation>
+        <translation>Conta de ganhos/perdas não realizados</translation>
     </message>
     <message>
         <source>Value at the start</source>

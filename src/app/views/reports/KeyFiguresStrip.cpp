@@ -85,6 +85,14 @@ QStringList checkLines(const KeyFigure& tile, double width) {
     return TextBlock::lines(Theme::uiSmall(), tile.second->text, room, 2);
 }
 
+// The lines of a tile's note under its figure in a tile `width` wide, as many as it takes: a long
+// period's "nothing sold in …" wraps rather than lose its end.
+QStringList noteLines(const KeyFigure& tile, double width) {
+    if (!tile.second || tile.second->kind != KeyFigure::Second::Kind::note) return {};
+    const int room = std::max(1, static_cast<int>(std::floor(width - 1 - 32)));
+    return TextBlock::lines(Theme::uiSmall(), tile.second->text, room);
+}
+
 } // namespace
 
 double KeyFiguresStrip::tileHeight(const KeyFigure& tile, double size, double width) const {
@@ -93,8 +101,9 @@ double KeyFiguresStrip::tileHeight(const KeyFigure& tile, double size, double wi
     const bool twoLines = tile.bar && legendLayout(*tile.bar, width - 32).noneBelow;
     const double middle = tile.bar ? 4 + 10 + 8 + legend + (twoLines ? 4 + legend : 0)
                                    : reportLineHeight(reportFigureFont(size, true));
-    const double checkExtra = static_cast<double>(std::max<qsizetype>(checkLines(tile, width).size() - 1, 0)) * small;
-    return 14 + small + 6 + middle + 6 + small + checkExtra + 14;
+    const qsizetype lines = std::max(checkLines(tile, width).size(), noteLines(tile, width).size());
+    const double extra = static_cast<double>(std::max<qsizetype>(lines - 1, 0)) * small;
+    return 14 + small + 6 + middle + 6 + small + extra + 14;
 }
 
 QRect KeyFiguresStrip::tileRect(int index) const {
@@ -236,12 +245,17 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
                 const KeyFigure::Second& second = *tile.second;
                 const QRectF under(inner.left(), y, inner.width(), smallHeight);
                 switch (second.kind) {
-                case KeyFigure::Second::Kind::note:
+                case KeyFigure::Second::Kind::note: {
                     painter.setFont(small);
                     painter.setPen(Theme::color(ColorRole::textTertiary));
-                    Painting::drawText(painter, under, leading,
-                                       QFontMetricsF(small).elidedText(second.text, Qt::ElideRight, under.width()));
+                    double lineTop = under.top();
+                    for (const QString& shown : noteLines(tile, tileWidth)) {
+                        Painting::drawText(painter, QRectF(under.left(), lineTop, under.width(), smallHeight), leading,
+                                           shown);
+                        lineTop += smallHeight;
+                    }
                     break;
+                }
                 case KeyFigure::Second::Kind::check: {
                     const ColorRole role = second.passed ? ColorRole::positive : ColorRole::warning;
                     const QPixmap icon = Icons::pixmap(second.passed ? QStringLiteral("checkmark")

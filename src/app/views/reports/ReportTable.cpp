@@ -10,6 +10,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
@@ -43,6 +44,18 @@ QRectF movingFrame(const QRectF& bounds, const ReportTableFit& fit, double trail
     const double end = trailing - fit.width - 12 - (stillSetApart ? 12 : 0);
     const double width = std::max(0.0, fit.pitch() * moving - 12);
     return reportPlaced(bounds, end - width, width, bounds.top() - 24, bounds.height() + 48, rtl);
+}
+
+// How far from the trailing edge the figure cells `paintFigures` draws reach, with the gap after
+// the first of them: a row's label ends that far before its trailing edge.
+double figuresExtent(std::size_t cells, const std::vector<bool>& setApart,
+                     const std::optional<ReportChangeCells>& change, const ReportTableFit& fit) {
+    double extent = 0;
+    if (change) extent += (change->percent ? fit.percentWidth + 12 : 0) + fit.width + 12;
+    extent += static_cast<double>(cells) * (fit.width + 12);
+    for (std::size_t i = 0; i < cells && i < setApart.size(); ++i)
+        if (setApart[i]) extent += 12;
+    return extent - 12;
 }
 
 double paintFigures(QPainter& painter, const QRectF& bounds, const std::vector<ReportCell>& cells,
@@ -475,11 +488,45 @@ void ReportResultLine::setView(std::optional<ReportRowView> result, std::optiona
     update();
 }
 
-QSize ReportResultLine::sizeHint() const {
+namespace {
+
+QFont resultLabelFont() { return Theme::system(17, QFont::Bold); }
+
+} // namespace
+
+double ReportResultLine::labelRoom(int width) const {
+    if (!result_) return 0;
+    const double extent = figuresExtent(result_->cells.size(), result_->setApart, result_->change, fit_);
+    return std::max(0.0, width - 2 * sidePad - extent - 12);
+}
+
+QStringList ReportResultLine::labelLines(int width) const {
+    return TextBlock::lines(resultLabelFont(), result_->label.name, static_cast<int>(std::floor(labelRoom(width))));
+}
+
+double ReportResultLine::labelHeight(int width) const {
+    // One line as it always was; a label longer than its room wraps onto more, never cut.
+    const QFont label = resultLabelFont();
+    const double step = TextBlock::lineStep(label, QFontMetricsF(label).lineSpacing());
+    return reportLineHeight(label) + step * static_cast<double>(labelLines(width).size() - 1);
+}
+
+int ReportResultLine::heightAt(int width) const {
     double height = 0;
-    if (result_) height += 10 + 13 + reportLineHeight(Theme::system(17, QFont::Bold)) + 13;
+    if (result_) height += 10 + 13 + labelHeight(width) + 13;
     if (check_) height += 10 + reportLineHeight(Theme::uiSmall()) + 4;
-    return {400, static_cast<int>(std::ceil(height))};
+    return static_cast<int>(std::ceil(height));
+}
+
+QSize ReportResultLine::sizeHint() const {
+    // Until the body lays it out, at the width it was last shown at, or a table's least.
+    const int width = testAttribute(Qt::WA_Resized) ? this->width() : 400;
+    return {400, heightAt(width)};
+}
+
+void ReportResultLine::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) setFixedHeight(heightAt(width()));
 }
 
 void ReportResultLine::paintEvent(QPaintEvent*) {
@@ -489,18 +536,17 @@ void ReportResultLine::paintEvent(QPaintEvent*) {
     double top = 0;
     const int leading = Qt::AlignVCenter | Qt::AlignLeft;
     if (result_) {
-        const QFont label = Theme::system(17, QFont::Bold);
-        const double content = reportLineHeight(label);
+        const QFont label = resultLabelFont();
+        const double content = labelHeight(width());
         const QRectF band(0, top + 10, width(), 13 + content + 13);
         Painting::roundedBox(painter, band, 6, Theme::color(ColorRole::reportBandStrong), Qt::transparent, 0);
         const QRectF line = band.adjusted(sidePad, 13, -sidePad, -13);
         const double labelEnd = paintFigures(painter, line, result_->cells, result_->setApart, result_->change, fit_,
                                              reportFigureFont(fit_.figurePixels(16), true), rtl, slide_) -
                                 12;
-        painter.setFont(label);
-        painter.setPen(Theme::color(ColorRole::textPrimary));
-        Painting::drawText(painter, reportPlaced(line, 0, std::max(0.0, labelEnd), line.top(), line.height(), rtl), leading,
-                           QFontMetricsF(label).elidedText(result_->label.name, Qt::ElideRight, labelEnd));
+        const QRectF labelBox(line.left(), line.top(), std::max(0.0, labelEnd), line.height());
+        TextBlock::draw(painter, labelBox.toAlignedRect(), line.toAlignedRect(), layoutDirection(), labelLines(width()),
+                        label, ColorRole::textPrimary, Qt::AlignLeading);
         top = band.bottom();
     }
     if (check_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -115,8 +116,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The room the label has beside the figures in a line `width` wide, the height its lines
+    // take there, and the line's whole height.
+    [[nodiscard]] double labelRoom(int width) const;
+    [[nodiscard]] QStringList labelLines(int width) const;
+    [[nodiscard]] double labelHeight(int width) const;
+    [[nodiscard]] int heightAt(int width) const;
+
     std::optional<ReportRowView> result_;
     std::optional<ReportCheckView> check_;
     ReportTableFit fit_;

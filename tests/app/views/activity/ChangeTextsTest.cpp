@@ -293,7 +293,7 @@ TEST(ChangeTextsTest, ChangedFieldsReadInTheInterfaceLanguage) {
         const char* details;
     } cases[] = {
         {recordChange("settings", "investmentSettings", R"({"realizedAccountID":"A"})", R"({"realizedAccountID":"B"})"),
-         "Konto für realisierte Gewinne"},
+         "Konto für realisierte Gewinne/Verluste"},
         {recordChange("settings", "setup", R"({"isSkipped":false,"markedDone":[]})",
                       R"({"isSkipped":false,"markedDone":["profile"],"doneBy":{"profile":"Claude"}})"),
          "Erledigt von, Als erledigt markiert"},

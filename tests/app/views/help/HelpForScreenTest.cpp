@@ -79,7 +79,7 @@ protected:
 
 const std::vector<ScreenPage> screenPages{
     {Screen::investments, "investments", "Investments", "Geldanlagen"},
-    {Screen::investmentGains, "investment-gains", "Investment gains", "Anlageerträge"},
+    {Screen::investmentGains, "investment-gains", "Investment gains", "Anlageergebnis"},
     {Screen::analytics, "analytics", "Analytics", "Analysen"},
     {Screen::recurring, "recurring", "Recurring items", "Wiederkehrende Posten"},
 };

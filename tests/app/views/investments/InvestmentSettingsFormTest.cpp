@@ -42,7 +42,32 @@ TEST(InvestmentSettingsFormTest, ExampleNeedsTwoLotsAtTwoCosts) {
     const std::optional<CostExampleTexts> example = InvestmentSettingsForm::example(b.books, b.today);
     ASSERT_TRUE(example);
     EXPECT_TRUE(example->header.startsWith(QStringLiteral("Example: Stock, 2 bought at $10.00 then 2.5 at $12.00; sell ")));
-    EXPECT_TRUE(example->fifoFigures.contains(QStringLiteral("gain +")));
+}
+
+// The example's sale is named by what it makes at the day's price: a gain above what it cost, a
+// loss below, never a gain of a negative amount.
+TEST(InvestmentSettingsFormTest, TheExampleNamesASaleBelowItsCostALoss) {
+    const struct {
+        const char* price;
+        const char* average;
+        const char* fifo;
+    } cases[] = {
+        {"14", "$22.00 \u00b7 gain +$6.00", "$20.00 \u00b7 gain +$8.00"},
+        {"11", "$22.00 \u00b7 gain $0.00", "$20.00 \u00b7 gain +$2.00"},
+        {"9", "$22.00 \u00b7 loss $4.00", "$20.00 \u00b7 loss $2.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        Books b;
+        const Holding stock = b.holding("Stock");
+        b.put(TradeKind::buy, stock, "2026-01-10", "2", "10");
+        b.put(TradeKind::buy, stock, "2026-02-10", "2", "12");
+        setPrice(b.books, dec(c.price), stock.id, b.today);
+        const std::optional<CostExampleTexts> example = InvestmentSettingsForm::example(b.books, b.today);
+        ASSERT_TRUE(example);
+        EXPECT_EQ(example->averageFigures.toStdString(), c.average);
+        EXPECT_EQ(example->fifoFigures.toStdString(), c.fifo);
+    }
 }
 
 } // namespace

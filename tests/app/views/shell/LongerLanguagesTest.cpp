@@ -19,6 +19,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "core/base/EnumCases.h"
 #include "core/books/StarterBooks.h"
 #include "core/documents/DocumentIndex.h"
@@ -89,9 +90,9 @@ Workspace booksWithAReducedRate() {
                 const QWidget* port = scroll->viewport();
                 const QRect shown(port->mapTo(port->window(), QPoint(0, 0)), port->size());
                 if (!port->window()->rect().contains(shown))
-                    return ::testing::AssertionFailure() << "its list lies at " << shown.top() << " to "
-                                                         << shown.bottom() << " of a window "
-                                                         << port->window()->height() << " high";
+                    return ::testing::AssertionFailure()
+                           << "its list lies at " << shown.top() << " to " << shown.bottom() << " of a window "
+                           << port->window()->height() << " high";
                 break;
             }
         const std::vector<QString> painted = test::textsPaintedBy(const_cast<NeedsYouList*>(list));
@@ -264,6 +265,55 @@ TEST(LongerLanguagesTest, TextsThatOnceLostTheirEndsShowWholeAtBothSizes) {
     }
 }
 
+// The words of gains that can be losses run longer than the English ("Nicht realisierte
+// Gewinne/Verluste", "Realisierte Gewinne/Verluste und Kapitalerträge"): on Investments and on
+// the gains report, in every language at both sizes, no text any control paints itself is cut
+// to its "…" (a text that ends in one, "Export…", is one of the words the control says).
+TEST(LongerLanguagesTest, GainsAndLossesShowWholeOnInvestmentsAndTheGainsReport) {
+    const Workspace books = test::demoSample();
+    for (const AppLanguage language :
+         {AppLanguage::en, AppLanguage::de, AppLanguage::fr, AppLanguage::es, AppLanguage::pt, AppLanguage::ja,
+          AppLanguage::ar, AppLanguage::id, AppLanguage::zh}) {
+        const test::ScopedLanguage inLanguage(language);
+        for (const test::WindowSize& size : test::windowSizes) {
+            test::DemoWindow w(size.size, books);
+            // Each screen, and on it the part that shows them (the whole page where empty); the
+            // gains report over a month and over a year, whose "nothing sold in …" is the longest.
+            const struct {
+                Screen screen;
+                const char* part;
+                std::optional<DatePreset> period;
+            } places[] = {{Screen::investments, "", std::nullopt},
+                          {Screen::investmentGains, "", DatePreset::thisMonth},
+                          {Screen::investmentGains, "", DatePreset::lastYear},
+                          {Screen::analytics, "analyticsInvestmentsCard", std::nullopt}};
+            for (const auto& place : places) {
+                SCOPED_TRACE(std::string(enumName(language)) + " " + size.name + " " +
+                             std::string(enumName(place.screen)) +
+                             (place.period ? " " + std::string(place.period->rawValue()) : std::string()));
+                w.store->setScreen(place.screen);
+                if (place.period) {
+                    ReportOptions options = ReportOptionsStore::options(*w.store, ReportKind::realizedGains);
+                    options.preset = *place.period;
+                    ReportOptionsStore::setOptions(*w.store, options, ReportKind::realizedGains);
+                }
+                test::letEventsRun();
+                QWidget* part = *place.part ? w.page()->findChild<QWidget*>(QString::fromLatin1(place.part)) : w.page();
+                ASSERT_NE(part, nullptr);
+                QList<QWidget*> parts = part->findChildren<QWidget*>();
+                parts.prepend(part);
+                for (QWidget* shown : parts) {
+                    if (!shown->isVisibleTo(w.window.get()) || shown->size().isEmpty()) continue;
+                    for (const QString& text : test::textsPaintedBy(shown))
+                        if (text.endsWith(QChar(0x2026)) && !shown->accessibleName().contains(text))
+                            ADD_FAILURE()
+                                << shown->metaObject()->className() << " " << shown->objectName().toStdString()
+                                << " cut to \"" << text.toStdString() << "\"";
+                }
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace kelvo::longer_languages_test

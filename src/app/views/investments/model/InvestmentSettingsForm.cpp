@@ -45,8 +45,12 @@ std::optional<CostExampleTexts> example(const Workspace& books, LocalDate today)
                              ? (found->average.cost / found->sell).rounded(rep.minorUnits(), RoundingMode::plain)
                              : Decimal(0);
     texts.averageTitle = kelvo::tr("Average · cost %@ each", T::money(each, rep));
+    // A sale below what it cost is a loss, named so with its amount, as the holding's panel
+    // names a sale's.
     const auto figures = [&rep](const CostMethodExample::Result& result) {
-        return T::money(result.cost, rep) + BidiText::separator() + kelvo::tr("gain %@", T::money(result.gain, rep, true));
+        return T::money(result.cost, rep) + BidiText::separator() +
+               (result.gain.signum() < 0 ? kelvo::tr("loss %@", T::money(result.gain.magnitude(), rep))
+                                         : kelvo::tr("gain %@", T::money(result.gain, rep, true)));
     };
     texts.averageFigures = figures(found->average);
     texts.fifoFigures = figures(found->fifo);
