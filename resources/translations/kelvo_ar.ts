@@ -22588,5 +22588,9 @@
         <source>%@ at %@ [price]</source>
         <translation>%@ بسعر %@</translation>
     </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>لا يطابق «%@» في أي تاريخ إلا قيود ملغاة. تبقى ظاهرة مشطوبةً ولا تُحتسب في المجاميع أو الأرصدة.</translation>
+    </message>
 </context>
 </TS>

@@ -21680,5 +21680,9 @@
         <source>%@ at %@ [price]</source>
         <translation>%@ zu %@</translation>
     </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Zu „%@“ passen an allen Daten nur stornierte Buchungen. Sie bleiben durchgestrichen sichtbar und zählen in keiner Summe und keinem Saldo.</translation>
+    </message>
 </context>
 </TS>

@@ -21680,5 +21680,9 @@
         <source>%@ at %@ [price]</source>
         <translation>%@ a %@</translation>
     </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Solo coinciden con «%@» asientos anulados, en cualquier fecha. Siguen visibles, tachados, y no cuentan en totales ni saldos.</translation>
+    </message>
 </context>
 </TS>

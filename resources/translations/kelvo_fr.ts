@@ -21680,5 +21680,9 @@
         <source>%@ at %@ [price]</source>
         <translation>%@ à %@</translation>
     </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Seules des écritures annulées correspondent à « %@ », à toutes les dates. Elles restent visibles, barrées, et ne comptent ni dans les totaux ni dans les soldes.</translation>
+    </message>
 </context>
 </TS>

@@ -21453,5 +21453,9 @@
         <source>%@ at %@ [price]</source>
         <translation>%@ pada %@</translation>
     </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Hanya entri yang dibatalkan yang cocok dengan “%@” di tanggal mana pun. Entri itu tetap terlihat, dicoret, dan tidak dihitung dalam total atau saldo.</translation>
+    </message>
 </context>
 </TS>

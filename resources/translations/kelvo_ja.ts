@@ -21453,5 +21453,9 @@
         <source>%@ at %@ [price]</source>
         <translation>%@（%@）</translation>
     </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>すべての日付で「%@」に一致するのは無効にした仕訳だけです。取り消し線付きで表示され、合計にも残高にも含まれません。</translation>
+    </message>
 </context>
 </TS>

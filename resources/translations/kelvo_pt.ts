@@ -21680,5 +21680,9 @@
         <source>%@ at %@ [price]</source>
         <translation>%@ a %@</translation>
     </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Só lançamentos anulados correspondem a “%@”, em qualquer data. Continuam visíveis, riscados, e não contam nos totais nem nos saldos.</translation>
+    </message>
 </context>
 </TS>

@@ -21453,5 +21453,9 @@
         <source>%@ at %@ [price]</source>
         <translation>%@，单价 %@</translation>
     </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>在所有日期中，与“%@”匹配的只有已作废分录。它们以删除线显示，不计入合计或余额。</translation>
+    </message>
 </context>
 </TS>
