@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -138,7 +139,7 @@ QAccessibleInterface* sheetFactory(const QString&, QObject* object) {
 // Marks `sheet` a dialog to assistive technologies; a plain element made for it before goes.
 void markSheet(QWidget* sheet) {
     static const bool installed = [] {
-        QAccessible::installFactory(&sheetFactory);
+        installAccessibleFactory(&sheetFactory);
         return true;
     }();
     (void)installed;
