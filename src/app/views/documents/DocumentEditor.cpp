@@ -293,6 +293,8 @@ QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
     auto* numberEdit = new TextButton(trKit("Edit"), ColorRole::accentText, Theme::system(12, QFont::Medium), numberColumn);
     numberEdit->setObjectName(QStringLiteral("numberEdit"));
     numberEdit->setToolTip(trKit("Type a number"));
+    // Called by the field it edits, as the form names it.
+    numberEdit->setAccessibleName(rowName(trKit("Edit"), trKit("Number")));
     numberEdit->onClick = host_->editor([](EditorForm& f) { f.typingNumber = true; });
     numberHead->addWidget(numberEdit);
     auto* numberAutomatic = new TextButton(trKit("Automatic"), ColorRole::accentText, Theme::system(12, QFont::Medium),
