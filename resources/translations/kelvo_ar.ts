@@ -8739,7 +8739,7 @@
     </message>
     <message>
         <source>FY %@</source>
-        <translation>س.م %@</translation>
+        <translation>السنة المالية %@</translation>
     </message>
     <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
@@ -8919,7 +8919,7 @@
     </message>
     <message>
         <source>Realized gains</source>
-        <translation>الأرباح المحققة</translation>
+        <translation>الأرباح/الخسائر المحققة</translation>
     </message>
     <message>
         <source>Realized gains and investment income</source>
@@ -10528,11 +10528,11 @@
     </message>
     <message>
         <source>Collecting</source>
-        <translation>قيد التحصيل</translation>
+        <translation>الفترة الجارية</translation>
     </message>
     <message>
         <source>Collecting · the period ends %@</source>
-        <translation>قيد التحصيل · تنتهي الفترة في %@</translation>
+        <translation>الفترة الجارية · تنتهي في %@</translation>
     </message>
     <message>
         <source>Couldn’t change the match</source>
@@ -18924,7 +18924,7 @@
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
-        <translation>4800 دخل الاستثمار · توزيعات وقسائم وفوائد وتخزين وإيجار</translation>
+        <translation>4800 إيرادات الاستثمار · توزيعات وقسائم وفوائد وتخزين وإيجار</translation>
     </message>
     <message>
         <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
@@ -22282,7 +22282,7 @@
     </message>
     <message>
         <source>Realized gains account</source>
-        <translation>حساب الأرباح المحققة</translation>
+        <translation>حساب الأرباح والخسائر المحققة</translation>
     </message>
     <message>
         <source>Report</source>
@@ -22330,7 +22330,7 @@
     </message>
     <message>
         <source>Unrealized gains account</source>
-        <translation>حساب الأرباح غير المحققة</translation>
+        <translation>حساب الأرباح والخسائر غير المحققة</translation>
     </message>
     <message>
         <source>Value at the start</source>
@@ -22548,6 +22548,45 @@
     <message>
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>كمية مثل %@ قد تُقرأ كسورًا عشرية أو آلافًا، ولا يوجد رقم آخر في الملف يبيّن ذلك: لذا تُستبعد هذه الصفوف.</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>نسخ العنوان</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>نسخ النص</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>تعذّر فتح برنامج بريد</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب إلى %@ من برنامج البريد الذي تستخدمه، بهذا النص:</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب إلى %@ من برنامج البريد الذي تستخدمه.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>صدرت برقم %@: الرقم %@ أُخذ في هذه الأثناء.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld مفتوحة</numerusform>
+            <numerusform>واحدة مفتوحة</numerusform>
+            <numerusform>اثنتان مفتوحتان</numerusform>
+            <numerusform>%ld مفتوحة</numerusform>
+            <numerusform>%ld مفتوحة</numerusform>
+            <numerusform>%ld مفتوحة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ بسعر %@</translation>
     </message>
 </context>
 </TS>

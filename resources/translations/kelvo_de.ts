@@ -803,11 +803,11 @@
     </message>
     <message>
         <source>Assets</source>
-        <translation>Vermögen</translation>
+        <translation>Aktiva</translation>
     </message>
     <message>
         <source>Liabilities</source>
-        <translation>Verbindlichkeiten</translation>
+        <translation>Fremdkapital</translation>
     </message>
     <message>
         <source>Equity</source>
@@ -1846,11 +1846,11 @@
     </message>
     <message>
         <source>Assets = Liabilities + Equity + Income − expenses</source>
-        <translation>Aktiva = Verbindlichkeiten + Eigenkapital + Erträge − Aufwendungen</translation>
+        <translation>Aktiva = Fremdkapital + Eigenkapital + Erträge − Aufwendungen</translation>
     </message>
     <message>
         <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
-        <translation>Aktiva sind nicht gleich Verbindlichkeiten + Eigenkapital + Erträge − Aufwendungen. Eine gebuchte Buchung ist nicht ausgeglichen.</translation>
+        <translation>Aktiva sind nicht gleich Fremdkapital + Eigenkapital + Erträge − Aufwendungen. Eine gebuchte Buchung ist nicht ausgeglichen.</translation>
     </message>
     <message>
         <source>Balanced</source>
@@ -1866,7 +1866,7 @@
     </message>
     <message>
         <source>Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one.</source>
-        <translation>Bank-, Bar- und Kartenkonten sind Aktiva oder Verbindlichkeiten: Wählen Sie Aktiva oder Verbindlichkeit, um eines zu kennzeichnen.</translation>
+        <translation>Bank-, Bar- und Kartenkonten gehören zu den Aktiva oder zum Fremdkapital: Wählen Sie Aktiva oder Fremdkapital, um eines zu kennzeichnen.</translation>
     </message>
     <message>
         <source>Bills post what you owe suppliers to this account.</source>
@@ -2064,7 +2064,7 @@
     </message>
     <message>
         <source>Liability</source>
-        <translation>Verbindlichkeit</translation>
+        <translation>Fremdkapital</translation>
     </message>
     <message>
         <source>List</source>
@@ -3614,7 +3614,7 @@
     </message>
     <message>
         <source>Already in your books · each can be undone</source>
-        <translation>Bereits in Ihren Büchern · jede lässt sich rückgängig machen</translation>
+        <translation>Bereits übernommen · einzeln rückgängig zu machen</translation>
     </message>
     <message>
         <source>Cash above %@</source>
@@ -8271,7 +8271,7 @@
     </message>
     <message>
         <source>Accrual basis</source>
-        <translation>Periodengerecht</translation>
+        <translation>Soll-Prinzip</translation>
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
@@ -8523,7 +8523,7 @@
     </message>
     <message>
         <source>Owed to you</source>
-        <translation>Forderungen an Sie</translation>
+        <translation>Offene Forderungen</translation>
     </message>
     <message>
         <source>Partly final</source>
@@ -8655,7 +8655,7 @@
     </message>
     <message>
         <source>You owe</source>
-        <translation>Ihre Verbindlichkeiten</translation>
+        <translation>Offene Verbindlichkeiten</translation>
     </message>
     <message>
         <source>Your figures are already short: thousands would round them away.</source>
@@ -8667,7 +8667,7 @@
     </message>
     <message>
         <source>accrual basis: %@</source>
-        <translation>periodengerecht: %@</translation>
+        <translation>Soll-Prinzip: %@</translation>
     </message>
     <message>
         <source>aged by invoice date in %@</source>
@@ -8727,7 +8727,7 @@
     </message>
     <message>
         <source>Accrual</source>
-        <translation>Periodengerecht</translation>
+        <translation>Soll-Prinzip</translation>
     </message>
     <message>
         <source>Age by</source>
@@ -9498,7 +9498,7 @@
     </message>
     <message>
         <source>Cost</source>
-        <translation>Kosten</translation>
+        <translation>Anschaffungskosten</translation>
     </message>
     <message>
         <source>Cost of revenue</source>
@@ -9662,7 +9662,7 @@
     </message>
     <message>
         <source>Total liabilities</source>
-        <translation>Summe Verbindlichkeiten</translation>
+        <translation>Summe Fremdkapital</translation>
     </message>
     <message>
         <source>Total liabilities &amp; equity</source>
@@ -11677,7 +11677,7 @@
     </message>
     <message>
         <source>%@ at cost · no %@ rate</source>
-        <translation>%@ zu Kosten · kein Kurs zum %@</translation>
+        <translation>%@ zu Anschaffungskosten · kein Kurs zum %@</translation>
     </message>
     <message>
         <source>%@ not converted</source>
@@ -14654,7 +14654,7 @@
     </message>
     <message>
         <source>%@ on cost</source>
-        <translation>%@ auf Kosten</translation>
+        <translation>%@ auf die Anschaffungskosten</translation>
     </message>
     <message>
         <source>%@ pts vs prior %ld mo</source>
@@ -17388,7 +17388,7 @@
     </message>
     <message>
         <source>%@ on %@ cost</source>
-        <translation>%@ auf %@ Kosten</translation>
+        <translation>%@ auf %@ Anschaffungskosten</translation>
     </message>
     <message>
         <source>%@ per %@</source>
@@ -17465,7 +17465,7 @@
     </message>
     <message>
         <source>At cost</source>
-        <translation>Zu Kosten</translation>
+        <translation>Zu Anschaffungskosten</translation>
     </message>
     <message>
         <source>Average of what you paid</source>
@@ -17489,7 +17489,7 @@
     </message>
     <message>
         <source>Cost · no price to update</source>
-        <translation>Kosten · kein Preis zu pflegen</translation>
+        <translation>Anschaffungskosten · kein Preis zu pflegen</translation>
     </message>
     <message>
         <source>Couldn’t delete the trade</source>
@@ -17589,7 +17589,7 @@
     </message>
     <message>
         <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
-        <translation>Ihre Buchung wird ebenfalls gelöscht, und spätere Verkäufe dieser Position werden mit den neuen Kosten neu gebucht. Sie können das unter Aktivität rückgängig machen.</translation>
+        <translation>Ihre Buchung wird ebenfalls gelöscht, und spätere Verkäufe dieser Position werden mit den neuen Anschaffungskosten neu gebucht. Sie können das unter Aktivität rückgängig machen.</translation>
     </message>
     <message>
         <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
@@ -17778,7 +17778,7 @@
     </message>
     <message>
         <source>Value vs cost</source>
-        <translation>Wert und Kosten</translation>
+        <translation>Wertentwicklung</translation>
     </message>
     <message>
         <source>Valued at</source>
@@ -17786,11 +17786,11 @@
     </message>
     <message>
         <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
-        <translation>Zu Kosten bewertet, daher ist kein Preis zu pflegen. Eine eingegebene Bewertung wird hier nur zur Information gezeigt; die Buchhaltung behält die Kosten bis zum Verkauf.</translation>
+        <translation>Zu Anschaffungskosten bewertet, daher ist kein Preis zu pflegen. Eine eingegebene Bewertung wird hier nur zur Information gezeigt; die Buchhaltung behält die Anschaffungskosten bis zum Verkauf.</translation>
     </message>
     <message>
         <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
-        <translation>Zu Kosten bewertet: Die Buchhaltung behält %@ bis zum Verkauf oder zur Fälligkeit. Der Preis wird nur zur Information gezeigt und ändert nichts, daher gibt es keine Warnung, wenn er alt ist.</translation>
+        <translation>Zu Anschaffungskosten bewertet: Die Buchhaltung behält %@ bis zum Verkauf oder zur Fälligkeit. Der Preis wird nur zur Information gezeigt und ändert nichts, daher gibt es keine Warnung, wenn er alt ist.</translation>
     </message>
     <message>
         <source>What you paid · no market price</source>
@@ -17854,7 +17854,7 @@
     </message>
     <message>
         <source>on %@ cost</source>
-        <translation>auf %@ Kosten</translation>
+        <translation>auf %@ Anschaffungskosten</translation>
     </message>
     <message>
         <source>oz</source>
@@ -17926,7 +17926,7 @@
     </message>
     <message>
         <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
-        <translation>Ein Aktiensplit ändert die Zahl Ihrer Anteile, nicht ihre Kosten. Es wird keine Buchung erstellt.</translation>
+        <translation>Ein Aktiensplit ändert die Zahl Ihrer Anteile, nicht ihre Anschaffungskosten. Es wird keine Buchung erstellt.</translation>
     </message>
     <message>
         <source>Add what you held</source>
@@ -17958,11 +17958,11 @@
     </message>
     <message>
         <source>Cost of %@ · %@, %@ each</source>
-        <translation>Kosten von %@ · %@, je %@</translation>
+        <translation>Anschaffungskosten von %@ · %@, je %@</translation>
     </message>
     <message>
         <source>Cost of what you sell</source>
-        <translation>Kosten des Verkauften</translation>
+        <translation>Anschaffungskosten des Verkauften</translation>
     </message>
     <message>
         <source>Couldn’t record the sale</source>
@@ -17978,7 +17978,7 @@
     </message>
     <message>
         <source>Fees, added to the cost</source>
-        <translation>Gebühren, zu den Kosten addiert</translation>
+        <translation>Gebühren, zu den Anschaffungskosten addiert</translation>
     </message>
     <message>
         <source>Fix the quantity</source>
@@ -18010,7 +18010,7 @@
     </message>
     <message>
         <source>No entry: units change, cost stays</source>
-        <translation>Keine Buchung: Anteile ändern sich, Kosten bleiben</translation>
+        <translation>Keine Buchung: Anteile ändern sich, Anschaffungskosten bleiben</translation>
     </message>
     <message>
         <source>No rate for this date</source>
@@ -18082,7 +18082,7 @@
     </message>
     <message>
         <source>What they cost stays the same; the average cost per unit changes.</source>
-        <translation>Ihre Kosten bleiben gleich; die Durchschnittskosten je Anteil ändern sich.</translation>
+        <translation>Ihre Anschaffungskosten bleiben gleich; die durchschnittlichen Anschaffungskosten je Anteil ändern sich.</translation>
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
@@ -18134,7 +18134,7 @@
     </message>
     <message>
         <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
-        <translation>%@ werden standardmäßig zu Kosten bewertet, festgelegt in den Anlageeinstellungen. Die Kosten bleiben beim bezahlten Betrag, bis verkauft wird.</translation>
+        <translation>%@ werden standardmäßig zu Anschaffungskosten bewertet, festgelegt in den Anlageeinstellungen. Die Anschaffungskosten bleiben beim bezahlten Betrag, bis verkauft wird.</translation>
     </message>
     <message>
         <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
@@ -18225,7 +18225,7 @@
     </message>
     <message>
         <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
-        <translation>Es wird zu Kosten bewertet, daher dient dieser Preis nur zur Information und ändert nichts in der Buchhaltung.</translation>
+        <translation>Es wird zu Anschaffungskosten bewertet, daher dient dieser Preis nur zur Information und ändert nichts in der Buchhaltung.</translation>
     </message>
     <message>
         <source>Month end revalues holdings at market with these prices.</source>
@@ -18237,7 +18237,7 @@
     </message>
     <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
-        <translation>Nicht aufgeführt: 1 zu Kosten bewertete Position (%@).</translation>
+        <translation>Nicht aufgeführt: 1 zu Anschaffungskosten bewertete Position (%@).</translation>
     </message>
     <message>
         <source>Prices dated</source>
@@ -18280,11 +18280,11 @@
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
-        <translation>4800 Anlageerträge · Dividenden, Kupons, Zinsen, Staking, Miete</translation>
+        <translation>4800 Kapitalerträge · Dividenden, Kupons, Zinsen, Staking, Miete</translation>
     </message>
     <message>
         <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
-        <translation>7100 Realisierte Gewinne und Verluste · 7200 Unrealisierte Gewinne und Verluste</translation>
+        <translation>7100 Realisierte Gewinne und Verluste · 7200 Nicht realisierte Gewinne und Verluste</translation>
     </message>
     <message>
         <source>Accounts it uses</source>
@@ -18292,11 +18292,11 @@
     </message>
     <message>
         <source>Always cost · no price</source>
-        <translation>Immer Kosten · kein Preis</translation>
+        <translation>Immer Anschaffungskosten · kein Preis</translation>
     </message>
     <message>
         <source>Average · cost %@ each</source>
-        <translation>Durchschnitt · Kosten je %@</translation>
+        <translation>Durchschnitt · Anschaffungskosten je %@</translation>
     </message>
     <message>
         <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
@@ -18312,7 +18312,7 @@
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Marktwert: zu jedem Monatsende neu bewertet, unrealisierte Gewinne auf 7200. Kosten: bleiben beim Bezahlten bis zum Verkauf; der Preis dient nur zur Information und warnt nie, wenn er alt ist. Eine Position kann ihren Typ übersteuern.</translation>
+        <translation>Marktwert: zu jedem Monatsende neu bewertet, nicht realisierte Gewinne auf 7200. Anschaffungskosten: bleiben beim Bezahlten bis zum Verkauf; der Preis dient nur zur Information und warnt nie, wenn er alt ist. Eine Position kann ihren Typ übersteuern.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18387,7 +18387,7 @@
     </message>
     <message>
         <source>Add investments at market value (those at cost count at what you paid)</source>
-        <translation>Geldanlagen zum Marktwert addieren (zu Kosten bewertete zählen mit dem Bezahlten)</translation>
+        <translation>Geldanlagen zum Marktwert addieren (zu Anschaffungskosten bewertete zählen mit dem Bezahlten)</translation>
     </message>
     <message>
         <source>Based on</source>
@@ -19157,11 +19157,11 @@
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
-        <translation>Kostenmethode: Durchschnitt, aus den Anlageeinstellungen. Älteste zuerst ergäbe Kosten von %@ und einen Gewinn von %@.</translation>
+        <translation>Kostenmethode: Durchschnitt, aus den Anlageeinstellungen. Älteste zuerst ergäbe Anschaffungskosten von %@ und einen Gewinn von %@.</translation>
     </message>
     <message>
         <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
-        <translation>Kostenmethode: Älteste zuerst, aus den Anlageeinstellungen. Der Durchschnitt ergäbe Kosten von %@ und einen Gewinn von %@.</translation>
+        <translation>Kostenmethode: Älteste zuerst, aus den Anlageeinstellungen. Der Durchschnitt ergäbe Anschaffungskosten von %@ und einen Gewinn von %@.</translation>
     </message>
     <message>
         <source>Differs from the account balance by %@</source>
@@ -19201,7 +19201,7 @@
     </message>
     <message>
         <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
-        <translation>%@: standardmäßig zu Kosten bewertet, festgelegt in den Anlageeinstellungen. Die Kosten bleiben beim bezahlten Betrag, bis verkauft wird.</translation>
+        <translation>%@: standardmäßig zu Anschaffungskosten bewertet, festgelegt in den Anlageeinstellungen. Die Anschaffungskosten bleiben beim bezahlten Betrag, bis verkauft wird.</translation>
     </message>
     <message>
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
@@ -20578,8 +20578,8 @@
     <message numerus="yes">
         <source>Not listed: %ld holdings valued at cost (%@).</source>
         <translation>
-            <numerusform>Nicht aufgeführt: %ld zu Kosten bewertete Position (%@).</numerusform>
-            <numerusform>Nicht aufgeführt: %ld zu Kosten bewertete Positionen (%@).</numerusform>
+            <numerusform>Nicht aufgeführt: %ld zu Anschaffungskosten bewertete Position (%@).</numerusform>
+            <numerusform>Nicht aufgeführt: %ld zu Anschaffungskosten bewertete Positionen (%@).</numerusform>
         </translation>
     </message>
     <message>
@@ -21644,6 +21644,41 @@
     <message>
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>Eine Menge wie %@ kann Dezimalstellen oder Tausender bedeuten, und keine andere Zahl der Datei zeigt, was gemeint ist: Diese Zeilen bleiben außen vor.</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>Kein E-Mail-Programm konnte geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>Auf diesem Computer öffnet kein Programm E-Mail-Links. Schreiben Sie an %@ aus dem E-Mail-Programm, das Sie verwenden, mit diesem Text:</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>Auf diesem Computer öffnet kein Programm E-Mail-Links. Schreiben Sie an %@ aus dem E-Mail-Programm, das Sie verwenden.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Ausgestellt als %@: %@ wurde zwischenzeitlich vergeben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld offen</numerusform>
+            <numerusform>%ld offen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ zu %@</translation>
     </message>
 </context>
 </TS>

@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>Liabilities</source>
-        <translation>Passifs</translation>
+        <translation>Dettes</translation>
     </message>
     <message>
         <source>Equity</source>
@@ -1846,11 +1846,11 @@
     </message>
     <message>
         <source>Assets = Liabilities + Equity + Income − expenses</source>
-        <translation>Actifs = Passifs + Capitaux propres + Produits − charges</translation>
+        <translation>Actifs = Dettes + Capitaux propres + Produits − charges</translation>
     </message>
     <message>
         <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
-        <translation>Les actifs ne sont pas égaux à Passifs + Capitaux propres + Produits − charges. Une écriture passée n’est pas équilibrée.</translation>
+        <translation>Les actifs ne sont pas égaux à Dettes + Capitaux propres + Produits − charges. Une écriture passée n’est pas équilibrée.</translation>
     </message>
     <message>
         <source>Balanced</source>
@@ -1866,7 +1866,7 @@
     </message>
     <message>
         <source>Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one.</source>
-        <translation>Les comptes bancaires, de caisse et de carte sont des actifs ou des passifs : choisissez Actif ou Passif pour en marquer un.</translation>
+        <translation>Les comptes bancaires, de caisse et de carte sont des actifs ou des dettes : choisissez Actif ou Dette pour en marquer un.</translation>
     </message>
     <message>
         <source>Bills post what you owe suppliers to this account.</source>
@@ -2064,7 +2064,7 @@
     </message>
     <message>
         <source>Liability</source>
-        <translation>Passif</translation>
+        <translation>Dette</translation>
     </message>
     <message>
         <source>List</source>
@@ -3322,7 +3322,7 @@
     </message>
     <message>
         <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
-        <translation>Le nouveau compte %@ doit avoir un nom et un type (actif, passif, capitaux propres, produit ou charge).</translation>
+        <translation>Le nouveau compte %@ doit avoir un nom et un type (actif, dette, capitaux propres, produit ou charge).</translation>
     </message>
     <message>
         <source>New value</source>
@@ -3430,7 +3430,7 @@
     </message>
     <message>
         <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
-        <translation>Le code de taxe %@ a besoin d’un compte de passif pour la taxe (payable_account_code).</translation>
+        <translation>Le code de taxe %@ a besoin d’un compte de dettes pour la taxe (payable_account_code).</translation>
     </message>
     <message>
         <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
@@ -3993,11 +3993,11 @@
     </message>
     <message>
         <source>Journals</source>
-        <translation>Journaux</translation>
+        <translation>Écritures</translation>
     </message>
     <message>
         <source>Liability account · normal balance is credit</source>
-        <translation>Compte de passif · solde normal créditeur</translation>
+        <translation>Compte de dettes · solde normal créditeur</translation>
     </message>
     <message>
         <source>Lines</source>
@@ -9662,7 +9662,7 @@
     </message>
     <message>
         <source>Total liabilities</source>
-        <translation>Total du passif</translation>
+        <translation>Total des dettes</translation>
     </message>
     <message>
         <source>Total liabilities &amp; equity</source>
@@ -11818,7 +11818,7 @@
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
-        <translation>La banque et la caisse sont des actifs dans Trésorerie et banque. Une carte est un passif dans Cartes de crédit, affiché comme dû.</translation>
+        <translation>La banque et la caisse sont des actifs dans Trésorerie et banque. Une carte est une dette dans Cartes de crédit, affichée comme due.</translation>
     </message>
     <message>
         <source>Bank import</source>
@@ -18280,7 +18280,7 @@
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
-        <translation>4800 Revenus de placements · dividendes, coupons, intérêts, staking, loyers</translation>
+        <translation>4800 Produits financiers · dividendes, coupons, intérêts, staking, loyers</translation>
     </message>
     <message>
         <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
@@ -21644,6 +21644,41 @@
     <message>
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>Une quantité comme %@ peut se lire en décimales ou en milliers, et aucun autre nombre du fichier ne l’indique : ces lignes sont laissées de côté.</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l’adresse</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>Impossible d’ouvrir un logiciel de messagerie</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez à %@ depuis la messagerie que vous utilisez, avec ce texte :</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez à %@ depuis la messagerie que vous utilisez.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Émise sous le numéro %@ : %@ a été pris entre-temps.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>%ld ouverte</numerusform>
+            <numerusform>%ld ouvertes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ à %@</translation>
     </message>
 </context>
 </TS>

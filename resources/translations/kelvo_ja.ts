@@ -4296,7 +4296,7 @@
     <message numerus="yes">
         <source>%ld open</source>
         <translation>
-            <numerusform>未決 %ld 件</numerusform>
+            <numerusform>未払 %ld 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8501,7 +8501,7 @@
     </message>
     <message>
         <source>Tax withheld</source>
-        <translation>源泉徴収税</translation>
+        <translation>源泉所得税</translation>
     </message>
     <message>
         <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
@@ -9435,7 +9435,7 @@
     </message>
     <message>
         <source>Income · gross, tax withheld and net</source>
-        <translation>収益 · 総額、源泉徴収税、純額</translation>
+        <translation>収益 · 総額、源泉所得税、純額</translation>
     </message>
     <message>
         <source>Investing activities</source>
@@ -12349,15 +12349,15 @@
     </message>
     <message>
         <source>Charge</source>
-        <translation>請求</translation>
+        <translation>利用</translation>
     </message>
     <message>
         <source>Charges</source>
-        <translation>請求</translation>
+        <translation>利用</translation>
     </message>
     <message>
         <source>Charges ticked · %ld</source>
-        <translation>請求のチェック · %ld</translation>
+        <translation>利用のチェック · %ld</translation>
     </message>
     <message>
         <source>Close the books through %@…</source>
@@ -21035,7 +21035,7 @@
     </message>
     <message>
         <source>Tax withheld on investment income</source>
-        <translation>投資収益の源泉徴収税</translation>
+        <translation>源泉所得税</translation>
     </message>
     <message>
         <source>Unrealized gains and losses</source>
@@ -21227,7 +21227,7 @@
     </message>
     <message>
         <source>Withheld tax account</source>
-        <translation>源泉徴収税の勘定</translation>
+        <translation>源泉所得税の勘定</translation>
     </message>
     <message>
         <source>Bought %@ · %@</source>
@@ -21321,7 +21321,7 @@
     </message>
     <message>
         <source>%@ owed [a tax]</source>
-        <translation>%@ の未払い</translation>
+        <translation>未払税額（%@）</translation>
     </message>
     <message>
         <source>Added %@ [revaluation]</source>
@@ -21418,6 +21418,40 @@
     <message>
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>%@ のような数量は小数とも千単位とも読め、ファイル内のほかの数値からも判断できないため、これらの行は取り込みません。</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>テキストをコピー</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>メールソフトを開けませんでした</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>このコンピュータにはメールのリンクを開くプログラムがありません。お使いのメールソフトから %@ 宛てに、次のテキストで送ってください：</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>このコンピュータにはメールのリンクを開くプログラムがありません。お使いのメールソフトから %@ 宛てに送ってください。</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>%@ として発行しました：その間に %@ が使われていました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld open [money in]</source>
+        <translation>
+            <numerusform>未回収 %ld 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@（%@）</translation>
     </message>
 </context>
 </TS>

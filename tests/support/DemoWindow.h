@@ -7,15 +7,18 @@
 #include <QSize>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/snapshot/SnapshotShell.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/shell/CommandPalette.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
@@ -116,6 +119,15 @@ public:
     std::unique_ptr<MainWindow> window;
 };
 
+/// The shown widget of type T called `name` (an object name) in `w`'s window; none when no
+/// such widget shows.
+template <typename T = QWidget>
+T* shownNamed(const DemoWindow& w, const char* name) {
+    for (T* found : w.window->findChildren<T*>(QLatin1String(name)))
+        if (found->isVisible()) return found;
+    return nullptr;
+}
+
 /// Presses Tab in `w`'s window until `name` (an object name) has the focus, at most `most`
 /// times; the widget with the focus then, or none.
 inline QWidget* tabTo(DemoWindow& w, const QString& name, int most = 40) {
@@ -139,6 +151,22 @@ QWidget* tabInPageTo(DemoWindow& w, Reached reached, int most = 80) {
         pressKey(w.window.get(), Qt::Key_Tab);
     }
     return nullptr;
+}
+
+/// Ctrl+K, the title of `screen` typed, Down to the screen's own row (its Go to): the palette
+/// open on that row, Return to go. False when no palette opened or it shows no such row.
+inline bool toScreenInThePalette(DemoWindow& w, Screen screen) {
+    pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
+    auto* palette = w.window->findChild<CommandPalette*>();
+    if (!palette || !w.store->isCommandMenuOpen()) return false;
+    const std::string_view english = screenTitle(screen);
+    const QString title = QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+    typeText(w.window.get(), title);
+    const auto& rows = palette->rows();
+    const auto at = std::ranges::find_if(rows, [&](const PaletteCommand& row) { return row.title == title; });
+    if (at == rows.end()) return false;
+    for (auto step = rows.begin(); step != at; ++step) pressKey(w.window.get(), Qt::Key_Down);
+    return true;
 }
 
 } // namespace kelvo::test

@@ -68,11 +68,16 @@ private:
         if (!news || event->type() != QAccessible::Focus) return;
         QAccessibleInterface* face = event->accessibleInterface();
         if (!face || !face->isValid()) return;
-        news->heard_.push_back(face->text(QAccessible::Name));
         // A row a widget paints is told as a child of the widget that holds it.
         QAccessibleInterface* holder = face;
         while (holder && !holder->object()) holder = holder->parent();
-        news->holders_.emplace_back(holder ? holder->object() : nullptr);
+        QObject* held = holder ? holder->object() : nullptr;
+        // A file panel is the desktop's: what Qt's panel, standing in for it in a test, tells as
+        // it opens and goes is not the program's way of the keys.
+        for (const QObject* up = held; up; up = up->parent())
+            if (up->inherits("QFileDialog")) return;
+        news->heard_.push_back(face->text(QAccessible::Name));
+        news->holders_.emplace_back(held);
     }
     QAccessible::UpdateHandler previous_ = nullptr;
     QStringList heard_;

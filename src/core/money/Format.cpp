@@ -357,11 +357,32 @@ std::string whole(const Decimal& amount, const CurrencyCode& currency, bool show
 
 namespace {
 
+// French writes the first of a month as an ordinal where the month is written in words: "1er
+// janvier", "1er janv. 2027", "1er–31 janv." (never in figures alone: "01/01/2027"). In a date
+// text a lone "1" followed by a space and a letter, or by the dash of a range, is that day: years
+// have four figures and a quarter ("T1 2027") a letter in front.
+void writeFirstAsOrdinal(icu::UnicodeString& text, std::string_view language) {
+    if (!language.starts_with("fr")) return;
+    const auto figure = [&text](int32_t at) { return at >= 0 && at < text.length() && u_isdigit(text.charAt(at)); };
+    for (int32_t at = 0; at < text.length(); ++at) {
+        if (text.charAt(at) != u'1' || figure(at - 1) || figure(at + 1)) continue;
+        if (at > 0 && u_isalpha(text.charAt(at - 1))) continue;
+        int32_t next = at + 1;
+        while (next < text.length() && u_isUWhiteSpace(text.charAt(next))) ++next;
+        if (next >= text.length()) continue;
+        const bool month = next > at + 1 && u_isalpha(text.char32At(next));
+        if (!month && text.charAt(next) != u'\u2013') continue;
+        text.insert(at + 1, u"er");
+        at += 2;
+    }
+}
+
 // The date in the language and digits of the language tag `written`.
 std::string dateIn(LocalDate date, std::string_view dateTemplate, bool standalone, std::string_view written) {
     const auto formatter = dateFormatters().get(written, dateTemplate);
     icu::UnicodeString text;
     formatter->format(utcMidnight(date), text);
+    if (date.day() == 1) writeFirstAsOrdinal(text, written);
     if (standalone && text.length() > 0) {
         const UChar32 first = text.char32At(0);
         const int32_t length = U16_LENGTH(first);
@@ -402,6 +423,7 @@ std::string range(LocalDate from, LocalDate to, RangeStyle style) {
     icu::FieldPosition position;
     formatter->format(&interval, text, position, status);
     if (U_FAILURE(status)) return from.toString() + " \u2013 " + to.toString();
+    if (from.day() == 1 || to.day() == 1) writeFirstAsOrdinal(text, locale.getLanguage());
     return toUtf8(text);
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/lists/ListView.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/platform/Clock.h"
@@ -762,6 +764,40 @@ void lastKey(DemoWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     return ::testing::AssertionSuccess();
 }
 
+// Ctrl+K, the screen's title typed, Down to its Go to row, Return (the last key).
+::testing::AssertionResult goneToByThePalette(DemoWindow& w, Screen screen) {
+    if (!toScreenInThePalette(w, screen)) return ::testing::AssertionFailure() << "the palette offers no Go to";
+    lastKey(w, Qt::Key_Return);
+    if (w.store->screen() != screen) return ::testing::AssertionFailure() << "the palette did not show the screen";
+    return ::testing::AssertionSuccess();
+}
+
+// An entry's memo edited by keys from its panel's Edit (Ctrl+Return saves: the toast offers
+// Undo), F6 into the toast, then `key` pressed `times`, the last by `lastKey`: out of the toast.
+::testing::AssertionResult toastLeftBy(DemoWindow& w, Qt::Key key, int times) {
+    if (!tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("footerEdit"); }))
+        return ::testing::AssertionFailure() << "Tab did not reach the entry's Edit";
+    pressKey(w.window.get(), Qt::Key_Space);
+    if (!opened(w)) return opened(w);
+    for (int press = 0; press < 12 && QApplication::focusWidget()->objectName() != QLatin1String("memoField") &&
+                        !(QApplication::focusWidget()->parentWidget() &&
+                          QApplication::focusWidget()->parentWidget()->objectName() == QLatin1String("memoField"));
+         ++press)
+        pressKey(w.window.get(), Qt::Key_Tab);
+    typeText(w.window.get(), QStringLiteral(" (edited)"));
+    pressKey(w.window.get(), Qt::Key_Return, Qt::ControlModifier);
+    if (w.layer().sheet()) return ::testing::AssertionFailure() << "Ctrl+Return did not save the edit";
+    if (!w.store->toast() || !w.store->toast()->actionTitle)
+        return ::testing::AssertionFailure() << "the edit left no toast to undo it";
+    pressKey(w.window.get(), Qt::Key_F6);
+    if (QApplication::focusWidget()->objectName() != QLatin1String("toastAction"))
+        return ::testing::AssertionFailure() << "F6 did not take the keys to the toast's Undo";
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    for (int press = 1; press < times; ++press) pressKey(w.window.get(), key, modifiers);
+    lastKey(w, key, modifiers);
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<ActionCase> actionCases() {
     const auto keys = [](DemoWindow& w, std::initializer_list<Qt::Key> pressed) {
         for (const Qt::Key key : pressed) pressKey(w.window.get(), key);
@@ -878,6 +914,18 @@ std::vector<ActionCase> actionCases() {
              return ::testing::AssertionSuccess();
          },
          "documentPanel"},
+        {"Invoices shown by the palette's Go to, from the list of transactions", Screen::transactions,
+         [](DemoWindow& w) {
+             if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }))
+                 return ::testing::AssertionFailure() << "Tab did not reach the list";
+             return goneToByThePalette(w, Screen::invoices);
+         }},
+        {"Invoices shown by the palette's Go to, from the window's start", Screen::transactions,
+         [](DemoWindow& w) { return goneToByThePalette(w, Screen::invoices); }},
+        {"an edit's Undo reached by F6, left by Tab past its Close", Screen::transactions,
+         [](DemoWindow& w) { return toastLeftBy(w, Qt::Key_Tab, 2); }, "footerEdit"},
+        {"an edit's Undo reached by F6, left by Shift+Tab", Screen::transactions,
+         [](DemoWindow& w) { return toastLeftBy(w, Qt::Key_Backtab, 1); }, "footerEdit"},
         {"the offer to close the books declined by Escape", Screen::transactions,
          [](DemoWindow& w) {
              if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }))
@@ -913,6 +961,46 @@ std::vector<ActionCase> actionCases() {
          // Add this line… goes with the line: the keys go to the summary it stood in.
          "summaryBalance"},
     };
+}
+
+// A payment's sheet opens on its amount; Tab goes on from it as the sheet is drawn: to the
+// "Pay all" drawn in the amount's head, then the date beside it, on down the sheet, the footer's
+// buttons last, never back up to the head after them. An invoice's payment and a tax return's,
+// each opened from its record's panel by keys, at both sizes.
+TEST(KeysSheetsTest, TabGoesFromAPaymentsAmountToItsPayAllAndOnDownTheSheet) {
+    const struct {
+        const char* name;
+        Screen screen;
+        const char* row;    // words of the record's row
+        const char* opener; // its panel's button that opens the payment
+        const char* payAll;
+    } payments[] = {{"an invoice's payment", Screen::invoices, "days late", "documentMainAction", "paymentPayAll"},
+                    {"a tax return's payment", Screen::taxes, "Sales tax", "taxReturnMain", "taxPaymentAll"}};
+    for (const WindowSize& size : windowSizes)
+        for (const auto& payment : payments) {
+            SCOPED_TRACE(std::string(size.name) + " " + payment.name);
+            DemoWindow w(size.size);
+            w.store->setToday(SampleData::demoToday());
+            show(w, payment.screen);
+            ASSERT_TRUE(toRow(w, QString::fromUtf8(payment.row))) << "no such row";
+            pressKey(w.window.get(), Qt::Key_Return);
+            ASSERT_TRUE(tabInPageTo(w, [&](QWidget* focus) { return focus->objectName() == QLatin1String(payment.opener); }))
+                << "Tab did not reach " << payment.opener;
+            pressKey(w.window.get(), Qt::Key_Space);
+            QWidget* sheet = w.layer().sheet();
+            ASSERT_TRUE(sheet) << "no sheet opened";
+            std::string wrong;
+            const std::vector<QWidget*> stops = tabRound(w, sheet, false, wrong);
+            ASSERT_EQ(wrong, "");
+            ASSERT_GE(stops.size(), 3U);
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(stops[0])) << "the sheet opens on " << called(stops[0]);
+            EXPECT_EQ(stops[1]->objectName().toStdString(), payment.payAll) << "Tab from the amount went to " << called(stops[1]);
+            const auto payAll = std::ranges::find_if(stops, [&](QWidget* stop) { return stop->objectName() == QLatin1String(payment.payAll); });
+            const auto footer = std::ranges::find_if(stops, [](QWidget* stop) { return qobject_cast<StyledButton*>(stop); });
+            EXPECT_TRUE(payAll < footer) << "Pay all is reached after the footer's " << (footer != stops.end() ? called(*footer) : "");
+            EXPECT_TRUE(std::all_of(footer, stops.end(), [](QWidget* stop) { return qobject_cast<StyledButton*>(stop); }))
+                << "Tab goes on from the footer into the sheet";
+        }
 }
 
 // The bell's list on its Activity tab by keys: Tab and Shift+Tab go through its rows and its

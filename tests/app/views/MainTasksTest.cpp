@@ -267,50 +267,135 @@ const JournalEntry* entryDescribed(const Workspace& books, const std::string& me
     return nullptr;
 }
 
-// A money-out with its category typed: from the list of transactions, Ctrl+Shift+N opens a new
-// transaction for money out on its
-// amount, typed; the description typed, Tab to the category, Space opens its list with the keys
-// in its search, "trav" finds Travel, Return picks it, Ctrl+Return saves. The keys go straight
-// to the new entry's row, chosen in the list, which a screen reader says. The books file holds
-// the entry: Travel debited and the bank credited the amount.
+// A money-out with its category typed: from wherever the keys stand (the list of transactions,
+// the window's start where the program starts them, the open entry's Edit), Ctrl+Shift+N opens
+// a new transaction for money out on its amount, typed; the description typed, Tab to the
+// category, Space opens its list with the keys in its search, "trav" finds Travel, Return picks
+// it, Ctrl+Return (or Post, pressed) saves. The keys go straight to the new entry's row, chosen
+// in the list, which a screen reader says, whatever had them before the sheet. The books file
+// holds the entry: Travel debited and the bank credited the amount.
 TEST(MainTasksTest, AMoneyOutWithItsCategoryTyped) {
-    Desk desk(QSize(1440, 900));
-    FocusNews news;
-    ASSERT_TRUE(desk.show(Screen::transactions));
-    ASSERT_TRUE(desk.tabTo("transactionRows"));
-    desk.press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(desk.layer().sheet()) << "Ctrl+Shift+N opened no sheet";
-    ASSERT_TRUE(desk.within("amountText"))
-        << "the sheet opens on " << desk.heard().toStdString() << ", not on the amount";
-    desk.type(QStringLiteral("84.20"));
-    ASSERT_TRUE(desk.tabTo("memoField"));
-    desk.type(QStringLiteral("Train to the client"));
-    ASSERT_TRUE(desk.tabTo("categoryPicker"));
-    desk.press(Qt::Key_Space);
-    ASSERT_TRUE(desk.pick(QStringLiteral("trav"), QStringLiteral("6400 · Travel")));
-    EXPECT_TRUE(desk.within("categoryPicker")) << "the keys did not come back to the category";
-    EXPECT_EQ(desk.find<ASelect>("categoryPicker")->shownText(), QStringLiteral("6400 · Travel"));
-    news.clear();
-    desk.press(Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not save";
-    EXPECT_EQ(desk.keysOnThePage(), "");
-    EXPECT_EQ(news.detour(), "");
-    const JournalEntry* posted = entryDescribed(desk.store->workspace(), "Train to the client");
-    ASSERT_TRUE(posted);
-    EXPECT_TRUE(QString::fromStdString(news.last()).contains(QString::fromStdString(posted->number)) &&
-                QString::fromStdString(news.last()).contains(QStringLiteral("Train to the client")))
-        << "a screen reader hears \"" << news.last() << "\", not the new entry " << posted->number;
+    const struct {
+        const char* name;
+        const char* from; // the control the keys are on when Ctrl+Shift+N is pressed
+        bool byPost;      // saved by Space on Post rather than by Ctrl+Return
+    } starts[] = {{"from the list", "transactionRows", false},
+                  {"from the window's start", "workspaceButton", false},
+                  {"from the open entry's Edit", "footerEdit", false},
+                  {"from the window's start, by Post", "workspaceButton", true}};
+    for (const auto& [name, from, byPost] : starts) {
+        SCOPED_TRACE(name);
+        Desk desk(QSize(1440, 900));
+        FocusNews news;
+        if (QString::fromUtf8(from) != QLatin1String("workspaceButton")) {
+            ASSERT_TRUE(desk.show(Screen::transactions));
+            ASSERT_TRUE(desk.tabTo(from));
+        }
+        ASSERT_EQ(Desk::focus().toStdString(), from);
+        desk.press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(desk.layer().sheet()) << "Ctrl+Shift+N opened no sheet";
+        ASSERT_TRUE(desk.within("amountText"))
+            << "the sheet opens on " << desk.heard().toStdString() << ", not on the amount";
+        desk.type(QStringLiteral("84.20"));
+        ASSERT_TRUE(desk.tabTo("memoField"));
+        desk.type(QStringLiteral("Train to the client"));
+        ASSERT_TRUE(desk.tabTo("categoryPicker"));
+        desk.press(Qt::Key_Space);
+        ASSERT_TRUE(desk.pick(QStringLiteral("trav"), QStringLiteral("6400 · Travel")));
+        EXPECT_TRUE(desk.within("categoryPicker")) << "the keys did not come back to the category";
+        EXPECT_EQ(desk.find<ASelect>("categoryPicker")->shownText(), QStringLiteral("6400 · Travel"));
+        if (byPost) {
+            ASSERT_TRUE(desk.tabTo("post"));
+            news.clear();
+            desk.press(Qt::Key_Space);
+        } else {
+            news.clear();
+            desk.press(Qt::Key_Return, Qt::ControlModifier);
+        }
+        EXPECT_FALSE(desk.layer().sheet()) << "the entry was not saved";
+        EXPECT_EQ(desk.keysOnThePage(), "");
+        EXPECT_EQ(Desk::focus().toStdString(), "transactionRows") << "the keys are not on the new row";
+        EXPECT_EQ(news.detour(), "");
+        const JournalEntry* posted = entryDescribed(desk.store->workspace(), "Train to the client");
+        ASSERT_TRUE(posted);
+        EXPECT_TRUE(QString::fromStdString(news.last()).contains(QString::fromStdString(posted->number)) &&
+                    QString::fromStdString(news.last()).contains(QStringLiteral("Train to the client")))
+            << "a screen reader hears \"" << news.last() << "\", not the new entry " << posted->number;
 
-    const Workspace books = desk.saved();
-    const JournalEntry* entry = entryDescribed(books, "Train to the client");
-    ASSERT_TRUE(entry) << "the books file has no such entry";
-    EXPECT_EQ(entry->status, EntryStatus::posted);
-    ASSERT_EQ(entry->lines.size(), 2u);
-    const Uuid travel = accountCoded(books, "6400").id;
-    const auto debit = std::ranges::find_if(entry->lines, [&](const JournalLine& line) { return line.accountID == travel; });
-    ASSERT_NE(debit, entry->lines.end()) << "Travel is not on the entry";
-    EXPECT_EQ(debit->debit, *Decimal::parse("84.20"));
-    EXPECT_TRUE(entry->isBalanced());
+        const Workspace books = desk.saved();
+        const JournalEntry* entry = entryDescribed(books, "Train to the client");
+        ASSERT_TRUE(entry) << "the books file has no such entry";
+        EXPECT_EQ(entry->status, EntryStatus::posted);
+        ASSERT_EQ(entry->lines.size(), 2u);
+        const Uuid travel = accountCoded(books, "6400").id;
+        const auto debit =
+            std::ranges::find_if(entry->lines, [&](const JournalLine& line) { return line.accountID == travel; });
+        ASSERT_NE(debit, entry->lines.end()) << "Travel is not on the entry";
+        EXPECT_EQ(debit->debit, *Decimal::parse("84.20"));
+        EXPECT_TRUE(entry->isBalanced());
+    }
+}
+
+// A money-out split across two categories by keys: the amount typed, Tab to "Split across
+// categories", Space: the keys go to the first row's category, the first thing left to fill,
+// which keeps the whole amount; Travel picked there, Tab to its amount, 200 typed over it; Tab
+// to the second row's category, Software picked, Tab to its amount, 100 typed; Ctrl+Return
+// posts. The books file holds Travel and Software debited their parts, the bank the whole.
+TEST(MainTasksTest, AMoneyOutSplitAcrossTwoCategories) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Desk desk(size);
+        ASSERT_TRUE(desk.show(Screen::transactions));
+        desk.press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(desk.within("amountText"));
+        desk.type(QStringLiteral("300"));
+        ASSERT_TRUE(desk.tabTo("memoField"));
+        desk.type(QStringLiteral("Client visit"));
+        ASSERT_TRUE(desk.tabTo("splitButton"));
+        desk.press(Qt::Key_Space);
+        EXPECT_TRUE(desk.within("splitCategory0"))
+            << "the keys went to " << Desk::focus().toStdString() << " \"" << Desk::heard().toStdString()
+            << "\", not to the first row's category";
+        EXPECT_EQ(Desk::heard().toStdString(), "Category · 1");
+        const struct {
+            const char* category;
+            const char* typed;
+            const char* label;
+            const char* amount;
+        } rows[] = {{"splitCategory0", "trav", "6400 · Travel", "splitAmount0"},
+                    {"splitCategory1", "6100", "6100 · Software", "splitAmount1"}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.label);
+            ASSERT_TRUE(desk.tabTo(row.category, 3));
+            desk.press(Qt::Key_Space);
+            ASSERT_TRUE(desk.pick(QString::fromUtf8(row.typed), QString::fromUtf8(row.label)));
+            EXPECT_TRUE(desk.within(row.category)) << "the keys did not come back to the category";
+            ASSERT_TRUE(desk.tabTo(row.amount, 2));
+            desk.press(Qt::Key_A, Qt::ControlModifier);
+            desk.type(QString::fromUtf8(&row == &rows[0] ? "200" : "100"));
+        }
+        desk.press(Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not post";
+        EXPECT_EQ(desk.keysOnThePage(), "");
+
+        const Workspace books = desk.saved();
+        const JournalEntry* entry = entryDescribed(books, "Client visit");
+        ASSERT_TRUE(entry) << "the books file has no such entry";
+        EXPECT_EQ(entry->status, EntryStatus::posted);
+        ASSERT_EQ(entry->lines.size(), 3u);
+        for (const auto& [code, debit] : {std::pair{"6400", "200"}, std::pair{"6100", "100"}}) {
+            const Uuid account = accountCoded(books, code).id;
+            const auto line =
+                std::ranges::find_if(entry->lines, [&](const JournalLine& l) { return l.accountID == account; });
+            ASSERT_NE(line, entry->lines.end()) << code << " is not on the entry";
+            EXPECT_EQ(line->debit, *Decimal::parse(debit)) << code;
+        }
+        const Uuid bank = accountCoded(books, "1010").id;
+        const auto credit = std::ranges::find_if(entry->lines, [&](const JournalLine& l) { return l.accountID == bank; });
+        ASSERT_NE(credit, entry->lines.end()) << "the bank is not on the entry";
+        EXPECT_EQ(credit->credit, Decimal(300));
+        EXPECT_TRUE(entry->isBalanced());
+    }
 }
 
 // A new money-out opens on its amount however it is asked for: the New transaction menu by keys
@@ -516,15 +601,17 @@ TEST(MainTasksTest, APartPaymentOfIt) {
 }
 
 // Picks `file` in the open-file panel the next key shows, once it is up. The panel is the
-// desktop's, not the program's: the user's pick in it stands in, as the books' panels do.
-void pickInPanel(std::filesystem::path file) {
-    QTimer::singleShot(0, [file = std::move(file)] {
+// desktop's, not the program's: the user's pick in it stands in, as the books' panels do. What a
+// screen reader heard before is left out of `news`: the way the keys go is heard from the pick on.
+void pickInPanel(std::filesystem::path file, FocusNews* news = nullptr) {
+    QTimer::singleShot(0, [file = std::move(file), news] {
         auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!panel) {
-            pickInPanel(file);
+            pickInPanel(file, news);
             return;
         }
         panel->selectFile(QString::fromStdString(file.string()));
+        if (news) news->clear();
         static_cast<QDialog*>(panel)->accept();
     });
 }
@@ -540,7 +627,9 @@ Workspace openBooks() {
 // statement", the account picked, "Choose file…" (the desktop's panel picks the file), the
 // columns as read, Ctrl+Return to the review; in the review's list the first line's category
 // opened by Space and picked, Down to the next line's and the same, Ctrl+Return imports, Return
-// ends. The books file holds the two lines as entries of the bank, each on its category.
+// ends. The books file holds the two lines as entries of the bank, each on its category. From
+// the file picked the keys go straight to the columns' first control, a screen reader saying no
+// control of the step left on the way.
 TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
     const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
     if (!statement) GTEST_SKIP() << "no shared test data";
@@ -555,7 +644,8 @@ TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
     desk.press(Qt::Key_Space);
     ASSERT_TRUE(desk.pick(QStringLiteral("1010"), QStringLiteral("1010 · Mercury Checking")));
     ASSERT_TRUE(desk.tabTo("importChooseFile", 3));
-    pickInPanel(*statement);
+    FocusNews news;
+    pickInPanel(*statement, &news);
     desk.press(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->step() == ImportStatementSheet::Step::columns; }))
         << "the statement was not read";
@@ -566,6 +656,9 @@ TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
         return review && review->isEnabled() && QApplication::activeWindow() == desk.window.get() &&
                sheet->isAncestorOf(QApplication::focusWidget());
     })) << "the file was not read, or the keys did not come back to the sheet";
+    EXPECT_EQ(news.detour(), "");
+    EXPECT_TRUE(QString::fromStdString(news.last()).endsWith(QStringLiteral("· Column 1")))
+        << "a screen reader hears \"" << news.last() << "\", not the first column";
     desk.press(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(sheet->step(), ImportStatementSheet::Step::review);
     ASSERT_TRUE(desk.tabTo("importReviewList", 8));

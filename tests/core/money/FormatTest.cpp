@@ -295,6 +295,39 @@ TEST_F(FormatTest, DatesUseTheLanguagesTemplatesAndStandaloneCapitalises) {
     EXPECT_EQ(Format::formatted(date, "yMMMM", true, "en"), "January 2026");
 }
 
+// French writes the first of a month "1er" where the month is in words, in the interface and in
+// a document printed in French; other days, dates in figures, quarters and other languages keep
+// their number.
+TEST_F(FormatTest, FrenchWritesTheFirstOfAMonthAsAnOrdinal) {
+    const struct {
+        const char* language;
+        LocalDate date;
+        const char* dateTemplate;
+        std::string expected;
+    } cases[] = {
+        {"fr", LocalDate(2027, 1, 1), "yMMMd", "1er janv. 2027"},
+        {"fr", LocalDate(2027, 1, 1), "MMMd", "1er janv."},
+        {"fr", LocalDate(2027, 1, 1), "yMMMMEEEEd", "vendredi 1er janvier 2027"},
+        {"fr", LocalDate(2027, 1, 11), "yMMMd", "11 janv. 2027"},
+        {"fr", LocalDate(2027, 1, 21), "yMMMd", "21 janv. 2027"},
+        {"fr", LocalDate(2027, 1, 1), "yMd", "01/01/2027"},
+        {"fr", LocalDate(2027, 1, 1), "yQQQ", "T1 2027"},
+        {"fr", LocalDate(2027, 1, 1), "yMMMM", "janvier 2027"},
+        {"de", LocalDate(2027, 1, 1), "yMMMd", "1. Jan. 2027"},
+        {"en", LocalDate(2027, 1, 1), "yMMMd", "Jan 1, 2027"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Format::formatted(c.date, c.dateTemplate, false, c.language), c.expected)
+            << c.language << " " << c.dateTemplate;
+        const test::ScopedFormatLanguage inLanguage(c.language);
+        EXPECT_EQ(Format::date(c.date, c.dateTemplate), c.expected) << c.language << " " << c.dateTemplate;
+    }
+    const test::ScopedFormatLanguage french("fr");
+    EXPECT_EQ(Format::range(LocalDate(2027, 1, 1), LocalDate(2027, 1, 31)), "1er\u201331 janv. 2027");
+    EXPECT_EQ(Format::range(LocalDate(2026, 12, 1), LocalDate(2027, 2, 1)), "1er d\u00E9c. 2026\u2009\u2013\u20091er f\u00E9vr. 2027");
+    EXPECT_EQ(Format::range(LocalDate(2027, 1, 10), LocalDate(2027, 1, 31)), "10\u201331 janv. 2027");
+}
+
 TEST_F(FormatTest, ADateIsNotMovedByTheTimeZone) {
     const char* zones[] = {"Pacific/Kiritimati", "Pacific/Pago_Pago", "America/Los_Angeles"};
     for (const char* zone : zones) {

@@ -376,12 +376,17 @@ void ImportStatementSheet::chooseFile() {
     const QString path = PanelFolder::remember(QFileDialog::getOpenFileName(
         this, kelvo::tr("Choose a statement (CSV or Excel) downloaded from your bank’s website"), PanelFolder::start(),
         tableFileFilters().join(QStringLiteral(";;"))));
+    // A file chosen hides the button that opened the panel while it is read, and the step it
+    // leads to takes the keys once it is read: the window's keeper gives the keyboard back
+    // there, or to what stands for the reading meanwhile, never by a control of this step.
+    if (!path.isEmpty()) {
+        load(path.toStdString());
+        return;
+    }
     // The panel took the keyboard and gives it back to no control of the sheet: the step's
-    // first control has it again, so the next key (Escape, Tab) reaches the sheet. A file
-    // chosen hides the button that opened the panel while it is read.
+    // first control has it again, so the next key (Escape, Tab) reaches the sheet.
     activateWindow();
     OverlayLayer::focusFirstField(page_);
-    if (!path.isEmpty()) load(path.toStdString());
 }
 
 void ImportStatementSheet::setStep(Step step) {

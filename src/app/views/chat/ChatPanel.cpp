@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -470,7 +471,11 @@ void ChatPanel::showEvent(QShowEvent* event) {
     booksID_.reset();
     useBooks();
     // Opened (Ctrl+J, Ask AI), the panel takes the keys: the question is typed straight away.
-    if (!event->spontaneous())
+    // Shown with the window built anew (in another language), the keys held meanwhile on the
+    // control that went are left to go to the same control built anew (the window's keeper).
+    const QWidget* focus = QApplication::focusWidget();
+    const bool held = focus && focus->window() == window() && !focus->isVisible();
+    if (!event->spontaneous() && !held)
         if (QPlainTextEdit* field = composer_->field()) field->setFocus(Qt::OtherFocusReason);
 }
 

@@ -236,6 +236,10 @@ QLayout* PaymentSheet::buildAmountAndDate(QWidget* parent) {
     auto* amountHead = new QHBoxLayout;
     amountHead->addWidget(textLabel(trKit("Amount"), Theme::uiMedium(), ColorRole::textSecondary, parent));
     amountHead->addStretch(1);
+    // The amount is made before "Pay all" in its head: the sheet opens on the amount, and Tab goes
+    // from it to what fills it, then on down the sheet as it is drawn, rather than back up to
+    // the head after the footer.
+    auto* amount = new BigAmountField(parent);
     auto* payAll = new TextButton(opening.amountButton(), ColorRole::accentText, Theme::system(12, QFont::Medium), parent);
     payAll->setObjectName(QStringLiteral("paymentPayAll"));
     payAll->onClick = [this] {
@@ -243,7 +247,6 @@ QLayout* PaymentSheet::buildAmountAndDate(QWidget* parent) {
     };
     amountHead->addWidget(payAll);
     amountColumn->addLayout(amountHead);
-    auto* amount = new BigAmountField(parent);
     // Named as a form row names its field: this column's head holds "Pay all" beside the label.
     amount->editor()->setAccessibleName(trKit("Amount"));
     amount->onChange = host_->editor([](PaymentForm& f, const std::string& text) { f.amount = text; });

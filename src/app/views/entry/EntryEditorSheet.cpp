@@ -214,16 +214,26 @@ void EntryEditorSheet::showCurrent() {
     if (host_->refreshQueued()) host_->refreshNow();
 }
 
+std::function<void()> EntryEditorSheet::closeOnSaved() {
+    if (editor().original) return close_;
+    // A new entry saved is chosen in the list of transactions: there the keys go to its row,
+    // whatever had them before the sheet.
+    return [sheet = QPointer<QWidget>(this), store = storeAlive_, close = close_] {
+        if (sheet && store && store->screen() == Screen::transactions) OverlayLayer::markKeysToChosenRow(sheet);
+        if (close) close();
+    };
+}
+
 void EntryEditorSheet::saveDraft() {
     showCurrent();
     if (!model_.buttons.saveDraft || !model_.buttons.saveDraftEnabled) return;
-    EntryActions::save(store_, editor(), *books_, EntryStatus::draft, writtenOn(), close_);
+    EntryActions::save(store_, editor(), *books_, EntryStatus::draft, writtenOn(), closeOnSaved());
 }
 
 void EntryEditorSheet::post() {
     showCurrent();
     if (!model_.buttons.post || !model_.buttons.postEnabled) return;
-    EntryActions::save(store_, editor(), *books_, EntryStatus::posted, writtenOn(), close_);
+    EntryActions::save(store_, editor(), *books_, EntryStatus::posted, writtenOn(), closeOnSaved());
 }
 
 void EntryEditorSheet::saveChanges() {

@@ -138,6 +138,8 @@ private:
     void bindSheet();
     // Refreshes now when an edit's refresh is still waiting.
     void showCurrent();
+    // What closes the sheet once it saved: for a new entry, with the keys on its row.
+    std::function<void()> closeOnSaved();
     void bindForm();
     SheetFooter* buildFooter();
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -339,10 +340,12 @@ void MoneyFormView::buildTax(QVBoxLayout* rest, QWidget* parent) {
     auto* split = new SymbolLink(kelvo::tr("Split across categories"), QStringLiteral("arrow.triangle.branch"),
                                  Theme::uiMedium(), ColorRole::accentText, parent);
     split->setObjectName(QStringLiteral("splitButton"));
-    // The rows show the category chosen so far and an empty one, which takes the keys.
+    // The rows show the category chosen so far and an empty one. The first left to fill takes
+    // the keys: the first row's own category when none was chosen yet, which keeps the amount.
     split->onClick = sheet_.editor([this](EntryEditor& e, const EntryBooks&) {
         e.splitAcrossCategories();
-        if (!e.splits.empty()) splits_.focusWhenShown(e.splits.back().id);
+        const auto open = std::ranges::find_if(e.splits, [](const EntryEditor::Split& row) { return !row.accountID; });
+        if (open != e.splits.end()) splits_.focusWhenShown(open->id);
     });
     taxLine->addWidget(split, 0, Qt::AlignVCenter);
     follow(includesTax, &EntrySheet::Model::money,

@@ -128,6 +128,7 @@ void FocusKeeper::followFocus(QWidget* old, QWidget* now) {
     // A control of the program's choosing (or the user's) took the keys: nothing to give back.
     lost_ = {};
     backTo_ = {};
+    backToChosenRow_ = false;
     movedTo_ = nullptr;
     last_ = FocusPlace::of(now);
     if (!onOverlay(now)) home_ = last_;
@@ -157,9 +158,17 @@ bool FocusKeeper::keepsKeys() {
 
 void FocusKeeper::settle() {
     settleQueued_ = false;
-    if (lost_.empty() && backTo_.empty()) return;
+    if (lost_.empty() && !backDue()) return;
+    // Due to the main part once it is built: they stay where they are until then.
+    if (toMainPart_) {
+        lost_ = {};
+        movedTo_ = nullptr;
+        return;
+    }
+    const bool due = backDue();
     const FocusPlace lost = std::exchange(lost_, {});
     const FocusPlace back = std::exchange(backTo_, {});
+    const bool toChosenRow = std::exchange(backToChosenRow_, false);
     const QPointer<QWidget> moved = std::exchange(movedTo_, nullptr);
     // Another window (a panel of the desktop, a dialog) has the keyboard now; none has it once a
     // dialog closed, until the window takes it back.
@@ -167,9 +176,9 @@ void FocusKeeper::settle() {
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->window() != window_) return;
     // Held on the control that hid, or on one of the sheet that closed.
-    const bool held = focus && !focus->isVisible() && (focus == lost.control() || !back.empty());
-    if (!back.empty()) {
-        if (!focus || held) giveBack(back);
+    const bool held = focus && !focus->isVisible() && (focus == lost.control() || due);
+    if (due) {
+        if (!focus || held) giveBackDue(back, toChosenRow);
         return;
     }
     // Where Qt passed them, or would have (held): kept when within the part that is left (a
@@ -189,6 +198,11 @@ bool FocusKeeper::giveBack(const FocusPlace& place) {
     return main_ && main_->isVisible() && FocusPlace::focusRecordIn(main_);
 }
 
+bool FocusKeeper::giveBackDue(const FocusPlace& back, bool toChosenRow) {
+    if (toChosenRow && main_ && main_->isVisible() && FocusPlace::focusChosenRowIn(main_)) return true;
+    return giveBack(back);
+}
+
 QWidget* FocusKeeper::keysControl() const {
     QWidget* focus = QApplication::focusWidget();
     if (!backTo_.empty() && (!focus || !focus->isVisible()) && backTo_.control()) return backTo_.control();
@@ -197,16 +211,26 @@ QWidget* FocusKeeper::keysControl() const {
 
 void FocusKeeper::giveBackSoon(const FocusPlace& place) {
     backTo_ = place;
+    backToChosenRow_ = false;
+    settleSoon();
+}
+
+void FocusKeeper::giveToChosenRowSoon(const FocusPlace& otherwise) {
+    backTo_ = otherwise;
+    backToChosenRow_ = true;
     settleSoon();
 }
 
 void FocusKeeper::giveToMainPartSoon() {
+    toMainPart_ = true;
     afterBuilt([this] {
+        toMainPart_ = false;
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus->window() == window_ && onOverlay(focus) && focus->isVisible()) return;
         if (!main_ || !main_->isVisible()) return;
         lost_ = {};
         backTo_ = {};
+        backToChosenRow_ = false;
         (void)FocusPlace::focusRecordIn(main_);
     });
 }
@@ -239,7 +263,7 @@ void FocusKeeper::followDialog(QWidget* dialog, bool shown) {
             if (widget != window_ && widget->isVisible() &&
                 (widget->isModal() || widget == QApplication::activeWindow()))
                 return; // another dialog is up, or another window has the keyboard
-        if (!lost_.empty() || !backTo_.empty()) settle();
+        if (!lost_.empty() || backDue()) settle();
         QWidget* child = window_->focusWidget();
         if (!(child && child->isVisible() && child->isEnabled() && isControl(child))) (void)giveBack(opener);
         // A turn on, after the other owners that wait for this turn's building (other books
@@ -256,13 +280,15 @@ void FocusKeeper::takeKeyboardBack() {
     // window's first control.
     QWidget* remembered = window_->focusWidget();
     const bool usable = remembered && remembered->isVisible() && remembered->isEnabled() && isControl(remembered);
-    if (!backTo_.empty() || !lost_.empty()) {
+    if (backDue() || !lost_.empty()) {
         // Due elsewhere (a sheet closed while another window had the keyboard): they go there now.
-        if (usable && backTo_.empty() && remembered != lost_.control()) return;
-        const FocusPlace place = !backTo_.empty() ? std::exchange(backTo_, {}) : lost_;
+        const bool due = backDue();
+        if (usable && !due && remembered != lost_.control()) return;
+        const bool toChosenRow = std::exchange(backToChosenRow_, false);
+        const FocusPlace place = due ? std::exchange(backTo_, {}) : lost_;
         lost_ = {};
         movedTo_ = nullptr;
-        (void)giveBack(place);
+        (void)giveBackDue(place, toChosenRow);
         return;
     }
     // The control it remembers hid or was turned off meanwhile; a window never given the keys
@@ -299,7 +325,7 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // A key while the keys are held on a control that hid: they are given on first, and the
         // key goes where they went.
-        if (holdsOn(focus) || (!backTo_.empty() && !focus->isVisible())) {
+        if (holdsOn(focus) || (backDue() && !focus->isVisible())) {
             settle();
             QWidget* now = QApplication::focusWidget();
             if (now && now != focus && now->isVisible()) QCoreApplication::sendEvent(now, event);

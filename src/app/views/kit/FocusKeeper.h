@@ -50,9 +50,18 @@ public:
     /// build anew), unless a control took them meanwhile; until then they stay where they are.
     void giveBackSoon(const FocusPlace& place);
 
+    /// Once what this turn builds is shown, gives the keys to the chosen row of a list in the
+    /// main part (a sheet closed whose save made the record chosen there), else back to
+    /// `otherwise` as `giveBackSoon` does; until then they stay where they are.
+    void giveToChosenRowSoon(const FocusPlace& otherwise);
+
     /// Once what this turn builds is shown, gives the keys to the record of the main part (other
-    /// books opened: their first screen), unless a sheet or a popover has them by then.
+    /// books opened: their first screen, a screen shown from the palette), unless a sheet or a
+    /// popover has them by then. Meanwhile a control with the keys that goes gives them to
+    /// nothing else, so they go there in one step.
     void giveToMainPartSoon();
+    /// Whether the keys are due to the main part's record (`giveToMainPartSoon`).
+    [[nodiscard]] bool givesToMainPart() const { return toMainPart_; }
 
     /// The control with the keys in the window, or, while they wait to go back to the control a
     /// sheet was opened from (`giveBackSoon`), that control: what a part built anew meanwhile
@@ -91,6 +100,11 @@ private:
     // Whether `widget` is a control that holds the keys for the user: not the window, a layer
     // or a sheet's frame that only keeps them from the window behind.
     [[nodiscard]] bool isControl(const QWidget* widget) const;
+    // Whether a closed sheet's keys are due somewhere (`backTo_`, or the main part's chosen row).
+    [[nodiscard]] bool backDue() const { return !backTo_.empty() || backToChosenRow_; }
+    // Gives the keys where a closed sheet sends them back: the main part's chosen row first
+    // when `toChosenRow`, else `back` as `giveBack` does.
+    bool giveBackDue(const FocusPlace& back, bool toChosenRow);
 
     QWidget* window_;
     QPointer<QWidget> main_;
@@ -98,10 +112,12 @@ private:
     FocusPlace home_;                  // the same, outside the overlay layer
     FocusPlace lost_;                  // the control that went with the keys, while they are to be given back
     FocusPlace backTo_;                // where they go back to instead (a closed sheet's opener)
+    bool backToChosenRow_ = false;     // the main part's chosen row comes before `backTo_`
     QPointer<QWidget> movedTo_;        // where Qt passed the keys on from a control hidden
     QPointer<QWidget> hiddenWithKeys_; // hid (or a part of it did) while it had the keys
     Qt::FocusReason lastReason_ = Qt::OtherFocusReason; // why the last control took the keys
     bool settleQueued_ = false;
+    bool toMainPart_ = false; // the keys are due to the main part's record once it is built
     bool tabbing_ = false; // a Tab or Shift+Tab moves the keys on from a control turned off
     struct Dialog {
         QPointer<QWidget> window; // a dialog over this window, shown

@@ -138,14 +138,20 @@ bool FocusPlace::restore() const {
     return false;
 }
 
-bool FocusPlace::focusRecordIn(QWidget* part) {
+bool FocusPlace::focusChosenRowIn(QWidget* part) {
     if (!part) return false;
-    // The chosen row of a list: the record the part shows.
     for (ListView* list : part->findChildren<ListView*>())
         if (TabOrder::isShownStop(list) && list->showsChoice()) {
             list->setFocus(Qt::OtherFocusReason);
             return true;
         }
+    return false;
+}
+
+bool FocusPlace::focusRecordIn(QWidget* part) {
+    if (!part) return false;
+    // The chosen row of a list: the record the part shows.
+    if (focusChosenRowIn(part)) return true;
     // The detail panel of a record, shown in the list's place or beside it.
     for (QWidget* panel : part->findChildren<QWidget*>(QStringLiteral("detailPanel")))
         if (panel->isVisible() && panel->width() > 0)

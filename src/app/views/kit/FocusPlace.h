@@ -52,6 +52,9 @@ public:
     /// list in it, else the first control of its detail panel, else its first control outside a
     /// screen's header, else its first control. Returns whether one took them.
     static bool focusRecordIn(QWidget* part);
+    /// Gives the keys to the chosen row of a list in `part` (the record the part shows), if
+    /// one shows a choice. Returns whether one took them.
+    static bool focusChosenRowIn(QWidget* part);
 
 private:
     // The shown control of `part` that stands where this one stood, if any.

@@ -101,6 +101,7 @@ bool isListOfChoices(QWidget* stop) {
 
 const char* const sheetProperty = "kelvoSheet";
 const char* const chosenProperty = "kelvoChosenByOpener";
+const char* const toChosenRowProperty = "kelvoKeysToChosenRow";
 
 // Whether `widget` stands in a part of its sheet that the sheet's opener chose already.
 bool chosenByOpener(const QWidget* widget) {
@@ -438,6 +439,8 @@ void OverlayLayer::focusFirstField(QWidget* sheet) {
 
 void OverlayLayer::markChosenByOpener(QWidget* part, bool chosen) { part->setProperty(chosenProperty, chosen); }
 
+void OverlayLayer::markKeysToChosenRow(QWidget* sheet) { sheet->setProperty(toChosenRowProperty, true); }
+
 void OverlayLayer::openSheet(QWidget* sheet, std::function<void()> dismiss) {
     // A control the sheet focused while it was being built keeps the focus.
     const QPointer<QWidget> chosen(sheet->focusWidget());
@@ -474,10 +477,13 @@ void OverlayLayer::closeSheet(QWidget* sheet) {
     // The keys go back to the control the sheet was opened from, never to whatever follows it in
     // the window: over the page, once what the sheet's change builds anew is shown (the keys
     // wait on the sheet meanwhile, unheard), so they go there in one step; inside the sheet
-    // behind, where one is still up, at once.
+    // behind, where one is still up, at once. A sheet whose save made the page's chosen record
+    // gives them to its row first.
     if (frontmost && !held_) {
         QWidget* next = this->sheet();
-        if (!next)
+        if (!next && sheet->property(toChosenRowProperty).toBool())
+            FocusKeeper::of(this)->giveToChosenRowSoon(closing.opener);
+        else if (!next)
             FocusKeeper::of(this)->giveBackSoon(closing.opener);
         else if (!closing.opener.liesIn(next) || !FocusKeeper::of(this)->giveBack(closing.opener))
             focusSheet(next);

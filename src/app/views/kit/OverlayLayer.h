@@ -129,6 +129,10 @@ public:
     /// gave) as chosen by what opened the sheet (`chosen`), or no longer: the sheet opens on the
     /// first thing left to fill after it, where a key typed at once goes on with the task.
     static void markChosenByOpener(QWidget* part, bool chosen = true);
+    /// Marks `sheet` as closing on a save that made the record the page now chooses (a new
+    /// entry posted, chosen in the list): the keys then go to that record's row, whatever had
+    /// them before the sheet opened; to its opener where the page shows no chosen row.
+    static void markKeysToChosenRow(QWidget* sheet);
     /// The frontmost sheet, if any.
     [[nodiscard]] QWidget* sheet() const;
     /// The open sheets, the first opened first.

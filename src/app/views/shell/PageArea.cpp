@@ -1,6 +1,7 @@
 #include "app/views/shell/PageArea.h"
 
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
@@ -24,6 +25,22 @@ PageArea::PageArea(AppStore& store, ViewContext& context, const ShellServices& s
 }
 
 void PageArea::refresh() {
+    // A page being built or torn down may change what the route reads (a page taking the filter
+    // another screen handed it, a page leaving that writes back its state): that change is seen
+    // once this build is done, never by a second page built into the middle of this one, which
+    // would be left behind, shown over the next screen with the keys.
+    if (building_) {
+        rebuildAsked_ = true;
+        return;
+    }
+    const QScopedValueRollback building(building_, true);
+    do {
+        rebuildAsked_ = false;
+        build();
+    } while (rebuildAsked_);
+}
+
+void PageArea::build() {
     const PageFocus focus{store_.focusRecordID(), store_.state<DocumentsState>().focusDocumentID,
                           store_.state<RecurringScreenState>().focusRecurringID};
     PageRoute route = pageRoute(store_.screen(), focus);

@@ -29,12 +29,16 @@ protected:
 
 private:
     void refresh();
+    /// Builds the page of the store's route when it is not the one shown.
+    void build();
     AppStore& store_;
     ViewContext& context_;
     const ShellServices& services_;
     QPointer<QWidget> page_;
     PageRoute route_;
     int formatVersion_ = -1;
+    bool building_ = false;
+    bool rebuildAsked_ = false;
 };
 
 } // namespace kelvo

@@ -201,13 +201,14 @@ void RootView::followPalette() {
         palette_ = new CommandPalette(store_, *context_, paletteLayer_);
         palette_->onClose = [this] { store_.setCommandMenuOpen(false); };
         palette_->onRun = [this](const PaletteAction& action) {
-            store_.setCommandMenuOpen(false);
-            runPaletteAction(action, store_, services_.askAgent());
             // A record or a screen shown from the palette has the keys, as a click on its row
-            // gives them; what opens a sheet leaves them to the sheet.
+            // gives them, straight from the palette: not by way of the control it was opened
+            // from. What opens a sheet leaves them to the sheet.
             if (!action.sheet && (action.screen || action.focusRecordID || action.focusDocumentID ||
                                   action.ledgerAccountID || action.selectedEntryID))
                 FocusKeeper::of(this)->giveToMainPartSoon();
+            store_.setCommandMenuOpen(false);
+            runPaletteAction(action, store_, services_.askAgent());
         };
         palette_->onAsk = [this](const QString& question) {
             store_.setCommandMenuOpen(false);
@@ -229,7 +230,9 @@ void RootView::followPalette() {
         restack();
         palette_->focusSearch();
     } else if (!open && palette_) {
-        if (palette_->isAncestorOf(QApplication::focusWidget())) FocusKeeper::of(this)->giveBack(paletteOpener_);
+        if (FocusKeeper* keeper = FocusKeeper::of(this);
+            palette_->isAncestorOf(QApplication::focusWidget()) && !keeper->givesToMainPart())
+            keeper->giveBack(paletteOpener_);
         // Each opening starts afresh: the query is gone the next time.
         palette_->deleteLater();
         palette_ = nullptr;

@@ -148,6 +148,21 @@ void ToastView::giveKeysBack() {
     if (!before_.restore()) FocusKeeper::of(this)->giveBack(before_);
 }
 
+bool ToastView::focusNextPrevChild(bool next) {
+    // Along the action and the close button; past either end back where F6 took the keys from,
+    // never on to whatever follows the toast in the window (its start).
+    if (!holdsKeys()) return QWidget::focusNextPrevChild(next);
+    const QWidget* focus = QApplication::focusWidget();
+    if (next && focus == action_) {
+        close_->setFocus(Qt::TabFocusReason);
+    } else if (!next && focus == close_ && action_->isVisible()) {
+        action_->setFocus(Qt::BacktabFocusReason);
+    } else {
+        giveKeysBack();
+    }
+    return true;
+}
+
 void ToastView::followKeys(QWidget* old, QWidget* now) {
     const auto inside = [this](QWidget* widget) { return widget && isAncestorOf(widget); };
     if (inside(now) && !inside(old)) {

@@ -18,9 +18,10 @@ class KitButton;
 /// is taken (before the action runs) and five seconds after it appeared while it is still the
 /// store's toast; a new toast brings its own five seconds. While `actionsHeld` (the app lock is
 /// on) it shows its text but offers no action. F6 takes the keys into the toast shown, onto its
-/// action (its close button where it has none), and back to where they were; while the toast
-/// has them it stays, its five seconds starting again once they leave, and when it goes with
-/// them they go back to where they were.
+/// action (its close button where it has none), and back to where they were; Tab and Shift+Tab
+/// go along its action and close button, and past either end give the keys back to where they
+/// were, as F6 does. While the toast has them it stays, its five seconds starting again once
+/// they leave, and when it goes with them they go back to where they were.
 class ToastView : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +48,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void follow();

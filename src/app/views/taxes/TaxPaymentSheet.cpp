@@ -60,15 +60,18 @@ QWidget* TaxPaymentSheet::buildForm() {
     auto* amountHead = new QHBoxLayout;
     auto* amountLabel = taxLabel({}, Theme::uiSmall(), ColorRole::textSecondary, content);
     amountHead->addWidget(amountLabel, 1);
+    // The amount is made before the link in its head: the sheet opens on the amount, and Tab goes
+    // from it to what fills it, then on down the sheet as it is drawn, rather than back up to
+    // the head after the footer.
+    auto* amount = host_->bind(new MoneyField(content), [this](const TaxPaymentForm& form) {
+        return MoneyField::Props{form.amount, store_.workspace().reporting, QString(), false, 0};
+    });
     auto* all = new TaxLink(Theme::uiSmall(), ColorRole::accentText, content);
     all->setObjectName(QStringLiteral("taxPaymentAll"));
     all->onClick = host_->editor(
         [this](TaxPaymentForm& form) { form.amount = form.allOfIt(store_.workspace(), Format::state().locale); });
     amountHead->addWidget(all);
     amountColumn->addLayout(amountHead);
-    auto* amount = host_->bind(new MoneyField(content), [this](const TaxPaymentForm& form) {
-        return MoneyField::Props{form.amount, store_.workspace().reporting, QString(), false, 0};
-    });
     amount->setObjectName(QStringLiteral("taxPaymentAmount"));
     amount->setFixedHeight(30);
     amount->onChange = host_->editor([](TaxPaymentForm& form, const std::string& text) { form.amount = text; });

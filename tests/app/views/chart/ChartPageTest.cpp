@@ -185,7 +185,7 @@ TEST(ChartPageTest, TypeTabLabelsGroupsWithTheirShownNames) {
     } cases[] = {
         {AppLanguage::en, {"Liabilities", "Current liabilities", "Credit cards", "Banking"}},
         {AppLanguage::ar, {"الخصوم", "الخصوم المتداولة", "بطاقات الائتمان", "Banking"}},
-        {AppLanguage::de, {"Verbindlichkeiten", "Kurzfristige Verbindlichkeiten", "Kreditkarten", "Banking"}},
+        {AppLanguage::de, {"Fremdkapital", "Kurzfristige Verbindlichkeiten", "Kreditkarten", "Banking"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(enumName(c.language)));

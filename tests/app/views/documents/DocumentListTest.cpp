@@ -11,6 +11,7 @@
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/records/Contact.h"
+#include "support/ScopedLanguage.h"
 #include "views/documents/DocumentsTestSupport.h"
 
 namespace kelvo::document_list_test {
@@ -97,6 +98,32 @@ TEST(DocumentListTest, SearchNarrowsTheRowsWithoutBuildingTheListAgain) {
 // The list's rows are shared with the books' kept unpaid lists, which an edit carries over by
 // the edited document's rows alone: each edit below shows at the next update, in the rows, the
 // groups, the summary and the search, and the state before the edits still lists as it did.
+// The count of unpaid documents says who has yet to pay: in Japanese what customers have yet to
+// pay is 未回収 and what is yet to be paid to suppliers 未払, where English says "open" of both.
+TEST(DocumentListTest, TheUnpaidCountSaysWhoHasYetToPay) {
+    ListShop shop;
+    (void)shop.issued({{"Paper", "1", "40"}}, "2026-03-01", DocumentKind::bill);
+    const auto trailing = [&](DocumentKind kind) {
+        DocumentsList list(kind);
+        list.update(shop.books, shop.today, DocumentsFilters{});
+        return DocumentsPageModel::summary(shop.books, kind, "Unpaid", list.documents(), list.groups(), shop.today)
+            .trailing;
+    };
+    const struct {
+        AppLanguage language;
+        const char* invoices;
+        const char* bills;
+    } cases[] = {
+        {AppLanguage::en, "3 open · 1 draft", "1 open"},
+        {AppLanguage::ja, "未回収 3 件 · 下書き 1 件", "未払 1 件"},
+    };
+    for (const auto& c : cases) {
+        const test::ScopedLanguage inLanguage(c.language);
+        EXPECT_EQ(trailing(DocumentKind::invoice), QString::fromUtf8(c.invoices));
+        EXPECT_EQ(trailing(DocumentKind::bill), QString::fromUtf8(c.bills));
+    }
+}
+
 TEST(DocumentListTest, EachEditShowsAtTheNextUpdateAndTheStateBeforeKeepsItsRows) {
     ListShop shop;
     const Uuid bill = shop.issued({{"Paper", "1", "40"}}, "2026-03-01", DocumentKind::bill);
@@ -374,14 +401,16 @@ TEST(DocumentListTest, TheReminderAddressCannotBeTurnedIntoOtherHeaders) {
     sly.email = "billing@acme.example?cc=boss@elsewhere.example&bcc=x@y.example";
     sly.name = "Acme & Co";
     shop.books.contacts.replace(0, sly);
-    EXPECT_FALSE(DocumentActions::reminderAddress(shop.books, shop.document(shop.overdue), shop.today));
+    EXPECT_FALSE(DocumentActions::reminderMessage(shop.books, shop.document(shop.overdue), shop.today));
 
     Contact plain = sly;
     plain.email = "billing@acme.example";
     shop.books.contacts.replace(0, plain);
     shop.books.name = "Shop\r\nBcc: spy@example.com";
-    const std::optional<std::string> address =
-        DocumentActions::reminderAddress(shop.books, shop.document(shop.overdue), shop.today);
+    const std::optional<MailMessage> reminder =
+        DocumentActions::reminderMessage(shop.books, shop.document(shop.overdue), shop.today);
+    ASSERT_TRUE(reminder);
+    const std::optional<std::string> address = mailtoLink(*reminder);
     ASSERT_TRUE(address);
     const QUrl url(QString::fromStdString(*address));
     EXPECT_EQ(url.scheme(), "mailto");
@@ -398,7 +427,7 @@ TEST(DocumentListTest, TheReminderAddressCannotBeTurnedIntoOtherHeaders) {
     Contact silent = sly;
     silent.email = "";
     shop.books.contacts.replace(0, silent);
-    EXPECT_FALSE(DocumentActions::reminderAddress(shop.books, shop.document(shop.overdue), shop.today));
+    EXPECT_FALSE(DocumentActions::reminderMessage(shop.books, shop.document(shop.overdue), shop.today));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/views/investments/model/HoldingGroups.h"
@@ -11,6 +13,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -343,6 +346,22 @@ TEST(HoldingRowsTest, RowsTellTradesPricesAndGains) {
     EXPECT_EQ(narrow.badges.back(), (HoldingMark{HoldingMark::Kind::warning, QStringLiteral("Price 31 days old")}));
 }
 
+// A row's units at their price are a price, which Chinese names apart from the rate an amount in
+// another currency is converted at (单价, not 汇率), though English writes "at" for both.
+TEST(HoldingRowsTest, UnitsAtAPriceReadAsAPriceNotARate) {
+    Books b;
+    const Holding stock = b.holding("Stale");
+    b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    setPrice(b.books, dec("12"), stock.id, day("2026-05-30"));
+    const test::ScopedLanguage inChinese(AppLanguage::zh);
+    const InvestmentsPage::Data data = InvestmentsPage::data(b.basis(), std::nullopt, {});
+    ASSERT_FALSE(data.groups.empty());
+    ASSERT_FALSE(data.groups.front().rows.empty());
+    const QString shown = data.groups.front().rows.front().quantityAtPrice;
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("单价"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QString::fromUtf8("汇率"))) << shown.toStdString();
+}
+
 TEST(SummaryBandTest, YearsAndCountsTakeTheNumberStylesDigitsRightToLeft) {
     InvestmentSummary summary;
     summary.openCount = 3;
@@ -414,7 +433,7 @@ TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheNumberStylesDigits) {
     // a row.
     const Case cases[] = {
         {AppLanguage::en, "en", "+18.8% on cost", "44%", "+18.8%", "+$188.00"},
-        {AppLanguage::de, "de", "+18.8\u00A0% auf Kosten", "44\u00A0%", "+18.8\u00A0%", "+$188.00"},
+        {AppLanguage::de, "de", "+18.8\u00A0% auf die Anschaffungskosten", "44\u00A0%", "+18.8\u00A0%", "+$188.00"},
         {AppLanguage::ar, "ar", "\u2068+\u206618.8%\u2069\u2069 على التكلفة", "\u206644%\u2069", "+18.8%", "+$188.00"},
     };
     for (const Case& c : cases) {
@@ -428,6 +447,54 @@ TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheNumberStylesDigits) {
         EXPECT_EQ(HoldingGroups::shareText(group), QString::fromUtf8(c.share));
         EXPECT_EQ(BidiText::unwrapped(HoldingGroups::gainText(group)), QString::fromUtf8(c.gain));
         EXPECT_EQ(BidiText::unwrapped(figures[2].full), QString::fromUtf8(c.value));
+    }
+}
+
+// Read right to left, a signed amount written in Arabic script gives its sign first, against its
+// digits, and the currency's sign after them: "+١٠٤٫٠٠ ر.س.". Set in a left-to-right piece, the sign
+// stood beyond the currency's sign instead, apart from the figure it signs ("+ر.س. ١٠٤٫٠٠"). So it
+// reads on the band's cards and in each holding's gain line, with the Arabic-Indic digits and with
+// Latin ones beside Arabic words (the short amounts of a fixed Latin style).
+TEST(SummaryBandTest, AnArabicSignedAmountReadsWithItsSignBesideItsDigits) {
+    const CurrencyCode riyal("SAR");
+    Books b(riyal);
+    const Holding gaining = b.holding("Aramco");
+    b.put(TradeKind::buy, gaining, "2026-01-10", "10", "10");
+    setPrice(b.books, dec("20.4"), gaining.id, day("2026-06-29"));
+    const Holding losing = b.holding("Maaden");
+    b.put(TradeKind::buy, losing, "2026-01-10", "10", "10");
+    setPrice(b.books, dec("5"), losing.id, day("2026-06-29"));
+    InvestmentSummary summary;
+    summary.value = dec("1104");
+    summary.cost = dec("1000");
+    summary.realized = dec("-250");
+    summary.openCount = 2;
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    for (const char* numbers : {"ar_SA", "en_US"}) {
+        SCOPED_TRACE(numbers);
+        const test::ScopedNumberLocale style{Locale(numbers), true};
+        const std::vector<InvestmentFigure> figures = SummaryBand::figures(summary, riyal, b.today);
+        ASSERT_EQ(figures.size(), 5U);
+        std::vector<QString> amounts{figures[2].full, figures[2].compact, figures[3].full, figures[3].compact};
+        for (const HoldingGroup& group : InvestmentsPage::data(b.basis(), std::nullopt, {}).groups)
+            for (const HoldingRow& row : group.rows) amounts.push_back(row.gainNote);
+        const auto isArabicLetter = [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Arabic; };
+        // A Latin style writes the full amounts in Latin ("SAR +104.00"), left to right.
+        std::erase_if(amounts, [&](const QString& amount) { return std::none_of(amount.begin(), amount.end(), isArabicLetter); });
+        ASSERT_FALSE(amounts.empty());
+        for (const QString& amount : amounts) {
+            SCOPED_TRACE(amount.toStdString());
+            // As the eye meets it from the left: the currency's sign, the digits, then the sign,
+            // which a right-to-left reader meets first.
+            const QString shown = test::rightToLeftVisual(amount).trimmed();
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_TRUE(shown.back() == u'+' || shown.back() == QChar(0x2212)) << shown.toStdString();
+            const qsizetype firstDigit = std::find_if(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); }) - shown.begin();
+            ASSERT_GT(shown.size(), 1);
+            EXPECT_TRUE(shown[shown.size() - 2].isDigit()) << shown.toStdString();
+            for (qsizetype at = firstDigit; at < shown.size(); ++at)
+                EXPECT_FALSE(isArabicLetter(shown[at])) << "the currency reads after the digits: " << shown.toStdString();
+        }
     }
 }
 

@@ -25,6 +25,7 @@ inline QString withoutOpeningMark(const QString& text) { return text.startsWith(
 
 /// Investment books whose `basis` is worked out afresh for each question.
 struct Books : InvestmentBooks {
+    using InvestmentBooks::InvestmentBooks;
     LocalDate today = day("2026-06-30");
 
     [[nodiscard]] InvestmentsBasis basis() const { return InvestmentsBasis(books, today); }

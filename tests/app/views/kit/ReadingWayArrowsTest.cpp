@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -140,6 +141,47 @@ TEST(ReadingWayArrowsTest, StepArrowsPointOutwardWhicheverWayTheLanguageReads) {
             expectOutward(*hosted.host, stepper, Qt::LeftToRight);
         }
     }
+}
+
+// Which half of `button`, as drawn on screen, holds more of its icon's ink: "left" or "right".
+std::string heavierHalf(SymbolButton& button) {
+    const QImage image = button.grab().toImage();
+    // Ink is how far a pixel is from the button's own background, at its corner.
+    const QColor background = image.pixelColor(0, 0);
+    long left = 0;
+    long right = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const long ink = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                             std::abs(c.blue() - background.blue());
+            (2 * x < image.width() ? left : right) += ink;
+        }
+    return left > right ? "left" : "right";
+}
+
+// The sidebar toggle pictures a window with its sidebar, so the sidebar in the picture stands
+// where the window's stands: at the left in a left-to-right interface, at the right in a
+// right-to-left one, also where the language turns after the header was built.
+TEST(ReadingWayArrowsTest, TheSidebarTogglePicturesTheSidebarOnItsOwnSide) {
+    const test::ScopedFormatLanguage formatsInEnglish("en");
+    const AppDirection restore;
+    const Stepper& header = steppers[std::size(steppers) - 1];
+    ASSERT_STREQ(header.name, "screen header");
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    Hosted hosted(header);
+    auto* toggle = hosted.host->findChild<SymbolButton*>(QStringLiteral("sidebarToggle"));
+    ASSERT_NE(toggle, nullptr);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+        QGuiApplication::setLayoutDirection(direction);
+        QApplication::processEvents();
+        EXPECT_EQ(heavierHalf(*toggle), direction == Qt::RightToLeft ? "right" : "left") << direction;
+    }
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    Hosted built(header);
+    auto* rightToLeft = built.host->findChild<SymbolButton*>(QStringLiteral("sidebarToggle"));
+    ASSERT_NE(rightToLeft, nullptr);
+    EXPECT_EQ(heavierHalf(*rightToLeft), "right");
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/TaxesState.h"
+#include "app/views/attention/NeedsYouList.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/base/EnumCases.h"
 #include "core/books/StarterBooks.h"
@@ -27,9 +29,11 @@
 #include "core/tax/TaxReturn.h"
 #include "support/DemoWindow.h"
 #include "support/OnScreen.h"
+#include "support/PaintedText.h"
 #include "support/SampleBooks.h"
 #include "support/ScopedLanguage.h"
 #include "support/TestWindow.h"
+#include "support/UserInput.h"
 
 namespace kelvo::longer_languages_test {
 namespace {
@@ -70,8 +74,17 @@ Workspace booksWithAReducedRate() {
 }
 
 // Whether `widget` shows its text whole: on screen, and a label not cut (one line as long as its
-// text, wrapped lines all within its height); any other control as wide as its text needs.
+// text, wrapped lines all within its height); a field of one line its choice on one line; a list
+// of painted rows each of its texts uncut; any other control as wide as its text needs.
 ::testing::AssertionResult showsWhole(const QWidget* widget) {
+    // A list that paints its own rows draws each of their texts whole, none cut to its "…"; what
+    // lies below its scroll area's end the user scrolls to.
+    if (const auto* list = qobject_cast<const NeedsYouList*>(widget)) {
+        for (const QString& text : test::textsPaintedBy(const_cast<NeedsYouList*>(list)))
+            if (text.endsWith(QChar(0x2026)))
+                return ::testing::AssertionFailure() << "cut to \"" << text.toStdString() << "\"";
+        return ::testing::AssertionSuccess();
+    }
     if (::testing::AssertionResult shown = test::isOnScreen(widget); !shown) return shown;
     if (const auto* label = qobject_cast<const TextLabel*>(widget)) {
         if (label->shownText() != label->text())
@@ -82,6 +95,15 @@ Workspace booksWithAReducedRate() {
         if (!label->wordWrap() && Painting::textWidth(label->font(), label->text()) > label->contentsRect().width())
             return ::testing::AssertionFailure() << "its line needs " << Painting::textWidth(label->font(), label->text())
                                                  << " of its " << label->contentsRect().width();
+        return ::testing::AssertionSuccess();
+    }
+    // A field of one line holds its choice on that line, where its box may grow to wrap it.
+    if (const auto* select = qobject_cast<const ASelect*>(widget)) {
+        const std::vector<QString> lines = test::textsPaintedBy(const_cast<ASelect*>(select));
+        if (lines.size() != 1 || lines.front() != select->shownText())
+            return ::testing::AssertionFailure() << "\"" << select->shownText().toStdString() << "\" drawn as "
+                                                 << lines.size() << " lines, the first \""
+                                                 << (lines.empty() ? std::string() : lines.front().toStdString()) << "\"";
         return ::testing::AssertionSuccess();
     }
     if (widget->sizeHint().width() > widget->width())
@@ -137,11 +159,14 @@ TEST(LongerLanguagesTest, TextsThatOnceLostTheirEndsShowWholeAtBothSizes) {
         request.taxRate = "20";
         store.setAgentRequest(request);
     };
+    // The bell's list, opened by its button: the note under an agent's change to review.
+    const std::function<void(AppStore&)> overview = [](AppStore& store) { store.setScreen(Screen::overview); };
     const struct {
         AppLanguage language;
         const Workspace& books;
         const std::function<void(AppStore&)>& reach;
         const char* text;
+        const char* opener = nullptr; // the control the user clicks first, when there is one
     } cases[] = {
         {AppLanguage::de, agentsInvoice, invoicePanel, "agentMarkMoment"},
         {AppLanguage::fr, agentsInvoice, invoicePanel, "agentMarkMoment"},
@@ -159,6 +184,17 @@ TEST(LongerLanguagesTest, TextsThatOnceLostTheirEndsShowWholeAtBothSizes) {
         {AppLanguage::fr, newBooks, agentAsks, "allow"},
         {AppLanguage::ar, newBooks, agentAsks, "requestSettings"},
         {AppLanguage::en, newBooks, agentAsks, "requestSettings"},
+        {AppLanguage::de, agentsInvoice, overview, "needsYouList", "attentionBell"},
+        {AppLanguage::fr, agentsInvoice, overview, "needsYouList", "attentionBell"},
+        {AppLanguage::es, agentsInvoice, overview, "needsYouList", "attentionBell"},
+        {AppLanguage::pt, agentsInvoice, overview, "needsYouList", "attentionBell"},
+        {AppLanguage::id, agentsInvoice, overview, "needsYouList", "attentionBell"},
+        {AppLanguage::ar, agentsInvoice, overview, "needsYouList", "attentionBell"},
+        {AppLanguage::id, agentsInvoice, invoicePanel, "documentLanguagePicker"},
+        {AppLanguage::de, agentsInvoice, invoicePanel, "documentLanguagePicker"},
+        {AppLanguage::fr, agentsInvoice, invoicePanel, "documentLanguagePicker"},
+        {AppLanguage::es, agentsInvoice, invoicePanel, "documentLanguagePicker"},
+        {AppLanguage::pt, agentsInvoice, invoicePanel, "documentLanguagePicker"},
     };
     for (const auto& c : cases) {
         const test::ScopedLanguage inLanguage(c.language);
@@ -167,6 +203,11 @@ TEST(LongerLanguagesTest, TextsThatOnceLostTheirEndsShowWholeAtBothSizes) {
             test::DemoWindow w(size.size, c.books);
             c.reach(*w.store);
             test::letEventsRun();
+            if (c.opener) {
+                auto* opener = w.window->findChild<QWidget*>(QString::fromLatin1(c.opener));
+                ASSERT_NE(opener, nullptr);
+                test::click(opener);
+            }
             auto* shown = w.window->findChild<QWidget*>(QString::fromLatin1(c.text));
             ASSERT_NE(shown, nullptr);
             // Where the window is short, the user scrolls down to it.

@@ -31,6 +31,7 @@
 #include "core/base/EnumCases.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "support/AccessibleTree.h"
 #include "support/SampleBooks.h"
 #include "support/ScopedLanguage.h"
 #include "support/ScopedNumberLocale.h"
@@ -230,6 +231,47 @@ TEST_F(WindowLanguageTest, TheKeysStayOnTheLanguageAndTheNumberStyleChosen) {
                                        QVariant(static_cast<int>(NumberStyle::region))));
         test::settleShell();
     }
+}
+
+// With the chat panel open beside the page, a language chosen by the keys (Space or Return on
+// its card, reached by the arrows) keeps them on that card once the window is built anew in
+// it: the chat built again with the window does not take them into its message field.
+TEST_F(WindowLanguageTest, WithTheChatOpenTheKeysStayOnTheLanguageChosen) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } presses[] = {{"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}};
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const auto& [name, key] : presses) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + name);
+            // The chat as the program shows it, with its message field (a snapshot draws none).
+            window->root()->context().setSnapshot(false);
+            store->setChatOpen(true);
+            showAt(size);
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            auto* page = window->findChild<LanguageSettings*>();
+            ASSERT_TRUE(page);
+            for (int press = 0; press < 4 && !page->isAncestorOf(QApplication::focusWidget()); ++press)
+                test::pressKey(window.get(), Qt::Key_F6, Qt::ControlModifier);
+            const QString inUse = QStringLiteral("language-") + QString::fromStdString(store->language());
+            for (int press = 0; press < 40 && QApplication::focusWidget()->objectName() != inUse; ++press)
+                test::pressKey(window.get(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), inUse) << "Tab did not reach the language in use";
+            for (const Qt::Key arrow : {Qt::Key_Right, Qt::Key_Left})
+                for (int press = 0; press < 12 && QApplication::focusWidget()->objectName() != QLatin1String("language-de");
+                     ++press)
+                    test::pressKey(window.get(), arrow);
+            ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "language-de");
+            test::pressKey(window.get(), key);
+            test::settleShell();
+            ASSERT_EQ(store->language(), "de");
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            EXPECT_EQ(focus->objectName().toStdString(), "language-de")
+                << "the keys went to " << test::widgetPlace(focus);
+            choose("en");
+        }
 }
 
 TEST_F(WindowLanguageTest, TheWholeWindowFollowsTheLanguageAtOnce) {

@@ -93,6 +93,15 @@ void StatementLoad::start(const std::filesystem::path& path, bool monthFirst) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     showsProgress_ = !error && size >= progressFrom;
+    // A regular file too small to show its progress is read at once: that takes less than the
+    // window's next frame, and what it leads to (the columns, with the keys in them) is shown
+    // before the window takes the keyboard back from the panel it was picked in. A larger one,
+    // or what is no regular file, is read off the main thread.
+    if (!error && !showsProgress_) {
+        const std::optional<StatementOutcome> outcome = read(path, monthFirst);
+        if (outcome) Q_EMIT finished(*outcome);
+        return;
+    }
     running_ = true;
     watcher_ = new QFutureWatcher<std::optional<StatementOutcome>>(this);
     const std::shared_ptr<Shared> shared = shared_;

@@ -22,20 +22,21 @@ struct StatementLoaded {
 };
 using StatementOutcome = std::variant<StatementLoaded, StatementProblem>;
 
-/// Reads a statement file off the main thread so the window stays responsive: the bytes in
-/// chunks (a file past `statementFileLimit` is refused before it is read, and only a regular
-/// file is read: the descriptor is checked after opening, so a pipe or a device put in its
-/// place never blocks), then the table and the detected mapping. One reading at a time; a new
-/// one or `cancel` drops the one before, whose outcome is never delivered. Owned by the sheet
-/// that starts it, on the main thread; its worker holds only shared state, so it may outlive
-/// the loader and end by itself.
+/// Reads a statement file off the main thread so the window stays responsive (one too small to
+/// show its progress is read at once): the bytes in chunks (a file past `statementFileLimit` is
+/// refused before it is read, and only a regular file is read: the descriptor is checked after
+/// opening, so a pipe or a device put in its place never blocks), then the table and the
+/// detected mapping. One reading at a time; a new one or `cancel` drops the one before, whose
+/// outcome is never delivered. Owned by the sheet that starts it, on the main thread; its worker
+/// holds only shared state, so it may outlive the loader and end by itself.
 class StatementLoad : public QObject {
     Q_OBJECT
 public:
     explicit StatementLoad(QObject* parent = nullptr);
     ~StatementLoad() override;
 
-    /// Starts reading `path`; `monthFirst` decides dates that read both ways.
+    /// Starts reading `path`; `monthFirst` decides dates that read both ways. A file that shows
+    /// no progress is read, and its outcome delivered, before this returns.
     void start(const std::filesystem::path& path, bool monthFirst);
     /// Drops the reading under way: nothing is delivered for it.
     void cancel();

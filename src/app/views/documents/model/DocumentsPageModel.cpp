@@ -315,7 +315,9 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
                       figure(textKey("Overdue"), overdue, ListTone::warning),
                       figure(textKey("Due in 7 days"), dueSoon, ListTone::warning),
                       figure(paidLatelyLabel, paidLately(), tone)};
-    result.trailing = trn("%ld open", "1 open", distinct);
+    // What customers have yet to pay and what is yet to be paid to suppliers are counted apart
+    // where a language names them apart (未回収, 未払).
+    result.trailing = invoices ? trn("%ld open [money in]", "1 open", distinct) : trn("%ld open", "1 open", distinct);
     if (draftRows > 0)
         result.trailing = BidiText::joined(
             {result.trailing, trn("%ld drafts", "1 draft", static_cast<std::int64_t>(draftRows))});

@@ -27,6 +27,11 @@ QString piece(const QString& text) {
 
 QString money(const Decimal& amount, const CurrencyCode& currency, bool plus) {
     const QString text = QString::fromStdString(Format::money(amount, currency, plus));
+    // An amount written in Arabic script ("+١٠٤٫٠٠ ر.س.") reads right to left as Format writes
+    // it, its sign beside its digits; turned left to right, the sign would stand beyond the
+    // currency's sign instead.
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; }))
+        return text;
     // A signed amount comes first-strong isolated, which a sign and digits alone lay out right
     // to left; the whole amount reads left to right instead.
     return isolated(BidiText::unwrapped(text));

@@ -23,7 +23,9 @@ namespace kelvo::FigureText {
 [[nodiscard]] QString piece(const QString& text);
 
 /// `Format::money` as interface text ("−" before a negative amount, "+" before a positive one
-/// with `plus`), isolated as a whole in a right-to-left interface.
+/// with `plus`), isolated as a whole in a right-to-left interface: left to right, or, where it is
+/// written in Arabic script ("+١٠٤٫٠٠ ر.س."), in Format's own isolate, which reads right to left
+/// with the sign beside the digits.
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency, bool plus = false);
 
 /// `figure` ("−$1,234.50", "+$250.00") with a word joiner after its leading sign, also inside

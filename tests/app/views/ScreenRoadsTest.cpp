@@ -1,0 +1,168 @@
+// Every road to a screen shows that screen alone with the keys on it: the sidebar, the palette's
+// Go to, a list's row that leads on to another screen, Back and Forward. A row that leads on
+// changes the screen and what the next screen opens with at once, so the page area is asked for
+// a page while it is building one; whatever the order, one page is left, shown, with the keys.
+
+#include <QAccessible>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/store/AppStoreCore.h"
+#include "app/views/kit/lists/ListView.h"
+#include "core/records/RecurringItem.h"
+#include "support/AccessibleTree.h"
+#include "support/DemoWindow.h"
+#include "support/SampleBooks.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
+
+namespace kelvo::screen_roads_test {
+namespace {
+
+using namespace test;
+
+// What is wrong with the page area of `w` now that `screen` is to be shown: another page than
+// the one of the screen is shown beside it, or the keys are in a page that is not the one shown,
+// or outside the page unless `keysMayStayOut` (the sidebar's keys stay on the sidebar).
+std::string oneScreenShown(DemoWindow& w, Screen screen, bool keysMayStayOut = false) {
+    std::string wrong;
+    if (w.store->screen() != screen) wrong += "the store shows " + std::string(enumName(w.store->screen())) + "; ";
+    int shown = 0;
+    for (QWidget* child : w.pageArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible()) continue;
+        ++shown;
+        if (child != w.page()) wrong += "a page " + child->objectName().toStdString() + " is left shown; ";
+    }
+    if (shown != 1) wrong += std::to_string(shown) + " pages shown; ";
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        wrong += "the keys are nowhere; ";
+    else if (w.pageArea()->isAncestorOf(focus) && !w.page()->isAncestorOf(focus))
+        wrong += "the keys are on " + focus->objectName().toStdString() + " of a page not shown; ";
+    else if (!keysMayStayOut && !w.page()->isAncestorOf(focus))
+        wrong += "the keys are on " + focus->objectName().toStdString() + " outside the page; ";
+    return wrong;
+}
+
+// What a screen reader says of the row the keys are on in a list.
+QString rowHeard() {
+    QAccessibleInterface* face = focusedElement();
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// A row of a list that leads on to another screen: on `from`, the row the keys reach by `key`
+// (End for the last, Down for the next) that says `words`, and the screen Return on it
+// shows.
+struct LeadOnRow {
+    const char* name;
+    Screen from;
+    Qt::Key key;
+    const char* words;
+    Screen to;
+};
+
+const LeadOnRow leadOnRows[] = {
+    {"the bills' note on the other repeating payments", Screen::bills, Qt::Key_End, "Repeating payments", Screen::recurring},
+    {"a repeating bill", Screen::bills, Qt::Key_Down, "Studio plotter lease", Screen::recurring},
+};
+
+// The demo books with a bill that repeats each month, so the bills list shows it among the
+// repeating bills of the next thirty days above the note on the other repeating payments.
+Workspace booksWithARepeatingBill() {
+    Workspace books = demoSample();
+    for (const RecurringItem& item : books.recurring) {
+        if (!item.invoice || item.isPaused) continue;
+        RecurringItem lease = item;
+        lease.id = Uuid::random();
+        lease.name = "Studio plotter lease";
+        lease.frequency = frequency::Monthly{1};
+        lease.end.reset();
+        lease.times.reset();
+        lease.interval.reset();
+        lease.invoice->kind = DocumentKind::bill;
+        books.recurring.append(std::move(lease));
+        break;
+    }
+    return books;
+}
+
+// Follows `row` by keys: on its screen, Tab to its list, the key to the row, Return.
+bool follow(DemoWindow& w, const LeadOnRow& row) {
+    w.store->setScreen(row.from);
+    letEventsRun();
+    auto* list = qobject_cast<ListView*>(
+        tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+    if (!list) return false;
+    for (int step = 0; step < 60 && !rowHeard().contains(QString::fromUtf8(row.words)); ++step)
+        pressKey(w.window.get(), row.key);
+    if (!rowHeard().contains(QString::fromUtf8(row.words))) return false;
+    pressKey(w.window.get(), Qt::Key_Return);
+    return true;
+}
+
+// A road from one screen to another, and back.
+struct Road {
+    const char* name;
+    std::function<bool(DemoWindow&, Screen)> go;
+    /// Whether the keys stay where the road was taken, outside the page.
+    bool keysStayOut = false;
+};
+
+const Road roads[] = {
+    {"a click on the sidebar",
+     [](DemoWindow& w, Screen screen) {
+         auto* row = w.window->findChild<QWidget*>(QStringLiteral("sidebar-") + QString::fromUtf8(enumName(screen).data()));
+         if (!row || !row->isVisible()) return false;
+         click(row);
+         return true;
+     }},
+    {"the sidebar by keys",
+     [](DemoWindow& w, Screen screen) {
+         const QString row = QStringLiteral("sidebar-") + QString::fromUtf8(enumName(screen).data());
+         const auto on = [] {
+             QWidget* focus = QApplication::focusWidget();
+             return focus ? focus->objectName() : QString();
+         };
+         for (int press = 0; press < 3 && !on().startsWith(QLatin1String("sidebar-")); ++press)
+             pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+         for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
+             for (int step = 0; step < 40 && on() != row; ++step) pressKey(w.window.get(), key);
+         if (on() != row) return false;
+         pressKey(w.window.get(), Qt::Key_Space);
+         return true;
+     },
+     true},
+    {"the palette's Go to",
+     [](DemoWindow& w, Screen screen) {
+         if (!toScreenInThePalette(w, screen)) return false;
+         pressKey(w.window.get(), Qt::Key_Return);
+         return true;
+     }},
+};
+
+// Each list's row that leads on, followed by keys, then each road on to Profit & loss and
+// Back and Forward: every step shows one screen with the keys on it, at both sizes.
+TEST(ScreenRoadsTest, EveryRoadShowsOneScreenWithTheKeysOnIt) {
+    for (const WindowSize& size : windowSizes)
+        for (const LeadOnRow& row : leadOnRows)
+            for (const Road& road : roads) {
+                SCOPED_TRACE(std::string(size.name) + ", " + row.name + ", " + road.name);
+                DemoWindow w(size.size, booksWithARepeatingBill());
+                ASSERT_TRUE(follow(w, row)) << "the keys did not come to the row";
+                EXPECT_EQ(oneScreenShown(w, row.to), "") << "the row's screen";
+                ASSERT_TRUE(road.go(w, Screen::profitAndLoss)) << "the road is not there";
+                EXPECT_EQ(oneScreenShown(w, Screen::profitAndLoss, road.keysStayOut), "") << "the road's screen";
+                pressKey(w.window.get(), Qt::Key_Left, Qt::AltModifier);
+                EXPECT_EQ(oneScreenShown(w, row.to, road.keysStayOut), "") << "back";
+                pressKey(w.window.get(), Qt::Key_Right, Qt::AltModifier);
+                EXPECT_EQ(oneScreenShown(w, Screen::profitAndLoss, road.keysStayOut), "") << "forward";
+            }
+}
+
+} // namespace
+} // namespace kelvo::screen_roads_test
