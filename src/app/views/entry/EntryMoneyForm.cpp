@@ -314,16 +314,10 @@ void MoneyFormView::buildCategories(QVBoxLayout* rest, QWidget* parent) {
                std::vector<Uuid> ids;
                if (splitUp)
                    for (const EntryEditor::Split& each : e.splits) ids.push_back(each.id);
-               // The rows stand between the header and the spacing above Add category. A row is
-               // made filled in and named: the one asked for takes the keys as it comes, and a
-               // screen reader says it by its name.
-               const std::vector<SplitRow*>& shown = splits_.sync(rows, 1, ids, [&](const Uuid& id) {
-                   auto* row = new SplitRow(sheet_, id, split);
-                   const auto at = static_cast<std::size_t>(std::ranges::find(ids, id) - ids.begin());
-                   row->showSplit(e.splits[at], at, options, e.currency);
-                   return row;
-               });
-               for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->showSplit(e.splits[i], i, options, e.currency);
+               // The rows stand between the header and the spacing above Add category.
+               splits_.sync(
+                   rows, 1, ids, [this, split](const Uuid& id) { return new SplitRow(sheet_, id, split); },
+                   [&](SplitRow* row, std::size_t i) { row->showSplit(e.splits[i], i, options, e.currency); });
                count->setText(money.splitCount.value_or(QString()));
                split->setVisible(splitUp);
            });
