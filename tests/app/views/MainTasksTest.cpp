@@ -362,6 +362,7 @@ TEST(MainTasksTest, AMoneyOutSplitAcrossTwoCategories) {
         EXPECT_EQ(Desk::heard().toStdString(), "Category · 1");
         EXPECT_EQ(news.detour(), "");
         EXPECT_EQ(news.last(), "Category · 1") << "a screen reader is told another name";
+        EXPECT_EQ(news.lastGone(), "");
         const struct {
             const char* category;
             const char* typed;
@@ -642,7 +643,12 @@ TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
     const std::size_t before = desk.store->workspace().entries.size();
     ASSERT_TRUE(desk.show(Screen::banking));
     ASSERT_TRUE(desk.tabTo("importStatement"));
-    desk.press(Qt::Key_Space);
+    {
+        // The sheet opens on its account, which a screen reader can read from there.
+        FocusNews opening;
+        desk.press(Qt::Key_Space);
+        EXPECT_EQ(opening.lastGone(), "");
+    }
     auto* sheet = qobject_cast<ImportStatementSheet*>(desk.layer().sheet());
     ASSERT_TRUE(sheet) << "Space on Import statement opened no import";
     ASSERT_TRUE(desk.within("importBank"));
