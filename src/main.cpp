@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QDBusConnection>
 #include <QTimer>
 
@@ -25,6 +23,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/store/AppLaunch.h"
+#include "app/store/MailProgram.h"
 #include "app/views/shell/ProgramSetting.h"
 #include "app/views/shell/QuitQuestion.h"
 #include "app/views/contacts/StatementPaper.h"
@@ -49,13 +48,13 @@ namespace {
 using namespace kelvo;
 
 // Opens the reminder message of the overdue invoice `documentID` in the desktop's mail program.
-void openReminderMail(const AppStore& store, const Uuid& documentID) {
+void openReminderMail(AppStore& store, const Uuid& documentID) {
     const Workspace& books = store.workspace();
     const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, documentID);
     if (!at) return;
-    if (const std::optional<std::string> address =
-            DocumentActions::reminderAddress(books, books.documents[*at], store.today()))
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
+    if (const std::optional<MailMessage> reminder =
+            DocumentActions::reminderMessage(books, books.documents[*at], store.today()))
+        MailProgram::open(store, *reminder);
 }
 
 // The interface language the preferences name; the desktop's choice without a home folder.

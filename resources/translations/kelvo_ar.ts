@@ -22549,6 +22549,30 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>كمية مثل %@ قد تُقرأ كسورًا عشرية أو آلافًا، ولا يوجد رقم آخر في الملف يبيّن ذلك: لذا تُستبعد هذه الصفوف.</translation>
     </message>
+    <message>
+        <source>Copy address</source>
+        <translation>نسخ العنوان</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>نسخ النص</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>تعذّر فتح برنامج بريد</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب إلى %@ من برنامج البريد الذي تستخدمه، بهذا النص:</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب إلى %@ من برنامج البريد الذي تستخدمه.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>صدرت برقم %@: الرقم %@ أُخذ في هذه الأثناء.</translation>
+    </message>
     <message numerus="yes">
         <source>%ld open [money in]</source>
         <translation>
@@ -22559,6 +22583,10 @@
             <numerusform>%ld مفتوحة</numerusform>
             <numerusform>%ld مفتوحة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ بسعر %@</translation>
     </message>
 </context>
 </TS>

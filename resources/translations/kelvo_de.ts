@@ -21645,12 +21645,40 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>Eine Menge wie %@ kann Dezimalstellen oder Tausender bedeuten, und keine andere Zahl der Datei zeigt, was gemeint ist: Diese Zeilen bleiben außen vor.</translation>
     </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>Kein E-Mail-Programm konnte geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>Auf diesem Computer öffnet kein Programm E-Mail-Links. Schreiben Sie an %@ aus dem E-Mail-Programm, das Sie verwenden, mit diesem Text:</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>Auf diesem Computer öffnet kein Programm E-Mail-Links. Schreiben Sie an %@ aus dem E-Mail-Programm, das Sie verwenden.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Ausgestellt als %@: %@ wurde zwischenzeitlich vergeben.</translation>
+    </message>
     <message numerus="yes">
         <source>%ld open [money in]</source>
         <translation>
             <numerusform>%ld offen</numerusform>
             <numerusform>%ld offen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ zu %@</translation>
     </message>
 </context>
 </TS>

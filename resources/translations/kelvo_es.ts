@@ -21645,12 +21645,40 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>Una cantidad como %@ puede leerse con decimales o en miles, y ningún otro número del archivo indica cuál: esas filas se dejan fuera.</translation>
     </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>No se pudo abrir un programa de correo</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>Ningún programa de este ordenador abre enlaces de correo. Escribe a %@ desde el programa de correo que uses, con este texto:</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>Ningún programa de este ordenador abre enlaces de correo. Escribe a %@ desde el programa de correo que uses.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Emitida como %@: %@ se usó mientras tanto.</translation>
+    </message>
     <message numerus="yes">
         <source>%ld open [money in]</source>
         <translation>
             <numerusform>%ld abierta</numerusform>
             <numerusform>%ld abiertas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ a %@</translation>
     </message>
 </context>
 </TS>

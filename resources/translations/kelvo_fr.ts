@@ -21645,12 +21645,40 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>Une quantité comme %@ peut se lire en décimales ou en milliers, et aucun autre nombre du fichier ne l’indique : ces lignes sont laissées de côté.</translation>
     </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l’adresse</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>Impossible d’ouvrir un logiciel de messagerie</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez à %@ depuis la messagerie que vous utilisez, avec ce texte :</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez à %@ depuis la messagerie que vous utilisez.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Émise sous le numéro %@ : %@ a été pris entre-temps.</translation>
+    </message>
     <message numerus="yes">
         <source>%ld open [money in]</source>
         <translation>
             <numerusform>%ld ouverte</numerusform>
             <numerusform>%ld ouvertes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ à %@</translation>
     </message>
 </context>
 </TS>

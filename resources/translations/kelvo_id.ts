@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>Investment gains</source>
-        <translation>Keuntungan investasi</translation>
+        <translation>Laba/rugi investasi</translation>
     </message>
     <message>
         <source>Investments</source>
@@ -8193,11 +8193,11 @@
     </message>
     <message>
         <source>Average cost</source>
-        <translation>Biaya rata-rata</translation>
+        <translation>Harga perolehan rata-rata</translation>
     </message>
     <message>
         <source>Average cost [per unit]</source>
-        <translation>Biaya rata-rata</translation>
+        <translation>Harga perolehan rata-rata</translation>
     </message>
     <message>
         <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
@@ -8469,11 +8469,11 @@
     </message>
     <message>
         <source>Realized gains</source>
-        <translation>Keuntungan terealisasi</translation>
+        <translation>Laba/rugi terealisasi</translation>
     </message>
     <message>
         <source>Realized gains and investment income</source>
-        <translation>Keuntungan terealisasi dan pendapatan investasi</translation>
+        <translation>Laba/rugi terealisasi dan pendapatan investasi</translation>
     </message>
     <message>
         <source>Receivables aging</source>
@@ -8529,7 +8529,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>Keuntungan belum terealisasi (aset investasi belum dijual) ada di Neraca dan Laba rugi, bukan di sini.</translation>
+        <translation>Laba/rugi belum terealisasi (aset investasi belum dijual) ada di Neraca dan Laba rugi, bukan di sini.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8629,7 +8629,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>keuntungan belum terealisasi ada di Neraca dan Laba rugi</translation>
+        <translation>laba/rugi belum terealisasi ada di Neraca dan Laba rugi</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -9399,7 +9399,7 @@
     </message>
     <message>
         <source>Cost</source>
-        <translation>Biaya</translation>
+        <translation>Harga perolehan</translation>
     </message>
     <message>
         <source>Cost of revenue</source>
@@ -9427,7 +9427,7 @@
     </message>
     <message>
         <source>Gain</source>
-        <translation>Keuntungan</translation>
+        <translation>Laba/rugi</translation>
     </message>
     <message>
         <source>Gross profit</source>
@@ -9451,11 +9451,11 @@
     </message>
     <message>
         <source>Less realized gains · counted in investing</source>
-        <translation>Dikurangi keuntungan terealisasi · dihitung di investasi</translation>
+        <translation>Dikurangi laba/rugi terealisasi · dihitung di investasi</translation>
     </message>
     <message>
         <source>Less unrealized gains · not cash</source>
-        <translation>Dikurangi keuntungan belum terealisasi · bukan kas</translation>
+        <translation>Dikurangi laba/rugi belum terealisasi · bukan kas</translation>
     </message>
     <message>
         <source>Matches the change in your bank balances</source>
@@ -9527,7 +9527,7 @@
     </message>
     <message>
         <source>Realized gains and income</source>
-        <translation>Keuntungan terealisasi dan pendapatan</translation>
+        <translation>Laba/rugi terealisasi dan pendapatan</translation>
     </message>
     <message>
         <source>Sales</source>
@@ -9583,7 +9583,7 @@
     </message>
     <message>
         <source>Total realized gains</source>
-        <translation>Total keuntungan terealisasi</translation>
+        <translation>Total laba/rugi terealisasi</translation>
     </message>
     <message>
         <source>Total you owe</source>
@@ -11565,7 +11565,7 @@
     </message>
     <message>
         <source>%@ at cost · no %@ rate</source>
-        <translation>%@ dengan nilai biaya · tidak ada kurs per %@</translation>
+        <translation>%@ pada harga perolehan · tidak ada kurs per %@</translation>
     </message>
     <message>
         <source>%@ not converted</source>
@@ -12349,15 +12349,15 @@
     </message>
     <message>
         <source>Charge</source>
-        <translation>Tagihan</translation>
+        <translation>Penarikan</translation>
     </message>
     <message>
         <source>Charges</source>
-        <translation>Tagihan</translation>
+        <translation>Penarikan</translation>
     </message>
     <message>
         <source>Charges ticked · %ld</source>
-        <translation>Tagihan dicentang · %ld</translation>
+        <translation>Penarikan dicentang · %ld</translation>
     </message>
     <message>
         <source>Close the books through %@…</source>
@@ -14519,7 +14519,7 @@
     </message>
     <message>
         <source>%@ on cost</source>
-        <translation>%@ dari biaya</translation>
+        <translation>%@ dari harga perolehan</translation>
     </message>
     <message>
         <source>%@ pts vs prior %ld mo</source>
@@ -14907,7 +14907,7 @@
     </message>
     <message>
         <source>Unrealized gain</source>
-        <translation>Keuntungan belum terealisasi</translation>
+        <translation>Laba/rugi belum terealisasi</translation>
     </message>
     <message>
         <source>Value · prices %@</source>
@@ -15533,7 +15533,7 @@
     </message>
     <message>
         <source>Unrealized gain on investments</source>
-        <translation>Keuntungan investasi yang belum terealisasi</translation>
+        <translation>Laba/rugi investasi belum terealisasi</translation>
     </message>
     <message>
         <source>What moves it</source>
@@ -17235,7 +17235,7 @@
     </message>
     <message>
         <source>%@ on %@ cost</source>
-        <translation>%@ dari biaya %@</translation>
+        <translation>%@ dari harga perolehan %@</translation>
     </message>
     <message>
         <source>%@ per %@</source>
@@ -17309,7 +17309,7 @@
     </message>
     <message>
         <source>At cost</source>
-        <translation>Nilai biaya</translation>
+        <translation>Harga perolehan</translation>
     </message>
     <message>
         <source>Average of what you paid</source>
@@ -17329,11 +17329,11 @@
     </message>
     <message>
         <source>Cost method</source>
-        <translation>Metode biaya</translation>
+        <translation>Metode harga perolehan</translation>
     </message>
     <message>
         <source>Cost · no price to update</source>
-        <translation>Biaya · tidak ada harga untuk diperbarui</translation>
+        <translation>Harga perolehan · tidak ada harga untuk diperbarui</translation>
     </message>
     <message>
         <source>Couldn’t delete the trade</source>
@@ -17433,7 +17433,7 @@
     </message>
     <message>
         <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
-        <translation>Jurnalnya ikut terhapus, dan penjualan berikutnya dari aset investasi ini diposting ulang dengan biaya baru. Anda dapat membatalkannya di Aktivitas.</translation>
+        <translation>Jurnalnya ikut terhapus, dan penjualan berikutnya dari aset investasi ini diposting ulang dengan harga perolehan baru. Anda dapat membatalkannya di Aktivitas.</translation>
     </message>
     <message>
         <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
@@ -17597,7 +17597,7 @@
     </message>
     <message>
         <source>The gap between the lines is your gain.</source>
-        <translation>Jarak antara kedua garis adalah keuntungan Anda.</translation>
+        <translation>Jarak antara kedua garis adalah laba/rugi Anda.</translation>
     </message>
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
@@ -17619,7 +17619,7 @@
     </message>
     <message>
         <source>Value vs cost</source>
-        <translation>Nilai vs biaya</translation>
+        <translation>Nilai vs harga perolehan</translation>
     </message>
     <message>
         <source>Valued at</source>
@@ -17627,11 +17627,11 @@
     </message>
     <message>
         <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
-        <translation>Dinilai pada biaya, jadi tidak ada harga yang perlu diperbarui. Penilaian yang Anda ketik hanya ditampilkan di sini sebagai informasi; pembukuan tetap memakai biaya sampai dijual.</translation>
+        <translation>Dinilai pada harga perolehan, jadi tidak ada harga yang perlu diperbarui. Penilaian yang Anda ketik hanya ditampilkan di sini sebagai informasi; pembukuan tetap memakai harga perolehan sampai dijual.</translation>
     </message>
     <message>
         <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
-        <translation>Dinilai pada biaya: pembukuan menyimpan %@ sampai dijual atau jatuh tempo. Harga hanya informasi dan tidak mengubah apa pun, jadi tidak pernah memberi peringatan saat sudah lama.</translation>
+        <translation>Dinilai pada harga perolehan: pembukuan menyimpan %@ sampai dijual atau jatuh tempo. Harga hanya informasi dan tidak mengubah apa pun, jadi tidak pernah memberi peringatan saat sudah lama.</translation>
     </message>
     <message>
         <source>What you paid · no market price</source>
@@ -17695,7 +17695,7 @@
     </message>
     <message>
         <source>on %@ cost</source>
-        <translation>dari biaya %@</translation>
+        <translation>dari harga perolehan %@</translation>
     </message>
     <message>
         <source>oz</source>
@@ -17767,7 +17767,7 @@
     </message>
     <message>
         <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
-        <translation>Pemecahan mengubah jumlah unit yang Anda miliki, bukan biayanya. Tidak ada jurnal yang diposting.</translation>
+        <translation>Pemecahan mengubah jumlah unit yang Anda miliki, bukan harga perolehannya. Tidak ada jurnal yang diposting.</translation>
     </message>
     <message>
         <source>Add what you held</source>
@@ -17799,11 +17799,11 @@
     </message>
     <message>
         <source>Cost of %@ · %@, %@ each</source>
-        <translation>Biaya %@ · %@, masing-masing %@</translation>
+        <translation>Harga perolehan %@ · %@, masing-masing %@</translation>
     </message>
     <message>
         <source>Cost of what you sell</source>
-        <translation>Biaya yang Anda jual</translation>
+        <translation>Harga perolehan yang Anda jual</translation>
     </message>
     <message>
         <source>Couldn’t record the sale</source>
@@ -17819,7 +17819,7 @@
     </message>
     <message>
         <source>Fees, added to the cost</source>
-        <translation>Biaya, ditambahkan ke biaya perolehan</translation>
+        <translation>Biaya, ditambahkan ke harga perolehan</translation>
     </message>
     <message>
         <source>Fix the quantity</source>
@@ -17851,7 +17851,7 @@
     </message>
     <message>
         <source>No entry: units change, cost stays</source>
-        <translation>Tanpa jurnal: unit berubah, biaya tetap</translation>
+        <translation>Tanpa jurnal: unit berubah, harga perolehan tetap</translation>
     </message>
     <message>
         <source>No rate for this date</source>
@@ -17923,7 +17923,7 @@
     </message>
     <message>
         <source>What they cost stays the same; the average cost per unit changes.</source>
-        <translation>Biayanya tetap sama; biaya rata-rata per unit berubah.</translation>
+        <translation>Harga perolehannya tetap sama; harga perolehan rata-rata per unit berubah.</translation>
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
@@ -17975,7 +17975,7 @@
     </message>
     <message>
         <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
-        <translation>%@ memakai biaya secara bawaan, diatur di Pengaturan investasi. Biaya tetap sebesar yang Anda bayar sampai dijual.</translation>
+        <translation>%@ memakai harga perolehan secara bawaan, diatur di Pengaturan investasi. Harga perolehan tetap sebesar yang Anda bayar sampai dijual.</translation>
     </message>
     <message>
         <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
@@ -18065,7 +18065,7 @@
     </message>
     <message>
         <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
-        <translation>Dinilai pada biaya, jadi harga ini hanya informasi dan tidak mengubah apa pun di pembukuan.</translation>
+        <translation>Dinilai pada harga perolehan, jadi harga ini hanya informasi dan tidak mengubah apa pun di pembukuan.</translation>
     </message>
     <message>
         <source>Month end revalues holdings at market with these prices.</source>
@@ -18077,7 +18077,7 @@
     </message>
     <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
-        <translation>Tidak dicantumkan: 1 aset investasi dinilai pada biaya (%@).</translation>
+        <translation>Tidak dicantumkan: 1 aset investasi dinilai pada harga perolehan (%@).</translation>
     </message>
     <message>
         <source>Prices dated</source>
@@ -18123,7 +18123,7 @@
     </message>
     <message>
         <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
-        <translation>7100 Laba dan rugi terealisasi · 7200 Laba dan rugi belum terealisasi</translation>
+        <translation>7100 Laba/rugi terealisasi · 7200 Laba/rugi belum terealisasi</translation>
     </message>
     <message>
         <source>Accounts it uses</source>
@@ -18131,15 +18131,15 @@
     </message>
     <message>
         <source>Always cost · no price</source>
-        <translation>Selalu biaya · tanpa harga</translation>
+        <translation>Selalu harga perolehan · tanpa harga</translation>
     </message>
     <message>
         <source>Average · cost %@ each</source>
-        <translation>Rata-rata · biaya %@ per unit</translation>
+        <translation>Rata-rata · harga perolehan %@ per unit</translation>
     </message>
     <message>
         <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
-        <translation>Rata-rata: setiap unit berbiaya rata-rata dari yang Anda bayar. Terlama dahulu: penjualan memakai pembelian paling awal lebih dulu (FIFO).</translation>
+        <translation>Rata-rata: harga perolehan setiap unit adalah rata-rata dari yang Anda bayar. Terlama dahulu: penjualan memakai pembelian paling awal lebih dulu (FIFO).</translation>
     </message>
     <message>
         <source>Example: %@, %@; sell %@</source>
@@ -18151,7 +18151,7 @@
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Nilai pasar: dinilai ulang setiap akhir bulan, laba belum terealisasi di 7200. Biaya: tetap sebesar yang Anda bayar sampai dijual; harganya hanya informasi dan tidak pernah memberi peringatan saat lama. Aset investasi dapat menimpa pilihan jenisnya.</translation>
+        <translation>Nilai pasar: dinilai ulang setiap akhir bulan, laba/rugi belum terealisasi di 7200. Harga perolehan: tetap sebesar yang Anda bayar sampai dijual; harganya hanya informasi dan tidak pernah memberi peringatan saat lama. Aset investasi dapat menimpa pilihan jenisnya.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18225,7 +18225,7 @@
     </message>
     <message>
         <source>Add investments at market value (those at cost count at what you paid)</source>
-        <translation>Tambahkan investasi pada nilai pasar (yang dinilai biaya dihitung sebesar yang Anda bayar)</translation>
+        <translation>Tambahkan investasi pada nilai pasar (yang dinilai pada harga perolehan dihitung sebesar yang Anda bayar)</translation>
     </message>
     <message>
         <source>Based on</source>
@@ -18601,7 +18601,7 @@
     </message>
     <message>
         <source>Realized Gains and Investment Income</source>
-        <translation>Keuntungan Terealisasi dan Pendapatan Investasi</translation>
+        <translation>Laba/Rugi Terealisasi dan Pendapatan Investasi</translation>
     </message>
     <message>
         <source>Receivables Aging</source>
@@ -18989,11 +18989,11 @@
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
-        <translation>Metode biaya: rata-rata, dari pengaturan investasi. Terlama dahulu akan memberi biaya %@ dan laba %@.</translation>
+        <translation>Metode harga perolehan: rata-rata, dari pengaturan investasi. Terlama dahulu akan memberi harga perolehan %@ dan laba/rugi %@.</translation>
     </message>
     <message>
         <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
-        <translation>Metode biaya: terlama dahulu, dari pengaturan investasi. Rata-rata akan memberi biaya %@ dan laba %@.</translation>
+        <translation>Metode harga perolehan: terlama dahulu, dari pengaturan investasi. Rata-rata akan memberi harga perolehan %@ dan laba/rugi %@.</translation>
     </message>
     <message>
         <source>Differs from the account balance by %@</source>
@@ -19033,7 +19033,7 @@
     </message>
     <message>
         <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
-        <translation>%@ memakai biaya secara bawaan, diatur di Pengaturan investasi. Biaya tetap sebesar yang Anda bayar sampai dijual.</translation>
+        <translation>%@ memakai harga perolehan secara bawaan, diatur di Pengaturan investasi. Harga perolehan tetap sebesar yang Anda bayar sampai dijual.</translation>
     </message>
     <message>
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
@@ -20362,7 +20362,7 @@
     <message numerus="yes">
         <source>Not listed: %ld holdings valued at cost (%@).</source>
         <translation>
-            <numerusform>Tidak dicantumkan: %ld aset investasi dinilai pada biaya (%@).</numerusform>
+            <numerusform>Tidak dicantumkan: %ld aset investasi dinilai pada harga perolehan (%@).</numerusform>
         </translation>
     </message>
     <message>
@@ -21031,7 +21031,7 @@
     </message>
     <message>
         <source>Realized gains and losses</source>
-        <translation>Laba rugi terealisasi</translation>
+        <translation>Laba/rugi terealisasi</translation>
     </message>
     <message>
         <source>Tax withheld on investment income</source>
@@ -21039,7 +21039,7 @@
     </message>
     <message>
         <source>Unrealized gains and losses</source>
-        <translation>Laba rugi belum terealisasi</translation>
+        <translation>Laba/rugi belum terealisasi</translation>
     </message>
     <message>
         <source>Value [worth]</source>
@@ -21167,7 +21167,7 @@
     </message>
     <message>
         <source>Realized gains account</source>
-        <translation>Akun laba terealisasi</translation>
+        <translation>Akun laba/rugi terealisasi</translation>
     </message>
     <message>
         <source>Report</source>
@@ -21215,7 +21215,7 @@
     </message>
     <message>
         <source>Unrealized gains account</source>
-        <translation>Akun laba belum terealisasi</translation>
+        <translation>Akun laba/rugi belum terealisasi</translation>
     </message>
     <message>
         <source>Value at the start</source>
@@ -21419,11 +21419,39 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>Jumlah seperti %@ bisa berarti desimal atau ribuan, dan tidak ada angka lain di file yang menunjukkan yang mana: baris tersebut tidak diimpor.</translation>
     </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Salin alamat</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Salin teks</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>Tidak dapat membuka program email</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>Tidak ada program di komputer ini yang membuka tautan email. Tulis ke %@ dari program email yang Anda gunakan, dengan teks ini:</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>Tidak ada program di komputer ini yang membuka tautan email. Tulis ke %@ dari program email yang Anda gunakan.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Diterbitkan sebagai %@: %@ sudah terpakai sementara itu.</translation>
+    </message>
     <message numerus="yes">
         <source>%ld open [money in]</source>
         <translation>
             <numerusform>%ld terbuka</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ pada %@</translation>
     </message>
 </context>
 </TS>

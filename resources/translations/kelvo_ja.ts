@@ -21419,11 +21419,39 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>%@ のような数量は小数とも千単位とも読め、ファイル内のほかの数値からも判断できないため、これらの行は取り込みません。</translation>
     </message>
+    <message>
+        <source>Copy address</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>テキストをコピー</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>メールソフトを開けませんでした</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>このコンピュータにはメールのリンクを開くプログラムがありません。お使いのメールソフトから %@ 宛てに、次のテキストで送ってください：</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>このコンピュータにはメールのリンクを開くプログラムがありません。お使いのメールソフトから %@ 宛てに送ってください。</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>%@ として発行しました：その間に %@ が使われていました。</translation>
+    </message>
     <message numerus="yes">
         <source>%ld open [money in]</source>
         <translation>
             <numerusform>未回収 %ld 件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@（%@）</translation>
     </message>
 </context>
 </TS>

@@ -18280,7 +18280,7 @@
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
-        <translation>4800 Rendimentos de investimentos · dividendos, cupons, juros, staking, aluguel</translation>
+        <translation>4800 Receitas de investimentos · dividendos, cupons, juros, staking, aluguel</translation>
     </message>
     <message>
         <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
@@ -21645,12 +21645,40 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>Uma quantidade como %@ pode ser lida com casas decimais ou em milhares, e nenhum outro número do arquivo mostra qual: essas linhas ficam de fora.</translation>
     </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar endereço</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>Não foi possível abrir um programa de e-mail</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>Nenhum programa neste computador abre links de e-mail. Escreva para %@ no programa de e-mail que você usa, com este texto:</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>Nenhum programa neste computador abre links de e-mail. Escreva para %@ no programa de e-mail que você usa.</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>Emitida como %@: %@ foi usado nesse meio-tempo.</translation>
+    </message>
     <message numerus="yes">
         <source>%ld open [money in]</source>
         <translation>
             <numerusform>%ld em aberto</numerusform>
             <numerusform>%ld em aberto</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@ a %@</translation>
     </message>
 </context>
 </TS>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Couldn’t bill the payment plan terms</source>
-        <translation>无法开具付款计划的分期账单</translation>
+        <translation>无法开具付款计划的分期发票</translation>
     </message>
     <message>
         <source>All time</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Bills</source>
-        <translation>账单</translation>
+        <translation>供应商账单</translation>
     </message>
     <message>
         <source>Books</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>Investment gains</source>
-        <translation>投资收益</translation>
+        <translation>投资损益</translation>
     </message>
     <message>
         <source>Investments</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Investments [account group]</source>
-        <translation>投资性资产</translation>
+        <translation>交易性金融资产</translation>
     </message>
     <message>
         <source>Invoices</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Bills made: %@.</source>
-        <translation>已生成账单：%@。</translation>
+        <translation>已生成供应商账单：%@。</translation>
     </message>
     <message>
         <source>Entries created: %ld</source>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>Buy, sell, income or fee</source>
-        <translation>买入、卖出、收益或费用</translation>
+        <translation>买入、卖出、收入或费用</translation>
     </message>
     <message>
         <source>Can do</source>
@@ -1551,7 +1551,7 @@
     </message>
     <message>
         <source>Invoices &amp; bills</source>
-        <translation>发票与账单</translation>
+        <translation>发票与供应商账单</translation>
     </message>
     <message>
         <source>Entries</source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>New bill</source>
-        <translation>新建账单</translation>
+        <translation>新建供应商账单</translation>
     </message>
     <message>
         <source>New recurring item</source>
@@ -1703,7 +1703,7 @@
     </message>
     <message>
         <source>%@ isn’t linked to any bill</source>
-        <translation>%@ 未关联任何账单</translation>
+        <translation>%@ 未关联任何供应商账单</translation>
     </message>
     <message>
         <source>%@ isn’t linked to any invoice</source>
@@ -1779,7 +1779,7 @@
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
-        <translation>五种类型的账户，按大多数企业的报表方式分组。可随时重命名、添加或归档账户；记录交易、发票和账单后，余额会自动填入。</translation>
+        <translation>五种类型的账户，按大多数企业的报表方式分组。可随时重命名、添加或归档账户；记录交易、发票和供应商账单后，余额会自动填入。</translation>
     </message>
     <message>
         <source>Add account</source>
@@ -1855,7 +1855,7 @@
     </message>
     <message>
         <source>Bills post what you owe suppliers to this account.</source>
-        <translation>账单会将你欠供应商的款项记入此账户。</translation>
+        <translation>供应商账单会将你欠供应商的款项记入此账户。</translation>
     </message>
     <message>
         <source>Card</source>
@@ -1927,7 +1927,7 @@
     </message>
     <message>
         <source>Doesn’t match open bills</source>
-        <translation>与未结账单不符</translation>
+        <translation>与未结供应商账单不符</translation>
     </message>
     <message>
         <source>Doesn’t match open invoices</source>
@@ -2227,7 +2227,7 @@
     </message>
     <message>
         <source>Used by bills</source>
-        <translation>账单使用</translation>
+        <translation>供应商账单使用</translation>
     </message>
     <message>
         <source>Used by invoices</source>
@@ -2438,7 +2438,7 @@
     <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
         <translation>
-            <numerusform>%ld 张账单仍未结清（%@），位于 %@。</numerusform>
+            <numerusform>%ld 张供应商账单仍未结清（%@），位于 %@。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2449,7 +2449,7 @@
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
-        <translation>1 张账单仍未结清（%@），位于 %@。</translation>
+        <translation>1 张供应商账单仍未结清（%@），位于 %@。</translation>
     </message>
     <message>
         <source>1 invoice is still open (%@) on %@.</source>
@@ -2457,7 +2457,7 @@
     </message>
     <message>
         <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
-        <translation>已开出的账单仍在 %@ 上结算：其付款、退款和贷项通知单会冲销开票时的账户。</translation>
+        <translation>已开出的供应商账单仍在 %@ 上结算：其付款、退款和贷项通知单会冲销开票时的账户。</translation>
     </message>
     <message>
         <source>Choose account</source>
@@ -2469,7 +2469,7 @@
     </message>
     <message>
         <source>From now on, every new bill posts what you owe to %@.</source>
-        <translation>从现在起，每张新账单都会将你的欠款记入 %@。</translation>
+        <translation>从现在起，每张新供应商账单都会将你的欠款记入 %@。</translation>
     </message>
     <message>
         <source>From now on, every new invoice posts what the customer owes to %@.</source>
@@ -2513,11 +2513,11 @@
     </message>
     <message>
         <source>Use %@ for bills</source>
-        <translation>将 %@ 用于账单</translation>
+        <translation>将 %@ 用于供应商账单</translation>
     </message>
     <message>
         <source>Use %@ for bills?</source>
-        <translation>将 %@ 用于账单？</translation>
+        <translation>将 %@ 用于供应商账单？</translation>
     </message>
     <message>
         <source>Use %@ for exchange gains and losses?</source>
@@ -2633,11 +2633,11 @@
     </message>
     <message>
         <source>Bill</source>
-        <translation>账单</translation>
+        <translation>供应商账单</translation>
     </message>
     <message>
         <source>Bill from %@</source>
-        <translation>来自 %@ 的账单</translation>
+        <translation>来自 %@ 的供应商账单</translation>
     </message>
     <message>
         <source>Billed in full on %@, paid in parts</source>
@@ -2941,7 +2941,7 @@
     </message>
     <message>
         <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
-        <translation>直接记入此账户的分录不属于任何账单，因此永远不会显示为待付款项。</translation>
+        <translation>直接记入此账户的分录不属于任何供应商账单，因此永远不会显示为待付款项。</translation>
     </message>
     <message>
         <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
@@ -2953,7 +2953,7 @@
     </message>
     <message>
         <source>Matches open bills</source>
-        <translation>与未结账单一致</translation>
+        <translation>与未结供应商账单一致</translation>
     </message>
     <message>
         <source>Matches open invoices</source>
@@ -2965,7 +2965,7 @@
     </message>
     <message>
         <source>Open bills</source>
-        <translation>未结账单</translation>
+        <translation>未结供应商账单</translation>
     </message>
     <message>
         <source>Open invoices</source>
@@ -3475,7 +3475,7 @@
     </message>
     <message>
         <source>%@ bill due %@</source>
-        <translation>%1$@ 的账单 %2$@ 到期</translation>
+        <translation>%1$@ 的供应商账单 %2$@ 到期</translation>
     </message>
     <message>
         <source>%@ days</source>
@@ -3691,7 +3691,7 @@
     </message>
     <message>
         <source>Repeating bill due: %@</source>
-        <translation>定期账单到期：%@</translation>
+        <translation>定期供应商账单到期：%@</translation>
     </message>
     <message>
         <source>Repeating invoice due: %@</source>
@@ -4095,7 +4095,7 @@
     </message>
     <message>
         <source>Spend, bill payment or withdrawal</source>
-        <translation>支出、账单付款或取款</translation>
+        <translation>支出、供应商账单付款或取款</translation>
     </message>
     <message>
         <source>Split · %@ +%ld</source>
@@ -4244,7 +4244,7 @@
     <message numerus="yes">
         <source>%ld bills</source>
         <translation>
-            <numerusform>%ld 张账单</numerusform>
+            <numerusform>%ld 张供应商账单</numerusform>
         </translation>
     </message>
     <message>
@@ -4417,7 +4417,7 @@
     </message>
     <message>
         <source>Bill date</source>
-        <translation>账单日期</translation>
+        <translation>供应商账单日期</translation>
     </message>
     <message>
         <source>Bill each term on its date</source>
@@ -4465,7 +4465,7 @@
     </message>
     <message>
         <source>Correct an issued bill</source>
-        <translation>更正已录入的账单</translation>
+        <translation>更正已录入的供应商账单</translation>
     </message>
     <message>
         <source>Correct an issued invoice</source>
@@ -4647,11 +4647,11 @@
     </message>
     <message>
         <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
-        <translation>账单到达时录入，付款时再记录付款。</translation>
+        <translation>供应商账单到达时录入，付款时再记录付款。</translation>
     </message>
     <message>
         <source>Enter bill</source>
-        <translation>录入账单</translation>
+        <translation>录入供应商账单</translation>
     </message>
     <message>
         <source>Enter vendor credit</source>
@@ -4711,7 +4711,7 @@
     </message>
     <message>
         <source>For bill</source>
-        <translation>对应账单</translation>
+        <translation>对应供应商账单</translation>
     </message>
     <message>
         <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
@@ -4869,11 +4869,11 @@
     </message>
     <message>
         <source>No bills match</source>
-        <translation>没有匹配的账单</translation>
+        <translation>没有匹配的供应商账单</translation>
     </message>
     <message>
         <source>No bills yet</source>
-        <translation>还没有账单</translation>
+        <translation>还没有供应商账单</translation>
     </message>
     <message>
         <source>No customer</source>
@@ -4913,7 +4913,7 @@
     </message>
     <message>
         <source>Note on the bill</source>
-        <translation>账单备注</translation>
+        <translation>供应商账单备注</translation>
     </message>
     <message>
         <source>Note on the invoice</source>
@@ -5145,7 +5145,7 @@
     </message>
     <message>
         <source>Repeat this bill…</source>
-        <translation>重复此账单…</translation>
+        <translation>重复此供应商账单…</translation>
     </message>
     <message>
         <source>Repeat this invoice…</source>
@@ -5157,11 +5157,11 @@
     </message>
     <message>
         <source>Repeating bills · next 30 days</source>
-        <translation>定期账单 · 未来 30 天</translation>
+        <translation>定期供应商账单 · 未来 30 天</translation>
     </message>
     <message>
         <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
-        <translation>非账单的定期付款（如工资，每月 %@）在“定期项目”中。</translation>
+        <translation>非供应商账单的定期付款（如工资，每月 %@）在“定期项目”中。</translation>
     </message>
     <message>
         <source>Request</source>
@@ -5757,7 +5757,7 @@
     </message>
     <message>
         <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
-        <translation>录入账单时已记为费用。再次记为费用会重复计算。</translation>
+        <translation>录入供应商账单时已记为费用。再次记为费用会重复计算。</translation>
     </message>
     <message>
         <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
@@ -5929,7 +5929,7 @@
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the bill.</source>
-        <translation>这是 %@ 的付款。请在账单上更改或移除。</translation>
+        <translation>这是 %@ 的付款。请在供应商账单上更改或移除。</translation>
     </message>
     <message>
         <source>This is a payment on %@. Change or remove it on the invoice.</source>
@@ -5937,7 +5937,7 @@
     </message>
     <message>
         <source>This is posted by %@. Change it on the bill.</source>
-        <translation>这由 %@ 过账。请在账单上更改。</translation>
+        <translation>这由 %@ 过账。请在供应商账单上更改。</translation>
     </message>
     <message>
         <source>This is posted by %@. Change it on the invoice.</source>
@@ -6355,7 +6355,7 @@
     </message>
     <message>
         <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
-        <translation>费用由 Kelvo 根据各服务商对每条消息的报告计算。以服务商的账单为准。</translation>
+        <translation>费用由 Kelvo 根据各服务商对每条消息的报告计算。以服务商的计费为准。</translation>
     </message>
     <message>
         <source>Costs can’t be counted</source>
@@ -6419,7 +6419,7 @@
     </message>
     <message>
         <source>Draft a bill from a receipt</source>
-        <translation>根据收据起草一张账单</translation>
+        <translation>根据收据起草一张供应商账单</translation>
     </message>
     <message>
         <source>Draft a payment reminder</source>
@@ -6427,7 +6427,7 @@
     </message>
     <message>
         <source>Draft an entry for a bill I paid</source>
-        <translation>为我已支付的账单起草一笔分录</translation>
+        <translation>为我已支付的供应商账单起草一笔分录</translation>
     </message>
     <message>
         <source>Explain this month’s profit</source>
@@ -7034,7 +7034,7 @@
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
-            <numerusform>%ld 张账单，已登记（记入账簿）</numerusform>
+            <numerusform>%ld 张供应商账单，已登记（记入账簿）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7058,7 +7058,7 @@
     <message numerus="yes">
         <source>%ld draft bills</source>
         <translation>
-            <numerusform>%ld 张账单草稿</numerusform>
+            <numerusform>%ld 张供应商账单草稿</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7153,7 +7153,7 @@
     </message>
     <message>
         <source>1 bill entered</source>
-        <translation>已登记 1 张账单</translation>
+        <translation>已登记 1 张供应商账单</translation>
     </message>
     <message>
         <source>1 draft entry to confirm in Transactions</source>
@@ -7161,7 +7161,7 @@
     </message>
     <message>
         <source>1 draft invoice or bill</source>
-        <translation>1 张发票或账单草稿</translation>
+        <translation>1 张发票或供应商账单草稿</translation>
     </message>
     <message>
         <source>1 entry recorded now</source>
@@ -7211,7 +7211,7 @@
     </message>
     <message>
         <source>All in Bills</source>
-        <translation>全部在“账单”中</translation>
+        <translation>全部在“供应商账单”中</translation>
     </message>
     <message>
         <source>All in Invoices</source>
@@ -7339,7 +7339,7 @@
     </message>
     <message>
         <source>Each bill (%@)</source>
-        <translation>每张账单（%@）</translation>
+        <translation>每张供应商账单（%@）</translation>
     </message>
     <message>
         <source>Each invoice (%@)</source>
@@ -7467,7 +7467,7 @@
     </message>
     <message>
         <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
-        <translation>来自账单：以分录而非账单记录的费用，例如工资、清洁和用卡支付的软件。</translation>
+        <translation>来自供应商账单：以分录而非供应商账单记录的费用，例如工资、清洁和用卡支付的软件。</translation>
     </message>
     <message>
         <source>If it falls on a weekend</source>
@@ -7511,7 +7511,7 @@
     </message>
     <message>
         <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
-        <translation>在每个日期生成一笔分录、一张发票或一张账单。第一个日期之前不会生成任何内容。</translation>
+        <translation>在每个日期生成一笔分录、一张发票或一张供应商账单。第一个日期之前不会生成任何内容。</translation>
     </message>
     <message>
         <source>Monday after</source>
@@ -7671,7 +7671,7 @@
     </message>
     <message>
         <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
-        <translation>工资、费用、你账户之间的转账。供应商的费用用账单可以跟踪你的欠款。</translation>
+        <translation>工资、费用、你账户之间的转账。供应商的费用用供应商账单可以跟踪你的欠款。</translation>
     </message>
     <message>
         <source>Posted</source>
@@ -7719,7 +7719,7 @@
     </message>
     <message>
         <source>Repeating bill</source>
-        <translation>定期账单</translation>
+        <translation>定期供应商账单</translation>
     </message>
     <message>
         <source>Repeating entry</source>
@@ -7835,7 +7835,7 @@
     </message>
     <message>
         <source>Waits in Bills as a draft.</source>
-        <translation>在“账单”中作为草稿等待。</translation>
+        <translation>在“供应商账单”中作为草稿等待。</translation>
     </message>
     <message>
         <source>Waits in Invoices as a draft.</source>
@@ -7891,23 +7891,23 @@
     </message>
     <message>
         <source>bill %@, draft</source>
-        <translation>账单 %@，草稿</translation>
+        <translation>供应商账单 %@，草稿</translation>
     </message>
     <message>
         <source>bill %@, entered</source>
-        <translation>账单 %@，已登记</translation>
+        <translation>供应商账单 %@，已登记</translation>
     </message>
     <message>
         <source>bill %@, entered (posts to the books)</source>
-        <translation>账单 %@，已登记（记入账簿）</translation>
+        <translation>供应商账单 %@，已登记（记入账簿）</translation>
     </message>
     <message>
         <source>bill, draft</source>
-        <translation>账单，草稿</translation>
+        <translation>供应商账单，草稿</translation>
     </message>
     <message>
         <source>bill, entered</source>
-        <translation>账单，已登记</translation>
+        <translation>供应商账单，已登记</translation>
     </message>
     <message>
         <source>day</source>
@@ -7993,11 +7993,11 @@
     </message>
     <message>
         <source>makes a bill and enters it</source>
-        <translation>生成账单并登记</translation>
+        <translation>生成供应商账单并登记</translation>
     </message>
     <message>
         <source>makes a draft bill for you</source>
-        <translation>为你生成账单草稿</translation>
+        <translation>为你生成供应商账单草稿</translation>
     </message>
     <message>
         <source>makes a draft invoice for you</source>
@@ -8185,7 +8185,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>开具发票或录入账单后，账龄分析会列出客户欠你的款项以及你欠供应商的款项。</translation>
+        <translation>开具发票或录入供应商账单后，账龄分析会列出客户欠你的款项以及你欠供应商的款项。</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8233,7 +8233,7 @@
     </message>
     <message>
         <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
-        <translation>本报表的收付实现制由相同分录计算：发票和账单在付款时按已付比例计入。账簿不会改变。</translation>
+        <translation>本报表的收付实现制由相同分录计算：发票和供应商账单在付款时按已付比例计入。账簿不会改变。</translation>
     </message>
     <message>
         <source>Cash basis · income when it is received, expenses when they are paid</source>
@@ -8381,7 +8381,7 @@
     </message>
     <message>
         <source>Nothing sold or earned on investments yet.</source>
-        <translation>尚无投资出售或收益。</translation>
+        <translation>尚无投资出售或收入。</translation>
     </message>
     <message>
         <source>Off by %@ against the banks</source>
@@ -8469,11 +8469,11 @@
     </message>
     <message>
         <source>Realized gains</source>
-        <translation>已实现收益</translation>
+        <translation>已实现损益</translation>
     </message>
     <message>
         <source>Realized gains and investment income</source>
-        <translation>已实现收益与投资收入</translation>
+        <translation>已实现损益与投资收入</translation>
     </message>
     <message>
         <source>Receivables aging</source>
@@ -8497,7 +8497,7 @@
     </message>
     <message>
         <source>Supplier · bill</source>
-        <translation>供应商 · 账单</translation>
+        <translation>供应商 · 供应商账单</translation>
     </message>
     <message>
         <source>Tax withheld</source>
@@ -8525,11 +8525,11 @@
     </message>
     <message>
         <source>Unpaid bills</source>
-        <translation>未付账单</translation>
+        <translation>未付供应商账单</translation>
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>未实现收益（未出售的持仓）在资产负债表和利润表中，不在此处。</translation>
+        <translation>未实现损益（未出售的持仓）在资产负债表和利润表中，不在此处。</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8629,7 +8629,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>未实现收益在资产负债表和利润表中</translation>
+        <translation>未实现损益在资产负债表和利润表中</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -8807,7 +8807,7 @@
     </message>
     <message>
         <source>Due · invoice or bill</source>
-        <translation>到期 · 发票或账单</translation>
+        <translation>到期 · 发票或供应商账单</translation>
     </message>
     <message>
         <source>Expected</source>
@@ -8947,7 +8947,7 @@
     </message>
     <message>
         <source>bill</source>
-        <translation>账单</translation>
+        <translation>供应商账单</translation>
     </message>
     <message>
         <source>booked net</source>
@@ -9021,7 +9021,7 @@
     </message>
     <message>
         <source>Add customers and vendors to tag entries, invoices and bills.</source>
-        <translation>添加客户和供应商，即可标记分录、发票和账单。</translation>
+        <translation>添加客户和供应商，即可标记分录、发票和供应商账单。</translation>
     </message>
     <message>
         <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
@@ -9033,7 +9033,7 @@
     </message>
     <message>
         <source>Billed this year</source>
-        <translation>今年账单金额</translation>
+        <translation>今年供应商账单金额</translation>
     </message>
     <message>
         <source>Close through</source>
@@ -9297,7 +9297,7 @@
     </message>
     <message>
         <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
-        <translation>使用适用于你业务的税率。用此税码标记发票、账单或工资明细行。</translation>
+        <translation>使用适用于你业务的税率。用此税码标记发票、供应商账单或工资明细行。</translation>
     </message>
     <message>
         <source>Usual account</source>
@@ -9427,7 +9427,7 @@
     </message>
     <message>
         <source>Gain</source>
-        <translation>收益</translation>
+        <translation>盈亏</translation>
     </message>
     <message>
         <source>Gross profit</source>
@@ -9451,11 +9451,11 @@
     </message>
     <message>
         <source>Less realized gains · counted in investing</source>
-        <translation>减：已实现收益 · 计入投资活动</translation>
+        <translation>减：已实现损益 · 计入投资活动</translation>
     </message>
     <message>
         <source>Less unrealized gains · not cash</source>
-        <translation>减：未实现收益 · 非现金</translation>
+        <translation>减：未实现损益 · 非现金</translation>
     </message>
     <message>
         <source>Matches the change in your bank balances</source>
@@ -9527,7 +9527,7 @@
     </message>
     <message>
         <source>Realized gains and income</source>
-        <translation>已实现收益和收入</translation>
+        <translation>已实现损益和收入</translation>
     </message>
     <message>
         <source>Sales</source>
@@ -9583,7 +9583,7 @@
     </message>
     <message>
         <source>Total realized gains</source>
-        <translation>已实现收益合计</translation>
+        <translation>已实现损益合计</translation>
     </message>
     <message>
         <source>Total you owe</source>
@@ -9959,7 +9959,7 @@
     </message>
     <message>
         <source>Add sales tax, VAT or GST, tax on purchases, or withholding. Tag lines with them on invoices, bills and transactions.</source>
-        <translation>添加销售税、增值税或 GST、进项税或预扣税，并在发票、账单和交易的行上标记。</translation>
+        <translation>添加销售税、增值税或 GST、进项税或预扣税，并在发票、供应商账单和交易的行上标记。</translation>
     </message>
     <message>
         <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
@@ -10657,7 +10657,7 @@
     </message>
     <message>
         <source>Approved · bill entered</source>
-        <translation>已批准 · 账单已录入</translation>
+        <translation>已批准 · 供应商账单已录入</translation>
     </message>
     <message>
         <source>Approved · entry posted</source>
@@ -10709,7 +10709,7 @@
     </message>
     <message>
         <source>Bill entered</source>
-        <translation>账单已录入</translation>
+        <translation>供应商账单已录入</translation>
     </message>
     <message>
         <source>Can’t undo: %@</source>
@@ -10829,7 +10829,7 @@
     </message>
     <message>
         <source>Draft bill</source>
-        <translation>账单草稿</translation>
+        <translation>供应商账单草稿</translation>
     </message>
     <message>
         <source>Draft entry</source>
@@ -10853,7 +10853,7 @@
     </message>
     <message>
         <source>Drafted an invoice or bill</source>
-        <translation>已起草发票或账单</translation>
+        <translation>已起草发票或供应商账单</translation>
     </message>
     <message>
         <source>Drafting an entry</source>
@@ -10861,7 +10861,7 @@
     </message>
     <message>
         <source>Drafting an invoice or bill</source>
-        <translation>正在起草发票或账单</translation>
+        <translation>正在起草发票或供应商账单</translation>
     </message>
     <message>
         <source>Due %@</source>
@@ -10959,7 +10959,7 @@
     </message>
     <message>
         <source>Looked at invoices and bills</source>
-        <translation>已查看发票和账单</translation>
+        <translation>已查看发票和供应商账单</translation>
     </message>
     <message>
         <source>Looking at accounts</source>
@@ -10971,7 +10971,7 @@
     </message>
     <message>
         <source>Looking at invoices and bills</source>
-        <translation>正在查看发票和账单</translation>
+        <translation>正在查看发票和供应商账单</translation>
     </message>
     <message>
         <source>Low</source>
@@ -11023,7 +11023,7 @@
     </message>
     <message>
         <source>No bill is overdue now.</source>
-        <translation>目前没有逾期账单。</translation>
+        <translation>目前没有逾期供应商账单。</translation>
     </message>
     <message>
         <source>No chat matches.</source>
@@ -11075,7 +11075,7 @@
     </message>
     <message>
         <source>Open in Bills</source>
-        <translation>在账单中打开</translation>
+        <translation>在供应商账单中打开</translation>
     </message>
     <message>
         <source>Open in Invoices</source>
@@ -11087,7 +11087,7 @@
     </message>
     <message>
         <source>Overdue bills</source>
-        <translation>逾期账单</translation>
+        <translation>逾期供应商账单</translation>
     </message>
     <message>
         <source>Overdue invoices</source>
@@ -11337,7 +11337,7 @@
     </message>
     <message>
         <source>Voided an invoice or bill</source>
-        <translation>已作废发票或账单</translation>
+        <translation>已作废发票或供应商账单</translation>
     </message>
     <message>
         <source>Voiding an entry</source>
@@ -11345,7 +11345,7 @@
     </message>
     <message>
         <source>Voiding an invoice or bill</source>
-        <translation>正在作废发票或账单</translation>
+        <translation>正在作废发票或供应商账单</translation>
     </message>
     <message>
         <source>Waiting for you · %@</source>
@@ -11353,7 +11353,7 @@
     </message>
     <message>
         <source>Waiting for you · enter bill</source>
-        <translation>等待你处理 · 录入账单</translation>
+        <translation>等待你处理 · 录入供应商账单</translation>
     </message>
     <message>
         <source>Waiting for you · issue invoice</source>
@@ -12863,7 +12863,7 @@
     </message>
     <message>
         <source>Accounts used by invoices and bills</source>
-        <translation>发票和账单使用的账户</translation>
+        <translation>发票和供应商账单使用的账户</translation>
     </message>
     <message>
         <source>Added</source>
@@ -12967,7 +12967,7 @@
     </message>
     <message>
         <source>Issued bill %@</source>
-        <translation>录入了账单 %@</translation>
+        <translation>录入了供应商账单 %@</translation>
     </message>
     <message>
         <source>Issued invoice %@</source>
@@ -13263,7 +13263,7 @@
     </message>
     <message>
         <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
-        <translation>每个账户、发票和账单都可以使用下列任意货币。报表、预算和目标以你的报告货币显示。</translation>
+        <translation>每个账户、发票和供应商账单都可以使用下列任意货币。报表、预算和目标以你的报告货币显示。</translation>
     </message>
     <message>
         <source>Give it a prefix, like INV-.</source>
@@ -13271,7 +13271,7 @@
     </message>
     <message>
         <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
-        <translation>新发票、账单和日记账分录的编号方式。编号从不重复，这是大多数国家税务机关的要求。</translation>
+        <translation>新发票、供应商账单和日记账分录的编号方式。编号从不重复，这是大多数国家税务机关的要求。</translation>
     </message>
     <message>
         <source>Last %@</source>
@@ -13517,7 +13517,7 @@
     </message>
     <message>
         <source>Bills to pay</source>
-        <translation>待付账单</translation>
+        <translation>待付供应商账单</translation>
     </message>
     <message>
         <source>Changes an agent made while Kelvo isn’t in front</source>
@@ -13533,7 +13533,7 @@
     </message>
     <message>
         <source>Days before a bill’s due date, so it’s paid on time</source>
-        <translation>账单到期前几天提醒，以便按时付款</translation>
+        <translation>供应商账单到期前几天提醒，以便按时付款</translation>
     </message>
     <message>
         <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
@@ -13593,7 +13593,7 @@
     </message>
     <message>
         <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
-        <translation>待创建的定期发票和账单、草稿状态的分录以及设置了提醒的项目：前一天或当天</translation>
+        <translation>待创建的定期发票和供应商账单、草稿状态的分录以及设置了提醒的项目：前一天或当天</translation>
     </message>
     <message>
         <source>Tax deadlines</source>
@@ -14907,7 +14907,7 @@
     </message>
     <message>
         <source>Unrealized gain</source>
-        <translation>未实现收益</translation>
+        <translation>未实现损益</translation>
     </message>
     <message>
         <source>Value · prices %@</source>
@@ -15279,7 +15279,7 @@
     </message>
     <message>
         <source>Investment income this year</source>
-        <translation>今年投资收益</translation>
+        <translation>今年投资收入</translation>
     </message>
     <message>
         <source>Investments value</source>
@@ -15533,7 +15533,7 @@
     </message>
     <message>
         <source>Unrealized gain on investments</source>
-        <translation>投资未实现收益</translation>
+        <translation>投资未实现损益</translation>
     </message>
     <message>
         <source>What moves it</source>
@@ -15737,7 +15737,7 @@
     </message>
     <message>
         <source>Bills due</source>
-        <translation>到期账单</translation>
+        <translation>到期供应商账单</translation>
     </message>
     <message>
         <source>Budgets</source>
@@ -16033,7 +16033,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates</source>
-        <translation>未结发票和账单按到期日计</translation>
+        <translation>未结发票和供应商账单按到期日计</translation>
     </message>
     <message>
         <source>Operating</source>
@@ -16867,7 +16867,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
-        <translation>未结发票和账单按到期日计入；逾期的计入第一个月。</translation>
+        <translation>未结发票和供应商账单按到期日计入；逾期的计入第一个月。</translation>
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>
@@ -17417,7 +17417,7 @@
     </message>
     <message>
         <source>Income · %@</source>
-        <translation>收益 · %@</translation>
+        <translation>投资收入 · %@</translation>
     </message>
     <message>
         <source>Interest</source>
@@ -17525,7 +17525,7 @@
     </message>
     <message>
         <source>Realized gain</source>
-        <translation>已实现收益</translation>
+        <translation>已实现盈利</translation>
     </message>
     <message>
         <source>Realized loss</source>
@@ -17597,7 +17597,7 @@
     </message>
     <message>
         <source>The gap between the lines is your gain.</source>
-        <translation>两条线之间的差距就是你的收益。</translation>
+        <translation>两条线之间的差距就是你的盈亏。</translation>
     </message>
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
@@ -17607,7 +17607,7 @@
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
-        <translation>其 %@ 年的收益与收入仍计入上方合计。</translation>
+        <translation>其 %@ 年的损益与收入仍计入上方合计。</translation>
     </message>
     <message>
         <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
@@ -17667,7 +17667,7 @@
     </message>
     <message>
         <source>gain %@</source>
-        <translation>收益 %@</translation>
+        <translation>盈利 %@</translation>
     </message>
     <message>
         <source>interest so far</source>
@@ -17859,7 +17859,7 @@
     </message>
     <message>
         <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
-        <translation>可选。按市值估值时以此金额入账；与所付金额的差额计入期初权益，而非本年收益。</translation>
+        <translation>可选。按市值估值时以此金额入账；与所付金额的差额计入期初权益，而非本年损益。</translation>
     </message>
     <message>
         <source>Other investments</source>
@@ -17927,7 +17927,7 @@
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>这些账簿开始之前你已持有的资产。以期初余额调整为对方科目入账：不涉及现金，首月也不会出现收益。</translation>
+        <translation>这些账簿开始之前你已持有的资产。以期初余额调整为对方科目入账：不涉及现金，首月也不会出现损益。</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -18025,7 +18025,7 @@
     </message>
     <message>
         <source>Made for you the first time, under 1600 Investments.</source>
-        <translation>首次会自动在 1600 投资性资产 下创建。</translation>
+        <translation>首次会自动在 1600 交易性金融资产 下创建。</translation>
     </message>
     <message>
         <source>Pays</source>
@@ -18115,15 +18115,15 @@
     </message>
     <message>
         <source>1600 Investments · one account per type you use</source>
-        <translation>1600 投资性资产 · 每种使用的类型一个账户</translation>
+        <translation>1600 交易性金融资产 · 每种使用的类型一个账户</translation>
     </message>
     <message>
         <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
-        <translation>4800 投资收益 · 股息、票息、利息、质押、租金</translation>
+        <translation>4800 投资收入 · 股息、票息、利息、质押、租金</translation>
     </message>
     <message>
         <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
-        <translation>7100 已实现损益 · 7200 未实现损益</translation>
+        <translation>7100 已实现损益 · 7200 公允价值变动损益</translation>
     </message>
     <message>
         <source>Accounts it uses</source>
@@ -18151,7 +18151,7 @@
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>市值：每月末重估，未实现收益计入 7200。成本：卖出前保持所付金额；价格仅供参考，过期也不提醒。单个持仓可覆盖其类型的设置。</translation>
+        <translation>市值：每月末重估，未实现损益计入 7200。成本：卖出前保持所付金额；价格仅供参考，过期也不提醒。单个持仓可覆盖其类型的设置。</translation>
     </message>
     <message>
         <source>then</source>
@@ -18601,7 +18601,7 @@
     </message>
     <message>
         <source>Realized Gains and Investment Income</source>
-        <translation>已实现收益与投资收入</translation>
+        <translation>已实现损益与投资收入</translation>
     </message>
     <message>
         <source>Receivables Aging</source>
@@ -18989,11 +18989,11 @@
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
-        <translation>成本方法：平均（来自投资设置）。若按最早的在前，成本为 %@，收益为 %@。</translation>
+        <translation>成本方法：平均（来自投资设置）。若按最早的在前，成本为 %@，盈亏为 %@。</translation>
     </message>
     <message>
         <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
-        <translation>成本方法：最早的在前（来自投资设置）。若按平均，成本为 %@，收益为 %@。</translation>
+        <translation>成本方法：最早的在前（来自投资设置）。若按平均，成本为 %@，盈亏为 %@。</translation>
     </message>
     <message>
         <source>Differs from the account balance by %@</source>
@@ -19345,7 +19345,7 @@
     </message>
     <message>
         <source>Credit an invoice or bill</source>
-        <translation>为发票或账单开具贷项</translation>
+        <translation>为发票或供应商账单开具贷项</translation>
     </message>
     <message>
         <source>Delete a brand</source>
@@ -19357,7 +19357,7 @@
     </message>
     <message>
         <source>Delete a draft invoice or bill</source>
-        <translation>删除草稿发票或账单</translation>
+        <translation>删除草稿发票或供应商账单</translation>
     </message>
     <message>
         <source>Draft a journal entry</source>
@@ -19365,7 +19365,7 @@
     </message>
     <message>
         <source>Draft an invoice or bill</source>
-        <translation>起草发票或账单</translation>
+        <translation>起草发票或供应商账单</translation>
     </message>
     <message>
         <source>Edit a draft entry</source>
@@ -19373,7 +19373,7 @@
     </message>
     <message>
         <source>Edit a draft invoice or bill</source>
-        <translation>编辑草稿发票或账单</translation>
+        <translation>编辑草稿发票或供应商账单</translation>
     </message>
     <message>
         <source>Export a PDF</source>
@@ -19389,7 +19389,7 @@
     </message>
     <message>
         <source>Issue an invoice or bill</source>
-        <translation>开具发票或账单</translation>
+        <translation>开具发票或供应商账单</translation>
     </message>
     <message>
         <source>List accounts</source>
@@ -19413,7 +19413,7 @@
     </message>
     <message>
         <source>List invoices and bills</source>
-        <translation>列出发票和账单</translation>
+        <translation>列出发票和供应商账单</translation>
     </message>
     <message>
         <source>List recent changes</source>
@@ -19601,7 +19601,7 @@
     </message>
     <message>
         <source>Void an invoice or bill</source>
-        <translation>作废发票或账单</translation>
+        <translation>作废发票或供应商账单</translation>
     </message>
     <message>
         <source>Workspace file · %@</source>
@@ -19865,7 +19865,7 @@
     </message>
     <message>
         <source>%@ can’t be the payables account bills post to.</source>
-        <translation>%@ 不能作为账单记入的应付账款账户。</translation>
+        <translation>%@ 不能作为供应商账单记入的应付账款账户。</translation>
     </message>
     <message>
         <source>%@ can’t be the receivables account invoices post to.</source>
@@ -19881,7 +19881,7 @@
     </message>
     <message>
         <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
-        <translation>%@ 是账单记入的应付账款账户，因此不能删除、归档或改为其他类型。请先在其账户表单中为这项用途选择另一个账户。</translation>
+        <translation>%@ 是供应商账单记入的应付账款账户，因此不能删除、归档或改为其他类型。请先在其账户表单中为这项用途选择另一个账户。</translation>
     </message>
     <message>
         <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
@@ -20213,7 +20213,7 @@
     </message>
     <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
-        <translation>请在科目表中添加应付账款科目，以保存重复的账单。</translation>
+        <translation>请在科目表中添加应付账款科目，以保存重复的供应商账单。</translation>
     </message>
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
@@ -20314,13 +20314,13 @@
     <message numerus="yes">
         <source>%ld bills entered</source>
         <translation>
-            <numerusform>已登记 %ld 张账单</numerusform>
+            <numerusform>已登记 %ld 张供应商账单</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld draft invoices or bills</source>
         <translation>
-            <numerusform>%ld 张发票或账单草稿</numerusform>
+            <numerusform>%ld 张发票或供应商账单草稿</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21023,7 +21023,7 @@
     </message>
     <message>
         <source>Investment income</source>
-        <translation>投资收益</translation>
+        <translation>投资收入</translation>
     </message>
     <message>
         <source>Opening balance equity</source>
@@ -21035,7 +21035,7 @@
     </message>
     <message>
         <source>Tax withheld on investment income</source>
-        <translation>投资收益代扣税款</translation>
+        <translation>投资收入代扣税款</translation>
     </message>
     <message>
         <source>Unrealized gains and losses</source>
@@ -21123,7 +21123,7 @@
     </message>
     <message>
         <source>Income type</source>
-        <translation>收益类型</translation>
+        <translation>收入类型</translation>
     </message>
     <message>
         <source>Interest rate</source>
@@ -21131,7 +21131,7 @@
     </message>
     <message>
         <source>Investment income account</source>
-        <translation>投资收益科目</translation>
+        <translation>投资收入科目</translation>
     </message>
     <message>
         <source>Invoice numbers</source>
@@ -21255,7 +21255,7 @@
     </message>
     <message>
         <source>Recorded income from %@</source>
-        <translation>记录了 %@ 的收益</translation>
+        <translation>记录了 %@ 的收入</translation>
     </message>
     <message>
         <source>Removed a trade of %@</source>
@@ -21419,11 +21419,39 @@
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
         <translation>像 %@ 这样的数量既可读作小数也可读作千位，文件中也没有其他数字能说明是哪一种，因此这些行不予导入。</translation>
     </message>
+    <message>
+        <source>Copy address</source>
+        <translation>复制地址</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>复制文本</translation>
+    </message>
+    <message>
+        <source>Couldn’t open a mail program</source>
+        <translation>无法打开邮件程序</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
+        <translation>这台电脑上没有能打开邮件链接的程序。请在你使用的邮件程序中写信给 %@，内容如下：</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
+        <translation>这台电脑上没有能打开邮件链接的程序。请在你使用的邮件程序中写信给 %@。</translation>
+    </message>
+    <message>
+        <source>Issued as %@: %@ was taken meanwhile.</source>
+        <translation>已开具为 %@：在此期间 %@ 已被使用。</translation>
+    </message>
     <message numerus="yes">
         <source>%ld open [money in]</source>
         <translation>
             <numerusform>%ld 张未结</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%@ at %@ [price]</source>
+        <translation>%@，单价 %@</translation>
     </message>
 </context>
 </TS>

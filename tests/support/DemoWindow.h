@@ -119,6 +119,15 @@ public:
     std::unique_ptr<MainWindow> window;
 };
 
+/// The shown widget of type T called `name` (an object name) in `w`'s window; none when no
+/// such widget shows.
+template <typename T = QWidget>
+T* shownNamed(const DemoWindow& w, const char* name) {
+    for (T* found : w.window->findChildren<T*>(QLatin1String(name)))
+        if (found->isVisible()) return found;
+    return nullptr;
+}
+
 /// Presses Tab in `w`'s window until `name` (an object name) has the focus, at most `most`
 /// times; the widget with the focus then, or none.
 inline QWidget* tabTo(DemoWindow& w, const QString& name, int most = 40) {

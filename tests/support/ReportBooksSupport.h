@@ -38,6 +38,8 @@ public:
         books.name = "Test books";
         books.reporting = CurrencyCode::usd();
     }
+    /// Books of its own to add to (in US dollars, as every entry it posts is).
+    explicit ReportBooks(Workspace start) : books(std::move(start)) {}
 
     /// Adds an account to the chart and returns a copy of it.
     Account account(const char* code, const char* name, AccountType type, bool isBank = false,

@@ -45,7 +45,8 @@ public:
     /// The whole table for `all`; otherwise the tools named in `essential()`, in table order.
     [[nodiscard]] static std::vector<ToolSpec> specs(ToolSet set);
     /// The tool's description with the optional "reason" argument added when it is queueable or
-    /// "propose_setup" and its schema has a properties object.
+    /// "propose_setup" and its schema has a properties object; a reason the tool's schema already
+    /// describes keeps its own words.
     [[nodiscard]] static ToolSpec withReason(ToolSpec spec);
     /// The 35 tools of the essential set, in their fixed order.
     [[nodiscard]] static const std::vector<std::string>& essential();
@@ -59,6 +60,8 @@ public:
     [[nodiscard]] static const std::vector<ToolSpec>& baseSpecs();
     /// The tool that turns a sale recorded as money in into a paid invoice.
     [[nodiscard]] static const std::vector<ToolSpec>& saleInvoiceSpecs();
+    /// The input schema of the tool `name` in the table; none for a name no table lists.
+    [[nodiscard]] static const JSONValue* inputSchema(std::string_view name);
 
     // MARK: Schemas
 
@@ -178,6 +181,12 @@ public:
     /// never rounded (0.00412345 bitcoin, a price of 0.455), where money's two decimals would
     /// write a holding as none.
     [[nodiscard]] static JSONValue number(const Decimal& value);
+    /// The "note" of a period report from `from` through `to` that ends before the books start
+    /// (`endsBeforeBooks`, the rule of the report screen and of every report column), whose
+    /// figures the answer leaves empty: "2019-01-01 – 2019-12-31 is before the books start
+    /// (2024-01-01), so there is nothing to report for it yet."; none for any other period.
+    [[nodiscard]] static std::optional<std::string> beforeBooksNote(const Workspace& books, LocalDate from,
+                                                                    LocalDate to);
 
     // MARK: Attachments
 
@@ -224,7 +233,7 @@ public:
                                              LocalDate today, std::string_view agent, AgentPermission permission);
 
     /// The gate every agent call passes. Refuses under `off` before anything runs; checks the
-    /// argument names, the currencies and the numbers written as text; runs the tool on a copy of the books and puts
+    /// argument names, the kinds of their values, the currencies and the numbers written as text; runs the tool on a copy of the books and puts
     /// the copy in place only when the call returns, so a failed call changes nothing; under
     /// `ask` turns a queueable change into a pending change after a dry run with full permission.
     [[nodiscard]] static ToolOutcome run(std::string_view name, const JSONValue& input, Workspace& books,
@@ -234,6 +243,16 @@ public:
     /// ("transactions[2].description"), that the tool's input schema does not list, so a
     /// misspelt argument is never quietly ignored. A name no table lists passes.
     static void checkArgumentNames(std::string_view name, const JSONValue& input);
+    /// The call's arguments with each value that reads as the kind its schema gives written in
+    /// that kind: "true" and "false" as flags, the text of a whole number ("30") as the number.
+    /// Throws `ToolError` naming every argument, nested ones by their path, whose value is of
+    /// another kind (a list for text, "yes" for a flag, 1.5 for a whole number) and the kind it
+    /// takes, so a value no reader could take is never read as absent while the call answers
+    /// that it was done. Null passes, as does blank text for a number or a flag: both mean none.
+    /// Reading tools, which fall back to their defaults, and names no table lists pass unchanged.
+    [[nodiscard]] static JSONValue checkArgumentKinds(std::string_view name, const JSONValue& input);
+    /// The same check of `input` against the object schema `schema`, for a tool of no table.
+    [[nodiscard]] static JSONValue checkKinds(const JSONValue& schema, const JSONValue& input);
     /// Throws `ToolError` when any "currency", "reporting_currency" or "currencies" value in the
     /// argument tree is not a known currency code.
     static void checkCurrencies(const JSONValue& input);

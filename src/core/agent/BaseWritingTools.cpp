@@ -141,9 +141,14 @@ ToolOutcome saveContact(const ToolCall& call) {
     const std::optional<std::string> given = T::string(call.input["name"]);
     const std::string name(trimmingSpacesAndTabs(given.value_or("")));
     if (name.empty()) throw ToolError("name is required");
+    // A kind that names none is refused rather than passed over, which would answer "saved"
+    // for a contact kept as it was.
     const std::optional<Contact::Kind> kind = [&]() -> std::optional<Contact::Kind> {
         const std::optional<std::string> text = T::string(call.input["kind"]);
-        return text ? enumFromName<Contact::Kind>(*text) : std::nullopt;
+        if (!text) return std::nullopt;
+        if (const std::optional<Contact::Kind> named = enumFromName<Contact::Kind>(*text)) return named;
+        throw ToolError("kind takes customer, vendor or both, not " + call.input["kind"]->text() +
+                        ", so nothing was done.");
     }();
 
     Contact contact(Uuid::random(), name, kind.value_or(Contact::Kind::customer));

@@ -131,16 +131,24 @@ ToolOutcome profitAndLossTool(const ToolCall& call) {
     const DateRange range = completedPeriod(call, DatePreset::Use::periodReport);
     const ReportBasis basis = T::basis(call.input["basis"]);
     const Workspace chosen = books(call.books, basis);
+    JSONValue::Object answer{{"from", day(range.from)},
+                             {"to", day(range.to)},
+                             {"currency", JSONValue(call.books.reporting.rawValue())}};
+    // A period the books hold nothing of has no figures, as its report column has none.
+    if (std::optional<std::string> note = T::beforeBooksNote(call.books, range.from, range.to)) {
+        answer.insert_or_assign("income", JSONValue(JSONValue::Array{}));
+        answer.insert_or_assign("expenses", JSONValue(JSONValue::Array{}));
+        for (const char* total : {"total_income", "total_expenses", "net_income"}) answer.insert_or_assign(total, JSONValue());
+        answer.insert_or_assign("note", JSONValue(std::move(*note)));
+        return ToolOutcome{JSONValue(std::move(answer))};
+    }
     const ProfitAndLoss statement = profitAndLoss(ledgerOf(chosen), range.from, range.to);
-    return ToolOutcome{
-        JSONValue::makeObject({{"from", day(range.from)},
-                               {"to", day(range.to)},
-                               {"currency", JSONValue(call.books.reporting.rawValue())},
-                               {"income", statementLines(statement.income, call.books.reporting)},
-                               {"expenses", statementLines(statement.expenses, call.books.reporting)},
-                               {"total_income", T::amount(statement.totalIncome(), call.books.reporting)},
-                               {"total_expenses", T::amount(statement.totalExpenses(), call.books.reporting)},
-                               {"net_income", T::amount(statement.netIncome(), call.books.reporting)}})};
+    answer.insert_or_assign("income", statementLines(statement.income, call.books.reporting));
+    answer.insert_or_assign("expenses", statementLines(statement.expenses, call.books.reporting));
+    answer.insert_or_assign("total_income", T::amount(statement.totalIncome(), call.books.reporting));
+    answer.insert_or_assign("total_expenses", T::amount(statement.totalExpenses(), call.books.reporting));
+    answer.insert_or_assign("net_income", T::amount(statement.netIncome(), call.books.reporting));
+    return ToolOutcome{JSONValue(std::move(answer))};
 }
 
 ToolOutcome balanceSheetTool(const ToolCall& call) {

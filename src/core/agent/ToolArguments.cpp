@@ -7,6 +7,7 @@
 #include "core/ledger/JournalIndex.h"
 #include "core/records/Brand.h"
 #include "core/records/Contact.h"
+#include "core/reports/ReportBooks.h"
 
 namespace kelvo {
 
@@ -95,6 +96,12 @@ JSONValue AgentToolbox::amount(const Decimal& amount, const CurrencyCode& curren
 }
 
 JSONValue AgentToolbox::number(const Decimal& value) { return JSONValue(value.toString()); }
+
+std::optional<std::string> AgentToolbox::beforeBooksNote(const Workspace& books, LocalDate from, LocalDate to) {
+    if (!endsBeforeBooks(books, to)) return std::nullopt;
+    return from.toString() + " \u2013 " + to.toString() + " is before the books start (" +
+           booksStart(books)->toString() + "), so there is nothing to report for it yet.";
+}
 
 std::optional<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>>
 AgentToolbox::period(const JSONValue& input, const Workspace& books, LocalDate today, DatePreset::Use use) {

@@ -47,4 +47,8 @@ std::optional<std::string> mailtoLink(std::string_view address, std::string_view
     return link;
 }
 
+std::optional<std::string> mailtoLink(const MailMessage& message) {
+    return mailtoLink(message.to, message.subject, message.body);
+}
+
 } // namespace kelvo

@@ -16,6 +16,18 @@ namespace kelvo {
 [[nodiscard]] std::optional<std::string> mailtoLink(std::string_view address, std::string_view subject = {},
                                                     std::string_view body = {});
 
+/// A message for the user's mail program: its one recipient, its subject and its body, each
+/// possibly empty but the recipient.
+struct MailMessage {
+    std::string to;
+    std::string subject;
+    std::string body;
+    friend bool operator==(const MailMessage&, const MailMessage&) = default;
+};
+
+/// `mailtoLink` of the message's recipient, subject and body.
+[[nodiscard]] std::optional<std::string> mailtoLink(const MailMessage& message);
+
 /// `text` with every byte but the unreserved ones (letters, digits, "-", ".", "_", "~") and
 /// those of `keep` written as "%XX".
 [[nodiscard]] std::string percentEncoded(std::string_view text, std::string_view keep = {});

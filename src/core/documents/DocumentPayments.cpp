@@ -152,6 +152,27 @@ std::string paymentMemo(const BusinessDocument& document, bool refund) {
     return prefix + document.number;
 }
 
+void requirePaymentRemovable(const Workspace& books, const Uuid& paymentID, const Uuid& documentID) {
+    const std::optional<std::size_t> at = documentPosition(books, documentID);
+    if (!at) return;
+    const BusinessDocument& document = books.documents[*at];
+    const auto payment = std::find_if(document.payments.begin(), document.payments.end(),
+                                      [&](const Payment& candidate) { return candidate.id == paymentID; });
+    if (payment == document.payments.end()) return;
+    requireOpenPeriod(books, payment->date);
+    const std::optional<std::size_t> entryAt = JournalIndex::firstPosition(books.entries, payment->entryID);
+    if (!entryAt) return;
+    const JournalEntry& entry = books.entries[*entryAt];
+    for (const Reconciliation& reconciliation : books.reconciliations) {
+        if (!reconciliation.completedOn) continue;
+        for (const JournalLine& line : entry.lines) {
+            if (reconciliation.clearedLineIDs.contains(line.id)) {
+                throw DocumentError::plain(DocumentError::Case::paymentReconciled);
+            }
+        }
+    }
+}
+
 void removePayment(Workspace& books, const Uuid& paymentID, const Uuid& documentID) {
     const std::optional<std::size_t> at = documentPosition(books, documentID);
     if (!at) return;
@@ -159,18 +180,10 @@ void removePayment(Workspace& books, const Uuid& paymentID, const Uuid& document
     const auto payment = std::find_if(document.payments.begin(), document.payments.end(),
                                       [&](const Payment& candidate) { return candidate.id == paymentID; });
     if (payment == document.payments.end()) return;
-    requireOpenPeriod(books, payment->date);
+    requirePaymentRemovable(books, paymentID, documentID);
 
     if (const std::optional<std::size_t> entryAt = JournalIndex::firstPosition(books.entries, payment->entryID)) {
         const JournalEntry& entry = books.entries[*entryAt];
-        for (const Reconciliation& reconciliation : books.reconciliations) {
-            if (!reconciliation.completedOn) continue;
-            for (const JournalLine& line : entry.lines) {
-                if (reconciliation.clearedLineIDs.contains(line.id)) {
-                    throw DocumentError::plain(DocumentError::Case::paymentReconciled);
-                }
-            }
-        }
         std::vector<Uuid> lineIDs;
         for (const JournalLine& line : entry.lines) lineIDs.push_back(line.id);
         markEntryVoid(books, payment->entryID);

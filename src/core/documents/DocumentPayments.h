@@ -45,4 +45,9 @@ Payment settle(Workspace& books, std::size_t documentAt, LocalDate date, const D
 /// leave on its control account is cleared as an exchange difference on the latest of them.
 void removePayment(Workspace& books, const Uuid& paymentID, const Uuid& documentID);
 
+/// Throws what `removePayment` would refuse the removal with, in the same order; returns,
+/// changing nothing, when it would remove the payment or do nothing. Lets a screen say why
+/// before it asks to confirm.
+void requirePaymentRemovable(const Workspace& books, const Uuid& paymentID, const Uuid& documentID);
+
 } // namespace kelvo

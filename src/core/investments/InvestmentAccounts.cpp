@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "core/base/EnumCases.h"
 #include "core/books/LocalizedName.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/AccountGroups.h"
@@ -107,6 +108,11 @@ const Account* existingInvestmentAccount(const Workspace& books, InvestmentType 
 Account investmentAccount(Workspace& books, InvestmentType type) {
     if (const Account* found = existingInvestmentAccount(books, type)) return *found;
     const InvestmentTypeProperties& facts = properties(type);
+    // The holding accounts of a chart stay in one group: a new one joins the group the others
+    // are filed under, whatever words named that group when they were made.
+    for (const auto& other : enumCases(InvestmentType{}))
+        if (const Account* filed = existingInvestmentAccount(books, other.value); filed && filed->group)
+            return makeAccount(books, facts.accountCode, facts.accountName, AccountType::asset, {*filed->group});
     // Earlier versions named the group as the Investments screen is named, in the books'
     // language or in English.
     return makeAccount(books, facts.accountCode, facts.accountName, AccountType::asset,

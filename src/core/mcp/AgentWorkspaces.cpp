@@ -28,10 +28,10 @@ constexpr std::string_view settingsPlace = "Kelvo \u2192 Settings \u2192 AI agen
 constexpr std::string_view welcomeSentence =
     "No books are open in Kelvo: it shows its welcome screen. Ask the user to open or create books there";
 
+// A text argument: a string, or a number's text as every tool reads it; none when absent or null.
 std::optional<std::string> stringMember(const JSONValue& arguments, std::string_view key) {
     const JSONValue* value = arguments[key];
-    if (value == nullptr || value->kind() != JSONValue::Kind::string) return std::nullopt;
-    return value->string();
+    return value != nullptr ? value->string() : std::nullopt;
 }
 
 std::string upperASCII(std::string text) {

@@ -420,8 +420,10 @@ MCPServer::Answer MCPServer::toolsCall(const JSONValue& params) {
     const JSONValue* arguments = params["arguments"];
     if (name == "create_workspace" && create_) {
         if (!modeAllows("create_workspace")) return Answer{refusal(std::string(askOnlyRefusal))};
-        const JSONValue& input = arguments != nullptr ? *arguments : emptyObject;
         try {
+            // Checked against the schema the agent was shown, as every tool's arguments are.
+            static const JSONValue schema = *createWorkspaceEntry()["inputSchema"];
+            const JSONValue input = AgentToolbox::checkKinds(schema, arguments != nullptr ? *arguments : emptyObject);
             AgentToolbox::checkCurrencies(input);
             return Answer{ownAnswer(create_(input, clientName_))};
         } catch (const std::exception& error) {

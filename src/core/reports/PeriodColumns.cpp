@@ -8,16 +8,14 @@ namespace kelvo {
 
 namespace {
 
-bool periodAvailable(const std::optional<LocalDate>& start, LocalDate to) { return !start || to >= *start; }
-
 bool positionAvailable(const std::optional<LocalDate>& start, LocalDate date) {
     return !start || date >= start->addingDays(-1);
 }
 
-ReportColumn periodColumn(LocalDate from, LocalDate to, const std::optional<LocalDate>& start,
+ReportColumn periodColumn(LocalDate from, LocalDate to, const Workspace& books,
                           ReportColumnKind kind = ReportColumnKind::period, bool isYear = false) {
     return ReportColumn{
-        .kind = kind, .from = from, .to = to, .available = periodAvailable(start, to), .isYear = isYear};
+        .kind = kind, .from = from, .to = to, .available = !endsBeforeBooks(books, to), .isYear = isYear};
 }
 
 std::int64_t calendarMonthsBetween(LocalDate from, LocalDate to) {
@@ -55,10 +53,10 @@ std::vector<ReportColumn> periodColumns(const Workspace& books, LocalDate from, 
     std::vector<ReportColumn> columns;
     switch (layout) {
     case ReportLayout::single: {
-        columns.push_back(periodColumn(from, to, start));
+        columns.push_back(periodColumn(from, to, books));
         if (comparison != ReportComparison::none) {
             const auto [cf, ct] = comparisonRange(from, to, comparison, today);
-            columns.push_back(periodColumn(cf, ct, start));
+            columns.push_back(periodColumn(cf, ct, books));
         }
         return columns;
     }
@@ -69,14 +67,14 @@ std::vector<ReportColumn> periodColumns(const Workspace& books, LocalDate from, 
         if (step == 3) cursor = cursor.addingMonths(-(((cursor.month() - m) % 12 + 12) % 12 % 3));
         while (cursor <= to) {
             const LocalDate next = cursor.addingMonths(step);
-            const ReportColumn column = periodColumn(std::max(from, cursor), std::min(to, next.addingDays(-1)), start);
+            const ReportColumn column = periodColumn(std::max(from, cursor), std::min(to, next.addingDays(-1)), books);
             if (column.available) columns.push_back(column);
             cursor = next;
         }
         if (columns.size() >= 2) {
-            columns.push_back(periodColumn(start ? std::max(from, *start) : from, to, start, ReportColumnKind::total));
+            columns.push_back(periodColumn(start ? std::max(from, *start) : from, to, books, ReportColumnKind::total));
         } else if (columns.empty()) {
-            columns.push_back(periodColumn(from, to, start));
+            columns.push_back(periodColumn(from, to, books));
         }
         return columns;
     }
@@ -85,7 +83,7 @@ std::vector<ReportColumn> periodColumns(const Workspace& books, LocalDate from, 
         for (int back = 2; back >= 0; --back) {
             const LocalDate yearStart = last.addingMonths(-12 * back);
             const LocalDate yearEnd = back == 0 ? to : yearStart.addingMonths(12).addingDays(-1);
-            columns.push_back(periodColumn(yearStart, yearEnd, start, ReportColumnKind::period, true));
+            columns.push_back(periodColumn(yearStart, yearEnd, books, ReportColumnKind::period, true));
         }
         return columns;
     }

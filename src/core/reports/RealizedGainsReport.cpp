@@ -5,6 +5,7 @@
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/HoldingReplay.h"
 #include "core/investments/RealizedSales.h"
+#include "core/reports/ReportBooks.h"
 
 namespace kelvo {
 namespace {
@@ -111,6 +112,11 @@ Report realizedGainsReport(const Workspace& books, LocalDate from, LocalDate to)
     addIncome(books, from, to, report, income);
     report.rows.push_back(computedRow("net", "Realized gains and income", ReportRowStyle::grand,
                                       {std::nullopt, std::nullopt, std::nullopt, gains + income}));
+    if (endsBeforeBooks(books, to)) {
+        // The books hold nothing of the period: its figures are missing, as in every report.
+        for (ReportColumn& column : report.columns) column.available = false;
+        for (ReportRow& row : report.rows) row.values.assign(row.values.size(), std::nullopt);
+    }
     return report;
 }
 

@@ -10,6 +10,11 @@ std::optional<LocalDate> booksStart(const Workspace& books) {
     return std::nullopt;
 }
 
+bool endsBeforeBooks(const Workspace& books, LocalDate to) {
+    const std::optional<LocalDate> start = booksStart(books);
+    return start && to < *start;
+}
+
 int reportFiscalStartMonth(const Workspace& books) {
     const int month = books.tax.fiscalYearStartMonth;
     return month >= 1 && month <= 12 ? month : 1;

@@ -22,6 +22,11 @@ namespace kelvo {
 /// else the day after the closed-through date when set, else none.
 [[nodiscard]] std::optional<LocalDate> booksStart(const Workspace& books);
 
+/// Whether a period that ends on `to` ends before the books start (`booksStart`), so that the
+/// books hold nothing of it: its report column is not available, and the report screen shows
+/// "Before your books start" in place of a report of it.
+[[nodiscard]] bool endsBeforeBooks(const Workspace& books, LocalDate to);
+
 /// The books' fiscal-year start month when it is 1 to 12; January for any other number, so
 /// books made in memory with a stray month still report instead of failing.
 [[nodiscard]] int reportFiscalStartMonth(const Workspace& books);

@@ -52,24 +52,25 @@ bool passesNoListedMember(const JSONValue& input, const JSONValue& schema) {
 // there, and the tool's own sentence helps the agent more than the list of those names.
 bool answersAnEmptyCall(std::string_view name) { return name == "update_setup"; }
 
-// The schema of each tool of the table by name; the table never changes once built.
-const std::unordered_map<std::string_view, const JSONValue*>& schemas() {
-    static const std::unordered_map<std::string_view, const JSONValue*> byName = [] {
-        std::unordered_map<std::string_view, const JSONValue*> made;
-        for (const ToolSpec& spec : AgentToolbox::specs()) made.emplace(spec.name, &spec.schema);
-        return made;
-    }();
-    return byName;
-}
-
 } // namespace
 
+const JSONValue* AgentToolbox::inputSchema(std::string_view name) {
+    // The table never changes once built, so its schemas are indexed once.
+    static const std::unordered_map<std::string_view, const JSONValue*> byName = [] {
+        std::unordered_map<std::string_view, const JSONValue*> made;
+        for (const ToolSpec& spec : specs()) made.emplace(spec.name, &spec.schema);
+        return made;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
+}
+
 void AgentToolbox::checkArgumentNames(std::string_view name, const JSONValue& input) {
-    const auto found = schemas().find(name);
-    if (found == schemas().end()) return;
-    if (answersAnEmptyCall(name) && passesNoListedMember(input, *found->second)) return;
+    const JSONValue* schema = inputSchema(name);
+    if (schema == nullptr) return;
+    if (answersAnEmptyCall(name) && passesNoListedMember(input, *schema)) return;
     std::vector<std::string> unknown;
-    collectUnknown(input, *found->second, "", unknown);
+    collectUnknown(input, *schema, "", unknown);
     if (unknown.empty()) return;
     std::string names;
     for (std::size_t i = 0; i < unknown.size(); ++i) {

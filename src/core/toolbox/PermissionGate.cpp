@@ -194,11 +194,13 @@ void AgentToolbox::checkCurrencies(const JSONValue& input) {
 
 void AgentToolbox::checkExactNumbers(const JSONValue& input) { kelvo::checkExactNumbers(input, ""); }
 
-ToolOutcome AgentToolbox::run(std::string_view name, const JSONValue& input, Workspace& books, LocalDate today,
+ToolOutcome AgentToolbox::run(std::string_view name, const JSONValue& given, Workspace& books, LocalDate today,
                               std::string_view agent, AgentPermission permission) {
     // Fails closed: a switched-off area runs nothing, not even a tool that only drafts.
     if (permission == AgentPermission::off) throw switchedOff(agent, area(name));
-    checkArgumentNames(name, input);
+    checkArgumentNames(name, given);
+    // From here on the call is the one with its values in their kinds, and so is what waits.
+    const JSONValue input = checkArgumentKinds(name, given);
     checkCurrencies(input);
     checkExactNumbers(input);
 

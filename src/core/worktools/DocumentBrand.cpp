@@ -48,7 +48,8 @@ std::string unbreakable(std::string text) {
     return out;
 }
 
-/// The address split at line breaks, each piece trimmed, empty pieces dropped.
+} // namespace
+
 std::vector<std::string> addressLines(const std::optional<std::string>& address) {
     std::vector<std::string> lines;
     if (!address) return lines;
@@ -79,8 +80,6 @@ std::vector<std::string> addressLines(const std::optional<std::string>& address)
     flush(text.size());
     return lines;
 }
-
-} // namespace
 
 const Brand* brandWithID(const Workspace& books, const std::optional<Uuid>& id) {
     if (!id) return nullptr;

@@ -43,6 +43,9 @@ namespace kelvo {
 [[nodiscard]] std::optional<std::string> companyLine(const Workspace& books, const Brand* brand);
 /// Words one tax-number part: takes the format ("Tax ID %@" or "Reg. no. %@") and the number.
 using LetterheadLabel = std::function<std::string(std::string_view format, std::string_view value)>;
+/// A stored address as it prints, line by line: split at every line break (LF, CR, CR LF,
+/// NEL, the line and paragraph separators), each piece trimmed, empty pieces dropped.
+[[nodiscard]] std::vector<std::string> addressLines(const std::optional<std::string>& address);
 /// The letterhead lines under the sender's name: address lines, one contact line, one line of
 /// tax numbers (the business's, when shown). Never the name itself.
 [[nodiscard]] std::vector<std::string> letterhead(const BusinessProfile& profile, const Brand* brand,

@@ -2,8 +2,8 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/reports/AgingReport.h"
-#include "core/reports/CashFlowReport.h"
 #include "core/reports/RealizedGainsReport.h"
+#include "core/reports/ReportComposition.h"
 #include "core/reports/TrialBalanceReport.h"
 #include "core/worktools/WorkTools.h"
 
@@ -93,14 +93,12 @@ JSONValue reportData(const JSONValue& input, const Workspace& books, LocalDate t
         }
         if (to < from) throw ToolError("from must be on or before to");
         answer = JSONValue::Object{{"from", JSONValue(from.toString())}, {"to", JSONValue(to.toString())}};
-        if (*kind == ToolReport::cashFlow) {
-            ReportColumn column;
-            column.kind = ReportColumnKind::period;
-            column.from = from;
-            column.to = to;
-            report = cashFlowReport(books, {column});
-        } else {
-            report = realizedGainsReport(books, from, to);
+        report = *buildReport(books, ReportRequest{.kind = *kind == ToolReport::cashFlow ? ReportKind::cashFlow
+                                                                                          : ReportKind::realizedGains,
+                                                   .from = from,
+                                                   .to = to});
+        if (std::optional<std::string> note = AgentToolbox::beforeBooksNote(books, from, to)) {
+            answer.emplace("note", JSONValue(std::move(*note)));
         }
     } else if (*kind == ToolReport::trialBalance) {
         report = trialBalanceReport(books, asOf);

@@ -278,9 +278,9 @@ TEST_F(L10nTest, ValuesFilledIntoASentenceAreWrittenAsItsLanguageWritesThemThere
         {AppLanguage::ja, "Add %@ rate", {"12月31日"}, "12月31日のレートを追加"},
         {AppLanguage::ja, "No %@ rate for %@ yet", {"USD", "12月31日"}, "USD の12月31日のレートはまだありません"},
         {AppLanguage::ja, "No %@ rate for %@ yet", {"USD", "Dec 31"}, "USD の Dec 31 のレートはまだありません"},
-        {AppLanguage::zh, "Bill from %@", {"橙子2号"}, "来自橙子2号的账单"},
-        {AppLanguage::zh, "Bill from %@", {"橙子科技"}, "来自橙子科技的账单"},
-        {AppLanguage::zh, "Bill from %@", {"Orange Pro"}, "来自 Orange Pro 的账单"},
+        {AppLanguage::zh, "Bill from %@", {"橙子2号"}, "来自橙子2号的供应商账单"},
+        {AppLanguage::zh, "Bill from %@", {"橙子科技"}, "来自橙子科技的供应商账单"},
+        {AppLanguage::zh, "Bill from %@", {"Orange Pro"}, "来自 Orange Pro 的供应商账单"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

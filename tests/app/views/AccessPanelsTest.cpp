@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "app/views/investments/ValueVsCostChart.h"
 #include "app/views/shell/CommandPalette.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/records/Reconciliation.h"
 #include "support/AccessibleTree.h"
 #include "support/DemoWindow.h"
 #include "support/PaintedText.h"
@@ -28,14 +30,6 @@ namespace kelvo::access_panels_test {
 namespace {
 
 using namespace test;
-
-// The shown widget of type T called `name` in `w`'s window.
-template <typename T = QWidget>
-T* shownNamed(DemoWindow& w, const char* name) {
-    for (T* found : w.window->findChildren<T*>(QLatin1String(name)))
-        if (found->isVisible()) return found;
-    return nullptr;
-}
 
 // The first row of the page's first shown list, opened by keys: the list takes the keys, Return.
 void openFirstRow(DemoWindow& w, Screen screen) {
@@ -84,53 +78,90 @@ const BusinessDocument* paidRetainer(const Workspace& books) {
 // words as shown, kind and date, account, amount (in the document's currency, as the card shows
 // it without its sign); Tab from the panel's header comes to the
 // rows, the keys stand on the row's remove mark, and Space asks whether to remove that payment.
+// When a finished reconciliation ticked the payment's bank line the books would refuse the
+// removal, so Space says why in place of the question, and nothing is asked or removed.
 TEST(AccessPanelsTest, APaymentIsSaidAsShownAndItsRemoveMarkIsPressedByKeys) {
-    for (const WindowSize& size : windowSizes) {
-        SCOPED_TRACE(size.name);
-        DemoWindow w(size.size);
-        // The demo's books are closed through September: a payment in a closed period offers
-        // no remove mark, so the period is opened again first.
-        w.store->perform(QStringLiteral("Couldn’t reopen"), [](Workspace& books) { books.closedThrough.reset(); });
-        letEventsRun();
-        const BusinessDocument* paid = paidRetainer(w.store->workspace());
-        ASSERT_TRUE(paid);
-        const QString number = QString::fromStdString(paid->number);
-        const Uuid paidID = paid->id;
-        pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
-        ASSERT_TRUE(w.store->isCommandMenuOpen()) << "Ctrl+K opened no palette";
-        typeText(w.window.get(), number);
-        auto* palette = w.window->findChild<CommandPalette*>();
-        ASSERT_TRUE(palette && palette->rows().size() >= 2);
-        ASSERT_TRUE(palette->rows()[1].title.startsWith(number));
-        pressKey(w.window.get(), Qt::Key_Down);
-        pressKey(w.window.get(), Qt::Key_Return);
-        auto* payments = shownNamed<PaymentRows>(w, "documentPayments");
-        ASSERT_TRUE(payments) << "the invoice's panel shows no payments";
-        EXPECT_EQ(rowsSaid(payments),
-                  std::vector<std::string>{"Received · Sep 11, 2026, 1010 · Mercury Checking, 22,500.00"});
+    const struct {
+        const char* name;
+        bool reconciled;
+    } cases[] = {{"open", false}, {"reconciled", true}};
+    for (const WindowSize& size : windowSizes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(size.name) + " " + c.name);
+            DemoWindow w(size.size);
+            // The demo's books are closed through September: a payment in a closed period offers
+            // no remove mark, so the period is opened again first.
+            w.store->perform(QStringLiteral("Couldn’t reopen"), [](Workspace& books) { books.closedThrough.reset(); });
+            letEventsRun();
+            const BusinessDocument* paid = paidRetainer(w.store->workspace());
+            ASSERT_TRUE(paid);
+            const QString number = QString::fromStdString(paid->number);
+            // The demo reconciles its bank every month: the payment's lines are ticked off in
+            // every reconciliation first, and only the reconciled case ticks them in a finished one.
+            const Payment payment = paid->payments.front();
+            w.store->perform(QStringLiteral("Couldn’t reconcile"), [&](Workspace& books) {
+                std::set<Uuid> lines;
+                for (const JournalEntry& entry : books.entries)
+                    if (entry.id == payment.entryID)
+                        for (const JournalLine& line : entry.lines) lines.insert(line.id);
+                for (std::size_t i = 0; i < books.reconciliations.size(); ++i) {
+                    Reconciliation unticked = books.reconciliations[i];
+                    for (const Uuid& line : lines) unticked.clearedLineIDs.erase(line);
+                    books.reconciliations.replace(i, std::move(unticked));
+                }
+                if (!c.reconciled) return;
+                Reconciliation finished;
+                finished.id = Uuid::random();
+                finished.accountID = payment.bankAccountID;
+                finished.clearedLineIDs = lines;
+                finished.completedOn = LocalDate(2026, 9, 30);
+                books.reconciliations.append(finished);
+            });
+            letEventsRun();
+            const Workspace before = w.store->workspace();
+            pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
+            ASSERT_TRUE(w.store->isCommandMenuOpen()) << "Ctrl+K opened no palette";
+            typeText(w.window.get(), number);
+            auto* palette = w.window->findChild<CommandPalette*>();
+            ASSERT_TRUE(palette && palette->rows().size() >= 2);
+            ASSERT_TRUE(palette->rows()[1].title.startsWith(number));
+            pressKey(w.window.get(), Qt::Key_Down);
+            pressKey(w.window.get(), Qt::Key_Return);
+            auto* payments = shownNamed<PaymentRows>(w, "documentPayments");
+            ASSERT_TRUE(payments) << "the invoice's panel shows no payments";
+            EXPECT_EQ(rowsSaid(payments),
+                      std::vector<std::string>{"Received · Sep 11, 2026, 1010 · Mercury Checking, 22,500.00"});
 
-        // Tab goes on from the header's Close through the panel (the window's Tab round does
-        // not come into a list's panel yet).
-        QWidget* close = shownNamed(w, "documentPanelClose");
-        ASSERT_TRUE(close);
-        close->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(tabTo(w, QStringLiteral("documentPayments"), 30)) << "Tab does not reach the payments";
-        QAccessibleInterface* heard = focusedElement();
-        ASSERT_TRUE(heard);
-        EXPECT_EQ(heard->role(), QAccessible::Button);
-        EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("Remove payment"));
-        EXPECT_EQ(heard->parent()->text(QAccessible::Name), childNames(payments).front());
-        pressKey(w.window.get(), Qt::Key_Space);
-        const std::optional<Confirmation> asked = w.store->confirmation();
-        ASSERT_TRUE(asked) << "Space on the remove mark asked nothing";
-        EXPECT_EQ(asked->button, QStringLiteral("Remove payment"));
-        const auto still = std::ranges::find_if(w.store->workspace().documents,
-                                                [&](const BusinessDocument& d) { return d.id == paidID; });
-        ASSERT_NE(still, w.store->workspace().documents.end());
-        EXPECT_EQ(still->payments.size(), 1u) << "removed before the question was answered";
-        w.store->setConfirmation(std::nullopt);
-        letEventsRun();
-    }
+            // Tab goes on from the header's Close through the panel (the window's Tab round does
+            // not come into a list's panel yet).
+            QWidget* close = shownNamed(w, "documentPanelClose");
+            ASSERT_TRUE(close);
+            close->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(tabTo(w, QStringLiteral("documentPayments"), 30)) << "Tab does not reach the payments";
+            QAccessibleInterface* heard = focusedElement();
+            ASSERT_TRUE(heard);
+            EXPECT_EQ(heard->role(), QAccessible::Button);
+            EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("Remove payment"));
+            EXPECT_EQ(heard->parent()->text(QAccessible::Name), childNames(payments).front());
+            pressKey(w.window.get(), Qt::Key_Space);
+            const std::optional<Confirmation> asked = w.store->confirmation();
+            if (c.reconciled) {
+                EXPECT_FALSE(asked) << "asked to remove a payment the books refuse to remove";
+                const std::optional<AlertMessage>& told = w.store->alert();
+                ASSERT_TRUE(told) << "Space said nothing";
+                EXPECT_EQ(told->title, QStringLiteral("Couldn’t remove the payment"));
+                EXPECT_EQ(told->message,
+                          QStringLiteral("That payment is in a finished reconciliation. Reopen the reconciliation first."));
+                w.store->setAlert(std::nullopt);
+            } else {
+                ASSERT_TRUE(asked) << "Space on the remove mark asked nothing";
+                EXPECT_EQ(asked->button, QStringLiteral("Remove payment"));
+                EXPECT_FALSE(w.store->alert());
+            }
+            EXPECT_EQ(w.store->workspace(), before) << "the books changed before any answer";
+            w.store->setConfirmation(std::nullopt);
+            letEventsRun();
+        }
 }
 
 // A tax return's panel and a holding's, opened from their lists by keys. The return's figures

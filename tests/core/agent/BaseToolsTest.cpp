@@ -148,8 +148,7 @@ TEST(BaseWritingToolsTest, SaveContactUpdatesByNameIgnoringCase) {
                                                    {"phone", ""},
                                                    {"email", ""},
                                                    {"currency", " eur "},
-                                                   {"payment_terms_days", "14"},
-                                                   {"kind", "nonsense"}});
+                                                   {"payment_terms_days", "14"}});
     const ToolOutcome saved = perform(shop, "save_contact", input);
     EXPECT_EQ(saved.result["name"]->string(), "Acme");
     ASSERT_EQ(shop.books.contacts.size(), 1u);
@@ -434,7 +433,7 @@ TEST(DraftEntryTest, Refusals) {
          JSONValue::makeObject(
              {{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}, {"currency", "eur"}, {"rate", true}}),
                                               journalLine(sales, {{"credit", "5"}})})}}),
-         "rate true doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
+         "lines[0].rate takes text, not true, so nothing was done."},
         {"a debit that does not read",
          JSONValue::makeObject(
              {{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "x"}}), journalLine(sales, {})})}}),

@@ -197,8 +197,8 @@ TEST(DraftDocumentTest, InvoicesIssueOnlyWhenAllowed) {
     EXPECT_EQ(shop.books.entries.size(), entries + 1);
     EXPECT_EQ(shop.books.contacts.size(), 1u);
 
-    // The word true is not the flag.
-    EXPECT_EQ(statusOf(shop.call({{"issue", "true"}}, AgentPermission::allow)), "draft");
+    // The word true reads as the flag, as the agent meant it.
+    EXPECT_EQ(statusOf(shop.call({{"issue", "true"}}, AgentPermission::allow)), "issued");
 }
 
 TEST(DraftDocumentTest, QuotesBillsContactsAndDefaults) {

@@ -179,6 +179,8 @@ TEST(DocumentPaymentsTest, RemovingAPaymentVoidsItsEntryUnlessReconciledOrClosed
     finished.completedOn = day("2026-03-31");
     shop.books.reconciliations.append(finished);
     Workspace before = shop.books;
+    // The check a screen asks before its question refuses as the removal does.
+    EXPECT_THROW(requirePaymentRemovable(shop.books, payment.id, id), DocumentError);
     try {
         removePayment(shop.books, payment.id, id);
         ADD_FAILURE();
@@ -192,11 +194,14 @@ TEST(DocumentPaymentsTest, RemovingAPaymentVoidsItsEntryUnlessReconciledOrClosed
     shop.books.reconciliations.replace(0, open);
     shop.books.closedThrough = day("2026-03-05");
     before = shop.books;
+    EXPECT_THROW(requirePaymentRemovable(shop.books, payment.id, id), LedgerError);
     EXPECT_THROW(removePayment(shop.books, payment.id, id), LedgerError);
     EXPECT_EQ(shop.books, before);
 
     shop.books.closedThrough.reset();
     removePayment(shop.books, Uuid::random(), id); // unknown payment: nothing
+    EXPECT_NO_THROW(requirePaymentRemovable(shop.books, payment.id, id));
+    EXPECT_NO_THROW(requirePaymentRemovable(shop.books, Uuid::random(), id));
     removePayment(shop.books, payment.id, id);
     EXPECT_TRUE(shop.document(id).payments.empty());
     EXPECT_EQ(shop.entry(payment.entryID).status, EntryStatus::void_);

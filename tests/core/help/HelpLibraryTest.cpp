@@ -225,7 +225,7 @@ TEST(HelpLibraryTest, TheScreensOwnWordsFindTheirPagesInEnglishAndInTranslation)
         {"Nächsten überspringen", "de", "recurring", "Wiederkehrende Posten"},
         {"طريقة التكلفة", "ar", "investments", "الاستثمارات"},
         {"原価の計算方法", "ja", "investments", "投資"},
-        {"成本计算方法", "zh-Hans", "investment-gains", "投资收益"},
+        {"成本计算方法", "zh-Hans", "investment-gains", "投资损益"},
         // Typed in English with German pages: found through the English text, shown in German.
         {"cost method", "de", "investments", "Geldanlagen"},
     };

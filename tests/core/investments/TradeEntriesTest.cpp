@@ -331,6 +331,24 @@ TEST_F(TradeEntriesTest, AHoldingAccountJoinsTheGroupEarlierOnesWereFiledUnder) 
     }
 }
 
+// A new holding account joins the group the chart's other holding accounts are filed under, also
+// where that group's name is not the term the books' language gives it today (books made when the
+// term was another word), so the holdings are never split over two groups.
+TEST_F(TradeEntriesTest, AHoldingAccountJoinsTheGroupOfTheOtherHoldingAccounts) {
+    const BracketedNames names;
+    Workspace kept;
+    const Account stocks = investmentAccount(kept, InvestmentType::stocks);
+    ASSERT_EQ(stocks.group, std::optional<std::string>("[Investments [account group]]"));
+    for (std::size_t i = 0; i < kept.accounts.size(); ++i)
+        if (kept.accounts[i].id == stocks.id) {
+            Account renamed = stocks;
+            renamed.group = "Portfolio";
+            kept.accounts.replace(i, renamed);
+        }
+    EXPECT_EQ(investmentAccount(kept, InvestmentType::crypto).group, std::optional<std::string>("Portfolio"));
+    EXPECT_EQ(investmentAccount(kept, InvestmentType::bonds).group, std::optional<std::string>("Portfolio"));
+}
+
 // The result accounts' groups take their own term, apart from the starter accounts of the same
 // English words; books whose earlier result accounts were filed under those accounts' words, in
 // their language or in English, keep one group: a new result account joins the group they have.

@@ -127,6 +127,8 @@ TEST(AgentWorkspacesTest, RefusesBadCreateArgumentsInOrder) {
         {R"({"name":"A","currency":"EU1"})", "currency must be a 3-letter code, e.g. USD"},
         {R"({"name":"A","currency":"EURO"})", "currency must be a 3-letter code, e.g. USD"},
         {R"({"name":"A","chart":"Services"})", "chart must be services, products, freelancer or minimal"},
+        // A number is its text, as every tool reads one, never the default chart.
+        {R"({"name":"A","chart":7})", "chart must be services, products, freelancer or minimal"},
         {R"({"name":"A","tax":"VAT"})", "tax must be none, salesTax or vat"},
         // A rate is read as every agent's number is: 5.5 was once cut to 5, "5,5" taken as 55,
         // "abc" as none and 150 kept.

@@ -487,6 +487,39 @@ TEST(MCPServerTest, ToolCallsPassTheChecksInOrder) {
     EXPECT_TRUE(fixture.onDisk().agentSettings.apps.empty());
 }
 
+// The server's own create_workspace reads its arguments as the toolbox's tools do: a value of
+// another kind is refused before anything is asked or made, where it once gave the default
+// chart, currency or language without a word.
+TEST(MCPServerTest, CreateWorkspaceRefusesAValueOfAnotherKind) {
+    std::vector<JSONValue> created;
+    MCPServer server(
+        [](const std::optional<std::string>&) { return WorkspaceTarget{}; }, [] { return std::vector<WorkspaceRef>{}; },
+        [&created](const JSONValue& arguments, const std::string&) {
+            created.push_back(arguments);
+            return JSONValue::makeObject({{"status", "created"}});
+        },
+        [](const Workspace&) { return LocalDate(2026, 3, 10); }, std::nullopt);
+    (void)server.reply(R"({"id":0,"method":"initialize","params":{"clientInfo":{"name":"Tester"}}})");
+    const auto call = [&server](const std::string& arguments) {
+        const auto line = server.reply(
+            R"({"id":1,"method":"tools/call","params":{"name":"create_workspace","arguments":)" + arguments + "}}");
+        return line ? *JSONValue::parse(*line)["result"] : JSONValue();
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"name":"Side","chart":["products"]})", R"(chart takes text, not ["products"], so nothing was done.)"},
+        {R"({"name":"Side","language":true})", "language takes text, not true, so nothing was done."},
+        {R"({"name":"Side","currency":{"code":"EUR"}})", R"(currency takes text, not {"code":"EUR"}, so nothing was done.)"},
+    };
+    for (const auto& [arguments, sentence] : cases) {
+        const JSONValue refused = call(arguments);
+        EXPECT_TRUE(McpFixture::isError(refused)) << arguments;
+        EXPECT_EQ(McpFixture::text(refused), sentence);
+    }
+    EXPECT_TRUE(created.empty());
+    EXPECT_FALSE(McpFixture::isError(call(R"({"name":"Side","tax_rate":11})")));
+    EXPECT_EQ(created.size(), 1U);
+}
+
 // Books in a folder the server may not write in: every reading tool answers (one that keeps
 // notes of its own too), a tool that changes the books is told they can only be read here, not
 // that a hidden lock file could not be made, and nothing is written beside them.

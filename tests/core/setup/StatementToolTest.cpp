@@ -67,10 +67,10 @@ TEST_F(StatementToolTest, PreviewListsEveryRowAndChangesNothing) {
     const Workspace before = books;
     const ToolOutcome preview = run(
         "import_statement",
-        input(R"("bank_account_code": "1010", "commit": "true", "categories": [{"row": 3, "account_code": "6000"}], )" +
+        input(R"("bank_account_code": "1010", "commit": false, "categories": [{"row": 3, "account_code": "6000"}], )" +
               csv),
         AgentPermission::allow);
-    EXPECT_EQ(statusOf(preview), "preview") << "a commit given as text previews";
+    EXPECT_EQ(statusOf(preview), "preview");
     EXPECT_FALSE(preview.changed);
     EXPECT_EQ(books, before);
     EXPECT_EQ(text(preview.result["bank_account"]), "1010 \u00B7 Bank account");

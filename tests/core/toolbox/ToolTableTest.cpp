@@ -132,10 +132,12 @@ TEST(ToolTableTest, ToolSetReadsOnlyItsTwoRawTexts) {
 TEST(ToolTableTest, ReasonIsAddedToQueueableToolsOnly) {
     const JSONValue reason =
         AgentToolbox::text("Why, in a few words; shown to the user if they approve changes themselves");
+    // The reason of a void is kept as the entry's void note, and its description says so.
     const JSONValue* voided = specNamed("void_entry").schema["properties"]->operator[]("reason");
     ASSERT_NE(voided, nullptr);
-    EXPECT_EQ(*voided, reason) << "the generic reason replaces the tool's own";
+    EXPECT_EQ(*voided, AgentToolbox::text("Optional: why, shown with the entry, e.g. \"Charged twice\""));
     EXPECT_EQ(specNamed("void_entry").schema["required"]->text(), "[\"number\"]");
+    EXPECT_EQ(*specNamed("void_document").schema["properties"]->operator[]("reason"), reason);
     EXPECT_NE(specNamed("invoice_from_sale").schema["properties"]->operator[]("reason"), nullptr);
     for (const char* name : {"list_accounts", "draft_document", "get_help"}) {
         EXPECT_EQ(specNamed(name).schema["properties"]->operator[]("reason"), nullptr) << name;

@@ -55,7 +55,7 @@ TEST(BrandToolsTest, ChangingABrand) {
     EXPECT_EQ(shop.brand("Fit").taxIDOnInvoices, false);
 
     outcome = shop.save(
-        R"({"name": "fit", "bank_details": [{"bank": "BCA", "currency": " idr", "account_number": "1"}, 7]})");
+        R"({"name": "fit", "bank_details": [{"bank": "BCA", "currency": " idr", "account_number": "1"}, {}]})");
     ASSERT_TRUE(shop.brand("Fit").paymentDetails.has_value());
     ASSERT_EQ(shop.brand("Fit").paymentDetails->size(), 1u) << "the blank block is dropped";
     EXPECT_EQ(shop.brand("Fit").paymentDetails->front().currency, CurrencyCode::idr());

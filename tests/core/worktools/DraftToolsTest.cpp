@@ -132,7 +132,7 @@ TEST(DraftToolsTest, DocumentRateRefusals) {
         {R"(","currency":"GBP"})", "No GBP rate is entered. Pass rate or set one with set_exchange_rate."},
         {R"(","rate":"0"})", "No EUR rate is entered. Pass rate or set one with set_exchange_rate."},
         {R"(","rate":"-2"})", "No EUR rate is entered. Pass rate or set one with set_exchange_rate."},
-        {R"(","rate":true})", "rate true doesn't read as a number; write it with a point for decimals, e.g. 12.5."},
+        {R"(","rate":true})", "rate takes text, not true, so nothing was done."},
         {R"(","contact_name":""})", "No contact named . Add it with save_contact first."},
         {R"(","due_date":"2026-02-01"})", "The due date can't be before the issue date."},
     };

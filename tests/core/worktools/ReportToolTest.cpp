@@ -112,6 +112,63 @@ TEST(ReportToolTest, RealizedGainsGiveTheIncomeUnderColumnsOfItsOwn) {
                     }));
 }
 
+// Whether every row of a report answer has only empty cells.
+bool hasNoFigures(const JSONValue& answer) {
+    for (const JSONValue& row : *answer["rows"]->array()) {
+        for (const JSONValue& value : *row["values"]->array()) {
+            if (!value.isNull()) return false;
+        }
+    }
+    return true;
+}
+
+// A period that ends before the books start has no figures in any period report, as the report
+// screen shows none ("Before your books start"): the cells are empty, the cash check passes, and
+// a note says why. A period that reaches the first day of the books is reported.
+TEST(ReportToolTest, PeriodsBeforeTheBooksStartHaveNoFigures) {
+    ReportShop shop;
+    const std::string bank = shop.code("Bank account");
+    (void)shop.run("save_holding", args(R"({"name":"Acme","symbol":"ACM","type":"stocks"})"), AgentPermission::allow);
+    for (const std::string trade : {R"("kind":"buy","quantity":"10","price":"10","date":"2026-03-02")",
+                                    R"("kind":"sell","quantity":"4","price":"30","date":"2026-03-20")"}) {
+        ASSERT_EQ(statusOf(shop.run("record_trade",
+                                    args(R"({"holding":"ACM","cash_account_code":")" + bank + "\"," + trade + "}"),
+                                    AgentPermission::allow)),
+                  "posted");
+    }
+    // JE-1051, a sale of 100.00 into the bank, is of 2026-03-05; the books start on 2026-07-01.
+    shop.books.profile.openingDate = day("2026-06-30");
+    const std::string note =
+        "2026-03-01 \u2013 2026-03-31 is before the books start (2026-07-01), so there is nothing to report for it yet.";
+    for (const char* kind : {"cash_flow", "realized_gains"}) {
+        SCOPED_TRACE(kind);
+        const JSONValue before =
+            shop.report(R"({"kind":")" + std::string(kind) + R"(","from":"2026-03-01","to":"2026-03-31"})");
+        EXPECT_TRUE(hasNoFigures(before));
+        ASSERT_NE(before["note"], nullptr);
+        EXPECT_EQ(before["note"]->string(), note);
+        const JSONValue reaching =
+            shop.report(R"({"kind":")" + std::string(kind) + R"(","from":"2026-03-01","to":"2026-07-01"})");
+        EXPECT_FALSE(hasNoFigures(reaching));
+        EXPECT_EQ(reaching["note"], nullptr);
+    }
+    const JSONValue cash = shop.report(R"({"kind":"cash_flow","from":"2026-03-01","to":"2026-03-31"})");
+    ASSERT_NE(cash["check"], nullptr);
+    EXPECT_EQ(cash["check"]->operator[]("passed")->flag(), true);
+    EXPECT_EQ(cash["check"]->operator[]("difference")->string(), "0");
+
+    const JSONValue profit =
+        shop.run("get_profit_and_loss", args(R"({"from":"2026-03-01","to":"2026-03-31"})"), AgentPermission::allow)
+            .result;
+    EXPECT_EQ(profit.text(), R"({"currency":"USD","expenses":[],"from":"2026-03-01","income":[],"net_income":null,)"
+                             R"("note":")" + note + R"(","to":"2026-03-31","total_expenses":null,"total_income":null})");
+    const JSONValue reached =
+        shop.run("get_profit_and_loss", args(R"({"from":"2026-03-01","to":"2026-07-01"})"), AgentPermission::allow)
+            .result;
+    EXPECT_EQ(reached["total_income"]->string(), "180") << "the sale of 100.00 and the gain of 80.00";
+    EXPECT_EQ(reached["note"], nullptr);
+}
+
 TEST(ReportToolTest, Refusals) {
     ReportShop shop;
     const std::string kindMessage =

@@ -35,11 +35,8 @@ TEST(SmallChangeToolsTest, ImportRulesAreListedSavedAndRemoved) {
 
     EXPECT_EQ(statusOf(shop.run("save_import_rule", args(R"({"text":"linear","remove":"true","account_code":"6100"})"),
                                 AgentPermission::allow)),
-              "saved")
-        << "a string is no switch";
-    EXPECT_EQ(
-        statusOf(shop.run("save_import_rule", args(R"({"text":"linear","remove":true})"), AgentPermission::allow)),
-        "removed");
+              "removed")
+        << "the word true reads as the switch";
     EXPECT_TRUE(shop.books.importRules.empty());
     EXPECT_EQ(shop.refusal("save_import_rule", args(R"({"text":"linear","remove":true})"), AgentPermission::allow),
               "No rule with the text linear.");

@@ -277,7 +277,7 @@ TEST(TradeImportToolTest, ThePreviewCountsTheRowsAndOffersOtherTables) {
 TEST(TradeImportToolTest, SkipRowsLeavesOutTheRowsNamed) {
     TradeImportBooks shop;
     const ToolOutcome preview = shop.import(
-        TradeImportBooks::input(mixedBrokerCsv, {{"skip_rows", JSONValue::parse(R"([3, "5", true, "x", 2.0])")}}));
+        TradeImportBooks::input(mixedBrokerCsv, {{"skip_rows", JSONValue::parse(R"([3, "5", 2.0])")}}));
     EXPECT_EQ(
         TradeImportBooks::statuses(preview),
         (std::vector<std::string>{"6 waits: 2025-12-15 is in a closed period", "4 new holding",

@@ -1,6 +1,5 @@
 #include "app/views/contacts/ContactPanel.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStyle>
@@ -11,6 +10,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/MailProgram.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/views/contacts/ContactWidgets.h"
@@ -310,10 +310,7 @@ QWidget* ContactPanel::details(QWidget* parent) {
             mail->setObjectName(QStringLiteral("contactEmail"));
             mail->setTitle(fact.value);
             const std::string address = fact.value.toStdString();
-            mail->onClick = [address] {
-                if (const std::optional<QString> link = ContactPanelModel::mailLink(address))
-                    QDesktopServices::openUrl(QUrl(*link));
-            };
+            mail->onClick = [this, address] { MailProgram::open(store_, MailMessage{address, {}, {}}); };
             line->setValueWidget(mail);
         }
         lines->addWidget(line);

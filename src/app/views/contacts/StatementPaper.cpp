@@ -115,6 +115,19 @@ private:
         PaperText::draw(*painter_, visual(box), shown, option);
     }
 
+    // A figure on one line in `box`, at its trailing (or leading) edge: whole, smaller where it
+    // does not fit.
+    void figure(const QRectF& box, const QString& text, const QFont& font, const QColor& color, bool trailing = true) {
+        if (!painter_) return;
+        const PaperText::Laid laid =
+            PaperText::whole(text, font, box.width(), trailing ? PaperText::Align::trailing : PaperText::Align::leading,
+                             page_.rightToLeft, page_.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        painter_->save();
+        painter_->setPen(color);
+        PaperText::paint(*painter_, laid, QPointF(visual(box).left(), box.top() + (box.height() - laid.height) / 2));
+        painter_->restore();
+    }
+
     // `text` wrapped to `width` from `top` down; gives the bottom.
     double block(double left, double top, double width, const QString& text, const QFont& font, const QColor& color,
                  int maxLines = 0, bool trailing = false) {
@@ -201,6 +214,11 @@ private:
             const QFont value = system(11, meta.strong ? QFont::DemiBold : QFont::Normal);
             double y = top + lineHeight(title);
             for (std::size_t v = 0; v < meta.values.size(); ++v) {
+                if (meta.figure) {
+                    figure(QRectF(left, y + 3, width, lineHeight(value)), qs(meta.values[v]), value, primary_, false);
+                    y += 3 + lineHeight(value);
+                    continue;
+                }
                 // The first value (a name) wraps; the others (an e-mail address, which breaks
                 // badly) shrink to eight tenths of their size, and one still too wide goes on
                 // after its "@" on the next line: an address on paper is printed whole.
@@ -236,16 +254,23 @@ private:
         const double labelWidth = std::max(1.0, first - 12);
         const double lineH = std::max(lineHeight(font), lineHeight(figures));
         const double bottom = block(margin_, top + padding, labelWidth, qs(row.label), font, color, 3);
-        line(QRectF(margin_ + first, top + padding, numberColumn_, lineH), qs(row.amount), figures, color, true);
-        line(QRectF(margin_ + first + numberColumn_, top + padding, numberColumn_, lineH), qs(row.balance), figures,
-             color, true);
+        const auto cell = [&](double left, const std::string& text) {
+            const QRectF box(left, top + padding, numberColumn_, lineH);
+            if (header)
+                line(box, qs(text), figures, color, true);
+            else
+                figure(box, qs(text), figures, color);
+        };
+        cell(margin_ + first, row.amount);
+        cell(margin_ + first + numberColumn_, row.balance);
         const double height = std::max(bottom - top, padding + lineH) + padding;
         rule(margin_, top + height - 1, inner_, rule_);
         return top + height;
     }
 
-    // The figure columns: as wide as their widest figure or title, within bounds, so the date
-    // and document keep the rest of the line.
+    // The figure columns: as wide as their widest figure or title, at least the least, so the
+    // date and document keep the rest of the line, and never past a third of the line each (a
+    // figure wider than that prints smaller, whole).
     [[nodiscard]] double figureColumn() const {
         const QFont figures = amount(10);
         const QFont titles = system(9, QFont::Medium);
@@ -254,7 +279,7 @@ private:
         for (const StatementPage::Row& row : page_.rows)
             widest = std::max({widest, static_cast<double>(Painting::textWidth(figures, qs(row.amount))),
                                static_cast<double>(Painting::textWidth(figures, qs(row.balance)))});
-        return std::clamp(std::ceil(widest) + 16, minimumNumberColumn, numberColumn);
+        return std::max(minimumNumberColumn, std::min(std::ceil(widest) + 16, std::max(numberColumn, inner_ / 3)));
     }
 
     double table(double top) {
@@ -263,24 +288,37 @@ private:
         return y;
     }
 
-    double totalLine(double top, const std::string& title, const std::string& figure, bool bold) {
+    [[nodiscard]] QFont totalFont(bool bold) const { return bold ? amount(13, QFont::DemiBold) : amount(11); }
+
+    // The totals' column: 220 wide, wider (up to the whole line) where an amount needs it beside
+    // a title of at least 100.
+    [[nodiscard]] double totalsColumn() const {
+        double widest = Painting::textWidth(totalFont(true), qs(page_.balanceDue));
+        for (const auto& [title, figure] : page_.aging)
+            widest = std::max(widest, static_cast<double>(Painting::textWidth(totalFont(false), qs(figure))));
+        return std::min(inner_, std::max(totalsWidth, std::ceil(widest) + 8 + 100));
+    }
+
+    double totalLine(double top, const std::string& title, const std::string& shown, bool bold, double width) {
         const QFont titleFont = system(11, bold ? QFont::DemiBold : QFont::Normal);
-        const QFont amountFont = bold ? amount(13, QFont::DemiBold) : amount(11);
+        const QFont amountFont = totalFont(bold);
         const double height = std::max(lineHeight(titleFont), lineHeight(amountFont));
-        const double left = margin_ + inner_ - totalsWidth;
-        const double amountWidth = std::min(totalsWidth, static_cast<double>(Painting::textWidth(amountFont, qs(figure))));
-        line(QRectF(left, top, totalsWidth - amountWidth - 8, height), qs(title), titleFont, bold ? primary_ : secondary_);
-        line(QRectF(left + totalsWidth - amountWidth, top, amountWidth, height), qs(figure), amountFont, primary_, true);
+        const double left = margin_ + inner_ - width;
+        const double amountWidth =
+            std::min(width * 2 / 3, static_cast<double>(Painting::textWidth(amountFont, qs(shown))) + 1);
+        line(QRectF(left, top, width - amountWidth - 8, height), qs(title), titleFont, bold ? primary_ : secondary_);
+        figure(QRectF(left + width - amountWidth, top, amountWidth, height), qs(shown), amountFont, primary_);
         return top + height;
     }
 
     double totals(double top) {
         double y = top;
-        for (const auto& [title, figure] : page_.aging) y = totalLine(y, title, figure, false) + 5;
+        const double width = totalsColumn();
+        for (const auto& [title, shown] : page_.aging) y = totalLine(y, title, shown, false, width) + 5;
         QColor strong = primary_;
         strong.setAlphaF(strong.alphaF() * 0.6f);
-        rule(margin_ + inner_ - totalsWidth, y, totalsWidth, strong);
-        return totalLine(y + 1 + 5, page_.balanceTitle, page_.balanceDue, true);
+        rule(margin_ + inner_ - width, y, width, strong);
+        return totalLine(y + 1 + 5, page_.balanceTitle, page_.balanceDue, true, width);
     }
 
     double stillOpen(double top) {

@@ -41,6 +41,7 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentIndex.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/money/Format.h"
 #include "core/records/Brand.h"
@@ -788,6 +789,8 @@ void DocumentEditor::save(int action) {
     const auto which = static_cast<EditorTexts::SaveAction>(action);
     const bool issued = which == EditorTexts::SaveAction::saveIssued;
     const bool issue = which == EditorTexts::SaveAction::saveAndIssue;
+    // The number the button named when it was pressed: the books may give another.
+    const std::optional<std::string> named = issue ? EditorTexts::numberOnIssue(form(), derived_) : std::nullopt;
     if (form().changedSinceOpened(books)) {
         // Another writer (an agent, through the books file) saved this document after the sheet
         // opened: saving would overwrite that silently, so the user is asked first.
@@ -801,16 +804,17 @@ void DocumentEditor::save(int action) {
                                          "over it, or cancel and look at their change first.");
         confirmation.button = kelvo::tr("Save mine");
         confirmation.destructive = true;
-        confirmation.action = [self, document, issued, issue] {
-            if (self) self->commit(document, issued, issue);
+        confirmation.action = [self, document, issued, issue, named] {
+            if (self) self->commit(document, issued, issue, named);
         };
         store_.setConfirmation(std::move(confirmation));
         return;
     }
-    commit(*built, issued, issue);
+    commit(*built, issued, issue, named);
 }
 
-void DocumentEditor::commit(const BusinessDocument& document, bool issued, bool issue) {
+void DocumentEditor::commit(const BusinessDocument& document, bool issued, bool issue,
+                            const std::optional<std::string>& named) {
     if (saving_) return;
     saving_ = true;
     const LocalDate today = store_.today();
@@ -820,8 +824,18 @@ void DocumentEditor::commit(const BusinessDocument& document, bool issued, bool 
         else saveDraftBody(books, document, issue, today);
     });
     saving_ = false;
-    if (saved) {
-        if (const std::function<void()> close = close_) close();
+    if (!saved) return;
+    // Another writer may have taken the number the button named: the toast names the one given.
+    std::optional<QString> renumbered;
+    if (const std::optional<std::size_t> at = DocumentIndex::firstPosition(store_.workspace().documents, document.id))
+        renumbered = EditorTexts::issuedAsAnother(named, store_.workspace().documents[*at].number);
+    AppStore& store = store_;
+    if (const std::function<void()> close = close_) close();
+    if (renumbered) {
+        Toast toast;
+        toast.symbol = QStringLiteral("exclamationmark.triangle");
+        toast.text = *renumbered;
+        store.setToast(std::move(toast));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "app/store/DocumentPaperParts.h"
 #include "app/store/EditorSheet.h"
@@ -62,7 +63,7 @@ private:
     /// codes change.
     void refreshOptions();
     [[nodiscard]] LineCard::Props cardProps(const EditorLine& line, std::size_t number);
-    void commit(const BusinessDocument& document, bool issued, bool issue);
+    void commit(const BusinessDocument& document, bool issued, bool issue, const std::optional<std::string>& named);
 
     AppStore& store_;
     ViewContext& context_;

@@ -1,6 +1,5 @@
 #include "app/views/documents/DocumentPanel.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
@@ -12,6 +11,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/MailProgram.h"
 #include "app/store/EntryHistory.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/documents/DocumentWidgets.h"
@@ -793,8 +793,8 @@ void DocumentPanel::run(PanelAction action) {
             store_.openPreview(PreviewRequest{id, next->term});
         break;
     case PanelAction::emailReminder:
-        if (const std::optional<std::string> address = DocumentActions::reminderAddress(books, doc, store_.today()))
-            QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
+        if (const std::optional<MailMessage> reminder = DocumentActions::reminderMessage(books, doc, store_.today()))
+            MailProgram::open(store_, *reminder);
         break;
     case PanelAction::deleteDraft: {
         const PanelModel::Question question = PanelModel::deleteQuestion(doc);
@@ -841,17 +841,24 @@ void DocumentPanel::askRemovePayment(const Uuid& paymentID) {
     const auto payment = std::find_if(found->payments.begin(), found->payments.end(),
                                       [&](const Payment& p) { return p.id == paymentID; });
     if (payment == found->payments.end()) return;
+    const Uuid documentID = found->id;
+    const QString failure = QString::fromUtf8(textKey("Couldn’t remove the payment"));
+    try {
+        // What the books would refuse is said in place of the question, not after its answer.
+        requirePaymentRemovable(store_.workspace(), paymentID, documentID);
+    } catch (const std::exception& error) {
+        store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr(failure.toStdString()), store_.describe(error)});
+        return;
+    }
     const PanelModel::Question question = PanelModel::removePaymentQuestion(*found, *payment, store_.workspace());
     AppStore* store = &store_;
-    const Uuid documentID = found->id;
     Confirmation confirmation;
     confirmation.title = question.title;
     confirmation.message = question.message;
     confirmation.button = question.button;
     confirmation.destructive = true;
-    confirmation.action = [store, paymentID, documentID] {
-        store->perform(QString::fromUtf8(textKey("Couldn’t remove the payment")),
-                       [paymentID, documentID](Workspace& w) { removePayment(w, paymentID, documentID); });
+    confirmation.action = [store, paymentID, documentID, failure] {
+        store->perform(failure, [paymentID, documentID](Workspace& w) { removePayment(w, paymentID, documentID); });
     };
     store_.setConfirmation(std::move(confirmation));
 }

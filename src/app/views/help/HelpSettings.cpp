@@ -1,7 +1,6 @@
 #include "app/views/help/HelpSettings.h"
 
 #include <QAbstractScrollArea>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollBar>
@@ -10,6 +9,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/MailProgram.h"
 #include "app/store/state/HelpState.h"
 #include "app/views/help/HelpPage.h"
 #include "app/views/help/HelpParts.h"
@@ -244,7 +244,7 @@ QWidget* HelpSettings::contactCard() {
     auto* mail = new HeaderButton(HeaderButton::Kind::secondary, card);
     mail->setObjectName(QStringLiteral("helpEmailSupport"));
     mail->setProps({QString::fromUtf8(textKey("Email support")), QStringLiteral("envelope")});
-    mail->onClick = [] { QDesktopServices::openUrl(SupportMessage::mail()); };
+    mail->onClick = [this] { MailProgram::open(store_, SupportMessage::mail()); };
     line->addWidget(mail, 0, Qt::AlignVCenter);
     return card;
 }

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -178,6 +179,23 @@ QImage floatingShadow(const QPainterPath& path, QSize size, int reach, const QCo
 
 int textWidth(const QFont& font, const QString& text) {
     return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1;
+}
+
+QFont fitting(QFont font, const std::vector<QString>& texts, double width) {
+    const auto widest = [&texts](const QFont& shown) {
+        int most = 0;
+        for (const QString& text : texts) most = std::max(most, textWidth(shown, text));
+        return most;
+    };
+    const int full = font.pixelSize();
+    const int needed = widest(font);
+    if (full <= 1 || needed <= width) return font;
+    // The size the share gives, then down a pixel at a time while the advances do not scale
+    // quite linearly.
+    int size = std::clamp(static_cast<int>(std::floor(full * std::max(0.0, width) / needed)), 1, full);
+    font.setPixelSize(size);
+    while (size > 1 && widest(font) > width) font.setPixelSize(--size);
+    return font;
 }
 
 QColor tinted(ColorRole role, double opacity) {

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <cmath>
+#include <vector>
 
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Theme.h"
@@ -16,6 +17,10 @@ namespace kelvo::Painting {
 /// The whole pixels text needs in `font`: the exact advance rounded up, so a size hint made from
 /// it never makes the same text elide when drawn.
 int textWidth(const QFont& font, const QString& text);
+
+/// `font` at the largest whole pixel size, up to its own, at which the widest of `texts` fits
+/// `width` (`textWidth`): a figure that does not fit its place is drawn smaller, never cut.
+[[nodiscard]] QFont fitting(QFont font, const std::vector<QString>& texts, double width);
 
 /// The role's colour at `opacity` of its own opacity, resolved now.
 QColor tinted(ColorRole role, double opacity);

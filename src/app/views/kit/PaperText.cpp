@@ -1,11 +1,13 @@
 #include "app/views/kit/PaperText.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
+#include <limits>
 
 namespace kelvo::PaperText {
 
@@ -102,13 +104,18 @@ double draw(QPainter& painter, const QRectF& box, const QString& text, const QTe
     return height;
 }
 
-Laid lay(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
-         Qt::LayoutDirection direction, int maxLines, double lineSpacing) {
+namespace {
+
+// A layout of `text` in `font` on the measuring device, its lines to be made by the caller:
+// breaking at words (or anywhere in a word longer than a line) unless `wrap` says otherwise,
+// running in `direction` and placed by `align` on a page of its direction.
+std::shared_ptr<QTextLayout> layoutOf(const QString& text, const QFont& font, Align align, bool rightToLeftPage,
+                                      Qt::LayoutDirection direction, QTextOption::WrapMode wrap) {
     QString source = text;
     source.replace(u'\n', QChar::LineSeparator);
     auto layout = std::make_shared<QTextLayout>(source, font, measureDevice());
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wrap);
     option.setTextDirection(direction);
     const bool left = (align == Align::leading) != rightToLeftPage;
     option.setAlignment(Qt::AlignAbsolute |
@@ -116,6 +123,89 @@ Laid lay(const QString& text, const QFont& font, double width, Align align, bool
     layout->setTextOption(option);
     separateSigns(*layout);
     layout->setCacheEnabled(true);
+    return layout;
+}
+
+// Lays `layout` (which does not wrap, and holds no line break) out on one line `width` wide;
+// gives the line's natural width.
+double layOneLine(QTextLayout& layout, double width) {
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    double natural = 0;
+    if (line.isValid()) {
+        line.setLineWidth(std::max(1.0, width));
+        line.setPosition(QPointF(0, 0));
+        natural = line.naturalTextWidth();
+    }
+    layout.endLayout();
+    return natural;
+}
+
+} // namespace
+
+Laid whole(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
+           Qt::LayoutDirection direction, double scale) {
+    QString line = text;
+    line.replace(u'\n', u' ');
+    const std::shared_ptr<QTextLayout> layout =
+        layoutOf(line, font, align, rightToLeftPage, direction, QTextOption::NoWrap);
+    double drawn = scale > 0 && scale < 1 ? scale : 1;
+    const double natural = layOneLine(*layout, std::numeric_limits<int>::max() / 4.0);
+    if (natural * drawn > width && natural > 0) drawn = std::max(width, 1.0) / natural;
+    // Laid out again in the box the scale makes of the width, so that it takes its place there.
+    layOneLine(*layout, std::max(width, 1.0) / drawn);
+    Laid laid;
+    laid.scale = drawn;
+    if (layout->lineCount() > 0) {
+        const QTextLine first = layout->lineAt(0);
+        laid.height = first.height() * drawn;
+        laid.ascent = first.ascent() * drawn;
+        laid.width = natural * drawn;
+    }
+    laid.layout = layout;
+    return laid;
+}
+
+void paint(QPainter& painter, const Laid& laid, QPointF at) {
+    if (!laid.layout) return;
+    if (laid.scale == 1) {
+        laid.layout->draw(&painter, at);
+        return;
+    }
+    painter.save();
+    painter.translate(at);
+    painter.scale(laid.scale, laid.scale);
+    laid.layout->draw(&painter, QPointF(0, 0));
+    painter.restore();
+}
+
+double advance(const QString& text, const QFont& font) {
+    // Pages measure the same texts in the same few fonts many times over (a split tries many
+    // candidate pages): each is measured once, with one set of metrics per font.
+    static thread_local QHash<QString, double> widths;
+    static thread_local QHash<QString, std::shared_ptr<QFontMetricsF>> metrics;
+    const QString face = fontKey(font);
+    const QString key = text + QChar(0) + face;
+    if (const auto found = widths.constFind(key); found != widths.constEnd()) return *found;
+    if (widths.size() > 50000) widths.clear();
+    auto measure = metrics.find(face);
+    if (measure == metrics.end())
+        measure = metrics.insert(face, std::make_shared<QFontMetricsF>(font, measureDevice()));
+    const double width = (*measure)->horizontalAdvance(text);
+    widths.insert(key, width);
+    return width;
+}
+
+double widest(const std::vector<QString>& texts, const QFont& font) {
+    double most = 0;
+    for (const QString& text : texts) most = std::max(most, advance(text, font));
+    return most;
+}
+
+Laid lay(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
+         Qt::LayoutDirection direction, int maxLines, double lineSpacing) {
+    auto layout = layoutOf(text, font, align, rightToLeftPage, direction, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QString source = layout->text();
     Laid laid;
     // Lays the lines out; tells whether text was left over past `maxLines`.
     const auto build = [&] {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 
@@ -21,12 +22,14 @@ namespace PaperText {
 enum class Align : std::uint8_t { leading, trailing, center };
 
 /// A text laid out in a box: its lines (shared, so a cache can hand it out again), its height,
-/// its widest line and the ascent of its first line.
+/// its widest line and the ascent of its first line, all as drawn at `scale` of the font's size.
 struct Laid {
     std::shared_ptr<QTextLayout> layout;
     double height = 0;
     double width = 0;
     double ascent = 0;
+    /// The share of its size the text is drawn at: below 1 for a line set smaller to stay whole.
+    double scale = 1;
 };
 
 /// The device every printed page is measured on: 72 dots per inch. Lives as long as the
@@ -40,6 +43,25 @@ struct Laid {
 /// and that line ends with an ellipsis.
 [[nodiscard]] Laid lay(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
                        Qt::LayoutDirection direction, int maxLines = 0, double lineSpacing = 0);
+
+/// `text` (a figure: an amount, a count, a percentage) in `font` on one line of a box `width`
+/// wide, never cut: drawn at `scale` of its size, and smaller still where even so it would be
+/// wider than the box. The smaller type is the font scaled as a whole, so a figure keeps its
+/// face and its proportions at any size, and one of a table's figures printed at a table's
+/// `scale` is exactly as wide as its share of the size makes it. Placed as `lay` places text.
+[[nodiscard]] Laid whole(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
+                         Qt::LayoutDirection direction, double scale = 1);
+
+/// Draws `laid` with the top left corner of its box at `at`, at its scale, in the painter's pen.
+void paint(QPainter& painter, const Laid& laid, QPointF at);
+
+/// The width of `text` set on one line in `font`, in points: what a column of figures (or any
+/// text that must not be cut) needs, measured as `lay` and `whole` set it. Measured once per
+/// text and font.
+[[nodiscard]] double advance(const QString& text, const QFont& font);
+
+/// The widest of `texts` set on one line in `font` (`advance`); 0 for none.
+[[nodiscard]] double widest(const std::vector<QString>& texts, const QFont& font);
 
 /// Draws `text` in `box` with the painter's font as `QPainter::drawText(box, text, option)`
 /// does (the option's alignment, direction and wrapping; top, centre or bottom in the box), with

@@ -428,7 +428,8 @@ void GeneralLedgerView::refresh() {
     notice.section = section;
     notice.start = shown.start;
     notice.end = shown.end;
-    notice.periodTitle = periodTitle;
+    // A search looks through every date, so the notice names those dates, not the period's.
+    notice.periodTitle = searching ? Format::range(shown.start, shown.end) : periodTitle;
     if (shown.account) {
         const std::optional<Account> retained = retainedEarningsAccount(ledger);
         notice.retained = retained && retained->id == shown.account->id;

@@ -19,6 +19,7 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/PaperText.h"
 #include "app/views/kit/ScriptFaces.h"
+#include "app/views/kit/model/FigureColumns.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/model/ColorContrast.h"
 #include "app/views/kit/model/LogoFraming.h"
@@ -169,16 +170,42 @@ private:
         const double left = mirror(x, width);
         p_->save();
         p_->setPen(color);
-        laid.layout->draw(p_, QPointF(left, y));
+        PaperText::paint(*p_, laid, QPointF(left, y));
         if (strike) {
+            const double scale = laid.scale;
             for (int i = 0; i < laid.layout->lineCount(); ++i) {
                 const QTextLine line = laid.layout->lineAt(i);
-                const double mid = y + line.y() + line.ascent() * 0.62;
-                const double start = left + line.naturalTextRect().left();
-                p_->fillRect(QRectF(start, mid, line.naturalTextWidth(), 1.0), color);
+                const double mid = y + (line.y() + line.ascent() * 0.62) * scale;
+                const double start = left + line.naturalTextRect().left() * scale;
+                p_->fillRect(QRectF(start, mid, line.naturalTextWidth() * scale, 1.0), color);
             }
         }
         p_->restore();
+    }
+
+    /// A figure on one line of a box `w` wide (`PaperText::whole`), laid out once per text, font,
+    /// box and scale, as `lay` keeps its texts.
+    Laid wholeLaid(const std::string& s, const QFont& f, double w, Align align, double scale = 1) const {
+        static thread_local QHash<QString, Laid> cache;
+        const QString source = qs(s);
+        const QString key = source + QChar(0) + PaperText::fontKey(f) + QChar(0) + QString::number(w, 'g', 10) +
+                            QChar(0) + QString::number(scale, 'g', 10) + QChar(0) +
+                            QString::number(static_cast<int>(align)) + (rtl_ ? u'r' : u'l');
+        if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+        if (cache.size() > 50000) cache.clear();
+        Laid laid = PaperText::whole(source, f, w, align, rtl_,
+                                     readsRightToLeft(source) ? Qt::RightToLeft : Qt::LeftToRight, scale);
+        cache.insert(key, laid);
+        return laid;
+    }
+    /// A figure on one line of a box `w` wide whose top is `y` for `f` at its full size: at
+    /// `scale` of its size, smaller still where it would not fit, never cut, on the baseline it
+    /// has at its full size. Returns the height it takes.
+    double figure(const std::string& s, const QFont& f, const QColor& color, double x, double y, double w,
+                  Align align = Align::trailing, double scale = 1) {
+        const Laid laid = wholeLaid(s, f, w, align, scale);
+        draw(laid, x, y + ascent(f) - laid.ascent, w, color);
+        return laid.height;
     }
 
     /// Lays out and draws; returns the height.
@@ -203,15 +230,7 @@ private:
         return page_.joined(parts, width - 0.5, [&](const std::string& line) { return natural(line, f); });
     }
 
-    double natural(const std::string& s, const QFont& f) const {
-        static thread_local QHash<QString, double> cache;
-        const QString key = qs(s) + QChar(0) + PaperText::fontKey(f);
-        if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
-        if (cache.size() > 50000) cache.clear();
-        const double width = metrics(f).horizontalAdvance(qs(s));
-        cache.insert(key, width);
-        return width;
-    }
+    double natural(const std::string& s, const QFont& f) const { return PaperText::advance(qs(s), f); }
     double ascent(const QFont& f) const { return metrics(f).ascent(); }
     double lineHeight(const QFont& f) const { return metrics(f).height(); }
 
@@ -258,15 +277,18 @@ private:
     double label(const std::string& s, double x, double y, double w, std::optional<QColor> color = std::nullopt);
     double details(double y);
     double billed(double x, double y, double w);
-    double keyValues(const std::vector<std::pair<std::string, std::string>>& rows, double x, double y, double w);
+    /// Rows of a key and its value; values that are `figures` print whole, each on its line.
+    double keyValues(const std::vector<std::pair<std::string, std::string>>& rows, double x, double y, double w,
+                     bool figures = false);
     double formalFacts(double x, double y, double w);
     double summary(double y);
     double table(double y);
     double tail(double y);
     double closing(double y);
     double dueNow(double x, double y, double w);
+    /// A term of the amount due now, its amount in the last `columns.widths` of the row.
     double dueRow(double x, double y, double w, const std::string& title, const std::string& date,
-                  const std::string& amount, bool strong, bool muted);
+                  const std::string& amount, bool strong, bool muted, const FigureColumns& columns);
     double note(double x, double y, double w);
     double noteBlock(const std::string& title, const std::vector<std::string>& lines, double x, double y, double w);
     double stamp(double x, double y);
@@ -626,7 +648,8 @@ double Painter::billed(double x, double y, double w) {
     return at - y - 2;
 }
 
-double Painter::keyValues(const std::vector<std::pair<std::string, std::string>>& rows, double x, double y, double w) {
+double Painter::keyValues(const std::vector<std::pair<std::string, std::string>>& rows, double x, double y, double w,
+                          bool figures) {
     const QFont keyFont = font(8, QFont::Normal);
     const QFont valueFont = font(8.5, QFont::Medium);
     double keyW = 0;
@@ -636,8 +659,12 @@ double Painter::keyValues(const std::vector<std::pair<std::string, std::string>>
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) at += 4;
         const double k = text(rows[i].first, keyFont, ink(Ink::secondary), x, at + base - ascent(keyFont), keyW + 1);
-        const double v = text(rows[i].second, valueFont, ink(Ink::primary), x + keyW + 10, at + base - ascent(valueFont),
-                              std::max(10.0, w - keyW - 10));
+        const double valueX = x + keyW + 10;
+        const double valueW = std::max(10.0, w - keyW - 10);
+        const double v =
+            figures ? figure(rows[i].second, valueFont, ink(Ink::primary), valueX, at + base - ascent(valueFont),
+                             valueW, Align::leading)
+                    : text(rows[i].second, valueFont, ink(Ink::primary), valueX, at + base - ascent(valueFont), valueW);
         at += std::max(k, v);
     }
     return at - y;
@@ -698,10 +725,10 @@ double Painter::summary(double y) {
     case Tone::green: labelColor = paidGreen; break;
     case Tone::grey: labelColor = ink(Ink::tertiary); break;
     }
-    const QFont valueFont = fitted(lead.value, page_.serif() ? font(22, QFont::Normal, Face::serif) : font(20, QFont::Bold), w, 0.6);
+    const QFont valueFont = page_.serif() ? font(22, QFont::Normal, Face::serif) : font(20, QFont::Bold);
     const auto block = [&](double top) {
         double at = top + label(lead.label, x, top, w, labelColor) + 3;
-        const Laid value = lay(lead.value, valueFont, w, Align::leading, 1);
+        const Laid value = wholeLaid(lead.value, valueFont, w, Align::leading);
         draw(value, x, at, w, lead.struck ? ink(Ink::tertiary) : ink(Ink::primary), lead.struck);
         at += value.height;
         if (lead.progress) at += 3 + text(*lead.progress, font(7.5, QFont::Normal), ink(Ink::secondary), x, at, w);
@@ -746,13 +773,16 @@ double Painter::table(double y) {
     const int currencyScale = page_.document().currency.minorUnits();
     const QFont headFont = font(7.5, QFont::Bold, Face::sans, caps ? 0.5 : 0);
     const QFont monoFont = font(9, QFont::Normal, Face::mono);
+    const QFont amountFont = font(9, QFont::DemiBold, Face::mono);
     const auto headText = [&](const std::string& s) { return caps ? page_.upper(s) : s; };
-    const auto columnWidth = [&](const std::string& title, double minimum, const std::vector<std::string>& values) {
+    // Each column of figures as wide as its widest figure (in the face it prints in) or title.
+    const auto columnWidth = [&](const std::string& title, double minimum, const std::vector<std::string>& values,
+                                 const QFont& valueFont) {
         const std::string head = headText(title);
         const QFont measure = font(7.5, QFont::Bold);
         const double h = std::ceil(natural(head, measure) + (caps ? 0.5 * QString::fromStdString(head).size() : 0));
         double v = 0;
-        for (const std::string& value : values) v = std::max(v, std::ceil(natural(value, monoFont)));
+        for (const std::string& value : values) v = std::max(v, std::ceil(natural(value, valueFont)));
         return std::max({minimum, h, v}) + 2 + (formal ? 12 : 0);
     };
     std::vector<std::string> quantities, prices, discounts, amounts;
@@ -763,18 +793,28 @@ double Painter::table(double y) {
         amounts.push_back(page_.number(line.amount));
     }
     for (const DocumentPrint::Total& total : page_.printed().totals) amounts.push_back(page_.number(total.amount.magnitude()));
-    const double qtyW = columnWidth(page_.text("Qty"), 24, quantities);
-    const double priceW = columnWidth(page_.text("Unit price"), 48, prices);
-    const double discW = columnWidth(page_.text("Disc."), 36, discounts);
-    const double amountW = columnWidth(page_.amountTitle(), 60, amounts);
-    const double numberW = formal ? std::max(26.0, std::ceil(natural(page_.text("No."), font(7.5, QFont::Bold))) + 12) : 0;
     const bool discountsColumn = page_.hasDiscounts();
+    std::vector<double> needs{columnWidth(page_.text("Qty"), 24, quantities, monoFont),
+                              columnWidth(page_.text("Unit price"), 48, prices, monoFont)};
+    if (discountsColumn) needs.push_back(columnWidth(page_.text("Disc."), 36, discounts, monoFont));
+    needs.push_back(columnWidth(page_.amountTitle(), 60, amounts, amountFont));
+    const double numberW =
+        formal ? std::max(26.0, std::ceil(natural(page_.text("No."), font(7.5, QFont::Bold))) + 12) : 0;
     const double gap = formal ? 0 : 10;
     const double cellInset = formal ? 6 : 0;
-    // Column x offsets within the content, leading to trailing.
-    const double fixed = qtyW + priceW + (discountsColumn ? discW : 0) + amountW + numberW;
-    const int columns = 3 + (discountsColumn ? 1 : 0) + (formal ? 1 : 0);
     const double rowInset = (bold || modern) ? 8 : 0;
+    // The description gives way to the figures down to a third of the line, then the figures of
+    // the whole table print smaller so that each stays whole.
+    const double lineRoom = inner - 2 * rowInset - (formal ? numberW + gap : 0);
+    const FigureColumns figureColumns = FigureColumns::fit(lineRoom, needs, gap, lineRoom / 3);
+    const double qtyW = figureColumns.widths[0];
+    const double priceW = figureColumns.widths[1];
+    const double discW = discountsColumn ? figureColumns.widths[2] : 0;
+    const double amountW = figureColumns.widths.back();
+    const double figureScale = figureColumns.scale;
+    // Column x offsets within the content, leading to trailing.
+    const double fixed = qtyW + priceW + discW + amountW + numberW;
+    const int columns = 3 + (discountsColumn ? 1 : 0) + (formal ? 1 : 0);
     const double descW = inner - 2 * rowInset - fixed - gap * columns;
     double at = y;
     // Header row.
@@ -821,7 +861,8 @@ double Painter::table(double y) {
         const double h = std::max(lineHeight(labelFont), lineHeight(valueFont)) + 10;
         if (!top) hrule(pad_, at, inner, 0.5, ink(Ink::rule));
         const double amountX = pad_ + inner - insetX - amountW;
-        text(page_.number(amount), valueFont, ink(Ink::primary), amountX, at + 5, amountW, Align::trailing, 1);
+        figure(page_.number(amount), valueFont, ink(Ink::primary), amountX, at + 5, amountW, Align::trailing,
+               figureScale);
         const double labelW = natural(text_, labelFont) + 2;
         text(text_, labelFont, ink(Ink::secondary), amountX - 10 - labelW, at + 5 + (ascent(valueFont) - ascent(labelFont)),
              labelW, Align::trailing, 1);
@@ -835,7 +876,6 @@ double Painter::table(double y) {
     const double insetY = compact ? 3.5 : (formal ? (page_.document().hasPlan() ? 3 : 4) : 5);
     const QFont descFont = font(9, QFont::Normal, page_.serif() ? Face::serif : Face::sans);
     const QFont noteFont = font(7.5, QFont::Normal);
-    const QFont amountFont = font(9, QFont::DemiBold, Face::mono);
     for (int index = rows.lower; index < rows.upper; ++index) {
         const PrintedLine& line = lines[static_cast<std::size_t>(index)];
         const double top = at + insetY;
@@ -863,7 +903,8 @@ double Painter::table(double y) {
         }
         x += descW + gap;
         const auto cell = [&](const std::string& value, double w, const QFont& f, const QColor& color) {
-            text(value, f, color, x + cellInset, top + base - ascent(f), w - 2 * cellInset, Align::trailing, 1);
+            figure(value, f, color, x + cellInset, top + base - ascent(f), w - 2 * cellInset, Align::trailing,
+                   figureScale);
             x += w + gap;
         };
         cell(line.quantity, qtyW, monoFont, ink(Ink::primary));
@@ -912,11 +953,16 @@ double Painter::totals(double x, double y, double w) {
     double at = y;
     const bool voided = page_.printed().featured.kind == DocumentPrint::Featured::Case::voided;
     const bool accented = accentedTotal();
+    // A row's amount takes what it needs of the column, leaving its label a third; an amount
+    // wider than that prints smaller, whole.
+    const auto amountWidth = [&](const std::string& value, const QFont& valueFont, double room) {
+        return std::max(1.0, std::min(natural(value, valueFont) + 1, room - 8 - room / 3));
+    };
     for (const TotalRow& row : page_.totalRows()) {
         const auto [labelFont, valueFont] = totalsFonts(row);
         if (!row.isFinal) {
             const QColor color = row.muted ? ink(Ink::secondary) : ink(Ink::primary);
-            const double valueW = natural(row.value, valueFont) + 1;
+            const double valueW = amountWidth(row.value, valueFont, w);
             const double labelW = std::max(10.0, w - valueW - 8);
             // Label and amount share a baseline: the label's is its laid line's, whose script
             // may take a taller font than the label font's own.
@@ -925,7 +971,7 @@ double Painter::totals(double x, double y, double w) {
             const double top = at + 3.5;
             draw(label, x, top + base - label.ascent, labelW, color);
             const double l = label.height + (base - label.ascent);
-            text(row.value, valueFont, color, x + w - valueW, top + base - ascent(valueFont), valueW, Align::trailing, 1);
+            figure(row.value, valueFont, color, x + w - valueW, top + base - ascent(valueFont), valueW);
             if (row.strong) hrule(x, at, w, 0.75, ink(Ink::primary));
             at = top + std::max(l, lineHeight(valueFont)) + 3.5;
             continue;
@@ -934,7 +980,7 @@ double Painter::totals(double x, double y, double w) {
         const QColor color = voided ? ink(Ink::tertiary) : ink(Ink::primary);
         const double leading = accented ? 15 : 0;
         const double trailing = accented ? 10 : 0;
-        const double valueW = natural(row.value, valueFont) + 1;
+        const double valueW = amountWidth(row.value, valueFont, w - leading - trailing);
         const double base = std::max(ascent(labelFont), ascent(valueFont));
         double h = 0;
         {
@@ -954,8 +1000,7 @@ double Painter::totals(double x, double y, double w) {
         }
         text(row.label, labelFont, color, x + leading, at + 7 + base - ascent(labelFont),
              std::max(10.0, w - leading - trailing - valueW - 8));
-        text(row.value, valueFont, color, x + w - trailing - valueW, at + 7 + base - ascent(valueFont), valueW,
-             Align::trailing, 1);
+        figure(row.value, valueFont, color, x + w - trailing - valueW, at + 7 + base - ascent(valueFont), valueW);
         at += h + (accented ? 0 : 4);
     }
     return at - y;
@@ -1069,7 +1114,7 @@ double Painter::note(double x, double y, double w) {
                                  {page_.format("This credit note reduces invoice %@.", {"\u2014"})}, x, top, w);
             }
             double at = top + label(page_.format("Invoice %@", {credited->number}), x, top, w) + 2 + 3;
-            at += keyValues(page_.creditEffectRows(), x, at, w);
+            at += keyValues(page_.creditEffectRows(), x, at, w, true);
             return at - top;
         }
         case ClosingNote::none:
@@ -1091,17 +1136,20 @@ double Painter::note(double x, double y, double w) {
 }
 
 double Painter::dueRow(double x, double y, double w, const std::string& title, const std::string& date,
-                       const std::string& amount, bool strong, bool muted) {
+                       const std::string& amount, bool strong, bool muted, const FigureColumns& columns) {
     const QColor color = muted ? ink(Ink::secondary) : ink(Ink::primary);
     const QFont titleFont = font(9, strong ? QFont::DemiBold : QFont::Normal);
     const QFont dateFont = font(8, QFont::Normal);
     const QFont amountFont = font(9.5, strong ? QFont::Bold : QFont::Normal, Face::mono);
     const double base = std::max({ascent(titleFont), ascent(dateFont), ascent(amountFont)});
-    const double titleW = w - 150 - 100 - 20;
+    const double titleW = columns.label;
+    const double dateW = columns.widths.front();
+    const double amountW = columns.widths.back();
     const double top = y + 5;
     const double a = text(title, titleFont, color, x, top + base - ascent(titleFont), titleW);
-    const double b = text(date, dateFont, color, x + titleW + 10, top + base - ascent(dateFont), 150);
-    text(amount, amountFont, color, x + w - 100, top + base - ascent(amountFont), 100, Align::trailing, 1);
+    const double b = text(date, dateFont, color, x + titleW + 10, top + base - ascent(dateFont), dateW);
+    figure(amount, amountFont, color, x + w - amountW, top + base - ascent(amountFont), amountW, Align::trailing,
+           columns.scale);
     const double h = std::max({a, b, lineHeight(amountFont)}) + 10;
     hrule(x, y + h - 0.5, w, 0.5, ink(Ink::rule));
     return h;
@@ -1115,32 +1163,51 @@ double Painter::dueNow(double x, double y, double w) {
     const double cx = x + insetL;
     const double cw = w - insetL - insetR;
     const auto [due, next] = page_.dueTerms();
+    // The terms' amounts in one column as wide as the widest of them (and the total's), the
+    // terms' names the rest; the figures smaller where the names would keep less than a quarter.
+    const QFont sumFont = font(10, QFont::Bold, Face::mono);
+    double amountNeed = 100;
+    Decimal owed;
+    for (const Installment& item : due) {
+        const std::string amount = page_.number(item.open.signum() > 0 ? item.open : item.amount);
+        amountNeed = std::max(amountNeed, natural(amount, font(9.5, QFont::Bold, Face::mono)) + 1);
+        owed += item.open;
+    }
+    if (next)
+        amountNeed =
+            std::max(amountNeed, natural(page_.number(next->amount), font(9.5, QFont::Normal, Face::mono)) + 1);
+    if (due.size() >= 2) amountNeed = std::max(amountNeed, natural(page_.money(owed), sumFont) + 1);
+    const FigureColumns columns = FigureColumns::fit(cw, {150, amountNeed}, 10, cw / 4);
+    const double amountW = columns.widths.back();
     const auto body = [&](double top) {
         double at = top + label(page_.text("Amount due now"), cx, top, cw,
                                 design_ == InvoiceTemplate::bold ? accentInk_ : ink(Ink::secondary)) +
                     5;
         // Header row.
-        const double headH = std::max(label(page_.text("Term"), cx, at, cw - 270),
-                                      label(page_.text("Due"), cx + cw - 260, at, 150));
+        const double headH = std::max(label(page_.text("Term"), cx, at, columns.label),
+                                      label(page_.text("Due"), cx + columns.label + 10, at, columns.widths.front()));
         const std::string amountHead = page_.text("Amount") + " (" + page_.document().currency.rawValue() + ")";
         const bool caps = page_.caps();
         text(caps ? page_.upper(amountHead) : amountHead, font(7.5, QFont::DemiBold, Face::sans, caps ? 0.6 : 0),
-             ink(Ink::tertiary), cx + cw - 100, at, 100, Align::trailing, 1);
+             ink(Ink::tertiary), cx + cw - amountW, at, amountW, Align::trailing, 1);
         at += headH + 4;
         hrule(cx, at, cw, 0.75, ink(Ink::primary));
         at += 0.75;
         Decimal sum;
         for (const Installment& item : due) {
             const std::string amount = page_.number(item.open.signum() > 0 ? item.open : item.amount);
-            at += dueRow(cx, at, cw, page_.termTitle(item), page_.date(item.dueDate), amount, true, false);
+            at += dueRow(cx, at, cw, page_.termTitle(item), page_.date(item.dueDate), amount, true, false, columns);
             sum += item.open;
         }
         if (due.size() >= 2) {
             const QFont a = font(9, QFont::Bold);
-            const QFont b = font(10, QFont::Bold, Face::mono);
+            const QFont& b = sumFont;
             const double h = std::max(lineHeight(a), lineHeight(b));
-            text(page_.text("Total due now"), a, ink(Ink::primary), cx, at + 6 + (h - lineHeight(a)) / 2, cw - 120);
-            text(page_.money(sum), b, ink(Ink::primary), cx + cw - 160, at + 6 + (h - lineHeight(b)) / 2, 160, Align::trailing, 1);
+            const double sumW = std::max(amountW, std::min(160.0, cw - 120));
+            text(page_.text("Total due now"), a, ink(Ink::primary), cx, at + 6 + (h - lineHeight(a)) / 2,
+                 cw - sumW - 10);
+            figure(page_.money(sum), b, ink(Ink::primary), cx + cw - sumW, at + 6 + (h - lineHeight(b)) / 2, sumW,
+                   Align::trailing, columns.scale);
             at += h + 12;
             doubleRule(cx, at + 2 - 1.5, cw);
             at += 3 + 3;
@@ -1150,10 +1217,12 @@ double Painter::dueNow(double x, double y, double w) {
                    ink(Ink::tertiary), cx, at, cw, Align::leading, 1) +
               3;
         if (next) {
-            at += dueRow(cx, at, cw, page_.termTitle(*next), page_.date(next->dueDate), page_.number(next->amount), false, true);
+            at += dueRow(cx, at, cw, page_.termTitle(*next), page_.date(next->dueDate), page_.number(next->amount),
+                         false, true, columns);
         } else {
             at += dueRow(cx, at, cw, page_.text("Nothing else to pay"),
-                         page_.format("This payment closes invoice %@.", {page_.document().number}), "", false, true);
+                         page_.format("This payment closes invoice %@.", {page_.document().number}), "", false, true,
+                         columns);
         }
         return at - top;
     };
@@ -1234,27 +1303,38 @@ double Painter::schedule(double y) {
     }();
     const double statusW = std::max(std::ceil(natural(page_.text("Paid"), statusFont)), std::ceil(natural(notYet, statusFont))) + 4;
     const QFont headFont = font(7.5, QFont::DemiBold);
-    const double termW = inner - 96 - statusW - 96 - 30;
+    const QFont cellFont = font(8.5, QFont::Normal);
+    const QFont amountFont = font(8.5, QFont::Normal, Face::mono);
+    // The amounts in a column as wide as the widest of the whole plan's, on every page alike;
+    // the terms' names the rest.
+    double amountNeed = 96;
+    for (const Installment& item : page_.scheduleRows(std::nullopt))
+        amountNeed = std::max(amountNeed, natural(page_.number(item.amount), amountFont) + 1);
+    const FigureColumns columns = FigureColumns::fit(inner, {96, statusW, amountNeed}, 10, inner / 4);
+    const double termW = columns.label;
+    const double dateW = columns.widths[0];
+    const double statusX = pad_ + termW + 10 + dateW + 10;
+    const double statusShown = columns.widths[1];
+    const double amountW = columns.widths.back();
     const double headH = lineHeight(headFont);
     text(page_.text("Term"), headFont, ink(Ink::tertiary), pad_, at, termW, Align::leading, 1);
-    text(page_.text("Date"), headFont, ink(Ink::tertiary), pad_ + termW + 10, at, 96, Align::leading, 1);
-    text(page_.text("Status"), headFont, ink(Ink::tertiary), pad_ + termW + 116, at, statusW, Align::leading, 1);
-    text(page_.text("Amount"), headFont, ink(Ink::tertiary), pad_ + inner - 96, at, 96, Align::trailing, 1);
+    text(page_.text("Date"), headFont, ink(Ink::tertiary), pad_ + termW + 10, at, dateW, Align::leading, 1);
+    text(page_.text("Status"), headFont, ink(Ink::tertiary), statusX, at, statusShown, Align::leading, 1);
+    text(page_.text("Amount"), headFont, ink(Ink::tertiary), pad_ + inner - amountW, at, amountW, Align::trailing, 1);
     at += headH + 3;
     hrule(pad_, at, inner, 0.5, ink(Ink::primary));
     at += 0.5;
-    const QFont cellFont = font(8.5, QFont::Normal);
-    const QFont amountFont = font(8.5, QFont::Normal, Face::mono);
     for (const Installment& item : page_.scheduleRows(part_)) {
         const double top = at + 2.5;
         const double base = std::max(ascent(cellFont), ascent(amountFont));
         const double a = text(page_.termTitle(item), cellFont, ink(Ink::primary), pad_, top, termW, Align::leading, 2);
-        text(page_.date(item.dueDate), cellFont, ink(Ink::primary), pad_ + termW + 10, top, 96, Align::leading, 1);
+        figure(page_.date(item.dueDate), cellFont, ink(Ink::primary), pad_ + termW + 10, top, dateW, Align::leading,
+               columns.scale);
         const bool settled = page_.termSettled(item);
-        text(page_.termStatus(item), statusFont, settled ? paidGreen : ink(Ink::secondary), pad_ + termW + 116,
-             top + base - ascent(statusFont), statusW, Align::leading, 1);
-        text(page_.number(item.amount), amountFont, ink(Ink::primary), pad_ + inner - 96, top + base - ascent(amountFont), 96,
-             Align::trailing, 1);
+        figure(page_.termStatus(item), statusFont, settled ? paidGreen : ink(Ink::secondary), statusX,
+               top + base - ascent(statusFont), statusShown, Align::leading, columns.scale);
+        figure(page_.number(item.amount), amountFont, ink(Ink::primary), pad_ + inner - amountW,
+               top + base - ascent(amountFont), amountW, Align::trailing, columns.scale);
         at = top + std::max(a, lineHeight(amountFont)) + 2.5;
         hrule(pad_, at - 0.5, inner, 0.5, ink(Ink::rule));
     }

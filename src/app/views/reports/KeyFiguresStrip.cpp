@@ -223,7 +223,9 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
                 }
                 y += reportLineHeight(legend) + 6;
             } else {
-                const QFont value = reportFigureFont(rows_.valueSize, true);
+                // A figure wider than its tile is drawn smaller, whole.
+                const QFont value =
+                    Painting::fitting(reportFigureFont(rows_.valueSize, true), {tile.value}, inner.width());
                 painter.setFont(value);
                 painter.setPen(Theme::color(tile.color));
                 const double valueHeight = reportLineHeight(value);
@@ -265,12 +267,13 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
                     // figure before it gives way.
                     const double room =
                         second.change ? under.width() - Painting::textWidth(change, *second.change) - 6 : under.width();
+                    // The compared figure is drawn smaller rather than cut where the room is short.
                     const double width =
                         std::clamp<double>(Painting::textWidth(text, second.text), 0, std::max(0.0, room));
-                    painter.setFont(text);
+                    painter.setFont(Painting::fitting(text, {second.text}, width));
                     painter.setPen(Theme::color(ColorRole::textTertiary));
                     Painting::drawText(painter, reportPlaced(under, 0, width, under.top(), smallHeight, rtl), leading,
-                                       QFontMetricsF(text).elidedText(second.text, Qt::ElideRight, width));
+                                       second.text);
                     if (second.change) {
                         painter.setFont(change);
                         painter.setPen(Theme::color(second.color));

@@ -65,6 +65,12 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     /// The width of the date column: 64, or the widest date of the lines shown.
     double dateWidth = 64;
+    /// The width of the amounts' column: 110, or what the widest amount of the lines needs (up
+    /// to half the line, the amounts then drawn smaller).
+    double figures = 110;
+    /// The fonts of a line's amount and of the balance under it.
+    QFont amountFont = reportFigureFont(12, false);
+    QFont balanceFont = reportFigureFont(10, false);
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {380, 46}; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const auto* model = static_cast<const ReportDrillLines*>(index.model());
@@ -85,11 +91,10 @@ public:
         painter->setFont(Theme::amount(10));
         painter->setPen(Theme::color(ColorRole::textTertiary));
         painter->drawText(at(0, dateWidth, 17, 14), lead | Qt::TextDontClip, line->number);
-        const double figures = 110;
-        painter->setFont(reportFigureFont(12, false));
+        painter->setFont(amountFont);
         painter->setPen(Theme::color(ColorRole::textPrimary));
         painter->drawText(at(inner.width() - figures, figures, 0, 16), trail, line->amount);
-        painter->setFont(reportFigureFont(10, false));
+        painter->setFont(balanceFont);
         painter->setPen(Theme::color(ColorRole::textTertiary));
         painter->drawText(at(inner.width() - figures, figures, 17, 14), trail, line->balance);
         painter->setFont(Theme::uiSmall());
@@ -104,7 +109,7 @@ public:
 };
 
 // One fact of the strip: label, amount, the line under it.
-QWidget* fact(const ReportDrill::Fact& shown) {
+QWidget* fact(const ReportDrill::Fact& shown, const QFont& amountFont) {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -112,7 +117,7 @@ QWidget* fact(const ReportDrill::Fact& shown) {
     auto* label = new TextLabel(Theme::caption(), ColorRole::textTertiary);
     label->setText(shown.label);
     label->setElide(Qt::ElideRight);
-    auto* amount = new TextLabel(reportFigureFont(14, true), ColorRole::textPrimary);
+    auto* amount = new TextLabel(amountFont, ColorRole::textPrimary);
     amount->setText(shown.amount);
     amount->setElide(Qt::ElideRight);
     auto* under = new TextLabel(Theme::caption(), ColorRole::textTertiary);
@@ -245,11 +250,38 @@ void ReportLedgerPanel::setDrill(ReportDrill drill, const Uuid& accountID, const
         delete item->widget();
         delete item;
     }
-    for (const ReportDrill::Fact& shown : drill_.facts) static_cast<QHBoxLayout*>(row)->addWidget(fact(shown), 1);
+    // The facts share the panel's width evenly; amounts wider than their share are drawn
+    // smaller, all at one size, rather than cut.
+    const double panel = ReportPage::panelWidth(false, true) - 1;
+    const QMargins margins = row->contentsMargins();
+    const double count = static_cast<double>(std::max<std::size_t>(drill_.facts.size(), 1));
+    const double share = (panel - margins.left() - margins.right() - row->spacing() * (count - 1)) / count;
+    std::vector<QString> amounts;
+    for (const ReportDrill::Fact& shown : drill_.facts) amounts.push_back(shown.amount);
+    const QFont factFont = Painting::fitting(reportFigureFont(14, true), amounts, share);
+    for (const ReportDrill::Fact& shown : drill_.facts)
+        static_cast<QHBoxLayout*>(row)->addWidget(fact(shown, factFont), 1);
     double dates = 64;
     const QFontMetricsF metrics(Theme::uiSmall());
     for (const ReportDrill::Line& line : drill_.lines) dates = std::max(dates, std::ceil(metrics.horizontalAdvance(line.date)) + 2);
-    static_cast<DrillLineDelegate*>(delegate_)->dateWidth = dates;
+    auto* delegate = static_cast<DrillLineDelegate*>(delegate_);
+    delegate->dateWidth = dates;
+    // The amounts' column as wide as its widest amount, up to half of what a line holds.
+    const double lineWidth = panel - 32;
+    const QFont amountFont = reportFigureFont(12, false);
+    const QFont balanceFont = reportFigureFont(10, false);
+    double widest = 110;
+    std::vector<QString> lineAmounts;
+    std::vector<QString> balances;
+    for (const ReportDrill::Line& line : drill_.lines) {
+        widest = std::max({widest, static_cast<double>(Painting::textWidth(amountFont, line.amount)),
+                           static_cast<double>(Painting::textWidth(balanceFont, line.balance))});
+        lineAmounts.push_back(line.amount);
+        balances.push_back(line.balance);
+    }
+    delegate->figures = std::min(widest, lineWidth / 2);
+    delegate->amountFont = Painting::fitting(amountFont, lineAmounts, delegate->figures);
+    delegate->balanceFont = Painting::fitting(balanceFont, balances, delegate->figures);
     model_->setLines(drill_.lines);
     lines_->setVisible(!drill_.lines.empty());
     empty_->setVisible(drill_.lines.empty());

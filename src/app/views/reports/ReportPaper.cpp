@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/PaperText.h"
 #include "app/views/kit/ScriptFaces.h"
+#include "app/views/kit/model/FigureColumns.h"
 #include "app/views/reports/model/ReportCells.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -44,14 +46,7 @@ bool rightToLeft() { return Format::isRightToLeft(Format::state().language); }
 class QtMeasurer final : public PrintMeasurer {
 public:
     double width(const QString& text, const PrintFont& printFont) const override {
-        static QHash<QString, double> cache;
-        const QFont f = font(printFont);
-        const QString key = text + QChar(0) + PaperText::fontKey(f);
-        if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
-        if (cache.size() > 20000) cache.clear();
-        const double w = QFontMetricsF(f, measureDevice()).horizontalAdvance(text);
-        cache.insert(key, w);
-        return w;
+        return PaperText::advance(text, font(printFont));
     }
     double contentHeight(const PaperFrame& frame) const override;
     double textHeight(const QString& text, const PrintFont& printFont, double width) const override;
@@ -77,7 +72,7 @@ public:
         if (!laid.layout) return;
         p_.save();
         p_.setPen(ink);
-        laid.layout->draw(&p_, QPointF(mirror(x, w), y));
+        PaperText::paint(p_, laid, QPointF(mirror(x, w), y));
         p_.restore();
     }
 
@@ -99,6 +94,19 @@ public:
             f.setPointSizeF(std::max(f.pointSizeF() * minScale, f.pointSizeF() * w / natural * 0.97));
         const Laid laid = lay(s, f, w, align, 1);
         draw(laid, x, middle - laid.height / 2, w, ink);
+    }
+
+    /// A figure on one line in a box of `w`, centred vertically on `middle`, at `scale` of its
+    /// size: never cut, drawn smaller still where it would not fit.
+    void figure(const QString& s, const QFont& f, const QColor& ink, double x, double middle, double w, Align align,
+                double scale = 1) {
+        const Laid laid = whole(s, f, w, align, scale);
+        draw(laid, x, middle - laid.height / 2, w, ink);
+    }
+
+    /// `s` laid out on one line of a box of `w`, whole (`PaperText::whole`).
+    [[nodiscard]] Laid whole(const QString& s, const QFont& f, double w, Align align, double scale = 1) const {
+        return PaperText::whole(s, f, w, align, rtl_, s.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, scale);
     }
 
     void fill(double x, double y, double w, double h, const QColor& ink) {
@@ -330,7 +338,8 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
     constexpr double gap = 6;
     const double cell = layout.width();
     const int columns = static_cast<int>(printed.report.columns.size());
-    const double figuresWidth = (cell + gap) * layout.valueCount() + (layout.showsPercent() ? 44 + gap : 0);
+    const double percentWidth = layout.percentWidth();
+    const double figuresWidth = (cell + gap) * layout.valueCount() + (layout.showsPercent() ? percentWidth + gap : 0);
     const double labelWidth = width - figuresWidth;
     const auto cellX = [&](int index) { return x + labelWidth + gap + index * (cell + gap); };
     const double percentX = x + labelWidth + gap + layout.valueCount() * (cell + gap);
@@ -364,8 +373,8 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
         canvas.fittedLine(trc("Change", "difference"), columnHead, color(PrintInk::mute), cellX(columns), headMiddle, cell,
                           Align::trailing, headingSlack);
         if (layout.showsPercent())
-            canvas.fittedLine(QStringLiteral("%"), columnHead, color(PrintInk::mute), percentX, headMiddle, 44,
-                              Align::trailing, 1);
+            canvas.fittedLine(QStringLiteral("%"), columnHead, color(PrintInk::mute), percentX, headMiddle,
+                              percentWidth, Align::trailing, 1);
     }
     canvas.fill(x, top + 19, width, 1, color(PrintInk::ink));
     double y = top + 20;
@@ -402,12 +411,11 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
                 canvas.fittedLine(ReportCells::caption(i), pf(7.5), color(PrintInk::mute), cellX(i),
                                   labelTop + label.height / 2, cell, Align::trailing, 0.6);
         } else if (!heading) {
-            PrintFont scaled = layout.figureFont(row);
-            scaled.size *= layout.figureScale();
-            const QFont figures = font(scaled);
+            // Every figure of the table at the table's one scale, which leaves each whole.
+            const QFont figures = font(layout.figureFont(row));
             const auto figureCell = [&](const PrintCell& shown, double cellLeft, double cellWidth, bool underline) {
-                canvas.fittedLine(shown.text, figures, color(shown.faint ? PrintInk::faint : PrintInk::ink), cellLeft,
-                                  middle, cellWidth, Align::trailing, 0.6);
+                canvas.figure(shown.text, figures, color(shown.faint ? PrintInk::faint : PrintInk::ink), cellLeft,
+                              middle, cellWidth, Align::trailing, layout.figureScale());
                 if (underline) {
                     const double under = bodyTop + body + 4 - 3;
                     canvas.fill(cellLeft, under, cellWidth, 0.75, color(PrintInk::ink));
@@ -421,7 +429,7 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
             if (layout.showsChange()) {
                 const PrintCell shown = layout.change(row);
                 figureCell(shown, cellX(columns), cell, grand && layout.changeShown(row));
-                if (layout.showsPercent()) figureCell(layout.percent(row), percentX, 44, false);
+                if (layout.showsPercent()) figureCell(layout.percent(row), percentX, percentWidth, false);
             }
         }
         y += height;
@@ -603,7 +611,7 @@ void paintCover(Canvas& canvas, const PackCoverContent& cover, double x, double 
             cy += canvas.text(label, pf(9), color(PrintInk::mute), left, cy, inner, Align::leading, 1) + 4;
             const QFont big = pf(20, W::semibold, true);
             const double bigHeight = QFontMetricsF(big, measureDevice()).height();
-            canvas.fittedLine(value, big, color(PrintInk::ink), left, cy + bigHeight / 2, inner, Align::leading, 0.6);
+            canvas.figure(value, big, color(PrintInk::ink), left, cy + bigHeight / 2, inner, Align::leading);
             cy += bigHeight + 4;
             cy += canvas.text(detail, pf(8.5), color(PrintInk::faint), left, cy, inner, Align::leading);
             rowHeight = std::max(rowHeight, cy + 14 - y);
@@ -727,12 +735,21 @@ constexpr double ledgerGap = 6;
 // One line of the ledger's grid in columns `widths` wide, 15 points high with its rule along
 // the bottom edge.
 void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, bool head, const std::vector<double>& widths,
-                     double x, double y, double width) {
+                     const std::vector<double>& scales, double x, double y, double width) {
     double at = x;
     for (std::size_t i = 0; i < line.size() && i < widths.size(); ++i) {
-        canvas.fittedLine(QString::fromStdString(line[i]), font(LedgerPaper::cellFont(i, head)),
-                          color(head ? PrintInk::mute : PrintInk::ink), at, y + 7.5, widths[i],
-                          LedgerPaper::trailing(i) ? Align::trailing : Align::leading, 1);
+        const QString cell = QString::fromStdString(line[i]);
+        const QFont f = font(LedgerPaper::cellFont(i, head));
+        const QColor ink = color(head ? PrintInk::mute : PrintInk::ink);
+        // A date, an entry number or an amount prints whole, smaller where even its column
+        // cannot hold it.
+        if (!head && LedgerPaper::isShort(i))
+            canvas.figure(cell, f, ink, at, y + 7.5, widths[i],
+                          LedgerPaper::trailing(i) ? Align::trailing : Align::leading,
+                          i < scales.size() ? scales[i] : 1);
+        else
+            canvas.fittedLine(cell, f, ink, at, y + 7.5, widths[i],
+                              LedgerPaper::trailing(i) ? Align::trailing : Align::leading, 1);
         at += widths[i] + ledgerGap;
     }
     if (head) {
@@ -762,19 +779,20 @@ std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::ve
     const double pageWidth = options.pageWidth();
     // One set of columns for every page, from the widest cells of the whole ledger.
     const std::vector<double> widths = LedgerPaper::columnWidths(printed, pageWidth - 96, ledgerGap, measurer());
+    const std::vector<double> scales = LedgerPaper::columnScales(printed, widths, measurer());
     std::vector<PrintedPage> pages;
     count = static_cast<int>(blocks.size());
     for (int i = 0; i < count; ++i) {
         PrintedPage page;
         page.frame = LedgerPaper::frame(context, title, from, to, options, i, count);
-        page.content = [header, widths, block = blocks[static_cast<std::size_t>(i)], pageWidth](QPainter& painter,
-                                                                                                const QRectF& room) {
+        page.content = [header, widths, scales, block = blocks[static_cast<std::size_t>(i)],
+                        pageWidth](QPainter& painter, const QRectF& room) {
             Canvas canvas(painter, pageWidth);
             double y = room.top();
-            paintLedgerLine(canvas, header, true, widths, room.left(), y, room.width());
+            paintLedgerLine(canvas, header, true, widths, scales, room.left(), y, room.width());
             for (const LedgerPaper::Line& line : block) {
                 y += 15;
-                paintLedgerLine(canvas, line, false, widths, room.left(), y, room.width());
+                paintLedgerLine(canvas, line, false, widths, scales, room.left(), y, room.width());
             }
         };
         pages.push_back(std::move(page));
@@ -816,10 +834,13 @@ double figureStrip(Canvas& canvas, const std::vector<std::tuple<QString, QString
         double cy = y + 12;
         canvas.draw(labels[i], left, cy, inner, color(PrintInk::mute));
         cy += labelHeight + 3;
-        canvas.fittedLine(shown, value, color(PrintInk::ink), left, cy + valueHeight / 2, inner, Align::leading, 0.7);
+        canvas.figure(shown, value, color(PrintInk::ink), left, cy + valueHeight / 2, inner, Align::leading);
         cy += valueHeight + 3;
-        cy += canvas.text(note.isEmpty() ? QStringLiteral(" ") : note, pf(7.5), color(PrintInk::faint), left, cy, inner,
-                          Align::leading, 1);
+        // The note under a figure holds figures of its own ("avg +$1,234 / month"): whole, on its
+        // line, smaller where it must be.
+        const Laid noteLaid = canvas.whole(note.isEmpty() ? QStringLiteral(" ") : note, pf(7.5), inner, Align::leading);
+        canvas.draw(noteLaid, left, cy, inner, color(PrintInk::faint));
+        cy += QFontMetricsF(pf(7.5), measureDevice()).height();
         height = std::max(height, cy + 12 - y);
     }
     for (std::size_t i = 0; i + 1 < figures.size(); ++i)
@@ -877,21 +898,58 @@ double printLine(Canvas& canvas, const std::vector<Decimal>& values, const std::
     return chartHeight + 6 + QFontMetricsF(pf(7), measureDevice()).height();
 }
 
-// One line of the forecast table; gives its height.
-double forecastLine(Canvas& canvas, const std::vector<QString>& cells, bool head, bool bold, double x, double y,
-                    double width) {
-    const double height = head ? 20 : 18;
-    const double first = width - 96 * static_cast<double>(cells.size() > 0 ? cells.size() - 1 : 0);
+// The font of a cell of an insight's table: its heading, the first column's words, or a figure.
+using CellFont = std::function<QFont(bool head, bool bold, std::size_t column)>;
+
+// The columns of an insight's table of `lines` (its heading first, its total last, which is
+// `bold`): the first names the line, each other one is as wide as its widest figure and at
+// least `least`, `gap` apart, the figures smaller where the page cannot hold them.
+FigureColumns tableColumns(const std::vector<std::vector<QString>>& lines, bool boldLast, double width, double gap,
+                           double least, const CellFont& fontOf) {
+    std::vector<double> needs;
+    double names = 0;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const bool head = at == 0;
+        const bool bold = boldLast && at + 1 == lines.size();
+        for (std::size_t i = 0; i < lines[at].size(); ++i) {
+            const double need = std::ceil(PaperText::advance(lines[at][i], fontOf(head, bold, i))) + 1;
+            if (i == 0) {
+                names = std::max(names, need);
+                continue;
+            }
+            if (needs.size() < i) needs.resize(i, least);
+            needs[i - 1] = std::max(needs[i - 1], need);
+        }
+    }
+    return FigureColumns::fit(width, needs, gap, names);
+}
+
+// One line of an insight's table in `columns`, `height` high over its rule; gives its height.
+double tableLine(Canvas& canvas, const std::vector<QString>& cells, const FigureColumns& columns, bool head, bool bold,
+                 double gap, const CellFont& fontOf, double x, double y, double width, double height) {
     double at = x;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const double w = i == 0 ? first : 90;
-        const QFont f = head ? pf(7.5, W::medium) : pf(8.5, bold ? W::semibold : W::regular, i > 0 && !rightToLeft());
-        canvas.fittedLine(cells[i], f, color(head ? PrintInk::mute : PrintInk::ink), at, y + height / 2, w,
-                          i == 0 ? Align::leading : Align::trailing, 1);
-        at += w + 6;
+        const QFont f = fontOf(head, bold, i);
+        const QColor ink = color(head ? PrintInk::mute : PrintInk::ink);
+        if (i == 0) {
+            canvas.fittedLine(cells[i], f, ink, at, y + height / 2, columns.label, Align::leading, 1);
+            at += columns.label + gap;
+            continue;
+        }
+        const double w = i - 1 < columns.widths.size() ? columns.widths[i - 1] : 0;
+        if (head)
+            canvas.fittedLine(cells[i], f, ink, at, y + height / 2, w, Align::trailing, 1);
+        else
+            canvas.figure(cells[i], f, ink, at, y + height / 2, w, Align::trailing, columns.scale);
+        at += w + gap;
     }
     canvas.fill(x, y + height - 1, width, 1, color(head ? PrintInk::ink : PrintInk::rule));
     return height;
+}
+
+// The fonts of the forecast table.
+QFont forecastFont(bool head, bool bold, std::size_t column) {
+    return head ? pf(7.5, W::medium) : pf(8.5, bold ? W::semibold : W::regular, column > 0 && !rightToLeft());
 }
 
 // The forecast page down to its table's total line: the figures, the chart `chartHeight` points
@@ -916,10 +974,18 @@ double paintForecastHead(Canvas& canvas, const ForecastPage& page, const PrintCo
         y += QFontMetricsF(f, measureDevice()).height() + 14;
     }
     y += caption(canvas, textKey("Next six months"), x, y, width) + 14;
-    y += forecastLine(canvas, {tr("Month"), tr("Money in"), tr("Money out"), tr("Net"), tr("Ending cash")}, true, false,
-                      x, y, width);
-    for (const std::vector<QString>& row : page.table) y += forecastLine(canvas, row, false, false, x, y, width);
-    y += forecastLine(canvas, page.total, false, true, x, y, width) + 14;
+    std::vector<std::vector<QString>> lines{
+        {tr("Month"), tr("Money in"), tr("Money out"), tr("Net"), tr("Ending cash")}};
+    lines.insert(lines.end(), page.table.begin(), page.table.end());
+    lines.push_back(page.total);
+    constexpr double gap = 6;
+    const FigureColumns columns = tableColumns(lines, true, width, gap, 90, forecastFont);
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const bool head = at == 0;
+        const bool total = at + 1 == lines.size();
+        y += tableLine(canvas, lines[at], columns, head, total, gap, forecastFont, x, y, width, head ? 20 : 18);
+    }
+    y += 14;
     return y;
 }
 
@@ -990,14 +1056,18 @@ double printList(Canvas& canvas, const PrintListContent& list, double x, double 
     const QString language = QString::fromStdString(ReportCaptions::language());
     y += canvas.text(QLocale(language).toUpper(list.title), caps, color(PrintInk::mute), x, y, width, Align::leading, 1);
     y += 6;
+    const auto valueFont = [](bool bold) { return pf(8.5, bold ? W::semibold : W::regular, !rightToLeft()); };
+    // One column of figures for the whole list, as wide as its widest; the names keep a third.
+    double need = std::ceil(PaperText::advance(list.total.second, valueFont(true))) + 1;
+    for (const auto& row : list.rows)
+        need = std::max(need, std::ceil(PaperText::advance(row.second, valueFont(false))) + 1);
+    const FigureColumns columns = FigureColumns::fit(width, {need}, 8, width / 3);
+    const double valueWidth = columns.widths.front();
     const auto line = [&](const std::pair<QString, QString>& row, bool bold, double height) {
-        const QFont valueFont = pf(8.5, bold ? W::semibold : W::regular, !rightToLeft());
-        const double valueWidth =
-            std::min(width * 0.5, std::ceil(QFontMetricsF(valueFont, measureDevice()).horizontalAdvance(row.second)) + 1);
         canvas.fittedLine(row.first, pf(8.5, bold ? W::semibold : W::regular), color(PrintInk::ink), x, y + height / 2,
-                          width - valueWidth - 8, Align::leading, 1);
-        canvas.fittedLine(row.second, valueFont, color(PrintInk::ink), x + width - valueWidth, y + height / 2, valueWidth,
-                          Align::trailing, 1);
+                          columns.label, Align::leading, 1);
+        canvas.figure(row.second, valueFont(bold), color(PrintInk::ink), x + width - valueWidth, y + height / 2,
+                      valueWidth, Align::trailing, columns.scale);
     };
     for (const auto& row : list.rows) {
         line(row, false, 18);
@@ -1008,17 +1078,9 @@ double printList(Canvas& canvas, const PrintListContent& list, double x, double 
     return y + 22 - top;
 }
 
-// One row of the profit table; gives its height.
-double profitRow(Canvas& canvas, const std::vector<QString>& cells, bool head, double x, double y, double width) {
-    const double height = head ? 16 : 15;
-    const double cell = (width - 8 * static_cast<double>(cells.size() - 1)) / static_cast<double>(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const QFont f = head ? pf(7.5, W::semibold) : pf(8, W::regular, i > 0 && !rightToLeft());
-        canvas.fittedLine(cells[i], f, color(head ? PrintInk::mute : PrintInk::ink), x + static_cast<double>(i) * (cell + 8),
-                          y + height / 2, cell, i == 0 ? Align::leading : Align::trailing, 1);
-    }
-    canvas.fill(x, y + height - 1, width, 1, color(PrintInk::rule));
-    return height;
+// The fonts of the analytics' profit table.
+QFont profitFont(bool head, bool, std::size_t column) {
+    return head ? pf(7.5, W::semibold) : pf(8, W::regular, column > 0 && !rightToLeft());
 }
 
 void paintAnalytics(Canvas& canvas, const AnalyticsPageContent& page, double x, double top, double width) {
@@ -1030,9 +1092,17 @@ void paintAnalytics(Canvas& canvas, const AnalyticsPageContent& page, double x, 
     }
     if (page.profitCaption) {
         y += caption(canvas, page.profitCaption->toUtf8().constData(), x, y, width) + 6;
-        y += profitRow(canvas, {tr("Month"), tr("Revenue"), tr("Recurring"), tr("One-off"), tr("Costs"), tr("Profit")},
-                       true, x, y, width);
-        for (const std::vector<QString>& row : page.profitRows) y += profitRow(canvas, row, false, x, y, width);
+        std::vector<std::vector<QString>> lines{
+            {tr("Month"), tr("Revenue"), tr("Recurring"), tr("One-off"), tr("Costs"), tr("Profit")}};
+        lines.insert(lines.end(), page.profitRows.begin(), page.profitRows.end());
+        // Six columns of one width, each widened to what its figures need.
+        constexpr double cellGap = 8;
+        const double even = (width - cellGap * static_cast<double>(lines.front().size() - 1)) /
+                            static_cast<double>(lines.front().size());
+        const FigureColumns columns = tableColumns(lines, false, width, cellGap, even, profitFont);
+        for (std::size_t at = 0; at < lines.size(); ++at)
+            y += tableLine(canvas, lines[at], columns, at == 0, false, cellGap, profitFont, x, y, width,
+                           at == 0 ? 16 : 15);
         gap();
     }
     const auto sideBySide = [&](const std::optional<PrintListContent>& left, const std::optional<PrintListContent>& right) {

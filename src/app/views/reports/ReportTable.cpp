@@ -21,7 +21,6 @@ namespace kelvo {
 namespace {
 
 constexpr double sidePad = 12;
-constexpr double percentWidth = 64;
 
 QFont::Weight weight(ReportWeight weight) {
     switch (weight) {
@@ -59,7 +58,7 @@ double paintFigures(QPainter& painter, const QRectF& bounds, const std::vector<R
         trailing -= width + 12;
     };
     if (change) {
-        if (change->percent) cell(*change->percent, percentWidth, 0);
+        if (change->percent) cell(*change->percent, fit.percentWidth, 0);
         cell(change->change, fit.width, 0);
     }
     const bool slides = fit.slides() && slide != 0 && cells.size() == fit.visible.size() && cells.size() > 1;
@@ -187,7 +186,9 @@ public:
         double labelEnd = inner.width();
         if (look.showsFigures)
             labelEnd = paintFigures(*painter, firstLine, row->cells, row->setApart, row->change, fit,
-                                    row->captions ? Theme::system(11) : reportFigureFont(13, look.semiboldFigures), rtl,
+                                    row->captions ? Theme::system(fit.figurePixels(11))
+                                                  : reportFigureFont(fit.figurePixels(13), look.semiboldFigures),
+                                    rtl,
                                     slide) -
                        12;
         double x = look.leading;
@@ -389,7 +390,7 @@ void ReportHeaderLine::placeStepper() {
     double cells = 0;
     for (const ReportHeadCell& cell : view_.cells) cells += fit_.width + 12 + (cell.setApart ? 12 : 0);
     if (view_.change) cells += fit_.width + 12;
-    if (view_.percent) cells += percentWidth + 12;
+    if (view_.percent) cells += fit_.percentWidth + 12;
     const double end = bounds.width() - cells - 4;
     earlier_->move(reportPlaced(bounds, end - 49, 24, 5, 22, rtl).topLeft().toPoint());
     later_->move(reportPlaced(bounds, end - 24, 24, 5, 22, rtl).topLeft().toPoint());
@@ -403,7 +404,7 @@ void ReportHeaderLine::paintEvent(QPaintEvent*) {
     double trailing = bounds.width();
     const int align = Qt::AlignVCenter | Qt::AlignRight;
     auto heading = [&](const QString& text, double width, bool emphasised, bool lock) {
-        painter.setFont(Theme::system(11, emphasised ? QFont::DemiBold : QFont::Normal));
+        painter.setFont(Theme::system(fit_.figurePixels(11), emphasised ? QFont::DemiBold : QFont::Normal));
         painter.setPen(Theme::color(emphasised ? ColorRole::textSecondary : ColorRole::textTertiary));
         const QRectF cell = reportPlaced(bounds, trailing - width, width, 0, height(), rtl);
         painter.drawText(cell, align, text);
@@ -416,7 +417,7 @@ void ReportHeaderLine::paintEvent(QPaintEvent*) {
         }
         trailing -= width + 12;
     };
-    if (view_.percent) heading(*view_.percent, percentWidth, false, false);
+    if (view_.percent) heading(*view_.percent, fit_.percentWidth, false, false);
     if (view_.change) heading(*view_.change, fit_.width, false, false);
     const bool slides = fit_.slides() && slide_ != 0 && view_.cells.size() > 1;
     for (std::size_t i = view_.cells.size(); i-- > 0;) {
@@ -494,7 +495,7 @@ void ReportResultLine::paintEvent(QPaintEvent*) {
         Painting::roundedBox(painter, band, 6, Theme::color(ColorRole::reportBandStrong), Qt::transparent, 0);
         const QRectF line = band.adjusted(sidePad, 13, -sidePad, -13);
         const double labelEnd = paintFigures(painter, line, result_->cells, result_->setApart, result_->change, fit_,
-                                             reportFigureFont(16, true), rtl, slide_) -
+                                             reportFigureFont(fit_.figurePixels(16), true), rtl, slide_) -
                                 12;
         painter.setFont(label);
         painter.setPen(Theme::color(ColorRole::textPrimary));

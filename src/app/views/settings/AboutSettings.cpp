@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/services/Updater.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/MailProgram.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
@@ -106,13 +107,11 @@ AboutSettings::AboutSettings(AppStore& store, ViewContext& context, QWidget* par
     auto* support = new QWidget(this);
     auto* supportRow = row(support, 8);
     const QString address = QString::fromStdString(AboutPage::supportAddress());
-    supportRow->addWidget(SettingsControls::secondary(kelvo::tr("Contact support"), QStringLiteral("envelope"),
-                                                      [address] {
-                                                          QDesktopServices::openUrl(
-                                                              QUrl(QStringLiteral("mailto:") + address));
-                                                      },
-                                                      support),
-                          0, Qt::AlignVCenter);
+    auto* contact = SettingsControls::secondary(
+        kelvo::tr("Contact support"), QStringLiteral("envelope"),
+        [this, address] { MailProgram::open(store_, MailMessage{address.toStdString(), {}, {}}); }, support);
+    contact->setObjectName(QStringLiteral("aboutContactSupport"));
+    supportRow->addWidget(contact, 0, Qt::AlignVCenter);
     supportRow->addWidget(text(address, Theme::uiSmall(), ColorRole::textTertiary, false, support), 0, Qt::AlignVCenter);
     supportRow->addStretch(1);
     addItem(support);

@@ -5,11 +5,14 @@
 #include "app/views/taxes/TaxReturnPaper.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QTextOption>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/Theme.h"
@@ -55,18 +58,34 @@ void paint(QPainter& painter, const ReturnPaper::Page& page, const CurrencyCode&
     top += block(painter, page.business, paperFont(13, QFont::DemiBold), Qt::black, top) + 4;
     top += block(painter, page.title, paperFont(22, QFont::DemiBold), Qt::black, top) + 4;
     top += block(painter, page.period, paperFont(11), grey(0.4), top) + 18;
-    for (const ReturnPaper::Line& line : page.lines) {
-        const QRectF row(margin, top, pageWidth - 2 * margin, 30);
+    // The amounts in one column as wide as the widest of them, up to two thirds of the line (a
+    // wider one prints smaller, whole); the labels the rest, wrapped where they need it.
+    const double lineWidth = pageWidth - 2 * margin;
+    std::vector<QString> amounts;
+    for (const ReturnPaper::Line& line : page.lines)
+        amounts.push_back(QString::fromStdString(Format::money(line.value, reporting)));
+    const double amountWidth =
+        std::min(PaperText::widest(amounts, paperFont(12, QFont::DemiBold, true)) + 1, lineWidth * 2 / 3);
+    const double labelWidth = lineWidth - amountWidth - 16;
+    for (std::size_t at = 0; at < page.lines.size(); ++at) {
+        const ReturnPaper::Line& line = page.lines[at];
         painter.setPen(Qt::black);
         painter.setFont(paperFont(12, line.bold ? QFont::DemiBold : QFont::Normal));
         QTextOption option(Qt::AlignVCenter | Qt::AlignLeft);
-        option.setWrapMode(QTextOption::NoWrap);
-        PaperText::draw(painter, row, line.label, option);
-        painter.setFont(paperFont(12, line.bold ? QFont::DemiBold : QFont::Normal, true));
-        option.setAlignment(Qt::AlignVCenter | Qt::AlignRight);
-        PaperText::draw(painter, row, QString::fromStdString(Format::money(line.value, reporting)), option);
-        painter.fillRect(QRectF(margin, top + 29, row.width(), 1), grey(0.85));
-        top += 30;
+        option.setWrapMode(QTextOption::WordWrap);
+        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter measure(&scratch);
+        measure.setFont(painter.font());
+        const double labelHeight = PaperText::draw(measure, QRectF(0, 0, labelWidth, 0), line.label, option);
+        const double height = std::max(30.0, std::ceil(labelHeight) + 12);
+        PaperText::draw(painter, QRectF(margin, top, labelWidth, height - 1), line.label, option);
+        const PaperText::Laid amount =
+            PaperText::whole(amounts[at], paperFont(12, line.bold ? QFont::DemiBold : QFont::Normal, true), amountWidth,
+                             PaperText::Align::trailing, false, Qt::LeftToRight);
+        PaperText::paint(painter, amount,
+                         QPointF(margin + lineWidth - amountWidth, top + (height - 1 - amount.height) / 2));
+        painter.fillRect(QRectF(margin, top + height - 1, lineWidth, 1), grey(0.85));
+        top += height;
     }
     top += 18;
     top += block(painter, page.account, paperFont(10), grey(0.4), top) + 18;

@@ -165,13 +165,6 @@ TEST(ContactPanelFacts, TermsAlwaysShowAndDetailsOnlyWhenSet) {
     EXPECT_TRUE(facts[0].isEmail);
     EXPECT_EQ(facts[1].value, QStringLiteral("0 days to pay"));
     EXPECT_EQ(facts[3].value, QStringLiteral("EUR"));
-    EXPECT_TRUE(ContactPanelModel::mailLink("a@b.example"));
-    EXPECT_FALSE(ContactPanelModel::mailLink(""));
-    EXPECT_FALSE(ContactPanelModel::mailLink("a b%zz"));
-    // A stored address that would bring its own recipients or fields opens nothing.
-    EXPECT_FALSE(ContactPanelModel::mailLink("ann@example.com?cc=boss@evil.example&body=x"));
-    EXPECT_FALSE(ContactPanelModel::mailLink("a@x,eve@evil.example"));
-    EXPECT_EQ(ContactPanelModel::mailLink("a@b.example"), QStringLiteral("mailto:a@b.example"));
 }
 
 TEST(ContactPanelArchive, QuestionNamesWhatIsStillOwedBeforeTheFixedSentence) {

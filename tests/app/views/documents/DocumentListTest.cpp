@@ -401,14 +401,16 @@ TEST(DocumentListTest, TheReminderAddressCannotBeTurnedIntoOtherHeaders) {
     sly.email = "billing@acme.example?cc=boss@elsewhere.example&bcc=x@y.example";
     sly.name = "Acme & Co";
     shop.books.contacts.replace(0, sly);
-    EXPECT_FALSE(DocumentActions::reminderAddress(shop.books, shop.document(shop.overdue), shop.today));
+    EXPECT_FALSE(DocumentActions::reminderMessage(shop.books, shop.document(shop.overdue), shop.today));
 
     Contact plain = sly;
     plain.email = "billing@acme.example";
     shop.books.contacts.replace(0, plain);
     shop.books.name = "Shop\r\nBcc: spy@example.com";
-    const std::optional<std::string> address =
-        DocumentActions::reminderAddress(shop.books, shop.document(shop.overdue), shop.today);
+    const std::optional<MailMessage> reminder =
+        DocumentActions::reminderMessage(shop.books, shop.document(shop.overdue), shop.today);
+    ASSERT_TRUE(reminder);
+    const std::optional<std::string> address = mailtoLink(*reminder);
     ASSERT_TRUE(address);
     const QUrl url(QString::fromStdString(*address));
     EXPECT_EQ(url.scheme(), "mailto");
@@ -425,7 +427,7 @@ TEST(DocumentListTest, TheReminderAddressCannotBeTurnedIntoOtherHeaders) {
     Contact silent = sly;
     silent.email = "";
     shop.books.contacts.replace(0, silent);
-    EXPECT_FALSE(DocumentActions::reminderAddress(shop.books, shop.document(shop.overdue), shop.today));
+    EXPECT_FALSE(DocumentActions::reminderMessage(shop.books, shop.document(shop.overdue), shop.today));
 }
 
 } // namespace

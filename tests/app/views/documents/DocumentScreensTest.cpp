@@ -281,6 +281,59 @@ TEST_F(ScreensFixture, ARefusedPaymentKeepsTheSheetAndWhatWasTyped) {
     EXPECT_EQ(stored(invoice).payments.size(), 1U);
 }
 
+// "Save & issue as INV-0001" pressed at once after another writer issued an invoice, before the
+// sheet took in the books: numbers stay unique, so the invoice is given the next free number,
+// and the toast that follows the issue names the number given. Pressed when nothing came
+// between, the invoice takes the number the button named and no toast is needed.
+TEST_F(ScreensFixture, AnIssueGivenAnotherNumberThanItsButtonNamedSaysSo) {
+    const struct {
+        const char* name;
+        bool otherWriter;
+        const char* given;
+        const char* toast; // none: no toast
+    } cases[] = {
+        {"another writer issued first", true, "INV-0002", "Issued as INV-0002: INV-0001 was taken meanwhile."},
+        {"nothing came between", false, "INV-0001", nullptr},
+    };
+    const Workspace pristine = shop.books;
+    for (const WindowSize& size : windowSizes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(size.name) + ", " + c.name);
+            shop.books = pristine;
+            const Uuid mine = shop.stored({{"Design", "1", "100"}});
+            const Uuid theirs = shop.stored({{"Agent's work", "1", "50"}});
+            open();
+            TestWindow window(size);
+            int closed = 0;
+            auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, stored(mine),
+                                              std::nullopt, today, [&closed] { ++closed; });
+            OverlayLayer::of(&window)->openSheet(editor);
+            letEventsRun();
+            auto* footer = editor->findChild<SheetFooter*>();
+            ASSERT_TRUE(footer);
+            StyledButton* issue = footer->button(QStringLiteral("editorSaveIssue"));
+            ASSERT_TRUE(issue && issue->isVisible() && issue->isEnabled());
+            EXPECT_EQ(issue->accessibleName(), QStringLiteral("Save & issue as INV-0001"));
+            if (c.otherWriter)
+                store->perform(QStringLiteral("agent"), [&](Workspace& books) { kelvo::issue(books, theirs); });
+            // The click comes before the sheet's next turn of the event loop.
+            QTest::mouseClick(issue, Qt::LeftButton);
+            EXPECT_EQ(closed, 1);
+            EXPECT_EQ(stored(mine).status, DocumentStatus::issued);
+            EXPECT_EQ(stored(mine).number, c.given);
+            if (c.otherWriter) EXPECT_EQ(stored(theirs).number, "INV-0001");
+            const std::optional<Toast>& told = store->toast();
+            if (!c.toast) {
+                EXPECT_FALSE(told) << told->text.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(told) << "no word of the other number";
+            EXPECT_EQ(told->text, QString::fromUtf8(c.toast));
+            store->setToast(std::nullopt);
+            letEventsRun();
+        }
+}
+
 TEST_F(ScreensFixture, TheEditorAsksBeforeSavingOverAnotherWritersChange) {
     const Uuid draft = shop.stored({{"Design", "1", "100"}});
     int closed = 0;

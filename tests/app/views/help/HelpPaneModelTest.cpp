@@ -166,8 +166,9 @@ TEST(HelpPageModelTest, ArabicPagesWriteNumbersInOneSetOfDigits) {
 }
 
 TEST(SupportMessageTest, TheMessageIsAddressedWithItsSubjectAndTheProgramsFacts) {
-    const QUrl url = SupportMessage::mail(QStringLiteral("help@example.org"), QStringLiteral("1.2"),
-                                          QStringLiteral("45"), QStringLiteral("Debian & friends"));
+    const MailMessage message = SupportMessage::mail(QStringLiteral("help@example.org"), QStringLiteral("1.2"),
+                                                     QStringLiteral("45"), QStringLiteral("Debian & friends"));
+    const QUrl url(QString::fromStdString(mailtoLink(message).value_or("")));
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(url.path(), QStringLiteral("help@example.org"));
     const QUrlQuery query(url);

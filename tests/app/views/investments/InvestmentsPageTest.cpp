@@ -346,6 +346,22 @@ TEST(HoldingRowsTest, RowsTellTradesPricesAndGains) {
     EXPECT_EQ(narrow.badges.back(), (HoldingMark{HoldingMark::Kind::warning, QStringLiteral("Price 31 days old")}));
 }
 
+// A row's units at their price are a price, which Chinese names apart from the rate an amount in
+// another currency is converted at (单价, not 汇率), though English writes "at" for both.
+TEST(HoldingRowsTest, UnitsAtAPriceReadAsAPriceNotARate) {
+    Books b;
+    const Holding stock = b.holding("Stale");
+    b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    setPrice(b.books, dec("12"), stock.id, day("2026-05-30"));
+    const test::ScopedLanguage inChinese(AppLanguage::zh);
+    const InvestmentsPage::Data data = InvestmentsPage::data(b.basis(), std::nullopt, {});
+    ASSERT_FALSE(data.groups.empty());
+    ASSERT_FALSE(data.groups.front().rows.empty());
+    const QString shown = data.groups.front().rows.front().quantityAtPrice;
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("单价"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QString::fromUtf8("汇率"))) << shown.toStdString();
+}
+
 TEST(SummaryBandTest, YearsAndCountsTakeTheNumberStylesDigitsRightToLeft) {
     InvestmentSummary summary;
     summary.openCount = 3;

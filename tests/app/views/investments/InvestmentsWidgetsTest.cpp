@@ -167,7 +167,7 @@ TEST_F(InvestmentsWidgets, TheValueColumnSaysWhatAHoldingIsWorth) {
         const char* header;
     };
     for (const Case& c : {Case{AppLanguage::ja, "名前, 保管先, 数量, 直近の価格, 評価額, 損益"},
-                          Case{AppLanguage::zh, "名称, 托管于, 数量, 最新价格, 价值, 收益"}}) {
+                          Case{AppLanguage::zh, "名称, 托管于, 数量, 最新价格, 价值, 盈亏"}}) {
         SCOPED_TRACE(std::string(enumName(c.language)));
         const test::ScopedLanguage inLanguage(c.language);
         Books b;

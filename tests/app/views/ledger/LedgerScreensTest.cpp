@@ -18,6 +18,7 @@
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/ledger/EntryDetail.h"
 #include "app/views/ledger/GeneralLedgerView.h"
@@ -40,7 +41,9 @@
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/ChangeSet.h"
+#include "support/DemoWindow.h"
 #include "support/ScopedLanguage.h"
+#include "support/TestWindow.h"
 #include "support/ScreenListTesting.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
@@ -162,6 +165,65 @@ TEST(GeneralLedgerViewTest, TypedSearchCommitsOnceAfterThePauseAndBlankAtOnce) {
     EXPECT_EQ(s.store->state<LedgerState>().ledgerQuery, "");
     QTest::qWait(350);
     EXPECT_EQ(s.store->state<LedgerState>().ledgerQuery, "");
+}
+
+// The notice of voided entries counts over the dates it names. Chosen December with posted
+// entries through the year and one voided entry in September: a search that finds nothing
+// looks through every date, so the notice names those dates (or, where other accounts hold
+// lines in them, says nothing) rather than telling of December a count made over the year.
+TEST(GeneralLedgerViewTest, TheVoidedNoticeNamesTheDatesItCounted) {
+    const struct {
+        const char* name;
+        bool cashOnly;   // the ledger of the account that holds only the voided entry
+        int month;       // the chosen month of 2026
+        const char* typed;
+        const char* notice; // none: no notice
+    } cases[] = {
+        {"all accounts, a search of nothing", false, 12, "zzz", nullptr},
+        {"one account, a search of nothing", true, 12, "zzz", "Mar 3\u2009\u2013\u2009Dec 31, 2026 only holds 1 voided entry."},
+        {"one account, the voided entry's month", true, 9, "", "September 2026 only holds 1 voided entry."},
+        {"one account, another month", true, 12, "", nullptr},
+        {"all accounts, the voided entry's month", false, 9, "", nullptr},
+    };
+    for (const WindowSize& size : windowSizes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(size.name) + ", " + c.name);
+            WorkspaceBooks b;
+            const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+            const Account cash = b.account("1010", "Petty cash", AccountType::asset, true);
+            const Account sales = b.account("4000", "Sales", AccountType::income);
+            for (const char* date : {"2026-03-03", "2026-09-10", "2026-12-04"})
+                b.post(date, {{bank, "50", "0"}, {sales, "0", "50"}});
+            b.post("2026-09-04", {{cash, "5", "0"}, {sales, "0", "5"}}, EntryStatus::void_);
+            DemoWindow w(size.size, b.books);
+            w.store->setToday(day("2026-12-31"));
+            w.store->editState<LedgerState>([&](LedgerState& state) {
+                state.ledgerPeriod = PeriodChoice::ofMonth(LocalDate(2026, c.month, 1));
+                if (c.cashOnly) state.ledgerAccountID = cash.id;
+            });
+            w.store->setScreen(Screen::generalLedger);
+            letEventsRun();
+            if (*c.typed) {
+                auto* search = w.window->findChild<QWidget*>(QStringLiteral("ledgerSearch"));
+                ASSERT_TRUE(search);
+                auto* field = search->findChild<QLineEdit*>();
+                ASSERT_TRUE(field && field->isVisible());
+                click(field);
+                typeText(w.window.get(), QString::fromUtf8(c.typed));
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return w.store->state<LedgerState>().ledgerQuery == c.typed; }, 30000));
+                letEventsRun();
+            }
+            auto* notice = w.window->findChild<NoticeCard*>(QStringLiteral("ledgerNotice"));
+            ASSERT_TRUE(notice);
+            if (!c.notice) {
+                EXPECT_FALSE(notice->isVisible()) << notice->accessibleName().toStdString();
+                continue;
+            }
+            EXPECT_TRUE(notice->isVisible());
+            EXPECT_TRUE(notice->accessibleName().startsWith(QString::fromUtf8(c.notice)))
+                << notice->accessibleName().toStdString();
+        }
 }
 
 TEST(GeneralLedgerViewTest, LeavingRemembersTheTopRowAndWithdrawsTheRoom) {

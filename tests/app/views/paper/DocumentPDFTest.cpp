@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
@@ -298,6 +301,45 @@ TEST(DocumentPDFTest, NoPrintedLineStartsOrEndsWithASeparator) {
             }
         }
     }
+}
+
+// A customer's address prints line by line as it was typed, in every design: each of its lines
+// reads back from the PDF as a line of its own, whatever the line breaks it was stored with.
+TEST(DocumentPDFTest, AnAddressOfSeveralLinesPrintsEachLineAsTyped) {
+    if (!pdfText(std::filesystem::path())) GTEST_SKIP() << "pdftotext is not installed";
+    const struct {
+        const char* name;
+        const char* address;
+    } addresses[] = {
+        {"line feeds", "Friedrichstraße 12\n10119 Berlin\nGermany"},
+        {"carriage returns and line feeds", "Friedrichstraße 12\r\n10119 Berlin\r\nGermany"},
+        {"line separators", "Friedrichstraße 12\u202810119 Berlin\u2028Germany"},
+        {"a blank line and trailing blanks", "Friedrichstraße 12  \n\n10119 Berlin\nGermany\n"},
+    };
+    const std::vector<std::string> printed{"Friedrichstraße 12", "10119 Berlin", "Germany"};
+    for (const auto& typed : addresses)
+        for (const InvoiceTemplate design : {InvoiceTemplate::classic, InvoiceTemplate::bold, InvoiceTemplate::minimal,
+                                             InvoiceTemplate::modern, InvoiceTemplate::formal}) {
+            SCOPED_TRACE(std::string(typed.name) + " " + std::string(enumName(design)));
+            TempFolder folder;
+            Books books;
+            Contact customer = books.shop.customer;
+            customer.address = typed.address;
+            books.shop.books.contacts.replace(0, customer);
+            PaperRequest request = books.request();
+            request.templateDesign = design;
+            const std::filesystem::path path = folder / "INV-0042.pdf";
+            DocumentPDF::writeDocument(books.shop.books, request, day("2026-03-10"), path);
+            std::vector<std::string> lines;
+            std::istringstream text(pdfText(path).value_or(""));
+            for (std::string line; std::getline(text, line);) {
+                while (!line.empty() && (line.back() == ' ' || line.back() == '\f')) line.pop_back();
+                while (!line.empty() && (line.front() == ' ' || line.front() == '\f')) line.erase(0, 1);
+                lines.push_back(line);
+            }
+            for (const std::string& line : printed)
+                EXPECT_NE(std::ranges::find(lines, line), lines.end()) << "no line \"" << line << "\" printed";
+        }
 }
 
 TEST(DocumentPDFTest, WrittenPDFsReadBackWithTheirNumberTotalAndCustomer) {

@@ -264,8 +264,8 @@ TEST(PaperPageTest, AValueInAPrintedSentenceIsWrittenAsThePagesLanguageWritesIt)
         {"ja", "Bill from %@", "Orange Pro", "Orange Pro からの支払請求書"},
         {"fr", "Bill from %@", "Orange Pro", "Facture fournisseur d’Orange Pro"},
         {"fr", "Bill from %@", "Lumen", "Facture fournisseur de Lumen"},
-        {"zh-Hans", "Bill from %@", "橙子科技", "来自橙子科技的账单"},
-        {"zh-Hans", "Bill from %@", "Orange Pro", "来自 Orange Pro 的账单"},
+        {"zh-Hans", "Bill from %@", "橙子科技", "来自橙子科技的供应商账单"},
+        {"zh-Hans", "Bill from %@", "Orange Pro", "来自 Orange Pro 的供应商账单"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

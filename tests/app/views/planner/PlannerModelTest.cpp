@@ -175,7 +175,7 @@ TEST(ForecastTableModelTest, FiguresThatRoundToZeroShowNoSign) {
     } cases[] = {
         {thousands, Decimal(-40), QStringLiteral("0.0")},
         {thousands, Decimal(40), QStringLiteral("0.0")},
-        {thousands, Decimal(-50), QStringLiteral("0.0")}, // a half goes to the even 0.0
+        {thousands, Decimal(-49), QStringLiteral("0.0")},
         {thousands, Decimal(-51), QStringLiteral("\u22120.1")},
         {thousands, Decimal(60), QStringLiteral("+0.1")},
         {Unit{}, *Decimal::parse("-0.4"), QStringLiteral("0")},
@@ -188,6 +188,49 @@ TEST(ForecastTableModelTest, FiguresThatRoundToZeroShowNoSign) {
     EXPECT_EQ(ForecastTableModel::cell(net, Decimal(-40), thousands, CurrencyCode::usd()).color,
               ColorRole::textTertiary);
     EXPECT_EQ(ForecastTableModel::cell(net, Decimal(-60), thousands, CurrencyCode::usd()).color, ColorRole::negative);
+}
+
+// The table and the cards round a half away from zero, as every whole figure of the screen does:
+// a month ending at −42.50 reads "−43" in the table under a card of "−$43".
+TEST(ForecastTableModelTest, TheTableRoundsHalvesAsTheCardsDo) {
+    using Unit = ForecastTableModel::Unit;
+    const Unit thousands{Decimal(1000), QStringLiteral("thousands")};
+    const struct {
+        Unit unit;
+        const char* amount;
+        QString shown;
+    } cases[] = {
+        {Unit{}, "-42.5", QStringLiteral("\u221243")}, {Unit{}, "-43.5", QStringLiteral("\u221244")},
+        {Unit{}, "42.5", QStringLiteral("43")},         {Unit{}, "43.5", QStringLiteral("44")},
+        {Unit{}, "0.5", QStringLiteral("1")},           {Unit{}, "-0.5", QStringLiteral("\u22121")},
+        {Unit{}, "2.5", QStringLiteral("3")},           {thousands, "-50", QStringLiteral("\u22120.1")},
+        {thousands, "1250", QStringLiteral("1.3")},     {thousands, "-2450", QStringLiteral("\u22122.5")},
+    };
+    Workspace empty;
+    empty.reporting = CurrencyCode::usd();
+    const PlannerBooks books(empty, LocalDate(2026, 3, 10));
+    ForecastTableModel::Line ending;
+    ending.style = ForecastTableModel::Style::ending;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.amount);
+        EXPECT_EQ(ForecastTableModel::cell(ending, dec(row.amount), row.unit, CurrencyCode::usd()).text, row.shown);
+        if (row.unit.name) continue;
+        // The card of the same month writes the same figure with the currency's sign.
+        ForecastData data;
+        data.cash = dec(row.amount);
+        for (int i = 0; i < 12; ++i) {
+            ForecastMonth month;
+            month.month = LocalDate(2026, 4, 1).addingMonths(i);
+            month.endingCash = dec(row.amount);
+            data.forecast.push_back(month);
+        }
+        const auto cards = ForecastFigures::cards(books, data);
+        QString digits = row.shown;
+        digits.replace(QStringLiteral("\u2212"), QStringLiteral("\u2212$"));
+        if (!digits.startsWith(QChar(0x2212))) digits.prepend(u'$');
+        EXPECT_EQ(cards[0].value, digits);
+        EXPECT_EQ(cards[1].value, digits);
+    }
 }
 
 TEST(ForecastTableModelTest, EmptySourceLinesHideAndPagesShowSixMonths) {

@@ -41,7 +41,10 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/DemoWindow.h"
+#include "support/PlanningBooks.h"
 #include "support/ScopedLanguage.h"
+#include "support/TestWindow.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
@@ -661,6 +664,46 @@ TEST(PlannerViewTest, TheForecastTableSaysEachMonthsFigureAfterItsHeading) {
         return;
     }
     ADD_FAILURE() << "no line opens a screen";
+}
+
+// Books whose cash stands at `amount` from long before the months the forecast averages, so
+// every forecast month ends with it: the card of the cash in six months and the table's ending
+// cash of that month say the same whole figure, a half rounded away from zero in both.
+TEST(PlannerViewTest, TheCashCardAndTheTableRoundTheSameMonthAlike) {
+    const struct {
+        const char* amount;
+        const char* card;
+        const char* table;
+    } cases[] = {
+        {"-42.50", "\u2212$43", "\u221243"}, {"-43.50", "\u2212$44", "\u221244"},
+        {"42.50", "$43", "43"},               {"0.50", "$1", "1"},
+    };
+    for (const WindowSize& size : windowSizes)
+        for (const auto& row : cases) {
+            SCOPED_TRACE(std::string(size.name) + " " + row.amount);
+            PlanningBooks made;
+            made.post("2020-01-15", {{"Bank", row.amount}, {"Equity", PlanningBooks::negated(row.amount).c_str()}});
+            DemoWindow w(size.size, made.books);
+            w.store->setScreen(Screen::planner);
+            letEventsRun();
+            auto* card = w.window->findChild<QWidget*>(QStringLiteral("plannerFigure1"));
+            auto* table = w.window->findChild<ForecastTable*>(QStringLiteral("plannerForecastTable"));
+            ASSERT_TRUE(card && table);
+            const QString cardName = card->accessibleName();
+            EXPECT_TRUE(cardName.contains(QLatin1Char(' ') + QString::fromUtf8(row.card) + QStringLiteral(", ")))
+                << cardName.toStdString();
+            const ForecastTableModel::Table& t = table->table();
+            const auto at = std::ranges::find(t.months, std::size_t{5});
+            ASSERT_NE(at, t.months.end());
+            const QString month = t.monthLabels[static_cast<std::size_t>(at - t.months.begin())];
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(table);
+            QString ending;
+            for (int child = 1; child < face->childCount(); ++child)
+                if (face->child(child)->text(QAccessible::Name).startsWith(QStringLiteral("Ending cash")))
+                    ending = face->child(child)->text(QAccessible::Name);
+            EXPECT_TRUE(ending.split(QStringLiteral(", ")).contains(month + " " + QString::fromUtf8(row.table)))
+                << ending.toStdString();
+        }
 }
 
 } // namespace

@@ -624,8 +624,10 @@ TEST_F(ReportPrintTest, TheLedgersColumnsFitThePageGivingDatesAndAmountsWhatThey
         {746, {56, 56, 36, 201 + 64, 36, 151, 31, 31, 36}},
         // Portrait: the short columns what they need, the names an even share of the rest.
         {499, {56, 56, 36, 84.5, 36, 84.5, 31, 31, 36}},
-        // Narrower than the short columns alone: every column an even share.
-        {200, std::vector<double>(9, 152.0 / 9)},
+        // Narrower than the short columns and a quarter left to the names: the names share that
+        // quarter evenly, the dates, entries and amounts the rest by their needs (0.6 of each),
+        // printing smaller but whole.
+        {200, {9.5, 56 * 0.6, 36 * 0.6, 9.5, 9.5, 9.5, 31 * 0.6, 31 * 0.6, 36 * 0.6}},
     };
     for (const auto& c : cases) {
         const std::vector<double> widths = LedgerPaper::columnWidths(lines, c.width, 6, measurer);

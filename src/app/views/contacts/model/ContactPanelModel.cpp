@@ -11,7 +11,6 @@
 #include "app/views/contacts/model/ContactsPage.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
-#include "core/base/MailLink.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
@@ -193,14 +192,6 @@ std::vector<Fact> facts(const Contact& contact, const std::optional<QString>& us
     if (contact.currency) lines.push_back({textKey("Currency"), text(contact.currency->rawValue())});
     if (contact.taxID) lines.push_back({textKey("Tax ID"), ContactsPage::leftToRight(*contact.taxID)});
     return lines;
-}
-
-std::optional<QString> mailLink(const std::string& email) {
-    // The stored address as one recipient: one that could add recipients or fields to the link
-    // ("?cc=", a comma) opens nothing.
-    const std::optional<std::string> link = mailtoLink(email);
-    if (!link) return std::nullopt;
-    return QString::fromStdString(*link);
 }
 
 ArchiveQuestion archiveQuestion(const Contact& contact, const ContactSummary& summary, const CurrencyCode& reporting) {

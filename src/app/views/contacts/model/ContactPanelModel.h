@@ -80,8 +80,6 @@ struct Fact {
 /// The details in their order, each only when set; "Terms" always. `usualAccount` is the
 /// display name of the usual account when the books still hold it.
 [[nodiscard]] std::vector<Fact> facts(const Contact& contact, const std::optional<QString>& usualAccount);
-/// The address that "mailto:" and `email` make, when that is a valid address to open.
-[[nodiscard]] std::optional<QString> mailLink(const std::string& email);
 
 /// The archive question: its title and message.
 struct ArchiveQuestion {

@@ -173,9 +173,9 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
     if (statement.contact.email) customer.push_back(write.own(*statement.contact.email));
     const Decimal moved = statement.closing - statement.opening;
     page.meta = {{write.text(textKey("Customer")), customer, false},
-                 {write.text(textKey("Opening balance")), {write.money(statement.opening)}, false},
-                 {write.text(textKey("Charges − payments")), {write.signedMoney(moved)}, false},
-                 {write.text(textKey("Balance due")), {write.money(statement.closing)}, true}};
+                 {write.text(textKey("Opening balance")), {write.money(statement.opening)}, false, true},
+                 {write.text(textKey("Charges − payments")), {write.signedMoney(moved)}, false, true},
+                 {write.text(textKey("Balance due")), {write.money(statement.closing)}, true, true}};
 
     // The lines.
     page.header = {write.text(textKey("Date · document")), write.text(textKey("Amount")), write.text(textKey("Balance"))};

@@ -60,6 +60,8 @@ struct StatementPage {
         std::string title;
         std::vector<std::string> values;
         bool strong = false;
+        /// The values are figures, each printed whole on its line.
+        bool figure = false;
     };
     std::vector<Meta> meta;
 

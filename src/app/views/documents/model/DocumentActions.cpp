@@ -41,7 +41,7 @@ DocumentState documentState(const Workspace& books, const BusinessDocument& docu
     return {"To pay", ColorRole::info, "tray"};
 }
 
-std::optional<std::string> reminderAddress(const Workspace& books, const BusinessDocument& document,
+std::optional<MailMessage> reminderMessage(const Workspace& books, const BusinessDocument& document,
                                            LocalDate today) {
     const Contact* contact = nullptr;
     for (const Contact& candidate : books.contacts) {
@@ -96,7 +96,9 @@ std::optional<std::string> reminderAddress(const Workspace& books, const Busines
                              text(textKey("If you’ve already paid, thank you, and please ignore this note."), {}) + "\n\n" +
                              sender;
     const std::string subject = text(textKey("Reminder: %@ due %@"), {document.number, dueText});
-    return mailtoLink(*contact->email, subject, body);
+    MailMessage message{*contact->email, subject, body};
+    if (!mailtoLink(message)) return std::nullopt;
+    return message;
 }
 
 void setDocumentBrand(Workspace& books, const std::optional<Uuid>& brand, const Uuid& documentID) {

@@ -8,6 +8,7 @@
 
 #include "app/views/kit/model/Colors.h"
 #include "app/views/kit/model/SelectOption.h"
+#include "core/base/MailLink.h"
 #include "core/records/BusinessDocument.h"
 
 namespace kelvo {
@@ -29,11 +30,11 @@ namespace DocumentActions {
 /// The state of `document` in `books` as of `today`.
 [[nodiscard]] DocumentState documentState(const Workspace& books, const BusinessDocument& document, LocalDate today);
 
-/// The reminder e-mail of `document` as a "mailto:" address (`mailtoLink`): the contact's
-/// e-mail address as its one recipient, then "subject" and "body", every part percent-encoded so
-/// nothing of the books can add headers or recipients. Written in the document's print
-/// language. None without a contact, or without an address that is one plain address.
-[[nodiscard]] std::optional<std::string> reminderAddress(const Workspace& books, const BusinessDocument& document,
+/// The reminder e-mail of `document`: the contact's e-mail address as its one recipient, a
+/// subject and a body, written in the document's print language. None without a contact, or
+/// without an address that makes a "mailto:" link (`mailtoLink`: one plain address, so nothing
+/// of the books can add headers or recipients).
+[[nodiscard]] std::optional<MailMessage> reminderMessage(const Workspace& books, const BusinessDocument& document,
                                                          LocalDate today);
 
 /// Moves the document `documentID` to the brand `brand` (none: the business itself); a brand

@@ -99,13 +99,13 @@ Footer footer(const EditorForm& form, const EditorDerived& derived, const Worksp
         result.buttons.push_back({quote ? tr("Save quote") : tr("Save draft"), SaveAction::saveDraft, quote,
                                   builds && !derived.numberTaken, quote});
         if (quote) break;
-        const bool automatic = derived.numbersOnIssue && form.number.empty();
+        const std::optional<std::string> named = numberOnIssue(form, derived);
         QString title;
         if (form.kind == DocumentKind::invoice) {
             if (form.credited)
-                title = automatic ? tr("Issue as %@", derived.nextOnIssue) : tr("Issue credit note");
+                title = named ? tr("Issue as %@", *named) : tr("Issue credit note");
             else
-                title = automatic ? tr("Save & issue as %@", derived.nextOnIssue) : tr("Save & issue");
+                title = named ? tr("Save & issue as %@", *named) : tr("Save & issue");
         } else {
             title = form.credited ? tr("Enter vendor credit") : tr("Save & enter");
         }
@@ -115,6 +115,17 @@ Footer footer(const EditorForm& form, const EditorDerived& derived, const Worksp
     }
     }
     return result;
+}
+
+std::optional<std::string> numberOnIssue(const EditorForm& form, const EditorDerived& derived) {
+    if (form.mode != EditorMode::draft || form.isQuote() || !derived.numbersOnIssue || !form.number.empty())
+        return std::nullopt;
+    return derived.nextOnIssue;
+}
+
+std::optional<QString> issuedAsAnother(const std::optional<std::string>& named, const std::string& given) {
+    if (!named || named->empty() || given.empty() || *named == given) return std::nullopt;
+    return tr("Issued as %@: %@ was taken meanwhile.", given, *named);
 }
 
 QString failureTitle(const BusinessDocument& document) {

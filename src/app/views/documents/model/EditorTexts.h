@@ -50,6 +50,13 @@ struct Footer {
     std::vector<FooterButton> buttons;
 };
 [[nodiscard]] Footer footer(const EditorForm& form, const EditorDerived& derived, const Workspace& books);
+/// The number the issue button names ("Save & issue as INV-0103"): the next one of the series
+/// while the number is left to the books; none once one is typed, and for bills and quotes.
+[[nodiscard]] std::optional<std::string> numberOnIssue(const EditorForm& form, const EditorDerived& derived);
+/// What a toast says after an issue when the document was `given` another number than the
+/// button named (`named`), another writer having taken that one meanwhile: "Issued as INV-0112:
+/// INV-0103 was taken meanwhile."; none when they agree or the button named none.
+[[nodiscard]] std::optional<QString> issuedAsAnother(const std::optional<std::string>& named, const std::string& given);
 /// The alert title of a refused save: "Couldn’t save %@" with the number or "Draft".
 [[nodiscard]] QString failureTitle(const BusinessDocument& document);
 

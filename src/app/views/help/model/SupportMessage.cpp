@@ -1,7 +1,6 @@
 #include "app/views/help/model/SupportMessage.h"
 
 #include <QSysInfo>
-#include <QUrlQuery>
 
 #ifndef KELVO_SUPPORT_ADDRESS
 #define KELVO_SUPPORT_ADDRESS "support@kelvo.example"
@@ -17,20 +16,12 @@ namespace kelvo::SupportMessage {
 
 QString address() { return QStringLiteral(KELVO_SUPPORT_ADDRESS); }
 
-QUrl mail(const QString& to, const QString& version, const QString& build, const QString& system) {
-    QUrl url;
-    url.setScheme(QStringLiteral("mailto"));
-    url.setPath(to);
-    QUrlQuery query;
-    // Encoded in full, so that nothing in the texts can add fields of its own to the message.
-    query.addQueryItem(QStringLiteral("subject"), QString::fromUtf8(QUrl::toPercentEncoding(QStringLiteral("Kelvo support"))));
+MailMessage mail(const QString& to, const QString& version, const QString& build, const QString& system) {
     const QString body = QStringLiteral("\n\n--\nKelvo %1 (%2)\n%3").arg(version, build, system);
-    query.addQueryItem(QStringLiteral("body"), QString::fromUtf8(QUrl::toPercentEncoding(body)));
-    url.setQuery(query);
-    return url;
+    return MailMessage{to.toStdString(), "Kelvo support", body.toStdString()};
 }
 
-QUrl mail() {
+MailMessage mail() {
     const QString version = QStringLiteral(KELVO_APP_VERSION);
     const QString build = QStringLiteral(KELVO_APP_BUILD);
     return mail(address(), version.isEmpty() ? QStringLiteral("1.0.0") : version,

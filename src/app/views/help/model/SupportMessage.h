@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
+
+#include "core/base/MailLink.h"
 
 namespace kelvo {
 
@@ -14,10 +15,10 @@ namespace SupportMessage {
 
 /// A new message to `to`, with the subject "Kelvo support" and a body naming the program's
 /// version and build and this computer's system, for the mail program.
-[[nodiscard]] QUrl mail(const QString& to, const QString& version, const QString& build, const QString& system);
+[[nodiscard]] MailMessage mail(const QString& to, const QString& version, const QString& build, const QString& system);
 
 /// `mail` to `address()` for this program on this computer.
-[[nodiscard]] QUrl mail();
+[[nodiscard]] MailMessage mail();
 
 } // namespace SupportMessage
 

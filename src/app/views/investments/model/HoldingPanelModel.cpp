@@ -236,7 +236,7 @@ HoldingBalance balance(const HoldingPanelInputs& in) {
         position.price ? position.quantity * unitValue(in.holding, position.price->price) : position.costNative;
     card.native = T::money(native, currency);
     if (position.price)
-        card.nativeDetail = kelvo::tr("%@ at %@", T::quantityText(in.holding, position.quantity),
+        card.nativeDetail = kelvo::trc("%@ at %@", "price", T::quantityText(in.holding, position.quantity),
                                       T::priceText(in.holding, position.price->price)) +
                             BidiText::separator() + T::date(position.price->date, "MMMd");
     card.reporting = T::money(position.value, in.reporting());

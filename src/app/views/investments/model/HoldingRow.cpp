@@ -70,7 +70,7 @@ HoldingRow row(const InvestmentsBasis& basis, const HoldingPosition& position) {
     }
 
     if (position.price) {
-        row.quantityAtPrice = !deposit && open ? kelvo::tr("%@ at %@", quantityText,
+        row.quantityAtPrice = !deposit && open ? kelvo::trc("%@ at %@", "price", quantityText,
                                                            T::priceText(holding, position.price->price))
                                                : quantityText;
     } else if (hasTrades && open) {

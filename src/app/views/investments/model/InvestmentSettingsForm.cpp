@@ -35,7 +35,7 @@ std::optional<CostExampleTexts> example(const Workspace& books, LocalDate today)
     for (std::size_t i = 0; i < found->lots.size(); ++i) {
         const CostMethodExample::Lot& lot = found->lots[i];
         lots << (i == 0 ? kelvo::tr("%@ bought at %@", T::exactNumber(lot.quantity), T::money(lot.price, hc))
-                        : kelvo::tr("%@ at %@", T::exactNumber(lot.quantity), T::money(lot.price, hc)));
+                        : kelvo::trc("%@ at %@", "price", T::exactNumber(lot.quantity), T::money(lot.price, hc)));
     }
     CostExampleTexts texts;
     texts.header = kelvo::tr("Example: %@, %@; sell %@", T::sentenceName(found->holding.name),

@@ -116,16 +116,24 @@ bool GrowingTextField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             FieldChrome::setProps({event->type() == QEvent::FocusIn, FieldChrome::props().disabled});
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                if (props_.lineBreaks && (key->modifiers() & Qt::ShiftModifier)) {
-                    editor_->insertPlainText(QStringLiteral("\n"));
-                    return true;
-                }
-                if (onReturn) onReturn();
+        const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        const auto* key = keyEvent ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            // In a text of several lines Return breaks the line, as the user reads it printed;
+            // Ctrl+Return is left to the sheet, which saves with it.
+            const bool breaks = props_.lineBreaks && !(key->modifiers() & Qt::ControlModifier);
+            if (event->type() == QEvent::ShortcutOverride) {
+                // Taken before the sheet's Return shortcut would save the half-typed address.
+                if (breaks) event->accept();
+                return breaks;
+            }
+            if (breaks) {
+                editor_->insertPlainText(QStringLiteral("\n"));
                 return true;
             }
+            if (!onReturn) return !props_.lineBreaks;
+            onReturn();
+            return true;
         }
     }
     return FieldChrome::eventFilter(watched, event);

@@ -10,8 +10,8 @@ namespace kelvo {
 
 /// A text field of forms that wraps its text: in the field frame, one line high while the text
 /// fits and growing downward to `maxLines` lines (a longer text scrolls inside). Return submits
-/// the sheet (`onReturn`); with `lineBreaks` Shift+Return breaks the line, for texts of several
-/// lines such as an address. The caller owns the text.
+/// the sheet (`onReturn`); with `lineBreaks`, for texts of several lines such as an address,
+/// Return (and Shift+Return) breaks the line and Ctrl+Return submits. The caller owns the text.
 class GrowingTextField : public FieldChrome {
     Q_OBJECT
 public:
@@ -34,7 +34,8 @@ public:
 
     /// Runs with the text the user typed.
     std::function<void(const QString&)> onEdited;
-    /// Runs on Return (without Shift when the field takes line breaks).
+    /// Runs on Return, on Ctrl+Return when the field takes line breaks; without it that key is
+    /// left to the widgets around the field (a sheet's Ctrl+Return saves).
     std::function<void()> onReturn;
 
     [[nodiscard]] QSize sizeHint() const override;

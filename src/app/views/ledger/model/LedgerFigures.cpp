@@ -160,8 +160,11 @@ std::optional<Notice> notice(const Workspace& books, const LedgerModel& model,
     } else {
         for (const LedgerSection& section : model.sections()) shown += section.lines;
     }
+    // The accounts a search left out hold lines in these dates too: with any of them the dates
+    // hold more than voided entries, though none is listed.
+    const bool holdsLines = shown > 0 || (!in.section && model.hidden() > 0);
     const QString period = QString::fromStdString(in.periodTitle);
-    if (voidedCount > 0 && shown == 0) {
+    if (voidedCount > 0 && !holdsLines) {
         return Notice{QStringLiteral("nosign"),
                       trn("%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).",
                           "%2$@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).",

@@ -78,7 +78,8 @@ struct NoticeInputs {
     const LedgerSection* section = nullptr;
     LocalDate start;
     LocalDate end;
-    /// The title of the chosen period.
+    /// The name of the dates from `start` through `end`: the chosen period's title, or the
+    /// dates a search looks through while searching.
     std::string periodTitle;
     bool retained = false;
     /// Earlier years' net debit of the account through the day before the fiscal year of

@@ -443,7 +443,9 @@ void PaperPage::resolveDetails() {
         if (contact->contactPerson && !trimmingSpacesAndTabs(*contact->contactPerson).empty()) {
             keep(format("Attn. %@", {*contact->contactPerson}));
         }
-        if (contact->address) keep(*contact->address);
+        // Each line of the address as typed is a billed line of its own, as the sender's address
+        // prints: a billed line takes at most two lines on the page.
+        for (std::string& line : addressLines(contact->address)) keep(std::move(line));
         if (contact->taxID) keep(format("Tax ID %@", {*contact->taxID}));
         if (contact->email) keep(breakable(*contact->email, "@."));
     } else {

@@ -46,7 +46,7 @@ QString Unit::text(const Decimal& amount, bool showPlus) const {
 }
 
 Decimal Unit::shown(const Decimal& amount) const {
-    return (amount / divisor).rounded(divisor == Decimal(1) ? 0 : 1, RoundingMode::bankers);
+    return (amount / divisor).rounded(divisor == Decimal(1) ? 0 : 1, RoundingMode::plain);
 }
 
 Unit Unit::choose(const std::vector<std::vector<Decimal>>& months, const std::vector<Decimal>& totals, int monthChars,

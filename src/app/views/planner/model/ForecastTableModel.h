@@ -30,7 +30,8 @@ struct Unit {
     /// negative amount and "+" before a positive one when `showPlus`; an amount that rounds to
     /// zero in this unit shows no sign.
     [[nodiscard]] QString text(const Decimal& amount, bool showPlus) const;
-    /// The amount as this unit shows it: divided and rounded (halves to even) to its decimals.
+    /// The amount as this unit shows it: divided and rounded to its decimals, a half away from
+    /// zero as `Format::whole` rounds, so the table writes the figure the cards above it write.
     [[nodiscard]] Decimal shown(const Decimal& amount) const;
     friend bool operator==(const Unit&, const Unit&) = default;
 };

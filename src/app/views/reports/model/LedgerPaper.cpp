@@ -63,6 +63,8 @@ std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, int rowsPe
 
 bool trailing(std::size_t position) noexcept { return position >= 6 && position <= 8; }
 
+bool isShort(std::size_t position) noexcept { return position == 1 || position == 2 || trailing(position); }
+
 PrintFont cellFont(std::size_t position, bool head) {
     if (head) return PrintFont{7.5, PrintFont::Weight::medium, false};
     return PrintFont{7.5, PrintFont::Weight::regular,
@@ -84,14 +86,11 @@ void share(const std::vector<double>& needs, std::vector<std::size_t> indexes, d
     }
 }
 
-} // namespace
-
-std::vector<double> columnWidths(const std::vector<Line>& lines, double width, double gap,
-                                 const PrintMeasurer& measurer) {
+// What the widest cell of each column needs, of the body only or with the header.
+std::vector<double> columnNeeds(const std::vector<Line>& lines, const PrintMeasurer& measurer, bool header) {
     const std::size_t count = lines.empty() ? 0 : lines.front().size();
-    if (count == 0) return {};
     std::vector<double> needs(count, 0);
-    for (std::size_t at = 0; at < lines.size(); ++at) {
+    for (std::size_t at = header ? 0 : 1; at < lines.size(); ++at) {
         const Line& line = lines[at];
         for (std::size_t i = 0; i < count && i < line.size(); ++i) {
             if (line[i].empty()) continue;
@@ -99,8 +98,25 @@ std::vector<double> columnWidths(const std::vector<Line>& lines, double width, d
             needs[i] = std::max(needs[i], need);
         }
     }
-    // Dates, entry numbers and amounts are short and never cut while the page holds them.
-    const auto isShort = [](std::size_t i) { return i == 1 || i == 2 || trailing(i); };
+    return needs;
+}
+
+} // namespace
+
+std::vector<double> columnScales(const std::vector<Line>& lines, const std::vector<double>& widths,
+                                 const PrintMeasurer& measurer) {
+    const std::vector<double> needs = columnNeeds(lines, measurer, false);
+    std::vector<double> scales(needs.size(), 1);
+    for (std::size_t i = 0; i < needs.size() && i < widths.size(); ++i)
+        if (isShort(i) && needs[i] > widths[i]) scales[i] = widths[i] / needs[i];
+    return scales;
+}
+
+std::vector<double> columnWidths(const std::vector<Line>& lines, double width, double gap,
+                                 const PrintMeasurer& measurer) {
+    const std::size_t count = lines.empty() ? 0 : lines.front().size();
+    if (count == 0) return {};
+    const std::vector<double> needs = columnNeeds(lines, measurer, true);
     const double room = width - gap * static_cast<double>(count - 1);
     std::vector<double> widths(count, 0);
     std::vector<std::size_t> shortColumns;
@@ -114,10 +130,19 @@ std::vector<double> columnWidths(const std::vector<Line>& lines, double width, d
             textColumns.push_back(i);
         }
     }
-    if (shortNeeds > room || textColumns.empty()) {
+    double textNeeds = 0;
+    for (const std::size_t i : textColumns) textNeeds += needs[i];
+    // The texts keep a quarter of the line at least: where the short columns would leave them
+    // less, those take their needs' share of the rest, their cells printing smaller, whole.
+    const double textLeast = std::min(textNeeds, room / 4);
+    if (textColumns.empty()) {
         std::vector<std::size_t> all(count);
         for (std::size_t i = 0; i < count; ++i) all[i] = i;
         share(needs, all, room, widths);
+    } else if (shortNeeds > room - textLeast) {
+        const double scale = std::max(0.0, room - textLeast) / shortNeeds;
+        for (const std::size_t i : shortColumns) widths[i] = needs[i] * scale;
+        share(needs, textColumns, textLeast, widths);
     } else {
         for (const std::size_t i : shortColumns) widths[i] = needs[i];
         share(needs, textColumns, room - shortNeeds, widths);

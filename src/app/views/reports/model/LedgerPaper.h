@@ -30,6 +30,9 @@ using Line = std::vector<std::string>;
 [[nodiscard]] std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, int rowsPerPage);
 /// Whether the cells of the column at `position` (debit, credit, balance) are right-aligned.
 [[nodiscard]] bool trailing(std::size_t position) noexcept;
+/// Whether the cells of the column at `position` are short and never cut: the date, the entry
+/// number and the amounts.
+[[nodiscard]] bool isShort(std::size_t position) noexcept;
 /// The font of a cell of the column at `position`: 7.5 points, medium in the header, and in the
 /// body's amount columns the amounts' monospaced face (not in a right-to-left language).
 [[nodiscard]] PrintFont cellFont(std::size_t position, bool head);
@@ -37,8 +40,15 @@ using Line = std::vector<std::string>;
 /// points wide with `gap` points between columns: the date, entry and amount columns what their
 /// widest cell needs; the names, contacts and descriptions what theirs need while the table has
 /// room, else an even share of what is left (none more than it needs), the description taking
-/// what remains. The widths and gaps always add up to `width`.
+/// what remains. Where the short columns would leave the others less than a quarter of the
+/// table, they share the rest by what they need, their cells printing smaller (`columnScales`).
+/// The widths and gaps always add up to `width`.
 [[nodiscard]] std::vector<double> columnWidths(const std::vector<Line>& lines, double width, double gap,
+                                               const PrintMeasurer& measurer);
+/// The share of its size each column's body cells print at in columns `widths` wide: 1, or what
+/// the column leaves of its widest cell's need for a short column narrower than that, so that
+/// every date, entry number and amount of a column prints whole and at one size.
+[[nodiscard]] std::vector<double> columnScales(const std::vector<Line>& lines, const std::vector<double>& widths,
                                                const PrintMeasurer& measurer);
 /// The frame of page `index` of `count` of the ledger titled `title` from `from` to `to`.
 [[nodiscard]] PaperFrame frame(const ReportContext& context, const QString& title, LocalDate from, LocalDate to,

@@ -17,7 +17,8 @@ namespace kelvo {
 namespace {
 
 constexpr double spacing = 6;
-constexpr double percentWidth = 44;
+// The least width of the % column.
+constexpr double leastPercentWidth = 44;
 const PrintFont headingFont{8, PrintFont::Weight::medium, false};
 
 } // namespace
@@ -34,20 +35,25 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
     const Report& report = printed.report;
     valueCount_ = static_cast<int>(report.columns.size()) + (report.showsChange ? 1 : 0);
 
-    // The widest figure of the whole report, so that every page of it has the same columns.
-    QString longest;
+    // The widest figure of the whole report, each in its own row's font (a grand total prints
+    // larger than the lines above it), so that every page of it has the same columns and no
+    // figure is wider than its column at the table's scale. Measured once, cell by cell.
+    double figureNeeds = 0;
+    double percentNeeds = 0;
     bool any = false;
     for (const ReportRow& row : report.rows) {
-        for (const std::optional<Decimal>& amount : row.values) {
-            if (!amount) continue;
-            const QString text = ReportCaptions::scaledText(printed.amounts, *amount);
-            if (!any || text.size() > longest.size()) longest = text;
-            any = true;
+        if (isHeading(row)) continue;
+        const PrintFont font = figureFont(row);
+        const auto need = [&](const PrintCell& cell) { return std::ceil(measurer.width(cell.text, font)) + 2; };
+        for (std::size_t i = 0; i < row.values.size(); ++i) {
+            any = any || row.values[i].has_value();
+            figureNeeds = std::max(figureNeeds, need(value(row.values[i], i)));
         }
+        if (showsChange() && changeShown(row)) figureNeeds = std::max(figureNeeds, need(change(row)));
+        if (showsPercent()) percentNeeds = std::max(percentNeeds, need(percent(row)));
     }
-    const bool arabic = Format::isRightToLeft(Format::state().language);
-    const PrintFont longestFont{valueCount_ > 8 ? 7.5 : 9, PrintFont::Weight::medium, !arabic};
-    const double figure = any ? std::ceil(measurer.width(longest, longestFont)) + 2 + 4 : 4;
+    percentWidth_ = showsPercent() ? std::max(leastPercentWidth, percentNeeds) : 0;
+    const double figure = any ? figureNeeds + 4 : 4;
     double heading = 0;
     // The least a column may give its heading: the heading at its least scale, or its wider
     // line where it may print on two.
@@ -67,23 +73,44 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
     for (const QString& title : printed.columnTitles) measureHeading(title);
     if (report.showsChange) measureHeading(trc("Change", "difference"));
     const double natural = std::max(figure, heading);
-    const double pct = showsPercent() ? percentWidth : 0;
-    const double share = (pageWidth - 96 - 150 - pct) / std::max(valueCount_, 1);
+    const double share = (pageWidth - 96 - 150 - percentWidth_) / std::max(valueCount_, 1);
     width_ = natural <= 52 ? std::clamp(share, 40.0, 52.0) : std::min(std::max(share, 40.0), natural);
-    if (any && figure - 4 > width_) figureScale_ = std::max(leastFigureScale, width_ / (figure - 4));
-    const double percentRoom = showsPercent() ? percentWidth + spacing : 0;
+    const double percentRoom = showsPercent() ? percentWidth_ + spacing : 0;
     labelWidth_ = pageWidth - 96 - (width_ + spacing) * valueCount_ - percentRoom;
     // Column headings wider than their column print smaller, all at one size, before they are cut.
     const auto fitHeadings = [&] {
         if (heading > width_) headingScale_ = std::max(headingMinScale, width_ / heading);
     };
     fitHeadings();
+    shareWithLabels(pageWidth, figureNeeds, headingLeast, fitHeadings);
+    // Whatever the labels took, every figure fits its column whole: where the page cannot hold
+    // the columns at the figures' size, the figures of the whole table print smaller, and the
+    // figure columns and the % column share their room by what their widest figures need.
+    if (!any || figureNeeds <= width_) return;
+    const double room = valueCount_ * width_ + percentWidth_;
+    const double percentShare = showsPercent() ? percentNeeds : 0;
+    double scale = room / (valueCount_ * figureNeeds + percentShare);
+    if (showsPercent() && percentShare * scale < leastPercentWidth)
+        scale = (room - leastPercentWidth) / (valueCount_ * figureNeeds);
+    scale = std::clamp(scale, 0.0, 1.0);
+    width_ = figureNeeds * scale;
+    if (showsPercent()) percentWidth_ = std::max(leastPercentWidth, percentShare * scale);
+    figureScale_ = std::min(figureScale_, scale);
+    labelWidth_ = pageWidth - 96 - (width_ + spacing) * valueCount_ - (showsPercent() ? percentWidth_ + spacing : 0);
+    fitHeadings();
+}
 
+void PrintTableLayout::shareWithLabels(double pageWidth, double figureNeeds, double headingLeast,
+                                       const std::function<void()>& fitHeadings) {
     // A label cut or wrapped while the figures have room to spare: the figure columns give up
     // their slack, down to what the widest figure in its own row's font needs (a little smaller), until the
     // longest label fits or the label column holds its share of the table.
     if (valueCount_ == 0) return;
+    const PrintedReport& printed = *printed_;
+    const Report& report = printed.report;
+    const PrintMeasurer& measurer = *measurer_;
     const double table = pageWidth - 96;
+    const double percentRoom = showsPercent() ? percentWidth_ + spacing : 0;
     double labelNeeds = std::ceil(measurer.width(printed.firstHeading, headingFont)) + 2;
     for (const ReportRow& row : report.rows) {
         const QString label = printed.labelOf(row);
@@ -92,15 +119,6 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
     }
     const double wanted = std::min(labelNeeds, table * labelShare);
     if (labelWidth_ >= wanted) return;
-    double figureNeeds = 0;
-    for (const ReportRow& row : report.rows) {
-        if (isHeading(row)) continue;
-        const PrintFont font = figureFont(row);
-        for (std::size_t i = 0; i < row.values.size(); ++i)
-            figureNeeds = std::max(figureNeeds, std::ceil(measurer.width(value(row.values[i], i).text, font)) + 2);
-        if (showsChange() && changeShown(row))
-            figureNeeds = std::max(figureNeeds, std::ceil(measurer.width(change(row).text, font)) + 2);
-    }
     const double room = (table - wanted - percentRoom) / valueCount_ - spacing;
     // Names wrapped onto a second line cost a page more than slightly smaller figures do: the
     // figures may shrink to `narrowedFigureScale`, all at one size, before a name wraps.

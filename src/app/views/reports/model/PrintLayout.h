@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,6 +79,8 @@ public:
     [[nodiscard]] bool showsPercent() const noexcept;
     /// The width of every value column and of the Change column.
     [[nodiscard]] double width() const noexcept { return width_; }
+    /// The width of the % column: 44 points, or what its widest figure needs; 0 without one.
+    [[nodiscard]] double percentWidth() const noexcept { return percentWidth_; }
     /// The width of the label column: what the page leaves beside the figures, widened to what
     /// the longest label needs (up to two fifths of the table) by narrowing the figure columns
     /// down to what their widest figure needs at `narrowedFigureScale` of its size, and to
@@ -96,8 +99,10 @@ public:
     static constexpr double twoLineShare = 0.55;
     /// The size of the figures' font: 9 points (10 on a grand row), 1.5 smaller from nine value columns.
     [[nodiscard]] double figureSize(const ReportRow& row) const noexcept;
-    /// The share (0.6 to 1) the figures of the whole table shrink to when the widest one is
-    /// wider than its column, so that every figure of a table prints at one size.
+    /// The share the figures of the whole table print at: 1, or less when the widest one (in its
+    /// own row's font) is wider than its column, so that every figure of a table prints whole
+    /// and at one size. At least `leastFigureScale` unless the page cannot hold the columns even
+    /// so.
     [[nodiscard]] double figureScale() const noexcept { return figureScale_; }
     /// The share (`headingMinScale` to 1) the column headings shrink to when the widest one is
     /// wider than its column; narrower still, they are cut.
@@ -141,10 +146,16 @@ public:
     [[nodiscard]] bool changeShown(const ReportRow& row) const;
 
 private:
+    // Narrows the figure columns (down to what `figureNeeds`, the widest figure, needs at the
+    // least scales) while the labels want more room than they have.
+    void shareWithLabels(double pageWidth, double figureNeeds, double headingLeast,
+                         const std::function<void()>& fitHeadings);
+
     const PrintedReport* printed_;
     const PrintMeasurer* measurer_;
     int valueCount_ = 0;
     double width_ = 40;
+    double percentWidth_ = 0;
     double labelWidth_ = 0;
     double figureScale_ = 1;
     double headingScale_ = 1;

@@ -24,10 +24,8 @@ ReportScreenState state(const ReportContext& context, const Report& report) {
         posted || std::any_of(books.documents.begin(), books.documents.end(),
                               [](const BusinessDocument& document) { return document.status == DocumentStatus::issued; });
     if (!issued) return {ReportScreenState::Kind::emptyBooks, {}};
-    const std::optional<LocalDate> start = booksStart(books);
-    if (!start) return {};
-    if (ReportCaptions::reportRange(context, report).to < *start) return {ReportScreenState::Kind::beforeBooks, *start};
-    return {};
+    if (!endsBeforeBooks(books, ReportCaptions::reportRange(context, report).to)) return {};
+    return {ReportScreenState::Kind::beforeBooks, *booksStart(books)};
 }
 
 std::optional<DateRange> shownPeriod(const Report& report) {

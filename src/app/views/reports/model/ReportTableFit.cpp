@@ -5,6 +5,7 @@
 
 #include "app/views/reports/model/ReportCaptions.h"
 #include "app/views/reports/model/ReportCells.h"
+#include "core/reports/ReportMath.h"
 
 namespace kelvo {
 
@@ -46,6 +47,13 @@ ReportTableFit ReportTableFit::make(const Report& report, ReportScale asked, con
         for (const ReportRow& row : report.rows)
             if (const std::optional<Decimal> difference = change(row)) consider(*difference);
     const double body = measured(measurer, longest, 13, true);
+    // The widest percentage of a profit and loss against an earlier period.
+    if (report.kind == ReportKind::profitAndLoss && report.showsChange)
+        for (const ReportRow& row : report.rows)
+            if (row.values.size() >= 2 && row.values[0] && row.values[1])
+                if (const std::optional<Decimal> fraction = ReportMath::percentChange(*row.values[0], *row.values[1]))
+                    fit.percentWidth = std::max(
+                        fit.percentWidth, measured(measurer, ReportCaptions::percentSigned(*fraction), 13, true));
 
     double heading = 0;
     for (const QString& title : titles) heading = std::max(heading, measured(measurer, title, 11, false));
@@ -56,15 +64,14 @@ ReportTableFit ReportTableFit::make(const Report& report, ReportScale asked, con
         for (int column = 0; column < static_cast<int>(report.columns.size()); ++column)
             heading = std::max(heading, measured(measurer, ReportCells::caption(column), 11, false));
 
+    // The result line under the table draws its figures larger.
     double result = 0;
-    for (auto row = report.rows.rbegin(); row != report.rows.rend(); ++row) {
-        if (row->style != ReportRowStyle::grand) continue;
+    if (const std::optional<ReportRow> row = finalRow(report)) {
         for (const std::optional<Decimal>& value : row->values)
             if (value) result = std::max(result, measured(measurer, ReportCaptions::scaledText(fit.scale, *value), 16, true));
         if (report.showsChange)
             if (const std::optional<Decimal> difference = change(*row))
                 result = std::max(result, measured(measurer, ReportCaptions::scaledText(fit.scale, *difference), 16, true));
-        break;
     }
 
     fit.width = std::max(aging ? 84.0 : 96.0, std::ceil(std::max({body, heading, result})) + 8);
@@ -78,8 +85,8 @@ ReportTableFit ReportTableFit::make(const Report& report, ReportScale asked, con
     const double allWithChange = pitch * (n + 1);
     fit.showsChange = report.showsChange && available >= fit.labelMin + allWithChange;
     fit.showsPercent = report.kind == ReportKind::profitAndLoss && report.showsChange &&
-                       available >= fit.labelMin + 76 + allWithChange;
-    const double percent = fit.showsPercent ? 76 : 0;
+                       available >= fit.labelMin + fit.percentWidth + 12 + allWithChange;
+    const double percent = fit.showsPercent ? fit.percentWidth + 12 : 0;
 
     fit.visible.clear();
     if (sliding) fit.frozenLast = true;
@@ -98,7 +105,24 @@ ReportTableFit ReportTableFit::make(const Report& report, ReportScale asked, con
         fit.hiddenAfter = last - end;
     }
     fit.figures = percent + (fit.showsChange ? pitch : 0) + pitch * static_cast<double>(fit.visible.size());
+
+    // Columns too wide for the room beside the label's least width: every figure is drawn
+    // smaller, at one scale, the gaps kept.
+    const double labelLeast = std::min(fit.labelMin, std::floor(available * 0.4));
+    const double cells = static_cast<double>(fit.visible.size()) + (fit.showsChange ? 1 : 0);
+    const double gaps = 12 * (cells + (fit.showsPercent ? 1 : 0));
+    const double drawn = fit.figures - gaps;
+    if (drawn > 0 && available - labelLeast < fit.figures) {
+        fit.figureScale = std::max(0.0, available - labelLeast - gaps) / drawn;
+        fit.width *= fit.figureScale;
+        fit.percentWidth *= fit.figureScale;
+        fit.figures = gaps + drawn * fit.figureScale;
+    }
     return fit;
+}
+
+double ReportTableFit::figurePixels(double pixels) const noexcept {
+    return figureScale < 1 ? std::max(1.0, std::floor(pixels * figureScale)) : pixels;
 }
 
 std::vector<int> ReportTableFit::still() const {

@@ -34,6 +34,12 @@ struct ReportTableFit {
     ReportScale scale = ReportScale::full;
     /// The width of one figure cell; cells are 12 apart.
     double width = 96;
+    /// The width of the % cell: 64, or what its widest percentage needs.
+    double percentWidth = 64;
+    /// The share of their size the figures (and the columns' headings) are drawn at: 1, or less
+    /// where the room cannot hold the columns shown beside the label's least width, so that
+    /// every figure shows whole, all at one size.
+    double figureScale = 1;
     /// The least width of the label column.
     double labelMin = 220;
     bool showsChange = false;
@@ -47,12 +53,18 @@ struct ReportTableFit {
     /// The width of all figure cells of one row, gaps included.
     double figures = 0;
 
+    /// The pixel size a text of `pixels` in the figure columns is drawn at: `figureScale` of it,
+    /// rounded down so that a figure measured at the full size still fits its cell.
+    [[nodiscard]] double figurePixels(double pixels) const noexcept;
+
     /// The fit of `report` in `available` points (the label and every figure cell), with the
     /// scale asked for, the column headings as the screen writes them, and `shift` columns
     /// stepped toward earlier periods (0: the latest). When the columns slide, the label column
     /// takes `labelNeed` (the widest label line) rather than its least width, and fewer columns
     /// show; it never takes more than 40% of `available`, so that at the narrowest window a
-    /// period column and the total still show beside it.
+    /// period column and the total still show beside it. Where even the columns that show are
+    /// too wide for what the label leaves (figures of twenty digits in a narrow window), they
+    /// are drawn smaller (`figureScale`), the label keeping at most 40% of `available`.
     [[nodiscard]] static ReportTableFit make(const Report& report, ReportScale asked, const std::vector<QString>& titles,
                                              double available, int shift, const ReportMeasurer& measurer,
                                              double labelNeed = 0);

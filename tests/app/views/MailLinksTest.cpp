@@ -1,0 +1,217 @@
+// Every e-mail the window writes goes to the desktop's mail program through one road: the
+// reminder of an invoice, a contact's address, Contact support and Email support, each pressed
+// in the window of the demo books at the default and the least size. With a mail program the
+// link reaches it; without one the window says so in a sentence with the address and the text,
+// and its buttons copy them.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/store/AppStoreCore.h"
+#include "app/store/state/SettingsSection.h"
+#include "app/views/contacts/ContactList.h"
+#include "app/views/contacts/ContactsView.h"
+#include "app/views/documents/model/DocumentActions.h"
+#include "app/views/kit/AlertCard.h"
+#include "app/views/shell/CommandPalette.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/documents/DocumentFigures.h"
+#include "core/records/Contact.h"
+#include "support/DemoWindow.h"
+#include "support/OnScreen.h"
+#include "support/TestWindow.h"
+
+namespace kelvo::mail_links_test {
+namespace {
+
+using namespace test;
+
+// The desktop's mail program while it lives: it takes every "mailto:" link the window hands on.
+class MailProgramHere : public QObject {
+    Q_OBJECT
+public:
+    MailProgramHere() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "take"); }
+    ~MailProgramHere() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+    std::vector<QUrl> taken;
+public Q_SLOTS:
+    void take(const QUrl& url) { taken.push_back(url); }
+};
+
+// Opens what the palette finds for `typed` in its row whose title starts with it.
+void openByPalette(DemoWindow& w, const QString& typed) {
+    pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(w.store->isCommandMenuOpen()) << "Ctrl+K opened no palette";
+    typeText(w.window.get(), typed);
+    auto* palette = w.window->findChild<CommandPalette*>();
+    ASSERT_TRUE(palette);
+    for (int press = 0; press < 8 && !palette->rows()[static_cast<std::size_t>(palette->selection())].title.startsWith(typed);
+         ++press)
+        pressKey(w.window.get(), Qt::Key_Down);
+    ASSERT_TRUE(palette->rows()[static_cast<std::size_t>(palette->selection())].title.startsWith(typed));
+    pressKey(w.window.get(), Qt::Key_Return);
+}
+
+// An open invoice of the demo books that offers its reminder (no payment plan, a contact with
+// an address), and the reminder it writes.
+std::pair<const BusinessDocument*, MailMessage> remindable(const DemoWindow& w) {
+    const Workspace& books = w.store->workspace();
+    for (const BusinessDocument& document : books.documents) {
+        if (document.kind != DocumentKind::invoice || document.isQuote() || document.hasPlan() ||
+            document.status != DocumentStatus::issued || isPaid(document, taxCodesOf(books)))
+            continue;
+        if (const auto message = DocumentActions::reminderMessage(books, document, w.store->today()))
+            return {&document, *message};
+    }
+    return {nullptr, {}};
+}
+
+// The first contact of the demo books with an e-mail address.
+const Contact* withAddress(const DemoWindow& w) {
+    for (const Contact& contact : w.store->workspace().contacts)
+        if (contact.email && !contact.email->empty() && !contact.isArchived) return &contact;
+    return nullptr;
+}
+
+// The button of the shown prompt titled `title`.
+QAbstractButton* promptButton(DemoWindow& w, const QString& title) {
+    QWidget* prompt = shownNamed(w, "confirmation");
+    if (!prompt) return nullptr;
+    for (QAbstractButton* button : prompt->findChildren<QAbstractButton*>())
+        if (button->isVisible() && (button->text() == title || button->accessibleName() == title)) return button;
+    return nullptr;
+}
+
+struct Road {
+    const char* name;
+    // Brings the control on screen and gives it, with the message it writes.
+    std::function<std::pair<QWidget*, MailMessage>(DemoWindow&)> reach;
+};
+
+const Road roads[] = {
+    {"an invoice's reminder",
+     [](DemoWindow& w) -> std::pair<QWidget*, MailMessage> {
+         const auto [document, message] = remindable(w);
+         if (!document) return {nullptr, {}};
+         openByPalette(w, QString::fromStdString(document->number));
+         return {shownNamed(w, "documentSecondaryAction"), message};
+     }},
+    {"a contact's address",
+     [](DemoWindow& w) -> std::pair<QWidget*, MailMessage> {
+         const Contact* contact = withAddress(w);
+         if (!contact) return {nullptr, {}};
+         const MailMessage message{*contact->email, {}, {}};
+         // The palette goes to Contacts; the contact's row there opens its panel.
+         openByPalette(w, QString::fromStdString(contact->name));
+         auto* page = w.window->findChild<ContactsView*>();
+         if (!page) return {nullptr, {}};
+         ContactListView* list = page->listView();
+         const int row = list->listModel().indexOf(contact->id);
+         if (row < 0) return {nullptr, {}};
+         list->scrollTo(list->model()->index(row, 0));
+         letEventsRun();
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+         letEventsRun();
+         return {shownNamed(w, "contactEmail"), message};
+     }},
+    {"Contact support",
+     [](DemoWindow& w) -> std::pair<QWidget*, MailMessage> {
+         w.store->openSettings(SettingsSection::about);
+         letEventsRun();
+         QWidget* button = shownNamed(w, "aboutContactSupport");
+         return {button, MailMessage{"", {}, {}}};
+     }},
+    {"Email support",
+     [](DemoWindow& w) -> std::pair<QWidget*, MailMessage> {
+         w.store->openSettings(SettingsSection::help);
+         letEventsRun();
+         return {shownNamed(w, "helpEmailSupport"), MailMessage{"", "Kelvo support", {}}};
+     }},
+};
+
+// Scrolls `control` into sight as the user would and clicks it.
+void press(QWidget* control) {
+    for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) {
+            if (auto* scroll = qobject_cast<QScrollArea*>(area)) scroll->ensureWidgetVisible(control);
+        }
+    letEventsRun();
+    click(control);
+}
+
+TEST(MailLinksTest, EveryMailGoesToTheMailProgramOrIsGivenToCopy) {
+    for (const WindowSize& size : windowSizes)
+        for (const Road& road : roads)
+            for (const bool program : {true, false}) {
+                SCOPED_TRACE(std::string(size.name) + ", " + road.name + (program ? ", a mail program" : ", none"));
+                std::optional<MailProgramHere> here;
+                if (program) here.emplace();
+                DemoWindow w(size.size);
+                const Workspace before = w.store->workspace();
+                auto [control, message] = road.reach(w);
+                ASSERT_TRUE(control) << "the control is not on screen";
+                press(control);
+                if (program) {
+                    EXPECT_FALSE(w.store->confirmation()) << "a mail program was there";
+                    ASSERT_EQ(here->taken.size(), 1U);
+                    const QUrl& link = here->taken.front();
+                    EXPECT_EQ(link.scheme(), QStringLiteral("mailto"));
+                    if (!message.to.empty()) EXPECT_EQ(link.path(), QString::fromStdString(message.to));
+                    if (!message.subject.empty())
+                        EXPECT_EQ(QUrlQuery(link).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                                  QString::fromStdString(message.subject));
+                    continue;
+                }
+                const std::optional<Confirmation> told = w.store->confirmation();
+                ASSERT_TRUE(told) << "nothing said that no mail program opened the message";
+                EXPECT_EQ(told->title, QStringLiteral("Couldn’t open a mail program"));
+                EXPECT_TRUE(told->message.startsWith(QStringLiteral("No program on this computer opens email links. Write to ")))
+                    << told->message.toStdString();
+                if (!message.to.empty())
+                    EXPECT_TRUE(told->message.contains(QString::fromStdString(message.to))) << told->message.toStdString();
+                if (!message.subject.empty())
+                    EXPECT_TRUE(told->message.contains(QString::fromStdString(message.subject))) << told->message.toStdString();
+                QWidget* prompt = shownNamed(w, "confirmation");
+                ASSERT_TRUE(prompt) << "the sentence is not on screen";
+                EXPECT_TRUE(isOnScreen(prompt));
+                // The address copied by its button, and the text by its own where there is one.
+                const bool withText = !message.subject.empty();
+                QAbstractButton* copyAddress = promptButton(w, QStringLiteral("Copy address"));
+                ASSERT_TRUE(copyAddress);
+                QApplication::clipboard()->clear();
+                click(copyAddress);
+                const QString address = QApplication::clipboard()->text();
+                EXPECT_TRUE(address.contains(u'@')) << address.toStdString();
+                if (!message.to.empty()) EXPECT_EQ(address, QString::fromStdString(message.to));
+                EXPECT_FALSE(w.store->confirmation());
+                if (withText) {
+                    press(control);
+                    QAbstractButton* copyText = promptButton(w, QStringLiteral("Copy text"));
+                    ASSERT_TRUE(copyText);
+                    click(copyText);
+                    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QString::fromStdString(message.subject)))
+                        << QApplication::clipboard()->text().toStdString();
+                    if (!message.body.empty())
+                        EXPECT_TRUE(QApplication::clipboard()->text().endsWith(
+                            QString::fromStdString(message.body).trimmed()));
+                }
+                EXPECT_EQ(w.store->workspace(), before) << "a mail changed the books";
+            }
+}
+
+} // namespace
+} // namespace kelvo::mail_links_test
+
+#include "MailLinksTest.moc"

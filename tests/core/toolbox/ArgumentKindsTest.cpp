@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/toolbox/PendingChanges.h"
+#include "support/WorkToolBooks.h"
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+const Contact& acmeOf(const Workspace& books) {
+    for (const Contact& contact : books.contacts) {
+        if (contact.name == "Acme") return contact;
+    }
+    ADD_FAILURE() << "no Acme";
+    return books.contacts[0];
+}
+
+// A value no reader of its argument's kind can take is refused in the words of the argument and
+// its kind, at once and under ask as well, and the books stay as they were: a changing tool that
+// passed over it would answer that it was done while the books kept what they had.
+TEST(ArgumentKindsTest, AValueOfAnotherKindIsRefusedAndChangesNothing) {
+    WorkShop shop;
+    const struct {
+        const char* tool;
+        const char* arguments;
+        const char* sentence;
+    } cases[] = {
+        {"save_contact", R"({"name":"Acme","payment_terms_days":"thirty"})",
+         R"(payment_terms_days takes a whole number, not "thirty", so nothing was done.)"},
+        {"save_contact", R"({"name":"Acme","payment_terms_days":1.5})",
+         "payment_terms_days takes a whole number, not 1.5, so nothing was done."},
+        {"save_contact", R"({"name":"Acme","phone":["555"]})", R"(phone takes text, not ["555"], so nothing was done.)"},
+        {"save_contact", R"({"name":"Acme","archive":"yes"})",
+         R"(archive takes true or false, not "yes", so nothing was done.)"},
+        {"save_contact", R"({"name":"Acme","kind":7})", "kind takes customer, vendor or both, not 7, so nothing was done."},
+        {"save_contact", R"({"name":"Acme","kind":"supplier"})",
+         R"(kind takes customer, vendor or both, not "supplier", so nothing was done.)"},
+        {"save_contact", R"({"name":"Acme","tax_id":{"number":"X1"}})",
+         R"(tax_id takes text, not {"number":"X1"}, so nothing was done.)"},
+        {"save_contact", R"({"name":"Acme","archive":"yes","payment_terms_days":"thirty"})",
+         R"(archive takes true or false, not "yes"; payment_terms_days takes a whole number, not "thirty", so nothing was done.)"},
+        {"save_contact", R"({"name":"Acme","tax_id":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]})",
+         "tax_id takes text, not [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,\u2026, so nothing was done."},
+        {"save_account", R"({"code":"1010","is_bank":1})", "is_bank takes true or false, not 1, so nothing was done."},
+        {"save_recurring", R"({"name":"Rent","frequency":"monthly","day":"the 15th"})",
+         R"(day takes a whole number, not "the 15th", so nothing was done.)"},
+        {"save_holding", R"({"name":"Bond","type":"bonds","payment_every_months":0.5})",
+         "payment_every_months takes a whole number, not 0.5, so nothing was done."},
+        {"reconcile_account", R"({"bank_account_code":"1010","tick":"JE-1051"})",
+         R"(tick takes a list, not "JE-1051", so nothing was done.)"},
+        {"reconcile_account", R"({"bank_account_code":"1010","tick":["JE-1051",true]})",
+         "tick[1] takes text, not true, so nothing was done."},
+        {"propose_setup", R"({"contacts":[{"name":"Beta","payment_terms_days":"thirty"}]})",
+         R"(contacts[0].payment_terms_days takes a whole number, not "thirty", so nothing was done.)"},
+        {"draft_document", R"({"kind":"invoice","payment_plan":"monthly"})",
+         R"(payment_plan takes an object, not "monthly", so nothing was done.)"},
+        {"import_trades", R"({"csv":"a,b","skip_rows":[2,true]})",
+         "skip_rows[1] takes a whole number, not true, so nothing was done."},
+        {"import_trades", R"({"csv":"a,b","columns":{"Date":true}})",
+         "columns.Date takes text, not true, so nothing was done."},
+        {"save_brand", R"({"name":"Fit","bank_details":true})",
+         "bank_details takes text or a list, not true, so nothing was done."},
+        {"draft_journal_entry", R"({"post":"yes"})", R"(post takes true or false, not "yes", so nothing was done.)"},
+        {"void_entry", R"({"number":"JE-1051","reason":["twice"]})",
+         R"(reason takes text, not ["twice"], so nothing was done.)"},
+        {"pay_tax_return", R"({"period_start":"2026-01-01","amount":true})",
+         "amount takes a number, not true, so nothing was done."},
+    };
+    const Workspace before = shop.books;
+    for (const auto& c : cases) {
+        for (const AgentPermission permission : {AgentPermission::allow, AgentPermission::ask}) {
+            EXPECT_EQ(shop.refusal(c.tool, args(c.arguments), permission), c.sentence) << c.tool << " " << c.arguments;
+            EXPECT_EQ(shop.books, before) << c.tool << " " << c.arguments;
+        }
+    }
+}
+
+// A value that reads as its kind is taken as that kind, and absent, null and blank values still
+// leave the field as it was.
+TEST(ArgumentKindsTest, AValueThatReadsAsItsKindIsTaken) {
+    WorkShop shop;
+    (void)shop.run("save_contact", args(R"({"name":"Acme","payment_terms_days":14,"phone":"555-0100"})"),
+                   AgentPermission::allow);
+    const struct {
+        const char* arguments;
+        std::function<bool(const Contact&)> holds;
+    } cases[] = {
+        {R"({"name":"Acme","payment_terms_days":"30"})", [](const Contact& c) { return c.paymentTermsDays == 30; }},
+        {R"({"name":"Acme","payment_terms_days":" 45 "})", [](const Contact& c) { return c.paymentTermsDays == 45; }},
+        {R"({"name":"Acme","payment_terms_days":60.0})", [](const Contact& c) { return c.paymentTermsDays == 60; }},
+        {R"({"name":"Acme","payment_terms_days":""})", [](const Contact& c) { return c.paymentTermsDays == 60; }},
+        {R"({"name":"Acme","payment_terms_days":null})", [](const Contact& c) { return c.paymentTermsDays == 60; }},
+        {R"({"name":"Acme","archive":"true"})", [](const Contact& c) { return c.isArchived; }},
+        {R"({"name":"Acme","archive":" FALSE "})", [](const Contact& c) { return !c.isArchived; }},
+        {R"({"name":"Acme","archive":true})", [](const Contact& c) { return c.isArchived; }},
+        {R"({"name":"Acme","archive":null})", [](const Contact& c) { return c.isArchived; }},
+        {R"({"name":"Acme","phone":5550100})", [](const Contact& c) { return c.phone == "5550100"; }},
+        {R"({"name":"Acme","phone":null})", [](const Contact& c) { return c.phone == "5550100"; }},
+        {R"({"name":"Acme","kind":"vendor"})", [](const Contact& c) { return c.kind == Contact::Kind::vendor; }},
+    };
+    for (const auto& c : cases) {
+        const ToolOutcome saved = shop.run("save_contact", args(c.arguments), AgentPermission::allow);
+        EXPECT_EQ(statusOf(saved), "saved") << c.arguments;
+        EXPECT_TRUE(c.holds(acmeOf(shop.books))) << c.arguments;
+    }
+}
+
+// What waits for the user is the call with its values in their kinds, so approving it makes the
+// change the agent was told waits.
+TEST(ArgumentKindsTest, AChangeThatWaitsKeepsItsValuesInTheirKinds) {
+    WorkShop shop;
+    const ToolOutcome waiting = shop.run("save_contact", args(R"({"name":"Acme","archive":"true","payment_terms_days":"21"})"),
+                                         AgentPermission::ask);
+    ASSERT_EQ(statusOf(waiting), "waiting_for_approval");
+    ASSERT_EQ(shop.books.pending.size(), 1u);
+    EXPECT_FALSE(acmeOf(shop.books).isArchived);
+    (void)approve(shop.books, shop.books.pending[0].id, shop.today);
+    EXPECT_TRUE(acmeOf(shop.books).isArchived);
+    EXPECT_EQ(acmeOf(shop.books).paymentTermsDays, 21);
+}
+
+} // namespace
+} // namespace kelvo
