@@ -12441,7 +12441,7 @@
     </message>
     <message>
         <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
-        <translation>Jika rekening koran menunjukkan bunga, biaya, atau tagihan yang belum Anda catat, tambahkan. Periksa juga saldo rekening koran dari salah ketik.</translation>
+        <translation>Jika rekening koran menunjukkan bunga, biaya, atau transaksi lain yang belum Anda catat, tambahkan. Periksa juga saldo rekening koran dari salah ketik.</translation>
     </message>
     <message>
         <source>In progress · %ld of %ld ticked</source>
@@ -12503,7 +12503,7 @@
     </message>
     <message>
         <source>One charge matches the difference</source>
-        <translation>Satu tagihan cocok dengan selisih</translation>
+        <translation>Satu penarikan cocok dengan selisih</translation>
     </message>
     <message>
         <source>One entry matches the difference</source>

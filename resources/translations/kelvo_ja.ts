@@ -12441,7 +12441,7 @@
     </message>
     <message>
         <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
-        <translation>明細書に利息、手数料、未記録の請求があれば追加してください。明細書の残高の入力ミスも確認してください。</translation>
+        <translation>明細書に利息、手数料など未記録の取引があれば追加してください。明細書の残高の入力ミスも確認してください。</translation>
     </message>
     <message>
         <source>In progress · %ld of %ld ticked</source>
@@ -12503,7 +12503,7 @@
     </message>
     <message>
         <source>One charge matches the difference</source>
-        <translation>1 件の請求が差額と一致します</translation>
+        <translation>1 件の利用が差額と一致します</translation>
     </message>
     <message>
         <source>One entry matches the difference</source>
