@@ -460,6 +460,7 @@ std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& b
         {"provider choice", sheets::AIProvider{std::nullopt, std::nullopt, 0}},
         {"local provider", sheets::AIProvider{AIProviderKind::local, std::nullopt, 1}},
         {"pending changes", Pending{}},
+        {"app settings", AppSettings{}},
     };
     if (!books.entries.empty()) made.emplace_back("entry", Entry{books.entries.front()});
     if (!books.accounts.empty()) made.emplace_back("account", EditAccount{books.accounts.front()});

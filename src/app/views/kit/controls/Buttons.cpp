@@ -282,10 +282,16 @@ void opensPopup(QWidget* control) {
     if (!control || isPopupOpener(control)) return;
     control->setProperty(popupOpenerMark, true);
     // Its element may have been made before it was marked, or before its constructor said what
-    // kind of control it is (as it was named): made again once it is built, it says all.
+    // kind of control it is (as it was named): made again once it is built, it says all. One
+    // that took the keys as it was made (a row added, a step shown) is told focused again: the
+    // element a screen reader was told of is gone.
     QTimer::singleShot(0, control, [control] {
         if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+        if (control->hasFocus()) {
+            QAccessibleEvent focused(control, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
     });
 }
 

@@ -27,6 +27,9 @@ GrowingTextField::GrowingTextField(QWidget* parent) : FieldChrome(parent), edito
     editor_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     editor_->setTabChangesFocus(true);
     editor_->document()->setDocumentMargin(0);
+    // The margin is set as an edit of the document: the field holds nothing the user typed to
+    // take back, and Undo's key goes to the window's Undo.
+    editor_->document()->clearUndoRedoStacks();
     editor_->setFont(Theme::ui());
     // The frame decides the height; the editor fills what it is given.
     editor_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
