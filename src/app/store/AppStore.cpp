@@ -452,6 +452,8 @@ void AppStore::setCollapsedSections(std::set<std::string> sections) {
 
 // Sheets, alerts, toasts and confirmations are not comparable: every assignment tells the readers.
 void AppStore::setSheet(std::optional<EditorSheet> sheet) {
+    // With no books open (the welcome shows), nothing may reach the sample behind it unseen.
+    if (sheet && isWelcomeOpen_ && !isTheAppsOwn(*sheet)) return;
     if (sheet && changesBooks(*sheet) && refusedAsOnlyReadable()) return;
     sheet_ = std::move(sheet);
     Q_EMIT sheetChanged();
@@ -542,11 +544,15 @@ void AppStore::openSettings(SettingsSection section) {
 
 void AppStore::showSettings() {
     if (isWelcomeOpen_) {
-        finishWelcome();
-        openSettings(SettingsSection::language);
+        showAppSettings(SettingsSection::language);
         return;
     }
     setScreen(Screen::settings);
+}
+
+void AppStore::showAppSettings(SettingsSection section) {
+    editState<SettingsState>([section](SettingsState& state) { state.settingsSection = section; });
+    setSheet(sheets::AppSettings{});
 }
 
 void* AppStore::stateSlot(std::type_index type, std::shared_ptr<void> (*make)()) const {
@@ -1362,12 +1368,17 @@ void AppStore::noteReadOnly() {
 
 bool AppStore::canOnlyRead() const noexcept { return file_ && file_->canOnlyRead(); }
 
-QString AppStore::readOnlyNotice() {
+QString AppStore::readOnlyNotice() const {
+    if (file_ && file_->whyOnlyReadable() == WorkspaceError::ReadOnlyCause::file)
+        return kelvo::tr("These books can only be read here: their file is marked read-only, so Kelvo can’t save "
+                         "it. To change them, export a copy and open the copy.");
     return kelvo::tr("These books can only be read here: Kelvo can’t save in their folder. To change them, export a "
                      "copy to a folder you can write to and open the copy.");
 }
 
 QString AppStore::readOnlyReason() { return kelvo::tr("These books can only be read here"); }
+
+QString AppStore::noBooksReason() { return kelvo::tr("Open or start books first"); }
 
 bool AppStore::refusedAsOnlyReadable() {
     if (!canOnlyRead()) return false;
