@@ -84,6 +84,10 @@ void GrowingTextField::fit() {
     if (height() != wanted || minimumHeight() != wanted) {
         setFixedHeight(wanted);
         updateGeometry();
+        // Set during a resize the field had while hidden (the width a page gives it before it
+        // shows), the new height comes with no resize of its own: the editor is laid out for it
+        // when the field shows, not left at the height before.
+        layout()->invalidate();
     }
     editor_->ensureCursorVisible();
 }
