@@ -362,6 +362,21 @@ class RowsInterface : public QAccessibleWidget {
 public:
     explicit RowsInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::List) {}
     ~RowsInterface() override { drop(); }
+    /// Where the list shows: a list taller than the scroll area it stands in (the bell's in a low
+    /// window) is seen, and highlighted, only within that area. A list that keeps controls among
+    /// its rows is given whole, as those controls stand in it wherever it is scrolled.
+    [[nodiscard]] QRect rect() const override {
+        QRect shown = QAccessibleWidget::rect();
+        const auto entry = registry().find(object());
+        if (entry != registry().end() && entry->second.keepsChildren) return shown;
+        for (const QWidget* up = widget()->parentWidget(); up; up = up->parentWidget())
+            if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up)) {
+                const QWidget* port = area->viewport();
+                const QRect seen = shown.intersected(QRect(port->mapToGlobal(QPoint(0, 0)), port->size()));
+                if (!seen.isEmpty()) shown = seen;
+            }
+        return shown;
+    }
     [[nodiscard]] int childCount() const override { return rowCount() + static_cast<int>(controls().size()); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
         if (index < 0) return nullptr;
