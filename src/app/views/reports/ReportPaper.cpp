@@ -249,11 +249,12 @@ double paintHeader(Canvas& canvas, const PaperFrame& frame) {
                              (frame.branded ? 34 + 12 : 0) + 16;
     const double rightRoom = std::clamp(column - nameNeeds, column * 0.6, column * 0.8);
     const double rightWidth = std::min(rightRoom, std::ceil(std::max(title.width, period.width)) + 1);
+    // So does a title longer than its part ("Realisierte Gewinne/Verluste und Kapitalerträge").
+    const Laid titleShown = canvas.lay(frame.title, titleFont, rightWidth, Align::trailing, 2);
     const Laid periodShown = canvas.lay(frame.period, periodFont, rightWidth, Align::trailing, 2);
-    const double rightHeight = title.height + 5 + periodShown.height;
-    canvas.draw(canvas.lay(frame.title, titleFont, rightWidth, Align::trailing, 1), left + column - rightWidth, top,
-                rightWidth, color(PrintInk::ink));
-    canvas.draw(periodShown, left + column - rightWidth, top + title.height + 5, rightWidth, color(PrintInk::ink));
+    const double rightHeight = titleShown.height + 5 + periodShown.height;
+    canvas.draw(titleShown, left + column - rightWidth, top, rightWidth, color(PrintInk::ink));
+    canvas.draw(periodShown, left + column - rightWidth, top + titleShown.height + 5, rightWidth, color(PrintInk::ink));
 
     const double leftWidth = column - rightWidth - 16;
     double x = left;

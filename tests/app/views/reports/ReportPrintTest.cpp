@@ -17,6 +17,7 @@
 #include "app/views/reports/model/ReportPagination.h"
 #include "core/books/StarterBooks.h"
 #include "core/money/Format.h"
+#include "core/reports/RealizedGainsReport.h"
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedLanguage.h"
@@ -682,7 +683,8 @@ TEST_F(ReportPrintTest, AReportPrintsToAPDFThatReadsBack) {
 // On paper the income of realized gains stands under its own captions, gross, tax withheld and
 // net, in every language, not under the sale columns' headings above them; a whole number of
 // shares sold prints without decimals.
-TEST_F(ReportPrintTest, RealizedGainsPrintTheIncomeUnderItsCaptionsAndWholeShares) {
+// A gains report of one sale and one holding's income, as the report of December makes it.
+Report gainsReport() {
     Report report;
     report.kind = ReportKind::realizedGains;
     for (const char* label : {"Quantity", "Proceeds", "Cost", "Gain"})
@@ -701,6 +703,11 @@ TEST_F(ReportPrintTest, RealizedGainsPrintTheIncomeUnderItsCaptionsAndWholeShare
                    row("net", "Realized gains and income", ReportRowStyle::grand,
                        {std::nullopt, std::nullopt, std::nullopt, dec("4067")})};
     report.rows.insert(report.rows.begin() + 1, sale);
+    return report;
+}
+
+TEST_F(ReportPrintTest, RealizedGainsPrintTheIncomeUnderItsCaptionsAndWholeShares) {
+    const Report report = gainsReport();
     for (const AppLanguage language : {AppLanguage::en, AppLanguage::fr, AppLanguage::ja, AppLanguage::ar}) {
         SCOPED_TRACE(enumName(language));
         const test::ScopedLanguage inLanguage(language);
@@ -766,6 +773,41 @@ TEST_F(ReportPrintTest, RealizedGainsPrintTheIncomeUnderItsCaptionsAndWholeShare
         EXPECT_EQ(wordsOf(QStringLiteral("40")).size(), 2u); // the quantity cell and the row's label
         EXPECT_TRUE(wordsOf(QStringLiteral("40.00")).empty());
     }
+}
+
+// The names of gains that can be losses run long ("Realisierte Gewinne/Verluste und
+// Kapitalerträge"): the gains report's title and its result print whole, on as many lines as they
+// take, on A4 and Letter in each language written in Latin letters (pdftotext reads those back
+// as they were written).
+TEST_F(ReportPrintTest, TheGainsReportPrintsItsTitleAndResultWhole) {
+    const Workspace demo = SampleData::demo();
+    const ReportContext demoContext{demo, SampleData::demoToday()};
+    const LocalDate today = SampleData::demoToday();
+    for (const Report& report :
+         {gainsReport(), realizedGainsReport(demo, today.startOfMonth(), today),
+          realizedGainsReport(demo, LocalDate(today.year() - 1, 1, 1), LocalDate(today.year() - 1, 12, 31))})
+        for (const AppLanguage language :
+             {AppLanguage::en, AppLanguage::de, AppLanguage::fr, AppLanguage::es, AppLanguage::pt, AppLanguage::id})
+            for (const PaperSize paper : {PaperSize::a4, PaperSize::letter}) {
+                SCOPED_TRACE(std::string(enumName(language)) + (paper == PaperSize::a4 ? " A4" : " Letter"));
+                const test::ScopedLanguage inLanguage(language);
+                ReportWriterOptions options;
+                options.paper = paper;
+                const std::vector<PrintedPage> pages = ReportPaper::reportPages(demoContext, report, options);
+                test::TempFolder folder;
+                const std::filesystem::path file = folder.path() / "gains.pdf";
+                ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), file);
+                const std::optional<std::string> text = pdfText(file);
+                if (!text) GTEST_SKIP() << "pdftotext is not installed";
+                // Read without the breaks between its lines.
+                const auto joined = [](QString words) {
+                    return words.normalized(QString::NormalizationForm_KC)
+                        .remove(QRegularExpression(QStringLiteral("\\s")));
+                };
+                const QString printed = joined(QString::fromStdString(*text));
+                for (const char* whole : {"Realized gains and investment income", "Realized gains and income"})
+                    EXPECT_TRUE(printed.contains(joined(tr(whole)))) << tr(whole).toStdString() << "\n" << *text;
+            }
 }
 
 TEST_F(ReportPrintTest, TheFiguresOfTheAnalyticsAndForecastPagesPrintTheirLabelsWhole) {
