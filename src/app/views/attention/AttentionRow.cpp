@@ -211,6 +211,11 @@ void closePopoverOf(PopoverSurface* popover) {
     if (auto* layer = qobject_cast<OverlayLayer*>(popover->parentWidget())) layer->closePopover(popover);
 }
 
+void dropPopoverOf(PopoverSurface* popover) {
+    if (!popover) return;
+    if (auto* layer = qobject_cast<OverlayLayer*>(popover->parentWidget())) layer->dropPopover(popover);
+}
+
 void runAttentionItem(const AttentionItem& item, const std::function<void()>& close) {
     const std::function<void()> perform = item.perform;
     const std::function<void()> after = close;
@@ -235,7 +240,7 @@ AttentionRow::AttentionRow(AttentionItem item, std::function<void()> close, QWid
 
 AttentionRow::~AttentionRow() {
     // The question goes with the row it belongs to, answering nothing.
-    closePopoverOf(confirmation_);
+    dropPopoverOf(confirmation_);
 }
 
 QSize AttentionRow::sizeHint() const { return QSize(attentionListWidth, attentionRowHeight); }
