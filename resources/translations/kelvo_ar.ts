@@ -22601,6 +22601,25 @@
         <translation>%@ بسعر %@</translation>
     </message>
     <message>
+        <source>Copy all</source>
+        <translation>نسخ الكل</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>لا يطابق «%@» في أي تاريخ إلا قيود ملغاة. تبقى ظاهرة مشطوبةً ولا تُحتسب في المجاميع أو الأرصدة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب %ld رسالة من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي كل عنوان مع نصه:</numerusform>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب هذه الرسالة من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي عنوانها مع نصها:</numerusform>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب هاتين الرسالتين من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي كل عنوان مع نصه:</numerusform>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب %ld رسائل من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي كل عنوان مع نصه:</numerusform>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب %ld رسالةً من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي كل عنوان مع نصه:</numerusform>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب %ld رسالة من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي كل عنوان مع نصه:</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open or start books first</source>
         <translation>افتح دفاتر أو ابدأها أولًا</translation>
     </message>

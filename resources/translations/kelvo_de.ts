@@ -21693,6 +21693,21 @@
         <translation>%@ zu %@</translation>
     </message>
     <message>
+        <source>Copy all</source>
+        <translation>Alle kopieren</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Zu „%@“ passen an allen Daten nur stornierte Buchungen. Sie bleiben durchgestrichen sichtbar und zählen in keiner Summe und keinem Saldo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>Auf diesem Computer öffnet kein Programm E-Mail-Links. Schreiben Sie diese E-Mail aus dem E-Mail-Programm, das Sie verwenden; „Alle kopieren“ gibt ihre Adresse mit ihrem Text:</numerusform>
+            <numerusform>Auf diesem Computer öffnet kein Programm E-Mail-Links. Schreiben Sie diese %ld E-Mails aus dem E-Mail-Programm, das Sie verwenden; „Alle kopieren“ gibt jede Adresse mit ihrem Text:</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open or start books first</source>
         <translation>Öffnen oder legen Sie zuerst Bücher an</translation>
     </message>

@@ -21693,6 +21693,21 @@
         <translation>%@ a %@</translation>
     </message>
     <message>
+        <source>Copy all</source>
+        <translation>Copiar todo</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Solo coinciden con «%@» asientos anulados, en cualquier fecha. Siguen visibles, tachados, y no cuentan en totales ni saldos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>Ningún programa de este ordenador abre enlaces de correo. Escribe este correo desde el programa de correo que uses; «Copiar todo» da su dirección con su texto:</numerusform>
+            <numerusform>Ningún programa de este ordenador abre enlaces de correo. Escribe estos %ld correos desde el programa de correo que uses; «Copiar todo» da cada dirección con su texto:</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open or start books first</source>
         <translation>Abre o crea primero unos libros</translation>
     </message>

@@ -21693,6 +21693,21 @@
         <translation>%@ à %@</translation>
     </message>
     <message>
+        <source>Copy all</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Seules des écritures annulées correspondent à « %@ », à toutes les dates. Elles restent visibles, barrées, et ne comptent ni dans les totaux ni dans les soldes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez cet e-mail depuis la messagerie que vous utilisez ; « Tout copier » donne son adresse avec son texte :</numerusform>
+            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez ces %ld e-mails depuis la messagerie que vous utilisez ; « Tout copier » donne chaque adresse avec son texte :</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open or start books first</source>
         <translation>Ouvrez ou créez d’abord des livres</translation>
     </message>

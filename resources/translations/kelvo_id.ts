@@ -21466,6 +21466,20 @@
         <translation>%@ pada %@</translation>
     </message>
     <message>
+        <source>Copy all</source>
+        <translation>Salin semua</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Hanya entri yang dibatalkan yang cocok dengan “%@” di tanggal mana pun. Entri itu tetap terlihat, dicoret, dan tidak dihitung dalam total atau saldo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>Tidak ada program di komputer ini yang membuka tautan email. Tulis %ld email ini dari program email yang Anda gunakan; “Salin semua” memberikan setiap alamat beserta teksnya:</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open or start books first</source>
         <translation>Buka atau mulai pembukuan terlebih dahulu</translation>
     </message>

@@ -21466,6 +21466,20 @@
         <translation>%@（%@）</translation>
     </message>
     <message>
+        <source>Copy all</source>
+        <translation>すべてコピー</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>すべての日付で「%@」に一致するのは無効にした仕訳だけです。取り消し線付きで表示され、合計にも残高にも含まれません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>このコンピュータにはメールのリンクを開くプログラムがありません。お使いのメールソフトから次の%ld通のメールを送ってください。「すべてコピー」で各アドレスと本文をコピーできます：</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open or start books first</source>
         <translation>先に帳簿を開くか、始めてください</translation>
     </message>

@@ -21693,6 +21693,21 @@
         <translation>%@ a %@</translation>
     </message>
     <message>
+        <source>Copy all</source>
+        <translation>Copiar tudo</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Só lançamentos anulados correspondem a “%@”, em qualquer data. Continuam visíveis, riscados, e não contam nos totais nem nos saldos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>Nenhum programa neste computador abre links de e-mail. Escreva este e-mail no programa de e-mail que você usa; “Copiar tudo” dá o endereço com o seu texto:</numerusform>
+            <numerusform>Nenhum programa neste computador abre links de e-mail. Escreva estes %ld e-mails no programa de e-mail que você usa; “Copiar tudo” dá cada endereço com o seu texto:</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open or start books first</source>
         <translation>Abra ou crie livros primeiro</translation>
     </message>

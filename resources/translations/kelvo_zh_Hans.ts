@@ -21466,6 +21466,20 @@
         <translation>%@，单价 %@</translation>
     </message>
     <message>
+        <source>Copy all</source>
+        <translation>全部复制</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>在所有日期中，与“%@”匹配的只有已作废分录。它们以删除线显示，不计入合计或余额。</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>这台电脑上没有能打开邮件链接的程序。请在你使用的邮件程序中写这 %ld 封邮件；“全部复制”会复制每个地址及其内容：</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open or start books first</source>
         <translation>请先打开或新建账簿</translation>
     </message>

@@ -50,6 +50,12 @@ public:
     explicit DemoWindow(QSize size, Workspace books = demoSample()) : preferences_(folder_.path() / "preferences.json") {
         open(size, std::move(books), std::nullopt);
     }
+    /// The window over the screens of `services` (a list of screens the test made, given what the
+    /// window app gives its own), which outlive it.
+    DemoWindow(QSize size, const ShellServices& services, Workspace books = demoSample())
+        : preferences_(folder_.path() / "preferences.json"), services_(&services) {
+        open(size, std::move(books), std::nullopt);
+    }
     DemoWindow(QSize size, OnlyReadable, Workspace books = demoSample())
         : preferences_(folder_.path() / "preferences.json") {
         const std::filesystem::path shelf = folder_.path() / "Books";
@@ -125,7 +131,7 @@ private:
         show(size);
     }
     void show(QSize size) {
-        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+        window = std::make_unique<MainWindow>(*store, services_ ? *services_ : Snapshot::programServices());
         window->resize(size);
         window->show();
         // Active, as the user's window is: the keys go to it.
@@ -136,6 +142,7 @@ private:
 
     TempFolder folder_;
     Preferences preferences_;
+    const ShellServices* services_ = nullptr;
     // Given back after the store and the window have gone.
     std::unique_ptr<UnwritableFolder> closed_;
 

@@ -463,8 +463,26 @@ void AppStore::setAlert(std::optional<AlertMessage> alert) {
     Q_EMIT alertChanged();
 }
 void AppStore::setToast(std::optional<Toast> toast) {
+    if (toast && toast_ && toast_->firm && toast->id != toast_->id) {
+        // The firm toast is read whole first. A toast that is not firm tells what is so now,
+        // so it takes the place of one such waiting; firm ones each wait their turn.
+        if (!toast->firm)
+            std::erase_if(waitingToasts_, [](const Toast& waiting) { return !waiting.firm; });
+        waitingToasts_.push_back(std::move(*toast));
+        return;
+    }
+    if (!toast && !waitingToasts_.empty()) {
+        toast = std::move(waitingToasts_.front());
+        waitingToasts_.erase(waitingToasts_.begin());
+    }
     toast_ = std::move(toast);
     Q_EMIT toastChanged();
+}
+
+void AppStore::withdrawToast(const std::optional<Uuid>& id) {
+    if (!id) return;
+    std::erase_if(waitingToasts_, [&](const Toast& waiting) { return waiting.id == *id; });
+    if (showsToast(id)) setToast(std::nullopt);
 }
 void AppStore::setConfirmation(std::optional<Confirmation> confirmation) {
     confirmation_ = std::move(confirmation);
@@ -1088,7 +1106,7 @@ void AppStore::sayFailure(bool toast) {
 void AppStore::endSaveFailure() {
     saveRetries_ = 0;
     retryTimer_.stop();
-    if (showsToast(saveFailureToast_)) setToast(std::nullopt);
+    withdrawToast(saveFailureToast_);
     saveFailureToast_.reset();
     saveFailure_.reset();
 }
@@ -1129,6 +1147,8 @@ void AppStore::noteRenumbered(const std::vector<Renumbering>& renumbered) {
     toast.symbol = QStringLiteral("exclamationmark.triangle");
     toast.text = kelvo::tr("Another program used the same numbers meanwhile, so yours moved on: %@",
                            moves.join(QStringLiteral(", ")));
+    // Read before the news of the agents' later work, which keeps coming while they write.
+    toast.firm = true;
     setToast(std::move(toast));
 }
 

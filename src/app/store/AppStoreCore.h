@@ -385,7 +385,12 @@ public:
     [[nodiscard]] const std::optional<AlertMessage>& alert() const noexcept { return alert_; }
     void setAlert(std::optional<AlertMessage> alert);
     [[nodiscard]] const std::optional<Toast>& toast() const noexcept { return toast_; }
+    /// Shows `toast` in place of the one shown; none: the one shown leaves. While a `firm` toast
+    /// shows, another waits behind it and shows once it leaves (of the toasts that are not
+    /// firm only the last set waits: it tells what is so now).
     void setToast(std::optional<Toast> toast);
+    /// Takes away the toast `id` names, shown or waiting; none, or another toast: nothing.
+    void withdrawToast(const std::optional<Uuid>& id);
     [[nodiscard]] const std::optional<Confirmation>& confirmation() const noexcept { return confirmation_; }
     void setConfirmation(std::optional<Confirmation> confirmation);
     /// Asks the window app for the preview window of a document (`previewRequested`); the
@@ -867,6 +872,8 @@ private:
     std::optional<EditorSheet> sheet_;
     std::optional<AlertMessage> alert_;
     std::optional<Toast> toast_;
+    /// The toasts set while a firm one showed, in the order they are to show.
+    std::vector<Toast> waitingToasts_;
     std::optional<Confirmation> confirmation_;
 
     AppearanceSetting appearance_ = AppearanceSetting::dark;

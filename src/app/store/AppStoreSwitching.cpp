@@ -136,7 +136,7 @@ void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
         if (file_->canOnlyRead()) noteReadOnly();
     }
     // Books that can be written no longer say that the ones left could only be read.
-    if (!canOnlyRead() && showsToast(readOnlyToast_)) setToast(std::nullopt);
+    if (!canOnlyRead()) withdrawToast(readOnlyToast_);
 }
 
 void AppStore::resetLedger() {

@@ -837,6 +837,7 @@ void DocumentEditor::commit(const BusinessDocument& document, bool issued, bool 
         Toast toast;
         toast.symbol = QStringLiteral("exclamationmark.triangle");
         toast.text = *renumbered;
+        toast.firm = true;
         store.setToast(std::move(toast));
     }
 }
