@@ -23,17 +23,14 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/store/AppLaunch.h"
-#include "app/store/MailProgram.h"
 #include "app/views/shell/ProgramSetting.h"
 #include "app/views/shell/QuitQuestion.h"
 #include "app/views/contacts/StatementPaper.h"
-#include "app/views/documents/model/DocumentActions.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/reports/ReportsAgentPDF.h"
 #include "app/views/shell/MainWindow.h"
 #include "core/agent/AgentToolbox.h"
-#include "core/documents/DocumentIndex.h"
 #include "core/mcp/AgentPDFProcess.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
@@ -46,16 +43,6 @@
 namespace {
 
 using namespace kelvo;
-
-// Opens the reminder message of the overdue invoice `documentID` in the desktop's mail program.
-void openReminderMail(AppStore& store, const Uuid& documentID) {
-    const Workspace& books = store.workspace();
-    const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, documentID);
-    if (!at) return;
-    if (const std::optional<MailMessage> reminder =
-            DocumentActions::reminderMessage(books, books.documents[*at], store.today()))
-        MailProgram::open(store, *reminder);
-}
 
 // The interface language the preferences name; the desktop's choice without a home folder.
 AppLanguage preferredLanguage() {
@@ -158,7 +145,7 @@ int main(int argc, char* argv[]) {
                 store->setChatOpen(true);
                 chat.send(question, *store);
             },
-        .emailReminder = [&store](const Uuid& documentID) { openReminderMail(*store, documentID); },
+        .opensMail = true,
         .rescheduleReminders =
             [&notifications](const AppStore& books) {
                 notifications.reschedule(books.workspace(), books.today(), books.isSampleBooks());

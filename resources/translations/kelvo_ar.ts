@@ -22550,6 +22550,18 @@
         <translation>كمية مثل %@ قد تُقرأ كسورًا عشرية أو آلافًا، ولا يوجد رقم آخر في الملف يبيّن ذلك: لذا تُستبعد هذه الصفوف.</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
+        <translation>لا يمكن هنا سوى قراءة ملف الدفاتر «%@»: الملف مُعلَّم للقراءة فقط، لذا لا يمكن حفظ التغييرات على هذه الدفاتر. لتعديلها، اسمح بالكتابة في الملف، أو انسخه إلى مجلد يمكنك الكتابة فيه ثم افتح النسخة.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
+        <translation>لا يمكن هنا سوى قراءة هذه الدفاتر: ملفها مُعلَّم للقراءة فقط، لذا لا يستطيع Kelvo حفظه. لتعديلها، صدّر نسخة ثم افتح النسخة.</translation>
+    </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>إعدادات Kelvo نفسه، محفوظة على هذا الحاسوب. للدفاتر إعداداتها الخاصة، وتظهر بمجرد فتحها.</translation>
+    </message>
+    <message>
         <source>Copy address</source>
         <translation>نسخ العنوان</translation>
     </message>
@@ -22587,6 +22599,29 @@
     <message>
         <source>%@ at %@ [price]</source>
         <translation>%@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>نسخ الكل</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>لا يطابق «%@» في أي تاريخ إلا قيود ملغاة. تبقى ظاهرة مشطوبةً ولا تُحتسب في المجاميع أو الأرصدة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب %ld رسالة من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي كل عنوان مع نصه:</numerusform>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب هذه الرسالة من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي عنوانها مع نصها:</numerusform>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب هاتين الرسالتين من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي كل عنوان مع نصه:</numerusform>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب %ld رسائل من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي كل عنوان مع نصه:</numerusform>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب %ld رسالةً من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي كل عنوان مع نصه:</numerusform>
+            <numerusform>لا يوجد على هذا الحاسوب برنامج يفتح روابط البريد. اكتب %ld رسالة من برنامج البريد الذي تستخدمه؛ «نسخ الكل» يعطي كل عنوان مع نصه:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>افتح دفاتر أو ابدأها أولًا</translation>
     </message>
 </context>
 </TS>

@@ -21646,6 +21646,18 @@
         <translation>Eine Menge wie %@ kann Dezimalstellen oder Tausender bedeuten, und keine andere Zahl der Datei zeigt, was gemeint ist: Diese Zeilen bleiben außen vor.</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
+        <translation>Die Buchhaltungsdatei „%@“ kann hier nur gelesen werden: Die Datei ist schreibgeschützt, daher können Änderungen an diesen Büchern nicht gespeichert werden. Um sie zu ändern, erlauben Sie das Schreiben in die Datei oder kopieren Sie sie in einen Ordner mit Schreibrechten und öffnen Sie die Kopie.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
+        <translation>Diese Bücher können hier nur gelesen werden: Ihre Datei ist schreibgeschützt, daher kann Kelvo sie nicht speichern. Um sie zu ändern, exportieren Sie eine Kopie und öffnen Sie die Kopie.</translation>
+    </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Die Einstellungen von Kelvo selbst, auf diesem Computer gespeichert. Bücher haben eigene Einstellungen, die erscheinen, sobald sie geöffnet sind.</translation>
+    </message>
+    <message>
         <source>Copy address</source>
         <translation>Adresse kopieren</translation>
     </message>
@@ -21679,6 +21691,25 @@
     <message>
         <source>%@ at %@ [price]</source>
         <translation>%@ zu %@</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alle kopieren</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Zu „%@“ passen an allen Daten nur stornierte Buchungen. Sie bleiben durchgestrichen sichtbar und zählen in keiner Summe und keinem Saldo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>Auf diesem Computer öffnet kein Programm E-Mail-Links. Schreiben Sie diese E-Mail aus dem E-Mail-Programm, das Sie verwenden; „Alle kopieren“ gibt ihre Adresse mit ihrem Text:</numerusform>
+            <numerusform>Auf diesem Computer öffnet kein Programm E-Mail-Links. Schreiben Sie diese %ld E-Mails aus dem E-Mail-Programm, das Sie verwenden; „Alle kopieren“ gibt jede Adresse mit ihrem Text:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>Öffnen oder legen Sie zuerst Bücher an</translation>
     </message>
 </context>
 </TS>

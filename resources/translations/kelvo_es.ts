@@ -21646,6 +21646,18 @@
         <translation>Una cantidad como %@ puede leerse con decimales o en miles, y ningún otro número del archivo indica cuál: esas filas se dejan fuera.</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
+        <translation>El archivo de libros “%@” solo se puede leer aquí: el archivo está marcado como de solo lectura, así que los cambios en estos libros no se pueden guardar. Para modificarlos, permite la escritura en el archivo o cópialo a una carpeta en la que puedas escribir y abre la copia.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
+        <translation>Estos libros solo se pueden leer aquí: su archivo está marcado como de solo lectura, así que Kelvo no puede guardarlo. Para modificarlos, exporta una copia y abre la copia.</translation>
+    </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Los ajustes propios de Kelvo, guardados en este ordenador. Los libros tienen sus propios ajustes, que aparecen en cuanto están abiertos.</translation>
+    </message>
+    <message>
         <source>Copy address</source>
         <translation>Copiar dirección</translation>
     </message>
@@ -21679,6 +21691,25 @@
     <message>
         <source>%@ at %@ [price]</source>
         <translation>%@ a %@</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copiar todo</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Solo coinciden con «%@» asientos anulados, en cualquier fecha. Siguen visibles, tachados, y no cuentan en totales ni saldos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>Ningún programa de este ordenador abre enlaces de correo. Escribe este correo desde el programa de correo que uses; «Copiar todo» da su dirección con su texto:</numerusform>
+            <numerusform>Ningún programa de este ordenador abre enlaces de correo. Escribe estos %ld correos desde el programa de correo que uses; «Copiar todo» da cada dirección con su texto:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>Abre o crea primero unos libros</translation>
     </message>
 </context>
 </TS>

@@ -21646,6 +21646,18 @@
         <translation>Une quantité comme %@ peut se lire en décimales ou en milliers, et aucun autre nombre du fichier ne l’indique : ces lignes sont laissées de côté.</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
+        <translation>Le fichier de livres « %@ » ne peut être que consulté ici : le fichier est marqué en lecture seule, les modifications de ces livres ne peuvent donc pas être enregistrées. Pour les modifier, autorisez l’écriture dans le fichier, ou copiez-le dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
+        <translation>Ces livres ne peuvent être que consultés ici : leur fichier est marqué en lecture seule, Kelvo ne peut donc pas l’enregistrer. Pour les modifier, exportez une copie, puis ouvrez cette copie.</translation>
+    </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Les réglages propres à Kelvo, conservés sur cet ordinateur. Les livres ont leurs propres réglages, affichés dès qu’ils sont ouverts.</translation>
+    </message>
+    <message>
         <source>Copy address</source>
         <translation>Copier l’adresse</translation>
     </message>
@@ -21679,6 +21691,25 @@
     <message>
         <source>%@ at %@ [price]</source>
         <translation>%@ à %@</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Seules des écritures annulées correspondent à « %@ », à toutes les dates. Elles restent visibles, barrées, et ne comptent ni dans les totaux ni dans les soldes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez cet e-mail depuis la messagerie que vous utilisez ; « Tout copier » donne son adresse avec son texte :</numerusform>
+            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez ces %ld e-mails depuis la messagerie que vous utilisez ; « Tout copier » donne chaque adresse avec son texte :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>Ouvrez ou créez d’abord des livres</translation>
     </message>
 </context>
 </TS>

@@ -12441,7 +12441,7 @@
     </message>
     <message>
         <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
-        <translation>Jika rekening koran menunjukkan bunga, biaya, atau tagihan yang belum Anda catat, tambahkan. Periksa juga saldo rekening koran dari salah ketik.</translation>
+        <translation>Jika rekening koran menunjukkan bunga, biaya, atau transaksi lain yang belum Anda catat, tambahkan. Periksa juga saldo rekening koran dari salah ketik.</translation>
     </message>
     <message>
         <source>In progress · %ld of %ld ticked</source>
@@ -12503,7 +12503,7 @@
     </message>
     <message>
         <source>One charge matches the difference</source>
-        <translation>Satu tagihan cocok dengan selisih</translation>
+        <translation>Satu penarikan cocok dengan selisih</translation>
     </message>
     <message>
         <source>One entry matches the difference</source>
@@ -21420,6 +21420,18 @@
         <translation>Jumlah seperti %@ bisa berarti desimal atau ribuan, dan tidak ada angka lain di file yang menunjukkan yang mana: baris tersebut tidak diimpor.</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
+        <translation>File pembukuan “%@” hanya dapat dibaca di sini: file ini ditandai hanya-baca, jadi perubahan pada pembukuan ini tidak dapat disimpan. Untuk mengubahnya, izinkan penulisan ke file, atau salin file ke folder yang dapat Anda tulisi, lalu buka salinan itu.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
+        <translation>Pembukuan ini hanya dapat dibaca di sini: file-nya ditandai hanya-baca, jadi Kelvo tidak dapat menyimpannya. Untuk mengubahnya, ekspor salinan, lalu buka salinan itu.</translation>
+    </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Pengaturan Kelvo sendiri, disimpan di komputer ini. Pembukuan punya pengaturannya sendiri, yang tampil begitu pembukuan dibuka.</translation>
+    </message>
+    <message>
         <source>Copy address</source>
         <translation>Salin alamat</translation>
     </message>
@@ -21452,6 +21464,24 @@
     <message>
         <source>%@ at %@ [price]</source>
         <translation>%@ pada %@</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Salin semua</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Hanya entri yang dibatalkan yang cocok dengan “%@” di tanggal mana pun. Entri itu tetap terlihat, dicoret, dan tidak dihitung dalam total atau saldo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>Tidak ada program di komputer ini yang membuka tautan email. Tulis %ld email ini dari program email yang Anda gunakan; “Salin semua” memberikan setiap alamat beserta teksnya:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>Buka atau mulai pembukuan terlebih dahulu</translation>
     </message>
 </context>
 </TS>

@@ -12441,7 +12441,7 @@
     </message>
     <message>
         <source>If the statement shows interest, a fee or a charge you haven’t recorded, add it. Check the statement balance for a typo too.</source>
-        <translation>明細書に利息、手数料、未記録の請求があれば追加してください。明細書の残高の入力ミスも確認してください。</translation>
+        <translation>明細書に利息、手数料など未記録の取引があれば追加してください。明細書の残高の入力ミスも確認してください。</translation>
     </message>
     <message>
         <source>In progress · %ld of %ld ticked</source>
@@ -12503,7 +12503,7 @@
     </message>
     <message>
         <source>One charge matches the difference</source>
-        <translation>1 件の請求が差額と一致します</translation>
+        <translation>1 件の利用が差額と一致します</translation>
     </message>
     <message>
         <source>One entry matches the difference</source>
@@ -21420,6 +21420,18 @@
         <translation>%@ のような数量は小数とも千単位とも読め、ファイル内のほかの数値からも判断できないため、これらの行は取り込みません。</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
+        <translation>帳簿ファイル「%@」はここでは閲覧のみ可能です。ファイルが読み取り専用に設定されているため、この帳簿への変更は保存できません。変更するには、ファイルへの書き込みを許可するか、書き込み可能なフォルダーにファイルをコピーし、そのコピーを開いてください。</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
+        <translation>この帳簿はここでは閲覧のみ可能です。ファイルが読み取り専用に設定されているため、Kelvo は保存できません。変更するには、コピーを書き出し、そのコピーを開いてください。</translation>
+    </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Kelvo 自体の設定で、このコンピュータに保存されます。帳簿には帳簿ごとの設定があり、帳簿を開くと表示されます。</translation>
+    </message>
+    <message>
         <source>Copy address</source>
         <translation>アドレスをコピー</translation>
     </message>
@@ -21452,6 +21464,24 @@
     <message>
         <source>%@ at %@ [price]</source>
         <translation>%@（%@）</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>すべてコピー</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>すべての日付で「%@」に一致するのは無効にした仕訳だけです。取り消し線付きで表示され、合計にも残高にも含まれません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>このコンピュータにはメールのリンクを開くプログラムがありません。お使いのメールソフトから次の%ld通のメールを送ってください。「すべてコピー」で各アドレスと本文をコピーできます：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>先に帳簿を開くか、始めてください</translation>
     </message>
 </context>
 </TS>

@@ -21646,6 +21646,18 @@
         <translation>Uma quantidade como %@ pode ser lida com casas decimais ou em milhares, e nenhum outro número do arquivo mostra qual: essas linhas ficam de fora.</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
+        <translation>O arquivo de livros “%@” só pode ser lido aqui: o arquivo está marcado como somente leitura, então as alterações nestes livros não podem ser salvas. Para alterá-los, permita a gravação no arquivo ou copie-o para uma pasta em que você possa gravar e abra a cópia.</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
+        <translation>Estes livros só podem ser lidos aqui: o arquivo deles está marcado como somente leitura, então o Kelvo não consegue salvá-lo. Para alterá-los, exporte uma cópia e abra a cópia.</translation>
+    </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>As configurações do próprio Kelvo, guardadas neste computador. Os livros têm configurações próprias, exibidas assim que são abertos.</translation>
+    </message>
+    <message>
         <source>Copy address</source>
         <translation>Copiar endereço</translation>
     </message>
@@ -21679,6 +21691,25 @@
     <message>
         <source>%@ at %@ [price]</source>
         <translation>%@ a %@</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copiar tudo</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>Só lançamentos anulados correspondem a “%@”, em qualquer data. Continuam visíveis, riscados, e não contam nos totais nem nos saldos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>Nenhum programa neste computador abre links de e-mail. Escreva este e-mail no programa de e-mail que você usa; “Copiar tudo” dá o endereço com o seu texto:</numerusform>
+            <numerusform>Nenhum programa neste computador abre links de e-mail. Escreva estes %ld e-mails no programa de e-mail que você usa; “Copiar tudo” dá cada endereço com o seu texto:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>Abra ou crie livros primeiro</translation>
     </message>
 </context>
 </TS>

@@ -21420,6 +21420,18 @@
         <translation>像 %@ 这样的数量既可读作小数也可读作千位，文件中也没有其他数字能说明是哪一种，因此这些行不予导入。</translation>
     </message>
     <message>
+        <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
+        <translation>账簿文件“%@”在此处只能查看：该文件被标记为只读，因此无法保存对这些账簿的更改。若要修改，请允许写入该文件，或将文件复制到你可写入的文件夹，然后打开该副本。</translation>
+    </message>
+    <message>
+        <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
+        <translation>这些账簿在此处只能查看：其文件被标记为只读，因此 Kelvo 无法保存。若要修改，请导出一个副本，然后打开该副本。</translation>
+    </message>
+    <message>
+        <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
+        <translation>Kelvo 自身的设置，保存在这台电脑上。账簿有各自的设置，打开账簿后显示。</translation>
+    </message>
+    <message>
         <source>Copy address</source>
         <translation>复制地址</translation>
     </message>
@@ -21452,6 +21464,24 @@
     <message>
         <source>%@ at %@ [price]</source>
         <translation>%@，单价 %@</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>全部复制</translation>
+    </message>
+    <message>
+        <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
+        <translation>在所有日期中，与“%@”匹配的只有已作废分录。它们以删除线显示，不计入合计或余额。</translation>
+    </message>
+    <message numerus="yes">
+        <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
+        <translation>
+            <numerusform>这台电脑上没有能打开邮件链接的程序。请在你使用的邮件程序中写这 %ld 封邮件；“全部复制”会复制每个地址及其内容：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open or start books first</source>
+        <translation>请先打开或新建账簿</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QRect>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -351,6 +352,97 @@ inline int elementsNamed(QWidget* widget, const QString& name) {
 inline int rowsStartingWith(QWidget* widget, const QString& words) {
     const QString lead = words + QStringLiteral(", ");
     return elementsWhere(widget, [&](const QString& said) { return said == words || said.startsWith(lead); });
+}
+
+} // namespace kelvo::test
+
+namespace kelvo::test {
+
+namespace accessibleTree {
+
+// The marks that only steer the direction of a drawn text (isolates, embeddings, overrides and
+// the direction marks): a screen reader is given the words, not them.
+inline bool steersDirection(QChar c) {
+    const char16_t code = c.unicode();
+    return code == 0x200E || code == 0x200F || code == 0x061C || (code >= 0x2066 && code <= 0x2069) ||
+           (code >= 0x202A && code <= 0x202E);
+}
+
+// A place in the tree, for a finding: "(x,y wxh)" on the screen.
+inline std::string box(const QRect& r) {
+    return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height()) + ")";
+}
+
+// Whether the keys or a pointer reach `face`: a control, or a widget that takes Tab.
+inline bool isStop(QAccessibleInterface* face) {
+    auto* widget = qobject_cast<QWidget*>(face->object());
+    return acted(face->role()) || (widget && (widget->focusPolicy() & Qt::TabFocus));
+}
+
+} // namespace accessibleTree
+
+/// The shown elements of `root`'s tree whose name, description or value holds a mark that only
+/// steers the direction of drawn text (U+2068 … U+2069 around an account): what the tree says is
+/// plain text. Each with the text, its marks written as code points, and where it stands.
+inline std::set<std::string> directionMarkedElements(QWidget* root) {
+    std::set<std::string> found;
+    const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {
+        if (!face || !face->isValid() || depth > 64 || face->state().invisible) return;
+        for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+            const QString said = face->text(kind);
+            if (std::none_of(said.begin(), said.end(), accessibleTree::steersDirection)) continue;
+            QString shown;
+            for (const QChar c : said)
+                shown += accessibleTree::steersDirection(c) ? QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                                            : QString(c);
+            found.insert("says direction marks: " + accessibleTree::place(face) + examplesMark + "\"" +
+                         shown.toStdString() + "\"");
+        }
+        for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(root), 0);
+    return found;
+}
+
+/// The shown controls of `root`'s tree that lie, in the places the tree gives, partly outside the
+/// element they stand in: a screen reader's highlight and a magnifier show them cut off or away
+/// from what holds them. Each with the two places.
+inline std::set<std::string> stopsOutsideTheirParent(QWidget* root) {
+    std::set<std::string> found;
+    const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {
+        if (!face || !face->isValid() || depth > 64 || face->state().invisible) return;
+        QAccessibleInterface* up = face->parent();
+        // Widgets only: a painted row a list scrolled half out of sight is cut off by its list.
+        if (qobject_cast<QWidget*>(face->object()) && accessibleTree::isStop(face) && up && up->isValid() &&
+            !up->state().invisible) {
+            const QRect own = face->rect();
+            const QRect holder = up->rect();
+            if (!own.isEmpty() && !holder.isEmpty() && !holder.adjusted(-1, -1, 1, 1).contains(own))
+                found.insert("lies outside the element it stands in: " + accessibleTree::place(face) + examplesMark +
+                             accessibleTree::box(own) + " in " + accessibleTree::box(holder));
+        }
+        for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(root), 0);
+    return found;
+}
+
+/// The shown controls of `root` (a sheet, a popover) called only by a word that needs what it
+/// acts on (`bare`: "Edit"): among a form's fields it does not say which it edits.
+inline std::set<std::string> controlsCalledOnly(QWidget* root, const QStringList& bare) {
+    std::set<std::string> found;
+    const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {
+        if (!face || !face->isValid() || depth > 64 || face->state().invisible) return;
+        const QString name = face->text(QAccessible::Name).trimmed();
+        if (accessibleTree::isStop(face) && bare.contains(name))
+            found.insert("is called only \"" + name.toStdString() + "\", not what it acts on: " +
+                         accessibleTree::place(face) + examplesMark + "\"" +
+                         face->text(QAccessible::Description).toStdString() + "\"");
+        for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(root), 0);
+    return found;
 }
 
 } // namespace kelvo::test

@@ -14,7 +14,9 @@
 #include <string_view>
 #include <utility>
 
+#include "app/l10n/L10n.h"
 #include "app/snapshot/SnapshotShell.h"
+#include "app/store/AppLaunch.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
@@ -41,7 +43,17 @@ public:
     /// read here (`booksFile`), which stay so while the window lives.
     struct OnlyReadable {};
 
+    /// The program's first start: the sample books built in a data folder of the window's own
+    /// (`booksFile`) and opened behind the welcome, as the launch opens them.
+    struct FirstStart {};
+
     explicit DemoWindow(QSize size, Workspace books = demoSample()) : preferences_(folder_.path() / "preferences.json") {
+        open(size, std::move(books), std::nullopt);
+    }
+    /// The window over the screens of `services` (a list of screens the test made, given what the
+    /// window app gives its own), which outlive it.
+    DemoWindow(QSize size, const ShellServices& services, Workspace books = demoSample())
+        : preferences_(folder_.path() / "preferences.json"), services_(&services) {
         open(size, std::move(books), std::nullopt);
     }
     DemoWindow(QSize size, OnlyReadable, Workspace books = demoSample())
@@ -54,6 +66,19 @@ public:
         WorkspaceFile file(booksFile);
         Workspace opened = file.load();
         open(size, std::move(opened), std::move(file));
+    }
+    DemoWindow(QSize size, FirstStart) : preferences_(folder_.path() / "preferences.json") {
+        Theme::setSnapshot(true);
+        LaunchSetting setting;
+        setting.preferences = &preferences_;
+        setting.supportFolder = folder_.path() / "Kelvo";
+        setting.store.snapshotRun = true;
+        setting.store.hooks.useLanguage = [](const std::string& code) {
+            L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::en));
+        };
+        store = AppLaunch::launch(std::move(setting));
+        booksFile = AppLaunch::sampleURL(folder_.path() / "Kelvo");
+        show(size);
     }
     ~DemoWindow() {
         window.reset();
@@ -87,8 +112,11 @@ public:
         return closed;
     }
 
-    /// The books file of books that can only be read here; empty for the others.
+    /// The books file of books that can only be read here, or of the sample of a first start;
+    /// empty for the others.
     std::filesystem::path booksFile;
+    /// The preferences of the window's store.
+    [[nodiscard]] Preferences& preferences() { return preferences_; }
     /// Whether the folder of `booksFile` refuses this process a new file.
     [[nodiscard]] bool onlyReadable() const { return closed_ && closed_->binds(); }
 
@@ -100,7 +128,10 @@ private:
         options.snapshotRun = true;
         options.hooks.isSample = &SampleData::isSample;
         store = std::make_unique<AppStore>(std::move(books), std::move(file), std::move(options));
-        window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
+        show(size);
+    }
+    void show(QSize size) {
+        window = std::make_unique<MainWindow>(*store, services_ ? *services_ : Snapshot::programServices());
         window->resize(size);
         window->show();
         // Active, as the user's window is: the keys go to it.
@@ -111,6 +142,7 @@ private:
 
     TempFolder folder_;
     Preferences preferences_;
+    const ShellServices* services_ = nullptr;
     // Given back after the store and the window have gone.
     std::unique_ptr<UnwritableFolder> closed_;
 

@@ -43,6 +43,14 @@ public:
     void clear() {
         heard_.clear();
         holders_.clear();
+        ids_.clear();
+    }
+    /// What is wrong with the element told focused last: it went after it was told (an element
+    /// made again), so a screen reader, which reads it from there, says nothing of where the keys
+    /// are. Empty when it is still there, or when none was told.
+    [[nodiscard]] std::string lastGone() const {
+        if (ids_.empty() || QAccessible::accessibleInterface(ids_.back())) return {};
+        return "the element told focused last, \"" + last() + "\", went after it was told";
     }
     /// What is wrong with the way the keys went since the last `clear`: a screen reader says each
     /// stop, so the keys are to go straight to where they end. Each stop told before it is a
@@ -78,10 +86,12 @@ private:
             if (up->inherits("QFileDialog")) return;
         news->heard_.push_back(face->text(QAccessible::Name));
         news->holders_.emplace_back(held);
+        news->ids_.push_back(QAccessible::uniqueId(face));
     }
     QAccessible::UpdateHandler previous_ = nullptr;
     QStringList heard_;
     std::vector<QPointer<QObject>> holders_; // the widget each element told stands in, in step with heard_
+    std::vector<QAccessible::Id> ids_;       // the element told, in step with heard_
 };
 
 } // namespace kelvo::test

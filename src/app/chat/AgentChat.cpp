@@ -291,25 +291,38 @@ std::string AgentChat::title() const {
     return "New chat";
 }
 
-void AgentChat::save() {
-    if (!booksID_) return;
+std::optional<ChatThread> AgentChat::openThread() const {
     const auto firstQuestion = std::find_if(messages_.begin(), messages_.end(),
                                             [](const ChatMessage& m) { return m.role == ChatMessage::Role::user; });
-    if (firstQuestion != messages_.end()) {
-        ChatThread thread;
-        thread.id = currentID_;
-        thread.title = ChatTexts::title(firstQuestion->text);
-        for (const ChatThread& saved : threads_)
-            if (saved.id == currentID_) thread.title = saved.title;
-        thread.updated = Clock::now();
-        thread.backend = backend_;
-        thread.sessionID = stream_.sessionID;
-        thread.messages = messages_;
-        thread.tokens = stream_.tokens;
-        thread.cost = stream_.cost;
-        if (backend_ == AgentBackend::api) thread.apiMessages = apiMessages_;
+    if (firstQuestion == messages_.end()) return std::nullopt;
+    ChatThread thread;
+    thread.id = currentID_;
+    thread.title = ChatTexts::title(firstQuestion->text);
+    for (const ChatThread& saved : threads_)
+        if (saved.id == currentID_) thread.title = saved.title;
+    thread.updated = Clock::now();
+    thread.backend = backend_;
+    thread.sessionID = stream_.sessionID;
+    thread.messages = messages_;
+    thread.tokens = stream_.tokens;
+    thread.cost = stream_.cost;
+    if (backend_ == AgentBackend::api) thread.apiMessages = apiMessages_;
+    return thread;
+}
+
+std::vector<ChatThread> AgentChat::listedThreads() const {
+    std::vector<ChatThread> listed = threads_;
+    const bool saved = std::any_of(listed.begin(), listed.end(), [&](const ChatThread& t) { return t.id == currentID_; });
+    if (!saved)
+        if (std::optional<ChatThread> open = openThread()) listed.insert(listed.begin(), std::move(*open));
+    return listed;
+}
+
+void AgentChat::save() {
+    if (!booksID_) return;
+    if (std::optional<ChatThread> thread = openThread()) {
         std::erase_if(threads_, [&](const ChatThread& t) { return t.id == currentID_; });
-        threads_.insert(threads_.begin(), std::move(thread));
+        threads_.insert(threads_.begin(), std::move(*thread));
     }
     ChatHistory::prune(threads_, historyDays(), Clock::now(), currentID_);
     try {

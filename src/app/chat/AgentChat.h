@@ -150,6 +150,12 @@ public:
     void use(const Uuid& books);
     /// Stores the open thread (when it has a question), prunes, and writes the history file.
     void save();
+    /// The open thread as it stands, as `save` stores it; none before its first question.
+    [[nodiscard]] std::optional<ChatThread> openThread() const;
+    /// The threads a list of the chats shows: the saved ones, and at their front the open one as
+    /// it stands while its questions are not saved yet (one refused, a reply still running), so
+    /// the open chat is always among them from its first question on.
+    [[nodiscard]] std::vector<ChatThread> listedThreads() const;
     void open(const ChatThread& thread);
     void remove(const ChatThread& thread);
     void clearHistory();
@@ -212,6 +218,8 @@ private:
     [[nodiscard]] std::string systemText() const;
     [[nodiscard]] ChatMessage replyPlaceholder(const std::string& model) const;
 
+    /// Answers the last question with `text`, an error the chat shows in place of a reply.
+    void answerWithProblem(const std::string& text);
     // Command-line runs.
     void runProgram(const std::string& question, const std::filesystem::path& file, AppStore& store);
     void handle(const std::string& line, std::size_t index);

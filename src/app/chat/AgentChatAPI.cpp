@@ -70,10 +70,7 @@ void AgentChat::sendAPI(const std::string& question, const std::filesystem::path
     AIProviderStore& providers = options_.providers ? *options_.providers : AIProviderStore::shared();
     const std::optional<AIProviderStore::Selection> selection = apiSelection();
     if (!selection) {
-        messages_.push_back(ChatMessage::make(
-            ChatMessage::Role::error,
-            kelvo::tr("Choose a model at the bottom of the chat, or add one in Settings → AI agents.").toStdString()));
-        Q_EMIT messagesChanged();
+        answerWithProblem(kelvo::tr("Choose a model at the bottom of the chat, or add one in Settings → AI agents.").toStdString());
         return;
     }
     const auto& [provider, model] = *selection;
@@ -87,10 +84,7 @@ void AgentChat::sendAPI(const std::string& question, const std::filesystem::path
     }
     const std::string key = providers.key(provider.id).value_or("");
     if (!(provider.isLocal() || provider.kind == AIProviderKind::custom || !key.empty())) {
-        messages_.push_back(ChatMessage::make(
-            ChatMessage::Role::error,
-            kelvo::tr("The key for %@ is missing. Add it again in Settings → AI agents.", provider.name).toStdString()));
-        Q_EMIT messagesChanged();
+        answerWithProblem(kelvo::tr("The key for %@ is missing. Add it again in Settings → AI agents.", provider.name).toStdString());
         return;
     }
 

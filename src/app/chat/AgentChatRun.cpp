@@ -155,10 +155,7 @@ void AgentChat::send(const QString& question, AppStore& store) {
     use(store.workspace().id);
     messages_.push_back(ChatMessage::make(ChatMessage::Role::user, text));
     if (!store.file()) {
-        messages_.push_back(ChatMessage::make(
-            ChatMessage::Role::error,
-            "Save these books to a file first (File → New Workspace or Open). The agent reads the file."));
-        Q_EMIT messagesChanged();
+        answerWithProblem("Save these books to a file first (File → New Workspace or Open). The agent reads the file.");
         return;
     }
     if (backend_ == AgentBackend::api) {
@@ -168,15 +165,17 @@ void AgentChat::send(const QString& question, AppStore& store) {
     runProgram(text, store.file()->path(), store);
 }
 
+void AgentChat::answerWithProblem(const std::string& text) {
+    messages_.push_back(ChatMessage::make(ChatMessage::Role::error, text));
+    Q_EMIT messagesChanged();
+}
+
 void AgentChat::runProgram(const std::string& question, const std::filesystem::path& file, AppStore& store) {
     const std::optional<std::filesystem::path> program = executable(backend_);
     if (!program) {
-        messages_.push_back(ChatMessage::make(
-            ChatMessage::Role::error,
-            kelvo::tr("%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.",
-                      std::string(AgentBackends::title(backend_)))
-                .toStdString()));
-        Q_EMIT messagesChanged();
+        answerWithProblem(kelvo::tr("%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.",
+                                    std::string(AgentBackends::title(backend_)))
+                              .toStdString());
         return;
     }
     store.saveNow();

@@ -8,6 +8,8 @@
 #include "app/ai/AIProviderStore.h"
 #include "app/screens/PaperParts.h"
 #include "app/screens/SettingsScreenParts.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/MailProgram.h"
 #include "app/views/activity/ActivityScreens.h"
 #include "app/views/agents/AgentSheets.h"
 #include "app/views/analytics/AnalyticsScreens.h"
@@ -19,6 +21,7 @@
 #include "app/views/chat/ChatScreens.h"
 #include "app/views/contacts/ContactsScreens.h"
 #include "app/views/documents/DocumentScreens.h"
+#include "app/views/documents/model/DocumentActions.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/goals/GoalsScreens.h"
 #include "app/views/investments/InvestmentsScreens.h"
@@ -39,6 +42,7 @@
 #include "app/views/taxes/TaxReturnPaper.h"
 #include "app/views/taxes/TaxesScreens.h"
 #include "app/views/taxes/model/TaxTexts.h"
+#include "core/documents/DocumentIndex.h"
 
 namespace kelvo {
 
@@ -65,6 +69,20 @@ ExportParts writingExportParts() {
         return std::pair{TaxTexts::returnTitle(taxReturn), TaxTexts::periodTitle(taxReturn.period)};
     };
     return parts;
+}
+
+// Opens the reminder messages of the overdue invoices `documentIDs` of `store`'s books in the
+// mail program, together, so that those it cannot open are told of in one notice.
+void openReminderMails(AppStore& store, const std::vector<Uuid>& documentIDs) {
+    const Workspace& books = store.workspace();
+    std::vector<MailMessage> messages;
+    for (const Uuid& id : documentIDs) {
+        const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, id);
+        if (!at) continue;
+        if (std::optional<MailMessage> reminder = DocumentActions::reminderMessage(books, books.documents[*at], store.today()))
+            messages.push_back(std::move(*reminder));
+    }
+    MailProgram::open(store, messages);
 }
 
 } // namespace
@@ -106,7 +124,7 @@ ScreenList::ScreenList(ScreenListInputs inputs)
     OverviewParts overviewParts = overviewAttentionParts();
     overviewParts.setupFlow = setupFlowPart(inputs.chat);
     registerOverviewScreens(screens, std::move(overviewParts));
-    registerGoalsScreens(screens, GoalsServices{inputs.askAgent, std::move(inputs.emailReminder)});
+    registerGoalsScreens(screens, GoalsServices{inputs.askAgent, inputs.opensMail ? &openReminderMails : nullptr});
     AnalyticsParts analyticsParts;
     analyticsParts.reportOptions = &ReportOptionsStore::options;
     analyticsParts.setReportOptions = &ReportOptionsStore::setOptions;

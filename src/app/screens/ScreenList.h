@@ -26,8 +26,9 @@ struct ScreenListInputs {
     AgentChat* agentsPageChat = nullptr;
     /// Opens the chat panel and sends it a question; none: the screens ask no agent.
     AskAgent askAgent;
-    /// Opens the reminder message of an overdue invoice; none: no mail opens.
-    std::function<void(const Uuid& documentID)> emailReminder;
+    /// The goals' reminders of overdue invoices open in the mail program (`MailProgram`);
+    /// false: their button opens no mail.
+    bool opensMail = false;
     /// Plans the reminders of the open books again; none: the settings plan none.
     std::function<void(const AppStore& store)> rescheduleReminders;
     /// Asks in the background whether the disk is encrypted; none: the settings do not ask.

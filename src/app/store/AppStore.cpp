@@ -452,6 +452,8 @@ void AppStore::setCollapsedSections(std::set<std::string> sections) {
 
 // Sheets, alerts, toasts and confirmations are not comparable: every assignment tells the readers.
 void AppStore::setSheet(std::optional<EditorSheet> sheet) {
+    // With no books open (the welcome shows), nothing may reach the sample behind it unseen.
+    if (sheet && isWelcomeOpen_ && !isTheAppsOwn(*sheet)) return;
     if (sheet && changesBooks(*sheet) && refusedAsOnlyReadable()) return;
     sheet_ = std::move(sheet);
     Q_EMIT sheetChanged();
@@ -461,8 +463,26 @@ void AppStore::setAlert(std::optional<AlertMessage> alert) {
     Q_EMIT alertChanged();
 }
 void AppStore::setToast(std::optional<Toast> toast) {
+    if (toast && toast_ && toast_->firm && toast->id != toast_->id) {
+        // The firm toast is read whole first. A toast that is not firm tells what is so now,
+        // so it takes the place of one such waiting; firm ones each wait their turn.
+        if (!toast->firm)
+            std::erase_if(waitingToasts_, [](const Toast& waiting) { return !waiting.firm; });
+        waitingToasts_.push_back(std::move(*toast));
+        return;
+    }
+    if (!toast && !waitingToasts_.empty()) {
+        toast = std::move(waitingToasts_.front());
+        waitingToasts_.erase(waitingToasts_.begin());
+    }
     toast_ = std::move(toast);
     Q_EMIT toastChanged();
+}
+
+void AppStore::withdrawToast(const std::optional<Uuid>& id) {
+    if (!id) return;
+    std::erase_if(waitingToasts_, [&](const Toast& waiting) { return waiting.id == *id; });
+    if (showsToast(id)) setToast(std::nullopt);
 }
 void AppStore::setConfirmation(std::optional<Confirmation> confirmation) {
     confirmation_ = std::move(confirmation);
@@ -524,11 +544,15 @@ void AppStore::openSettings(SettingsSection section) {
 
 void AppStore::showSettings() {
     if (isWelcomeOpen_) {
-        finishWelcome();
-        openSettings(SettingsSection::language);
+        showAppSettings(SettingsSection::language);
         return;
     }
     setScreen(Screen::settings);
+}
+
+void AppStore::showAppSettings(SettingsSection section) {
+    editState<SettingsState>([section](SettingsState& state) { state.settingsSection = section; });
+    setSheet(sheets::AppSettings{});
 }
 
 void* AppStore::stateSlot(std::type_index type, std::shared_ptr<void> (*make)()) const {
@@ -1082,7 +1106,7 @@ void AppStore::sayFailure(bool toast) {
 void AppStore::endSaveFailure() {
     saveRetries_ = 0;
     retryTimer_.stop();
-    if (showsToast(saveFailureToast_)) setToast(std::nullopt);
+    withdrawToast(saveFailureToast_);
     saveFailureToast_.reset();
     saveFailure_.reset();
 }
@@ -1123,6 +1147,8 @@ void AppStore::noteRenumbered(const std::vector<Renumbering>& renumbered) {
     toast.symbol = QStringLiteral("exclamationmark.triangle");
     toast.text = kelvo::tr("Another program used the same numbers meanwhile, so yours moved on: %@",
                            moves.join(QStringLiteral(", ")));
+    // Read before the news of the agents' later work, which keeps coming while they write.
+    toast.firm = true;
     setToast(std::move(toast));
 }
 
@@ -1342,12 +1368,17 @@ void AppStore::noteReadOnly() {
 
 bool AppStore::canOnlyRead() const noexcept { return file_ && file_->canOnlyRead(); }
 
-QString AppStore::readOnlyNotice() {
+QString AppStore::readOnlyNotice() const {
+    if (file_ && file_->whyOnlyReadable() == WorkspaceError::ReadOnlyCause::file)
+        return kelvo::tr("These books can only be read here: their file is marked read-only, so Kelvo can’t save "
+                         "it. To change them, export a copy and open the copy.");
     return kelvo::tr("These books can only be read here: Kelvo can’t save in their folder. To change them, export a "
                      "copy to a folder you can write to and open the copy.");
 }
 
 QString AppStore::readOnlyReason() { return kelvo::tr("These books can only be read here"); }
+
+QString AppStore::noBooksReason() { return kelvo::tr("Open or start books first"); }
 
 bool AppStore::refusedAsOnlyReadable() {
     if (!canOnlyRead()) return false;

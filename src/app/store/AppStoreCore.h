@@ -237,10 +237,13 @@ public:
     void setShownPeriod(std::optional<DateRange> period);
     /// Closes any editor sheet and shows the settings at `section`.
     void openSettings(SettingsSection section);
-    /// Shows the settings at the section last open, as Settings… does. From the welcome view,
-    /// which it ends as the welcome's help link does, it shows the app's own settings, from
-    /// Language & region on.
+    /// Shows the settings at the section last open, as Settings… does. With no books open (the
+    /// welcome view shows) it shows the app's own settings over the welcome, at Language &
+    /// region, and leaves the welcome as it is (`showAppSettings`).
     void showSettings();
+    /// Shows the app's own settings (`sheets::AppSettings`) at `section`, one of theirs, over
+    /// whatever the window shows.
+    void showAppSettings(SettingsSection section);
 
     // What each screen area remembers between visits, and what other screens hand to an area's
     // screen when they open it (its tab, filters, top row, the record to select): one small
@@ -382,7 +385,12 @@ public:
     [[nodiscard]] const std::optional<AlertMessage>& alert() const noexcept { return alert_; }
     void setAlert(std::optional<AlertMessage> alert);
     [[nodiscard]] const std::optional<Toast>& toast() const noexcept { return toast_; }
+    /// Shows `toast` in place of the one shown; none: the one shown leaves. While a `firm` toast
+    /// shows, another waits behind it and shows once it leaves (of the toasts that are not
+    /// firm only the last set waits: it tells what is so now).
     void setToast(std::optional<Toast> toast);
+    /// Takes away the toast `id` names, shown or waiting; none, or another toast: nothing.
+    void withdrawToast(const std::optional<Uuid>& id);
     [[nodiscard]] const std::optional<Confirmation>& confirmation() const noexcept { return confirmation_; }
     void setConfirmation(std::optional<Confirmation> confirmation);
     /// Asks the window app for the preview window of a document (`previewRequested`); the
@@ -637,11 +645,15 @@ public:
     /// here (`WorkspaceFile::canOnlyRead`).
     void noteReadOnly();
     /// What books that can only be read here say when they open and at each step that would
-    /// change them, in the interface language.
-    [[nodiscard]] static QString readOnlyNotice();
+    /// change them, in the interface language: why (their folder, or their file marked
+    /// read-only) and the way out.
+    [[nodiscard]] QString readOnlyNotice() const;
     /// What a control or command that would change books that can only be read here says of
     /// why it is off, in the interface language.
     [[nodiscard]] static QString readOnlyReason();
+    /// What a control or command that works on the open books says of why it is off while no
+    /// books are open (the welcome shows), in the interface language.
+    [[nodiscard]] static QString noBooksReason();
     /// In books that can only be read here, says so again (`noteReadOnly`) and gives true: the
     /// step that asked must change nothing. False for books that can be saved.
     bool refusedAsOnlyReadable();
@@ -860,6 +872,8 @@ private:
     std::optional<EditorSheet> sheet_;
     std::optional<AlertMessage> alert_;
     std::optional<Toast> toast_;
+    /// The toasts set while a firm one showed, in the order they are to show.
+    std::vector<Toast> waitingToasts_;
     std::optional<Confirmation> confirmation_;
 
     AppearanceSetting appearance_ = AppearanceSetting::dark;

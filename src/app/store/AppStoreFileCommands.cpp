@@ -195,7 +195,7 @@ void AppStore::replaceOpenBooks(const Workspace& books, const WorkspaceFile& fil
 
 bool AppStore::createWorkspace(const NewWorkspace& choice) {
     const std::optional<std::filesystem::path> chosen =
-        savePanel(kelvo::tr("Create Workspace"), QString::fromStdString(choice.name));
+        savePanel(kelvo::tr("Create Workspace"), QString::fromStdString(WorkspaceFile::fileNameFor(choice.name)));
     if (!chosen) return false;
     Workspace books = newWorkspaceBooks(choice, L10n::language());
     WorkspaceFile file(*chosen);

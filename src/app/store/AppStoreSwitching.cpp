@@ -55,7 +55,12 @@ bool AppStore::isOpenFile(const std::filesystem::path& path) const {
 }
 
 void AppStore::open(const std::filesystem::path& path) {
-    if (isOpenFile(path)) return;
+    if (isOpenFile(path)) {
+        // The books behind the welcome (the sample at a first start) are open but unseen: asked
+        // for by name, they are shown, as Explore the sample shows them.
+        if (isWelcomeOpen_) finishWelcome();
+        return;
+    }
     // The path as given, not its standardized form: the user's own spelling stays in the list.
     WorkspaceFile file(path);
     Workspace books;
@@ -131,7 +136,7 @@ void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
         if (file_->canOnlyRead()) noteReadOnly();
     }
     // Books that can be written no longer say that the ones left could only be read.
-    if (!canOnlyRead() && showsToast(readOnlyToast_)) setToast(std::nullopt);
+    if (!canOnlyRead()) withdrawToast(readOnlyToast_);
 }
 
 void AppStore::resetLedger() {

@@ -22,6 +22,9 @@ struct Confirmation {
     bool destructive = false;
     std::function<void()> action;
     std::optional<Secondary> secondary;
+    /// The title of the button that leaves the question unanswered; empty: "Cancel". A notice
+    /// that asks nothing (what to copy, say) names it by what it does, "Close".
+    QString dismiss;
 };
 
 } // namespace kelvo

@@ -42,7 +42,7 @@ void ConfirmationAlert::show() {
     // The title once more through the plain localisation: a text without an entry stays.
     box->setText(kelvo::tr(prompt.title.toStdString()));
     box->setInformativeText(prompt.message);
-    QPushButton* cancel = box->addButton(kelvo::tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel = box->addButton(prompt.dismiss.isEmpty() ? kelvo::tr("Cancel") : prompt.dismiss, QMessageBox::RejectRole);
     QPushButton* secondary =
         prompt.secondary ? box->addButton(kelvo::tr(prompt.secondary->title.toStdString()), QMessageBox::ActionRole)
                          : nullptr;

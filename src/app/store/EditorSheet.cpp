@@ -79,6 +79,7 @@ struct SheetIDs {
     std::string operator()(const sheets::NewQuote&) const { return "quote-new"; }
     std::string operator()(const sheets::Prices&) const { return "prices"; }
     std::string operator()(const sheets::InvestmentSettingsSheet&) const { return "investment-settings"; }
+    std::string operator()(const sheets::AppSettings&) const { return "app-settings"; }
 
     static std::string taxReturn(const char* prefix, const Uuid& accountID, LocalDate periodStart) {
         return prefix + accountID.toString() + "-" + periodStart.toString();
@@ -91,8 +92,12 @@ std::string sheetID(const EditorSheet& sheet) { return std::visit(SheetIDs{}, sh
 
 bool changesBooks(const EditorSheet& sheet) {
     return !std::holds_alternative<sheets::Export>(sheet) && !std::holds_alternative<sheets::CustomerStatement>(sheet) &&
-           !std::holds_alternative<sheets::AIProvider>(sheet) && !std::holds_alternative<sheets::Pending>(sheet) &&
+           !isTheAppsOwn(sheet) && !std::holds_alternative<sheets::Pending>(sheet) &&
            !std::holds_alternative<sheets::Proposal>(sheet);
+}
+
+bool isTheAppsOwn(const EditorSheet& sheet) {
+    return std::holds_alternative<sheets::AIProvider>(sheet) || std::holds_alternative<sheets::AppSettings>(sheet);
 }
 
 std::optional<EditorSheet> sheetAfterClosing(const EditorSheet& sheet) {

@@ -169,6 +169,9 @@ struct CompanyValue {};
 struct NewQuote {};
 struct Prices {};
 struct InvestmentSettingsSheet {};
+/// The app's own settings, over the welcome screen while no books are open: the sections that
+/// keep this computer's preferences, at the section the settings state remembers.
+struct AppSettings {};
 
 } // namespace kelvo::sheets
 
@@ -184,16 +187,21 @@ using EditorSheet =
                  sheets::EditHolding, sheets::NewHolding, sheets::RenameHoldingName, sheets::NewTrade,
                  sheets::EditTrade, sheets::HoldingPrice, sheets::ImportTrades, sheets::VoidEntry, sheets::AIProvider,
                  sheets::Pending, sheets::CompanyValue, sheets::NewQuote, sheets::Prices,
-                 sheets::InvestmentSettingsSheet>;
+                 sheets::InvestmentSettingsSheet, sheets::AppSettings>;
 
 /// The sheet's text identity ("entry-new", "account-new-income-Sales-bank", ...). Pure.
 [[nodiscard]] std::string sheetID(const EditorSheet& sheet);
 
 /// Whether the sheet changes the books: every one but an export, a customer's statement, an AI
-/// provider's settings (the app's own, kept outside the books) and what agents left waiting
-/// (read first; approving or applying it is the change, which books that take no change keep
-/// off). Pure.
+/// provider's settings and the app settings (the app's own, kept outside the books) and what
+/// agents left waiting (read first; approving or applying it is the change, which books that
+/// take no change keep off). Pure.
 [[nodiscard]] bool changesBooks(const EditorSheet& sheet);
+
+/// Whether the sheet is the app's own, neither reading nor changing any books: an AI provider's
+/// settings and the app settings. Only these open while no books are open (the welcome shows,
+/// the sample waiting behind it unseen). Pure.
+[[nodiscard]] bool isTheAppsOwn(const EditorSheet& sheet);
 
 /// The sheet that takes the place of `sheet` when it closes without saving: the new trade a
 /// holding editor was opened for, as it was typed; none for every other sheet. Pure.

@@ -154,6 +154,8 @@ std::variant<SheetRoute, SheetRefusal> sheetRoute(const EditorSheet& sheet, cons
                 if (newQuote) route.document = newQuote();
             } else if constexpr (std::is_same_v<T, sheets::InvestmentSettingsSheet>) {
                 route.editor = EditorKind::investmentSettings;
+            } else if constexpr (std::is_same_v<T, sheets::AppSettings>) {
+                route.editor = EditorKind::appSettings;
             }
         },
         sheet);
@@ -192,6 +194,7 @@ std::string_view editorTitle(EditorKind editor, bool refund) {
     case E::pendingChanges: return "Pending changes";
     case E::companyValue: return "Company value";
     case E::investmentSettings: return "Investment settings";
+    case E::appSettings: return "Settings";
     }
     return "Editor";
 }

@@ -44,6 +44,7 @@ enum class EditorKind : std::uint8_t {
     pendingChanges,
     companyValue,
     investmentSettings,
+    appSettings,
 };
 
 /// What the sheet host reads from the store besides the sheet.

@@ -21,6 +21,10 @@ struct Toast {
     /// Stays until the store takes it away or another toast replaces it, instead of leaving
     /// after its few seconds: the words of a state that lasts (a save that keeps failing).
     bool lasting = false;
+    /// Tells the user what another writer did to their own work (the number an invoice was
+    /// given in place of the one they saw): a toast set while it shows waits until it leaves,
+    /// rather than take its place before it is read (`AppStore::setToast`).
+    bool firm = false;
 };
 
 } // namespace kelvo

@@ -34,19 +34,23 @@ QString refusalText(ToolRefusal::Case refusal, const std::string& subject) {
     return {};
 }
 
-// The path of the books file whose change `english` refuses as books that can only be read
-// here, after any words an agent program puts before it; none for any other sentence.
-std::optional<std::string> onlyReadableFile(std::string_view english) {
-    const std::string bare = WorkspaceError::readOnly("").what();
-    const std::string_view sentence(bare);
-    const std::size_t quote = sentence.find('"');
-    const std::string_view head = sentence.substr(0, quote + 1);
-    const std::string_view tail = sentence.substr(quote + 1);
-    const std::size_t from = english.find(head);
-    if (from == std::string_view::npos) return std::nullopt;
-    const std::size_t to = english.find(tail, from + head.size());
-    if (to == std::string_view::npos) return std::nullopt;
-    return std::string(english.substr(from + head.size(), to - from - head.size()));
+// The refusal that `english` says of a change to books that can only be read here, for its file
+// and cause, after any words an agent program puts before it; none for any other sentence.
+std::optional<WorkspaceError> onlyReadableRefusal(std::string_view english) {
+    for (const WorkspaceError::ReadOnlyCause cause :
+         {WorkspaceError::ReadOnlyCause::folder, WorkspaceError::ReadOnlyCause::file}) {
+        const std::string bare = WorkspaceError::readOnly("", cause).what();
+        const std::string_view sentence(bare);
+        const std::size_t quote = sentence.find('"');
+        const std::string_view head = sentence.substr(0, quote + 1);
+        const std::string_view tail = sentence.substr(quote + 1);
+        const std::size_t from = english.find(head);
+        if (from == std::string_view::npos) continue;
+        const std::size_t to = english.find(tail, from + head.size());
+        if (to == std::string_view::npos) continue;
+        return WorkspaceError::readOnly(std::string(english.substr(from + head.size(), to - from - head.size())), cause);
+    }
+    return std::nullopt;
 }
 
 // A sentence the window has no wording of its own for.
@@ -77,8 +81,8 @@ ToolFailureText ToolFailureText::of(const ToolError& error) {
 ToolFailureText ToolFailureText::of(std::string_view english) {
     if (const std::optional<ToolRefusal> refusal = ToolRefusal::gateRefusal(english)) return of(*refusal);
     // Books that can only be read here: the window's own sentence, as their save says it.
-    if (const std::optional<std::string> file = onlyReadableFile(english))
-        return {errorSentenceText(WorkspaceError::readOnly(*file).sentence()), std::nullopt};
+    if (const std::optional<WorkspaceError> refusal = onlyReadableRefusal(english))
+        return {errorSentenceText(refusal->sentence()), std::nullopt};
     if (english.find(askOnlyRefusal) != std::string_view::npos)
         return {tr("The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let "
                    "it make this change."),

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceError.h"
 #include "core/json/EncodedRuns.h"
 #include "core/json/JsonFileSink.h"
@@ -462,6 +463,41 @@ bool WorkspaceFile::exists() const {
 
 std::string WorkspaceFile::name() const { return path_.stem().string(); }
 
+std::string WorkspaceFile::safeName(std::string_view name, std::size_t suffixBytes) {
+    std::string safe;
+    safe.reserve(name.size());
+    // Line breaks around the name are trimmed, not made "-".
+    for (const char c : UnicodeText::trimmingWhitespace(name)) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool replaced =
+            std::string_view("/:\\?%*|\"<>").find(c) != std::string_view::npos || byte < 0x20 || byte == 0x7F;
+        safe.push_back(replaced ? '-' : c);
+    }
+    std::string result(UnicodeText::trimmingWhitespace(safe));
+    if (result.empty()) result = "Books";
+    // Cut at a character boundary so that the name with its suffix fits 255 bytes.
+    constexpr std::size_t nameMax = 255;
+    if (result.size() + suffixBytes > nameMax) {
+        std::size_t cut = nameMax > suffixBytes ? nameMax - suffixBytes : 0;
+        while (cut > 0 && (static_cast<unsigned char>(result[cut]) & 0xC0) == 0x80) --cut;
+        result.resize(cut);
+        result = std::string(UnicodeText::trimmingWhitespace(result));
+        if (result.empty()) result = "Books";
+    }
+    return result;
+}
+
+std::string WorkspaceFile::fileNameFor(std::string_view booksName, int number) {
+    const std::string extension = "." + std::string(fileExtension);
+    // Room for " 999999" and the extension.
+    std::string base = safeName(booksName, extension.size() + 7);
+    if (number != 1) return base + " " + std::to_string(number) + extension;
+    // The extension's own dot is the only one between the name and it.
+    while (!base.empty() && base.back() == '.') base.pop_back();
+    base = std::string(UnicodeText::trimmingWhitespace(base));
+    return (base.empty() ? std::string("Books") : base) + extension;
+}
+
 fs::path WorkspaceFile::lockPath() const {
     try {
         return lockPathFor(resolvedPath(path_));
@@ -493,7 +529,15 @@ Workspace WorkspaceFile::load() {
     lastSeen_ = BooksFileState{snapshot->status(), BooksDigest(snapshot, snapshot->text()), snapshot->readAt(),
                                snapshot->links()};
     loaded_ = snapshot;
-    if (!held_) canOnlyRead_ = readOnly;
+    // The file's own mode is asked whatever its folder takes: the save's rename would replace a
+    // file marked read-only all the same.
+    if (isMarkedReadOnly(file)) {
+        onlyReadable_ = WorkspaceError::ReadOnlyCause::file;
+    } else if (!held_) {
+        onlyReadable_ = readOnly ? std::optional(WorkspaceError::ReadOnlyCause::folder) : std::nullopt;
+    } else if (onlyReadable_ == WorkspaceError::ReadOnlyCause::file) {
+        onlyReadable_.reset();
+    }
     // The books read share no storage with those last saved here: their runs are made anew,
     // beside, for large books.
     runs_.reset();
@@ -570,6 +614,11 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     // temporary file with `writer`.
     // Only the chunks of records this save does not share with the last one are encoded; the
     // pieces written are kept for the digest, taken only if a later look at the file needs it.
+    // A file marked read-only is not replaced, though its folder would let the rename do it.
+    if (isMarkedReadOnly(file)) {
+        onlyReadable_ = WorkspaceError::ReadOnlyCause::file;
+        throw WorkspaceError::readOnly(path_.string(), *onlyReadable_);
+    }
     std::optional<AtomicFileWriter> made;
     try {
         made.emplace(file);
@@ -577,8 +626,8 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
         // The folder takes no new file: said as what it means for the books, not as the
         // temporary file that could not be made.
         if (!refusesWriting(error.errorNumber())) throw;
-        canOnlyRead_ = true;
-        throw WorkspaceError::readOnly(path_.string());
+        onlyReadable_ = WorkspaceError::ReadOnlyCause::folder;
+        throw WorkspaceError::readOnly(path_.string(), *onlyReadable_);
     }
     AtomicFileWriter& writer = *made;
     JsonFileSink sink(writer, JsonFileSink::Keep::pieces);
@@ -616,7 +665,7 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     // digest is taken beside at once.
     const bool stamps = (lock ? *lock : *held_).stampsEveryChange();
     lastSeen_ = BooksFileState{*writer.committed(), BooksDigest(std::move(written.pieces), !stamps), before, 1, stamps};
-    canOnlyRead_ = false;
+    onlyReadable_.reset();
     return saved;
 }
 
@@ -633,7 +682,7 @@ BooksFileHold WorkspaceFile::hold(std::chrono::milliseconds timeout) {
     if (!lock->held()) {
         // Books in a folder that takes no writes are only read: there is no save to guard.
         if (!lock->readOnly()) throw FileError(FileError::Case::write, lockPathFor(file), lock->error());
-        canOnlyRead_ = true;
+        onlyReadable_ = WorkspaceError::ReadOnlyCause::folder;
         return BooksFileHold();
     }
     held_ = std::move(lock);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceError.h"
 #include "core/dates/LocalDate.h"
 #include "core/json/JsonError.h"
 #include "core/platform/FileIO.h"
@@ -163,6 +164,17 @@ public:
     /// The file's last path component without its extension ("Acme" for Acme.kelvo).
     [[nodiscard]] std::string name() const;
 
+    /// A file-name part made of `name`: the characters file managers trip over and control
+    /// characters become "-", blanks and line breaks are trimmed, "Books" when nothing is left;
+    /// cut so that it and `suffixBytes` more fit a file name.
+    [[nodiscard]] static std::string safeName(std::string_view name, std::size_t suffixBytes);
+    /// The file name of books named `booksName` on the `number`th try for a free one: its safe
+    /// name (see `safeName`), " 2", " 3" ... from the second try on, and the books extension.
+    /// Dots ending the name are left out before the extension, so "Acme S.L." gives
+    /// "Acme S.L.kelvo", never "Acme S.L..kelvo". Every place that makes books for a business
+    /// name names their file with this.
+    [[nodiscard]] static std::string fileNameFor(std::string_view booksName, int number = 1);
+
     /// The largest books file that is read, in bytes: the JSON reader's own limit, so a file the
     /// reader would refuse is refused before it is read.
     static constexpr std::uint64_t sizeLimit = maxJsonTextBytes;
@@ -186,7 +198,8 @@ public:
     /// disk is the one last seen here (or absent), then renames the temporary file over it. When
     /// the check fails and `mode` is `guarded`, throws `WorkspaceError::changedOnDisk`. On
     /// success the written file becomes `lastSeen`. Throws `FileError`, `JsonError`,
-    /// `WorkspaceError` (changedOnDisk, busy, and readOnly when the folder takes no new file);
+    /// `WorkspaceError` (changedOnDisk, busy, and readOnly when the folder takes no new file or
+    /// the file is marked read-only);
     /// on any failure the file on disk is unchanged and the temporary file is removed. The result tells of the replaced file's other names.
     BooksSaved save(const Workspace& books, SaveMode mode = SaveMode::guarded);
 
@@ -202,9 +215,15 @@ public:
 
     /// Whether the books can only be read here: their folder refused this program a file of its
     /// own (no permission to write there, or a read-only disk or share) at the last load, hold
-    /// or save. Such books load as any others, without a lock and leaving nothing beside them;
-    /// their save throws `WorkspaceError::readOnly`. A successful save clears it.
-    [[nodiscard]] bool canOnlyRead() const noexcept { return canOnlyRead_; }
+    /// or save, or the file itself was marked read-only (`isMarkedReadOnly`) at the last load
+    /// or save. Such books load as any others, books whose folder takes no writes without a
+    /// lock and leaving nothing beside them; their save throws `WorkspaceError::readOnly` and
+    /// writes nothing. A successful save clears it.
+    [[nodiscard]] bool canOnlyRead() const noexcept { return onlyReadable_.has_value(); }
+    /// Why the books can only be read here (see `canOnlyRead`); none when they can be written.
+    [[nodiscard]] std::optional<WorkspaceError::ReadOnlyCause> whyOnlyReadable() const noexcept {
+        return onlyReadable_;
+    }
 
     /// The sentence for the user when the file last read has other names (hard links): a save
     /// leaves them behind. None for a file with one name, or before the first load.
@@ -265,7 +284,8 @@ private:
     // Mutable so that `changedOnDisk` can record a content it compared and found unchanged.
     mutable std::optional<BooksFileState> lastSeen_;
     std::chrono::milliseconds lockTimeout_{10000};
-    bool canOnlyRead_ = false;
+    // Why the books can only be read here; none while they can be written.
+    std::optional<WorkspaceError::ReadOnlyCause> onlyReadable_;
     // The lock of a hold while it lasts, shared with copies made meanwhile.
     std::shared_ptr<Lock> held_;
     // The bytes the last load read, while its digest still holds them (until hashed): a backup

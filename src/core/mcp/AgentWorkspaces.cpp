@@ -254,41 +254,12 @@ JSONValue AgentWorkspaces::handle(const JSONValue& arguments, const std::string&
                                   {"next", "Pass this name as `workspace` to other tools to work in the new books."}});
 }
 
-std::string AgentWorkspaces::safeFileName(std::string_view name, std::size_t suffixBytes) {
-    std::string safe;
-    safe.reserve(name.size());
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool replaced =
-            std::string_view("/:\\?%*|\"<>").find(c) != std::string_view::npos || byte < 0x20 || byte == 0x7F;
-        safe.push_back(replaced ? '-' : c);
-    }
-    std::string result(UnicodeText::trimmingWhitespace(safe));
-    if (result.empty()) result = "Books";
-    // Cut at a character boundary so that the name with its suffix fits 255 bytes.
-    constexpr std::size_t nameMax = 255;
-    if (result.size() + suffixBytes > nameMax) {
-        std::size_t cut = nameMax > suffixBytes ? nameMax - suffixBytes : 0;
-        while (cut > 0 && (static_cast<unsigned char>(result[cut]) & 0xC0) == 0x80) --cut;
-        result.resize(cut);
-        result = std::string(UnicodeText::trimmingWhitespace(result));
-        if (result.empty()) result = "Books";
-    }
-    return result;
-}
-
-std::string AgentWorkspaces::candidateFileName(std::string_view name, int number) {
-    const std::string extension = "." + std::string(WorkspaceFile::fileExtension);
-    const std::string base = safeFileName(name, extension.size() + 7);
-    return base + (number == 1 ? "" : " " + std::to_string(number)) + extension;
-}
-
 std::filesystem::path AgentWorkspaces::proposedFile(const std::filesystem::path& documents, std::string_view name,
                                                     const std::function<bool(const std::filesystem::path&)>& taken) {
     const std::filesystem::path folder = documents / "Kelvo";
     std::filesystem::path path;
     for (int number = 1; number < 1'000'000; ++number) {
-        path = folder / candidateFileName(name, number);
+        path = folder / WorkspaceFile::fileNameFor(name, number);
         if (!taken(path)) break;
     }
     return path;
@@ -306,7 +277,7 @@ std::filesystem::path AgentWorkspaces::create(const AgentWorkspaceRequest& reque
     // the save keeps its bits.
     std::filesystem::path file;
     for (int number = 1; number < 1'000'000; ++number) {
-        const std::filesystem::path path = realFolder / candidateFileName(request.name, number);
+        const std::filesystem::path path = realFolder / WorkspaceFile::fileNameFor(request.name, number);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);

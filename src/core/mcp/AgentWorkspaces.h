@@ -89,14 +89,6 @@ public:
     /// errors of saving books.
     std::filesystem::path create(const AgentWorkspaceRequest& request);
 
-    /// The file name part made of a books name: the characters file managers trip over and
-    /// control characters become "-", blanks and line breaks are trimmed, "Books" when nothing
-    /// is left; cut so that `base + suffix` fits a file name.
-    [[nodiscard]] static std::string safeFileName(std::string_view name, std::size_t suffixBytes);
-
-    /// The file name `create` tries for books named `name` on its `number`th try: the safe name,
-    /// " 2", " 3" ... from the second try on, and the books extension.
-    [[nodiscard]] static std::string candidateFileName(std::string_view name, int number);
     /// The file `create` would make now for books named `name` in the documents folder
     /// `documents`: the first candidate that `taken` does not report in use.
     [[nodiscard]] static std::filesystem::path proposedFile(const std::filesystem::path& documents, std::string_view name,

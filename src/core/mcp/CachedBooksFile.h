@@ -45,8 +45,11 @@ public:
     /// none when it has one name.
     [[nodiscard]] std::optional<std::string> note() const;
 
-    /// Whether the books can only be read here (`WorkspaceFile::canOnlyRead`).
-    [[nodiscard]] bool canOnlyRead() const noexcept { return file_.canOnlyRead(); }
+    /// Why the books can only be read here (`WorkspaceFile::canOnlyRead`); none when they can be
+    /// written.
+    [[nodiscard]] std::optional<WorkspaceError::ReadOnlyCause> canOnlyRead() const noexcept {
+        return file_.whyOnlyReadable();
+    }
 
     /// Whether the last `load` was answered from the kept books, for tests and measurements.
     [[nodiscard]] bool lastLoadWasCached() const noexcept { return lastLoadWasCached_; }

@@ -49,10 +49,11 @@ struct WorkspaceTarget {
     /// What the agent should tell the user about the books file after a call (its other names,
     /// left behind by saves); none when nothing. Empty when there is never anything.
     std::function<std::optional<std::string>()> note;
-    /// Whether the books can only be read here (their folder takes no writes), as the last load
-    /// or save found: reading tools answer, tools that change the books are refused. Empty when
-    /// the books can always be written.
-    std::function<bool()> canOnlyRead;
+    /// Why the books can only be read here (their folder takes no writes, or their file is
+    /// marked read-only), as the last load or save found; none when they can be written. Reading
+    /// tools answer, tools that change the books are refused. Empty when the books can always be
+    /// written.
+    std::function<std::optional<WorkspaceError::ReadOnlyCause>()> canOnlyRead;
 };
 
 /// The program's Model Context Protocol server: JSON-RPC 2.0, one message per line, over the

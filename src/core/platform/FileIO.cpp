@@ -390,6 +390,13 @@ bool fileExists(const std::filesystem::path& path) noexcept {
     return std::filesystem::exists(path, error);
 }
 
+bool isMarkedReadOnly(const std::filesystem::path& path) noexcept {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 std::filesystem::path resolvedPath(const std::filesystem::path& path) {
     int error = 0;
     const fs::path target = followLinks(fs::absolute(path), error);

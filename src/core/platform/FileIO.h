@@ -63,6 +63,12 @@ struct FileStatus {
 /// tell, as for a folder this process may not read.
 [[nodiscard]] bool fileExists(const std::filesystem::path& path) noexcept;
 
+/// Whether the regular file at `path` (symbolic links followed) is marked not to be written: its
+/// mode lets no one write it (no write bit, which binds root too), or lets not this process's
+/// user. An atomic replace only needs the folder's permission, so writers that honour the file's
+/// own mode ask this first. False when no regular file is there or the system cannot tell.
+[[nodiscard]] bool isMarkedReadOnly(const std::filesystem::path& path) noexcept;
+
 /// The path that `path` finally names: every symbolic link followed (at its end too) and the
 /// folders made absolute, so two paths to one file give the same result. A file that does not
 /// exist yet keeps its last name in the real folder. Throws `FileError` of case `inspect` when

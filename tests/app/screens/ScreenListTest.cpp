@@ -13,7 +13,7 @@ TEST(ScreenListTest, EveryScreenAndEditorHasItsArea) {
     const ShellServices& services = Snapshot::programScreens().services();
     for (const EnumCase<Screen>& screen : enumCases(Screen{})) EXPECT_TRUE(services.page(screen.value)) << screen.name;
     // The editor kinds in their order, the last one last.
-    for (int kind = 0; kind <= static_cast<int>(EditorKind::investmentSettings); ++kind)
+    for (int kind = 0; kind <= static_cast<int>(EditorKind::appSettings); ++kind)
         EXPECT_TRUE(services.editor(static_cast<EditorKind>(kind))) << editorTitle(static_cast<EditorKind>(kind));
     EXPECT_TRUE(services.chatPanel());
     EXPECT_TRUE(services.attentionBell());

@@ -101,7 +101,9 @@ TEST(ErrorSentenceTextTest, AFilesPathWrapsOnlyAfterItsSlashesInARightToLeftSent
 // interface language with the file's path whole in them, not in the core's English.
 TEST(ErrorSentenceTextTest, TheBooksFilesRefusalsReadInTheInterfaceLanguage) {
     const std::string path = "/srv/Shared books/Corner Shop.kelvo";
-    const WorkspaceError refusals[] = {WorkspaceError::readOnly(path), WorkspaceError::busy(path),
+    const WorkspaceError refusals[] = {WorkspaceError::readOnly(path),
+                                       WorkspaceError::readOnly(path, WorkspaceError::ReadOnlyCause::file),
+                                       WorkspaceError::busy(path),
                                        WorkspaceError::changedOnDisk(path), WorkspaceError::newerVersion(9)};
     // The path as it reads, without the marks that keep it whole and in its direction.
     const auto shown = [](QString text) {
@@ -116,6 +118,7 @@ TEST(ErrorSentenceTextTest, TheBooksFilesRefusalsReadInTheInterfaceLanguage) {
             SCOPED_TRACE(refusal.what());
             const QString text = shown(errorSentenceText(refusal.sentence()));
             EXPECT_FALSE(text.contains(QStringLiteral("Kelvo may not write")) || text.contains(QStringLiteral("another program")) ||
+                         text.contains(QStringLiteral("marked read-only")) ||
                          text.contains(QStringLiteral("newer version")))
                 << text.toStdString();
             if (!refusal.path().empty()) EXPECT_TRUE(text.contains(QString::fromStdString(path))) << text.toStdString();

@@ -12,6 +12,8 @@
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/ActivityState.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/shell/ToastView.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentIssuing.h"
@@ -25,6 +27,8 @@
 #include "support/DocumentShop.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"
+#include "support/TestWindow.h"
+#include "support/UserInput.h"
 
 namespace kelvo {
 namespace {
@@ -66,7 +70,6 @@ struct Notice {
 struct WatchFixture {
     TempFolder folder;
     Preferences preferences{folder / "preferences.json"};
-    EditingBooks shop;
     std::filesystem::path path = folder / "Shop.kelvo";
     std::vector<Notice> notices;
     std::unique_ptr<AppStore> store;
@@ -74,8 +77,10 @@ struct WatchFixture {
     // Recent enough that the history's retention keeps the agent's sets.
     double agentTime = Clock::now() - 86'400;
 
-    explicit WatchFixture(AppStoreHooks hooks = {}) {
-        writeBooksFile(shop.books, path);
+    explicit WatchFixture(AppStoreHooks hooks = {}) : WatchFixture(EditingBooks().books, std::move(hooks)) {}
+    // The store on a file of `written`.
+    explicit WatchFixture(const Workspace& written, AppStoreHooks hooks = {}) {
+        writeBooksFile(written, path);
         hooks.notifyAgents = [this](const std::string& setting, const QString& title, const QString& body) {
             notices.push_back({setting, title, body});
         };
@@ -368,6 +373,76 @@ TEST(StoreDiskWatchTest, TheDayMovesForOwnBooksOnlyAndBillsTheTermsThenDue) {
     const LocalDate start = store.today();
     store.followTheDay();
     EXPECT_EQ(store.today(), start);
+}
+
+// The number another writer made the user's invoice take is read before the news of that
+// writer's later work. The user issues an invoice while an agent issues one under the same
+// number; the save moves the user's on and a toast says so. What comes while that toast shows
+// (the agent's next changes, a toast of the user's own) waits until it is closed, and then
+// shows: of toasts of the same standing the last.
+TEST(StoreDiskWatchTest, TheNumberAnInvoiceMovedOnToIsReadBeforeTheAgentsLaterNews) {
+    const struct {
+        const char* name;
+        std::vector<std::string> agentContacts; // the agent's later changes, each a new contact
+        const char* ownToast;                   // a toast of the user's own after them; none
+        const char* next;                       // in what the toast shown next says
+    } cases[] = {
+        {"the agent's next change", {"Beta"}, nullptr, "Beta"},
+        {"the agent's next two changes", {"Beta", "Gamma"}, nullptr, "Gamma"},
+        {"a toast of the user's own", {}, "Archived \u201cTrips\u201d", "Archived"},
+    };
+    for (const test::WindowSize& size : test::windowSizes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(size.name) + ", " + c.name);
+            test::Shop shop;
+            const BusinessDocument mine = shop.draft({{"Design", "1", "100"}});
+            const BusinessDocument theirs = shop.draft({{"Agent's work", "1", "50"}});
+            saveDocument(shop.books, mine);
+            saveDocument(shop.books, theirs);
+            WatchFixture f(shop.books);
+            AppStore& store = *f.store;
+            test::TestWindow window(size);
+            auto* toast = new ToastView(store, window.centralWidget());
+            const auto agentWrites = [&f](const auto& change) { f.agentWrites(change); };
+
+            ASSERT_TRUE(store.perform(QStringLiteral("Issue"), [&](Workspace& own) { issue(own, mine.id); }));
+            agentWrites([&](Workspace& onDisk) { issue(onDisk, theirs.id); });
+            ASSERT_TRUE(store.saveNow());
+            const auto numberOf = [&](const Uuid& id) {
+                for (const BusinessDocument& document : store.workspace().documents)
+                    if (document.id == id) return document.number;
+                return std::string();
+            };
+            ASSERT_EQ(numberOf(theirs.id), "INV-0001");
+            ASSERT_EQ(numberOf(mine.id), "INV-0002");
+            test::letEventsRun();
+            auto* text = toast->findChild<TextLabel*>(QStringLiteral("toastText"));
+            ASSERT_TRUE(text);
+            const QString moved = QStringLiteral("Another program used the same numbers meanwhile, so yours moved on");
+            ASSERT_TRUE(toast->isVisible());
+            ASSERT_TRUE(text->text().startsWith(moved)) << text->text().toStdString();
+            EXPECT_TRUE(text->text().contains(QStringLiteral("INV-0001 \u2192 INV-0002"))) << text->text().toStdString();
+
+            for (const std::string& name : c.agentContacts) {
+                agentWrites([&](Workspace& onDisk) { onDisk.contacts.append(watchedContact(name)); });
+                store.reloadIfChangedOnDisk();
+                EXPECT_TRUE(watchedBooksHold(store.workspace(), name));
+            }
+            if (c.ownToast) store.setToast(Toast{Uuid::random(), QStringLiteral("archivebox"), QString::fromUtf8(c.ownToast)});
+            test::letEventsRun();
+            EXPECT_TRUE(toast->isVisible());
+            EXPECT_TRUE(text->text().startsWith(moved)) << "replaced before it was read: " << text->text().toStdString();
+
+            // Closed as the user closes it: what waited shows, then nothing.
+            auto* close = toast->findChild<QWidget*>(QStringLiteral("toastClose"));
+            ASSERT_TRUE(close);
+            test::click(close);
+            ASSERT_TRUE(toast->isVisible()) << "what waited was lost";
+            EXPECT_TRUE(text->text().contains(QString::fromUtf8(c.next))) << text->text().toStdString();
+            test::click(close);
+            EXPECT_FALSE(store.toast()) << store.toast()->text.toStdString();
+            EXPECT_FALSE(toast->isVisible());
+        }
 }
 
 } // namespace

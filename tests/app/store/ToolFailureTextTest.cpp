@@ -72,6 +72,11 @@ TEST(ToolFailureTextTest, TextsKnownOnlyAsEnglishAndOtherErrors) {
          "The books file “/srv/Shop.kelvo” can only be read here: Kelvo may not write in its folder (a read-only "
          "disk or share, or a folder without write permission), so changes to these books can’t be saved. To change "
          "them, copy the file to a folder you can write to and open the copy."},
+        {"books whose file is marked read-only",
+         "Error: " + std::string(WorkspaceError::readOnly("/srv/Shop.kelvo", WorkspaceError::ReadOnlyCause::file).what()),
+         "The books file “/srv/Shop.kelvo” can only be read here: the file is marked read-only, so changes to these "
+         "books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and "
+         "open the copy."},
         {"tool names become titles", "INV-7 has payments. Credit it instead (credit_document), or remove the payments first "
                                      "(remove_payment).",
          "INV-7 has payments. Credit it instead (“Credit an invoice or bill”), or remove the payments first (“Remove a "

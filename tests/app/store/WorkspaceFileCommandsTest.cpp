@@ -292,7 +292,7 @@ TEST(WorkspaceFileCommandsTest, NewBooksOpenInTheirFileAndNeverMixWithTheOpenOne
     // Cancelled: nothing is written, the sheet stays.
     EXPECT_FALSE(f.store->createWorkspace(choice));
     EXPECT_EQ(f.panels->lastTitle, "Create Workspace");
-    EXPECT_EQ(f.panels->lastName, "Gamma");
+    EXPECT_EQ(f.panels->lastName, "Gamma.kelvo");
 
     // A new file: the open books are saved and the new ones open.
     f.panels->answer = f.folder / "Gamma.kelvo";
@@ -311,6 +311,26 @@ TEST(WorkspaceFileCommandsTest, NewBooksOpenInTheirFileAndNeverMixWithTheOpenOne
     EXPECT_EQ(disk.name, "Delta");
     EXPECT_TRUE(disk.contacts.empty());
     EXPECT_FALSE(f.store->alert());
+}
+
+// The save panel proposes the file name the agents' new books get for the same business name.
+TEST(WorkspaceFileCommandsTest, NewBooksProposeTheirFileNameAsAgentsNewBooksGetIt) {
+    CommandsFixture f;
+    f.open(f.books("Alpha"));
+    const struct {
+        std::string name;
+        std::string proposed;
+    } cases[] = {
+        {"Cerámicas Álvarez S.L.", "Cerámicas Álvarez S.L.kelvo"},
+        {"Acme Inc.", "Acme Inc.kelvo"},
+        {"A/B Partners", "A-B Partners.kelvo"},
+    };
+    for (const auto& c : cases) {
+        NewWorkspace choice;
+        choice.name = c.name;
+        EXPECT_FALSE(f.store->createWorkspace(choice));
+        EXPECT_EQ(f.panels->lastName.toStdString(), c.proposed) << c.name;
+    }
 }
 
 TEST(WorkspaceFileCommandsTest, ImportMergesRecordsAndCopiesOnlyStoredAttachmentNames) {

@@ -25,6 +25,7 @@
 #include "support/DemoWindow.h"
 #include "support/PaintedText.h"
 #include "support/TestWindow.h"
+#include "support/TreeWatch.h"
 
 namespace kelvo::access_panels_test {
 namespace {
@@ -225,6 +226,42 @@ TEST(AccessPanelsTest, AHoldingsChartSaysEachMonthByItsLastPoint) {
                                           "Jan 31, 2026: Value $1,100.50, Cost $1,000.00; "
                                           "Feb 28, 2026: Value $950.00, Cost $1,500.00; Scale: ") +
                               axis + QStringLiteral("; The gap between the lines is your gain."));
+}
+
+// The sidebar's top as a screen reader keeps it while the sidebar folds to icons for the chat and
+// unfolds again: the workspace switcher ("Kelvo Studio") stands in the same element in both forms
+// and inside it, so the place a screen reader keeps for it holds; the page's sidebar button says
+// one text, what it does now, its tooltip no second one; and every change is told.
+TEST(AccessPanelsTest, TheSidebarsTopKeepsItsPlacesAndSaysOneTextFoldedOrNot) {
+    DemoWindow w(QSize(1440, 900));
+    TreeWatch heard;
+    w.store->setChatOpen(false);
+    letEventsRun();
+    (void)heard.reread(w.window.get());
+    QWidget* switcher = shownNamed(w, "workspaceButton");
+    ASSERT_TRUE(switcher);
+    QAccessibleInterface* holder = QAccessible::queryAccessibleInterface(switcher)->parent();
+    ASSERT_TRUE(holder);
+    QObject* holdingObject = holder->object();
+    const struct {
+        bool chat;
+        const char* toggle;
+    } forms[] = {{true, "Show sidebar"}, {false, "Hide sidebar"}, {true, "Show sidebar"}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.chat ? "folded for the chat" : "unfolded");
+        w.store->setChatOpen(form.chat);
+        letEventsRun();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(switcher);
+        ASSERT_TRUE(face->parent());
+        EXPECT_EQ(face->parent()->object(), holdingObject) << "the switcher moved to another element";
+        EXPECT_TRUE(face->parent()->rect().contains(face->rect())) << "the switcher lies outside what holds it";
+        auto* toggle = shownNamed(w, "sidebarToggle");
+        ASSERT_TRUE(toggle);
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(toggle);
+        EXPECT_EQ(said->text(QAccessible::Name), kelvo::tr(form.toggle));
+        EXPECT_EQ(said->text(QAccessible::Description), QString()) << "a second text beside its name";
+        EXPECT_EQ(heard.reread(w.window.get()), std::set<std::string>{});
+    }
 }
 
 } // namespace

@@ -45,6 +45,7 @@
 #include "support/DemoWindow.h"
 #include "support/OnScreen.h"
 #include "support/PaintedText.h"
+#include "support/ScopedLanguage.h"
 #include "support/TestWindow.h"
 
 namespace kelvo::access_rows_test {
@@ -853,6 +854,30 @@ TEST(AccessRowsTest, RepeatedControlsAndCountsAreHeardWithTheirRowsAndWords) {
                     << focusedName().toStdString();
             }
         }
+}
+
+// What the tree says is plain text, in a language drawn left to right and in one drawn right to
+// left, where the drawing needs the most marks: every screen and settings section that isolates a
+// name, an account, a phone or a figure where it draws it (Recurring's rows, a contact's phone,
+// the tax number, the books' file type) says it without the marks that steer its direction.
+TEST(AccessRowsTest, EveryScreenAndSectionSaysItsWordsWithoutDirectionMarks) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
+        const ScopedLanguage inLanguage(language);
+        DemoWindow w(QSize(1440, 900));
+        for (const auto& screen : enumCases(Screen{})) {
+            if (screen.value == Screen::settings) continue;
+            SCOPED_TRACE(std::string(enumName(language)) + " " + std::string(screen.name));
+            w.store->setScreen(screen.value);
+            letEventsRun();
+            EXPECT_EQ(directionMarkedElements(w.window.get()), std::set<std::string>{});
+        }
+        for (const auto& section : enumCases(SettingsSection{})) {
+            SCOPED_TRACE(std::string(enumName(language)) + " settings " + std::string(section.name));
+            w.store->openSettings(section.value);
+            letEventsRun();
+            EXPECT_EQ(directionMarkedElements(w.window.get()), std::set<std::string>{});
+        }
+    }
 }
 
 } // namespace

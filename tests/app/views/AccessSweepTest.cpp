@@ -29,6 +29,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/TaxesState.h"
+#include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/calendar/CalendarGridView.h"
 #include "app/views/chart/ChartList.h"
@@ -68,6 +69,7 @@
 #include "support/SampleBooks.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
+#include "support/TreeWatch.h"
 #include "support/UserInput.h"
 
 namespace kelvo::access_sweep_test {
@@ -85,6 +87,8 @@ struct Findings {
         std::set<std::string> examples;
     };
     std::map<std::string, Fault> faults;
+    /// What a screen reader keeps of the window between looks.
+    TreeWatch heard;
     /// How many date fields, menus and sheets were worked by keys (so a sweep that found none fails).
     int dates = 0;
     int menus = 0;
@@ -103,6 +107,11 @@ struct Findings {
     /// the tree and reached by keys.
     void look(Window& w, const std::string& where) {
         for (const std::string& line : unnamedElements(w.window.get())) add(where, line);
+        // What the tree says is plain text, in the places drawn, and what changed since the last
+        // look was told.
+        for (const std::string& line : directionMarkedElements(w.window.get())) add(where, line);
+        for (const std::string& line : stopsOutsideTheirParent(w.window.get())) add(where, line);
+        for (const std::string& line : heard.reread(w.window.get())) add(where, line);
         std::vector<QWidget*> roots;
         if (QWidget* sheet = w.layer().sheet()) roots.push_back(sheet);
         for (PopoverSurface* popover : w.layer().popovers()) roots.push_back(popover);
@@ -111,6 +120,9 @@ struct Findings {
             for (const std::string& line : drawnButMissing(root)) add(where, line);
             for (const std::string& line : mouseOnlyControls(root)) add(where, line);
             for (const std::string& line : choiceWordFaults(root)) add(where, line);
+            // Among a form's fields an Edit says which it edits.
+            if (root != w.window.get())
+                for (const std::string& line : controlsCalledOnly(root, {kelvo::tr("Edit")})) add(where, line);
         }
         // Controls are told apart within a sheet, a popover, or a region of the window the keys
         // go between by Ctrl+F6 (the sidebar's Banking and a card's link to it are both named so).
@@ -250,7 +262,10 @@ void lookAtOverlay(Window& w, Findings& findings, const std::string& where) {
     }
     findings.look(w, where);
     if (!sheet) return;
+    (void)findings.heard.takeMisplacedFocus();
     for (const std::string& fault : tabRoundIn(w.window.get(), sheet)) findings.add(where, fault);
+    // Each stop Tab reached was told at the place it is drawn, the form scrolled to it first.
+    for (const std::string& fault : findings.heard.takeMisplacedFocus()) findings.add(where + " › Tab", fault);
     if (w.layer().sheet() != sheet) return;
     for (const QPointer<ADateField>& field : shown<ADateField>(sheet)) {
         if (!field || !field->isVisible() || !field->isEnabled()) continue;
@@ -445,6 +460,7 @@ std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& b
         {"provider choice", sheets::AIProvider{std::nullopt, std::nullopt, 0}},
         {"local provider", sheets::AIProvider{AIProviderKind::local, std::nullopt, 1}},
         {"pending changes", Pending{}},
+        {"app settings", AppSettings{}},
     };
     if (!books.entries.empty()) made.emplace_back("entry", Entry{books.entries.front()});
     if (!books.accounts.empty()) made.emplace_back("account", EditAccount{books.accounts.front()});
@@ -633,6 +649,33 @@ void sweepSettings(Window& w, Findings& findings, const std::string& at) {
     }
 }
 
+// The review's lines changed as a screen reader's user changes them, through the actions of the
+// ticks painted in them: the first two lines left out one by one and put back, each change looked
+// at (the footer's status and its Import button say the new count, and the change was told).
+void changeReviewLines(Window& w, Findings& findings, const std::string& where) {
+    QWidget* sheet = w.layer().sheet();
+    auto* list = sheet ? sheet->findChild<ImportReviewList*>() : nullptr;
+    if (!list) {
+        findings.add(where, "the review shows no lines");
+        return;
+    }
+    for (const int line : {0, 1, 1, 0}) {
+        QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);
+        QAccessibleInterface* row = rows && line < rows->childCount() ? rows->child(line) : nullptr;
+        QAccessibleInterface* tick = nullptr;
+        for (int part = 0; row && !tick && part < row->childCount(); ++part)
+            if (QAccessibleInterface* each = row->child(part); each && each->role() == QAccessible::CheckBox) tick = each;
+        if (!tick || !tick->actionInterface()) {
+            findings.add(where, "line " + std::to_string(line + 1) + " has no tick a screen reader works");
+            return;
+        }
+        const std::string change = std::string(tick->state().checked ? "line " : "line back ") + std::to_string(line + 1);
+        tick->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        letEventsRun();
+        findings.look(w, where + " › " + change);
+    }
+}
+
 // A statement's import on its columns step and on its review step, each looked at as a sheet.
 void lookAtImport(Window& w, Findings& findings, const std::string& at) {
     const Workspace& books = w.store->workspace();
@@ -651,6 +694,7 @@ void lookAtImport(Window& w, Findings& findings, const std::string& at) {
         w.layer().openSheet(sheet);
         letEventsRun();
         lookAtOverlay(w, findings, where);
+        if (review) changeReviewLines(w, findings, where);
         w.layer().dismissPopovers();
         while (QWidget* open = w.layer().sheet()) w.layer().closeSheet(open);
         letEventsRun();
@@ -678,7 +722,10 @@ void sweepSheets(Window& w, Findings& findings, const std::string& at, std::size
 // settings section and the store's editor sheets, at the default and the least window size:
 // every control a user reaches is named by the words it shows, every word painted is said by
 // the tree, every control a pointer works is reached by keys, a sheet opens with the keys on a
-// control that is not destructive and Tab goes round it without leaving it.
+// control that is not destructive and Tab goes round it without leaving it. What the tree says
+// is plain text, a control lies inside what holds it and stays there, a name or a description
+// that changes with what is drawn is told, a stop Tab reaches in a sheet is told at the place it
+// is drawn once scrolled to, and an Edit among a form's fields says what it edits.
 TEST_P(AccessSweepTest, NamesEveryControlSaysWhatItDrawsAndTakesKeys) {
     const SweepPart& part = GetParam();
     Window w(part.size);

@@ -1,8 +1,10 @@
 // Every form list that grows a row by a button, used as a user uses it in the window over the
 // demo books, at the default and the least size: the add control reached with Tab and pressed
 // with Space, or clicked; the keys that follow go into the new row's first field and nowhere
-// else, what they type shows in that row, and no other row of the form or of the books changes.
+// else, a screen reader told its name, what they type shows in that row, and no other row of the
+// form or of the books changes.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -26,6 +28,7 @@
 #include "core/records/ImportRule.h"
 #include "core/samples/SampleData.h"
 #include "support/DemoWindow.h"
+#include "support/FocusNews.h"
 #include "support/OnScreen.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
@@ -320,8 +323,10 @@ TEST(AddedRowTest, TheKeysGoToTheNewRowsFirstFieldAndChangeNothingElse) {
                 QPointer<QWidget> form = each.open(w);
                 ASSERT_TRUE(form) << "the form did not open";
                 const Workspace before = w.store->workspace();
+                FocusNews news;
                 if (byKeys) {
                     ASSERT_TRUE(tabToNamed(w, form, each.add)) << "Tab did not reach " << each.add;
+                    news.clear();
                     pressKey(w.window.get(), Qt::Key_Space);
                 } else {
                     auto* add = shownNamed(form, QString::fromLatin1(each.add));
@@ -335,6 +340,10 @@ TEST(AddedRowTest, TheKeysGoToTheNewRowsFirstFieldAndChangeNothingElse) {
                 QWidget* focus = QApplication::focusWidget();
                 EXPECT_EQ(focus, field) << "the keys are in " << (focus ? onScreen::describe(focus) : "nothing");
                 EXPECT_TRUE(isOnScreen(field));
+                // Said by its name as the keys reach it: the row is named before it takes them.
+                if (QAccessibleInterface* face = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr)
+                    EXPECT_EQ(news.last(), face->text(QAccessible::Name).toStdString())
+                        << "a screen reader was told another name than the field's";
                 each.enter(w, form, before);
                 w.escape();
             }

@@ -764,6 +764,15 @@ void lastKey(DemoWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     return ::testing::AssertionSuccess();
 }
 
+// Tab in the front sheet until the button called `words` has the keys; false when it never came.
+bool tabInSheetTo(DemoWindow& w, const QString& words) {
+    for (int press = 0; press < 12; ++press) {
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->accessibleName() == words) return true;
+        pressKey(w.window.get(), Qt::Key_Tab);
+    }
+    return false;
+}
+
 // Ctrl+K, the screen's title typed, Down to its Go to row, Return (the last key).
 ::testing::AssertionResult goneToByThePalette(DemoWindow& w, Screen screen) {
     if (!toScreenInThePalette(w, screen)) return ::testing::AssertionFailure() << "the palette offers no Go to";
@@ -815,6 +824,20 @@ std::vector<ActionCase> actionCases() {
              return ::testing::AssertionSuccess();
          }},
         {"a new invoice opened by a click and left", Screen::invoices, left("newDocument"), "newDocument"},
+        {"a new transaction typed in, left by Escape and Discard", Screen::transactions,
+         [](DemoWindow& w) {
+             if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }))
+                 return ::testing::AssertionFailure() << "Tab did not reach the list";
+             pressKey(w.window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+             if (!opened(w)) return opened(w);
+             typeText(w.window.get(), QStringLiteral("12"));
+             pressKey(w.window.get(), Qt::Key_Escape);
+             if (!w.store->confirmation()) return ::testing::AssertionFailure() << "Escape asked nothing";
+             if (!tabInSheetTo(w, QStringLiteral("Discard"))) return ::testing::AssertionFailure() << "no Discard";
+             lastKey(w, Qt::Key_Space);
+             return ::testing::AssertionSuccess();
+         },
+         "transactionRows"},
         {"a trade opened by a click and left", Screen::investments, left("investmentsRecordTrade"),
          "investmentsRecordTrade"},
         {"the company value opened by a click on its tile and left", Screen::overview, left("overviewValueTile"),

@@ -338,13 +338,15 @@ TEST(MainTasksTest, AMoneyOutWithItsCategoryTyped) {
 
 // A money-out split across two categories by keys: the amount typed, Tab to "Split across
 // categories", Space: the keys go to the first row's category, the first thing left to fill,
-// which keeps the whole amount; Travel picked there, Tab to its amount, 200 typed over it; Tab
-// to the second row's category, Software picked, Tab to its amount, 100 typed; Ctrl+Return
-// posts. The books file holds Travel and Software debited their parts, the bank the whole.
+// which keeps the whole amount, a screen reader saying it by its name ("Category · 1"); Travel
+// picked there, Tab to its amount, 200 typed over it; Tab to the second row's category, Software
+// picked, Tab to its amount, 100 typed; Ctrl+Return posts. The books file holds Travel and
+// Software debited their parts, the bank the whole.
 TEST(MainTasksTest, AMoneyOutSplitAcrossTwoCategories) {
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
         SCOPED_TRACE(size.width());
         Desk desk(size);
+        FocusNews news;
         ASSERT_TRUE(desk.show(Screen::transactions));
         desk.press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_TRUE(desk.within("amountText"));
@@ -352,11 +354,15 @@ TEST(MainTasksTest, AMoneyOutSplitAcrossTwoCategories) {
         ASSERT_TRUE(desk.tabTo("memoField"));
         desk.type(QStringLiteral("Client visit"));
         ASSERT_TRUE(desk.tabTo("splitButton"));
+        news.clear();
         desk.press(Qt::Key_Space);
         EXPECT_TRUE(desk.within("splitCategory0"))
             << "the keys went to " << Desk::focus().toStdString() << " \"" << Desk::heard().toStdString()
             << "\", not to the first row's category";
         EXPECT_EQ(Desk::heard().toStdString(), "Category · 1");
+        EXPECT_EQ(news.detour(), "");
+        EXPECT_EQ(news.last(), "Category · 1") << "a screen reader is told another name";
+        EXPECT_EQ(news.lastGone(), "");
         const struct {
             const char* category;
             const char* typed;
@@ -637,7 +643,12 @@ TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
     const std::size_t before = desk.store->workspace().entries.size();
     ASSERT_TRUE(desk.show(Screen::banking));
     ASSERT_TRUE(desk.tabTo("importStatement"));
-    desk.press(Qt::Key_Space);
+    {
+        // The sheet opens on its account, which a screen reader can read from there.
+        FocusNews opening;
+        desk.press(Qt::Key_Space);
+        EXPECT_EQ(opening.lastGone(), "");
+    }
     auto* sheet = qobject_cast<ImportStatementSheet*>(desk.layer().sheet());
     ASSERT_TRUE(sheet) << "Space on Import statement opened no import";
     ASSERT_TRUE(desk.within("importBank"));

@@ -125,7 +125,7 @@ bool isWindowsOwn(const QWidget* control) {
 class Sweep {
 public:
     Sweep(DemoWindow& w, Findings& findings)
-        : w_(w), findings_(findings), notice_(AppStore::readOnlyNotice()), opened_(w.store->workspace()) {}
+        : w_(w), findings_(findings), notice_(w.store->readOnlyNotice()), opened_(w.store->workspace()) {}
 
     // The controls a user can work under `root` now: shown buttons and fields that take input.
     [[nodiscard]] std::vector<QPointer<QWidget>> controls(QWidget* root) const {

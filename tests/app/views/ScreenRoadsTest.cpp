@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/store/AppStoreCore.h"
@@ -17,6 +18,7 @@
 #include "core/records/RecurringItem.h"
 #include "support/AccessibleTree.h"
 #include "support/DemoWindow.h"
+#include "support/FocusNews.h"
 #include "support/SampleBooks.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -108,21 +110,23 @@ bool follow(DemoWindow& w, const LeadOnRow& row) {
 // A road from one screen to another, and back.
 struct Road {
     const char* name;
-    std::function<bool(DemoWindow&, Screen)> go;
+    /// Takes the road, its last step through `last`; false where it is not there.
+    std::function<bool(DemoWindow&, Screen, const std::function<void()>& last)> go;
     /// Whether the keys stay where the road was taken, outside the page.
     bool keysStayOut = false;
 };
 
 const Road roads[] = {
     {"a click on the sidebar",
-     [](DemoWindow& w, Screen screen) {
+     [](DemoWindow& w, Screen screen, const std::function<void()>& last) {
          auto* row = w.window->findChild<QWidget*>(QStringLiteral("sidebar-") + QString::fromUtf8(enumName(screen).data()));
          if (!row || !row->isVisible()) return false;
+         last();
          click(row);
          return true;
      }},
     {"the sidebar by keys",
-     [](DemoWindow& w, Screen screen) {
+     [](DemoWindow& w, Screen screen, const std::function<void()>& last) {
          const QString row = QStringLiteral("sidebar-") + QString::fromUtf8(enumName(screen).data());
          const auto on = [] {
              QWidget* focus = QApplication::focusWidget();
@@ -133,20 +137,23 @@ const Road roads[] = {
          for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
              for (int step = 0; step < 40 && on() != row; ++step) pressKey(w.window.get(), key);
          if (on() != row) return false;
+         last();
          pressKey(w.window.get(), Qt::Key_Space);
          return true;
      },
      true},
     {"the palette's Go to",
-     [](DemoWindow& w, Screen screen) {
+     [](DemoWindow& w, Screen screen, const std::function<void()>& last) {
          if (!toScreenInThePalette(w, screen)) return false;
+         last();
          pressKey(w.window.get(), Qt::Key_Return);
          return true;
      }},
 };
 
 // Each list's row that leads on, followed by keys, then each road on to Profit & loss and
-// Back and Forward: every step shows one screen with the keys on it, at both sizes.
+// Back and Forward: every step shows one screen with the keys on it, at both sizes; from the
+// road's last step the keys go straight there, a screen reader saying no stop on the way.
 TEST(ScreenRoadsTest, EveryRoadShowsOneScreenWithTheKeysOnIt) {
     for (const WindowSize& size : windowSizes)
         for (const LeadOnRow& row : leadOnRows)
@@ -155,12 +162,17 @@ TEST(ScreenRoadsTest, EveryRoadShowsOneScreenWithTheKeysOnIt) {
                 DemoWindow w(size.size, booksWithARepeatingBill());
                 ASSERT_TRUE(follow(w, row)) << "the keys did not come to the row";
                 EXPECT_EQ(oneScreenShown(w, row.to), "") << "the row's screen";
-                ASSERT_TRUE(road.go(w, Screen::profitAndLoss)) << "the road is not there";
+                FocusNews news;
+                ASSERT_TRUE(road.go(w, Screen::profitAndLoss, [&news] { news.clear(); })) << "the road is not there";
                 EXPECT_EQ(oneScreenShown(w, Screen::profitAndLoss, road.keysStayOut), "") << "the road's screen";
-                pressKey(w.window.get(), Qt::Key_Left, Qt::AltModifier);
-                EXPECT_EQ(oneScreenShown(w, row.to, road.keysStayOut), "") << "back";
-                pressKey(w.window.get(), Qt::Key_Right, Qt::AltModifier);
-                EXPECT_EQ(oneScreenShown(w, Screen::profitAndLoss, road.keysStayOut), "") << "forward";
+                EXPECT_EQ(news.detour(), "") << "the road's screen";
+                for (const auto& [key, screen, step] : {std::tuple{Qt::Key_Left, row.to, "back"},
+                                                        std::tuple{Qt::Key_Right, Screen::profitAndLoss, "forward"}}) {
+                    news.clear();
+                    pressKey(w.window.get(), key, Qt::AltModifier);
+                    EXPECT_EQ(oneScreenShown(w, screen, road.keysStayOut), "") << step;
+                    EXPECT_EQ(news.detour(), "") << step;
+                }
             }
 }
 

@@ -840,6 +840,8 @@ std::vector<SheetCase> sheetCases() {
         {"Prices", edit(sheets::Prices{})},
         {"CompanyValue", edit(sheets::CompanyValue{})},
         {"InvestmentSettings", edit(sheets::InvestmentSettingsSheet{})},
+        // The app's own settings.
+        {"AppSettings", edit(sheets::AppSettings{})},
         {"ImportTrades", edit(sheets::ImportTrades{Uuid::random(), std::make_shared<const TradeFile>(
                                                                        Snapshot::InvestmentsShots::brokerFile())})},
         {"RenameHoldingName",

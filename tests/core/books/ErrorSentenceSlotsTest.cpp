@@ -49,6 +49,7 @@ std::vector<ErrorSentence> everyWordedCase() {
         WorkspaceError::changedOnDisk("/books/Shop.kelvo").sentence(),
         WorkspaceError::busy("/books/Shop.kelvo").sentence(),
         WorkspaceError::readOnly("/books/Shop.kelvo").sentence(),
+        WorkspaceError::readOnly("/books/Shop.kelvo", WorkspaceError::ReadOnlyCause::file).sentence(),
     };
     for (LedgerError::Case c :
          {LedgerError::Case::negativeAmount, LedgerError::Case::lineHasBothSides, LedgerError::Case::lineIsEmpty,

@@ -68,6 +68,30 @@ TEST(WorkspaceFileTest, NamesAndFolders) {
     EXPECT_EQ(WorkspaceFile::openableExtensions(), std::vector<std::string>{"kelvo"});
 }
 
+// A business name gives one file name, whatever it ends in; only the extension's own dot stands
+// between the name and the extension.
+TEST(WorkspaceFileTest, FileNamesOfBusinessNames) {
+    const struct {
+        std::string name;
+        int number;
+        std::string file;
+    } cases[] = {
+        {"Acme", 1, "Acme.kelvo"},
+        {"Acme", 2, "Acme 2.kelvo"},
+        {"Cerámicas Álvarez S.L.", 1, "Cerámicas Álvarez S.L.kelvo"},
+        {"Cerámicas Álvarez S.L.", 2, "Cerámicas Álvarez S.L. 2.kelvo"},
+        {"Acme Inc. ", 1, "Acme Inc.kelvo"},
+        {"Acme Co..", 1, "Acme Co.kelvo"},
+        {"Acme . ", 1, "Acme.kelvo"},
+        {"...", 1, "Books.kelvo"},
+        {"A/B: C?", 1, "A-B- C-.kelvo"},
+        {"  \n", 1, "Books.kelvo"},
+        {"Acme.kelvo", 1, "Acme.kelvo.kelvo"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WorkspaceFile::fileNameFor(c.name, c.number), c.file) << c.name;
+    EXPECT_LE(WorkspaceFile::fileNameFor(std::string(300, 'w') + ".", 999999).size(), 255U);
+}
+
 TEST(WorkspaceFileTest, SaveCreatesFoldersKeepsPermissionsAndLoadsTheSameBooks) {
     TempFolder folder;
     const fs::path path = folder / "a" / "b" / "Acme.kelvo";
@@ -194,6 +218,62 @@ TEST(WorkspaceFileTest, BooksInAFolderThatTakesNoWritesAreReadAndNeverWritten) {
         EXPECT_TRUE(file.canOnlyRead());
         EXPECT_EQ(readFile(path), before);
         EXPECT_EQ(namesIn(folder.path()), names);
+    }
+}
+
+// A books file whose own mode says it is not to be written, in a folder that takes writes: it
+// is read, and can only be read here, for that reason; its save (guarded or not) writes nothing
+// in its place, though the folder would let the rename do it. Also for a file marked so after it
+// was read here; a file that may be written again saves again.
+TEST(WorkspaceFileTest, ABooksFileMarkedReadOnlyIsReadAndNeverWrittenOver) {
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool markedBeforeTheLoad;
+    } cases[] = {
+        {"read by all", 0444, true},
+        {"read by its owner alone", 0400, true},
+        {"read and run by all", 0555, true},
+        {"marked once read here", 0444, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path path = folder / "Acme.kelvo";
+        const Workspace books = emptyBooks("Acme", CurrencyCode::eur());
+        WorkspaceFile(path).save(books);
+        if (c.markedBeforeTheLoad) ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        WorkspaceFile file(path);
+        EXPECT_EQ(file.load().name, "Acme");
+        EXPECT_EQ(file.canOnlyRead(), c.markedBeforeTheLoad);
+        if (!c.markedBeforeTheLoad) ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const std::string before = readFile(path);
+        const std::vector<fs::path> names = namesIn(folder.path());
+        Workspace changed = books;
+        changed.name = "Acme Ltd";
+        for (const WorkspaceFile::SaveMode mode : {WorkspaceFile::SaveMode::guarded, WorkspaceFile::SaveMode::overwrite}) {
+            try {
+                file.save(changed, mode);
+                ADD_FAILURE() << "saved over a file marked read-only";
+            } catch (const WorkspaceError& error) {
+                EXPECT_EQ(error.errorCase(), WorkspaceError::Case::readOnly);
+                EXPECT_EQ(error.readOnlyCause(), WorkspaceError::ReadOnlyCause::file);
+                const std::string said = error.what();
+                EXPECT_NE(said.find("can only be read here: the file is marked read-only"), std::string::npos) << said;
+                EXPECT_EQ(said.find("folder ("), std::string::npos) << said;
+            }
+            EXPECT_TRUE(file.canOnlyRead());
+            EXPECT_EQ(file.whyOnlyReadable(), WorkspaceError::ReadOnlyCause::file);
+            EXPECT_EQ(readFile(path), before);
+            EXPECT_EQ(permissionBits(path), static_cast<unsigned>(c.mode));
+            EXPECT_EQ(namesIn(folder.path()), names);
+        }
+        // Writable again: the next load knows it, and the save writes.
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+        EXPECT_EQ(file.load().name, "Acme");
+        EXPECT_FALSE(file.canOnlyRead());
+        file.save(changed);
+        EXPECT_EQ(readBooksFile(path).name, "Acme Ltd");
     }
 }
 

@@ -192,6 +192,8 @@ TEST(AgentWorkspacesTest, CreatesBooksUnderSafeFreeNamesInsideTheKelvoFolder) {
     EXPECT_EQ(created(R"({"name":"A/B"})"), kelvo / "A-B 2.kelvo");
     EXPECT_EQ(created(R"({"name":"x\u0000y\n..\/z"})"), kelvo / "x-y-..-z.kelvo");
     EXPECT_EQ(created(R"({"name":"?*"})"), kelvo / "--.kelvo");
+    EXPECT_EQ(created(R"({"name":"Cerámicas Álvarez S.L."})"), kelvo / "Cerámicas Álvarez S.L.kelvo");
+    EXPECT_EQ(created(R"({"name":"Cerámicas Álvarez S.L."})"), kelvo / "Cerámicas Álvarez S.L. 2.kelvo");
     const std::filesystem::path longName = created(R"({"name":")" + std::string(300, 'w') + R"("})");
     EXPECT_LE(longName.filename().string().size(), 255U);
     EXPECT_EQ(longName.parent_path(), kelvo);
@@ -204,7 +206,7 @@ TEST(AgentWorkspacesTest, CreatesBooksUnderSafeFreeNamesInsideTheKelvoFolder) {
     EXPECT_EQ(readBooksFile(kelvo / "A-B 2.kelvo").profile.documentLanguage, std::nullopt);
 
     const JSONValue::Array recent = *f.preferences.value("recentWorkspaces").array();
-    ASSERT_EQ(recent.size(), 7U);
+    ASSERT_EQ(recent.size(), 9U);
     EXPECT_EQ(recent[0].string(), "/open.kelvo");
     EXPECT_EQ(recent[1].string(), (kelvo / "Fr.kelvo").string());
     ASSERT_FALSE(f.notices.empty());

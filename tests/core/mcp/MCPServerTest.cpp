@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -520,37 +522,57 @@ TEST(MCPServerTest, CreateWorkspaceRefusesAValueOfAnotherKind) {
     EXPECT_EQ(created.size(), 1U);
 }
 
-// Books in a folder the server may not write in: every reading tool answers (one that keeps
-// notes of its own too), a tool that changes the books is told they can only be read here, not
-// that a hidden lock file could not be made, and nothing is written beside them.
+// Books in a folder the server may not write in, or whose file is marked read-only (in a folder
+// it may write in): every reading tool answers (one that keeps notes of its own too), a tool that
+// changes the books is told they can only be read here and why, not that a hidden lock file
+// could not be made, and nothing is written in their place or beside them.
 TEST(MCPServerTest, BooksThatCanOnlyBeReadAnswerReadingToolsAndRefuseChanges) {
-    McpFixture fixture;
-    const std::vector<std::filesystem::path> names = [&] {
-        std::vector<std::filesystem::path> listed;
-        for (const auto& entry : std::filesystem::directory_iterator(fixture.folder.path())) listed.push_back(entry.path());
-        std::sort(listed.begin(), listed.end());
-        return listed;
-    }();
-    const std::string before = readFile(fixture.path);
-    const UnwritableFolder closed(fixture.folder.path());
-    ASSERT_TRUE(closed.binds()) << "the folder still takes new files";
-    for (const char* tool : {"get_overview", "list_accounts", "get_setup", "list_activity"}) {
-        const JSONValue answer = fixture.call(tool);
-        EXPECT_FALSE(McpFixture::isError(answer)) << tool << ": " << McpFixture::text(answer);
+    const struct {
+        const char* name;
+        bool folderClosed;
+        const char* why;
+    } cases[] = {
+        {"a folder that takes no writes", true, "can only be read here: Kelvo may not write in its folder"},
+        {"a file marked read-only", false, "can only be read here: the file is marked read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        McpFixture fixture;
+        const std::vector<std::filesystem::path> names = [&] {
+            std::vector<std::filesystem::path> listed;
+            for (const auto& entry : std::filesystem::directory_iterator(fixture.folder.path()))
+                listed.push_back(entry.path());
+            std::sort(listed.begin(), listed.end());
+            return listed;
+        }();
+        const std::string before = readFile(fixture.path);
+        std::optional<UnwritableFolder> closed;
+        if (c.folderClosed) {
+            closed.emplace(fixture.folder.path());
+            ASSERT_TRUE(closed->binds()) << "the folder still takes new files";
+        } else {
+            ASSERT_EQ(::chmod(fixture.path.c_str(), 0444), 0);
+        }
+        for (const char* tool : {"get_overview", "list_accounts", "get_setup", "list_activity"}) {
+            const JSONValue answer = fixture.call(tool);
+            EXPECT_FALSE(McpFixture::isError(answer)) << tool << ": " << McpFixture::text(answer);
+        }
+        for (const auto& [tool, arguments] : std::vector<std::pair<std::string, std::string>>{
+                 {"save_contact", R"({"name":"Acme","kind":"customer"})"}, {"draft_journal_entry", postedSale}}) {
+            const JSONValue answer = fixture.call(tool, arguments);
+            EXPECT_TRUE(McpFixture::isError(answer)) << tool;
+            const std::string said = McpFixture::text(answer);
+            EXPECT_NE(said.find(c.why), std::string::npos) << tool << ": " << said;
+            EXPECT_NE(said.find(fixture.path.string()), std::string::npos) << tool << ": " << said;
+            EXPECT_EQ(said.find(".lock"), std::string::npos) << tool << ": " << said;
+        }
+        std::vector<std::filesystem::path> after;
+        for (const auto& entry : std::filesystem::directory_iterator(fixture.folder.path()))
+            after.push_back(entry.path());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, names);
+        EXPECT_EQ(readFile(fixture.path), before);
     }
-    for (const auto& [tool, arguments] : std::vector<std::pair<std::string, std::string>>{
-             {"save_contact", R"({"name":"Acme","kind":"customer"})"}, {"draft_journal_entry", postedSale}}) {
-        const JSONValue answer = fixture.call(tool, arguments);
-        EXPECT_TRUE(McpFixture::isError(answer)) << tool;
-        const std::string said = McpFixture::text(answer);
-        EXPECT_NE(said.find("can only be read here"), std::string::npos) << tool << ": " << said;
-        EXPECT_EQ(said.find(".lock"), std::string::npos) << tool << ": " << said;
-    }
-    std::vector<std::filesystem::path> after;
-    for (const auto& entry : std::filesystem::directory_iterator(fixture.folder.path())) after.push_back(entry.path());
-    std::sort(after.begin(), after.end());
-    EXPECT_EQ(after, names);
-    EXPECT_EQ(readFile(fixture.path), before);
 }
 
 // The chat panel's own agent runs this server over the open books file ("--file", through the

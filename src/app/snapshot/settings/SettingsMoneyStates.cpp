@@ -29,7 +29,6 @@
 #include "core/books/WorkspaceEditing.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/investments/Revaluation.h"
-#include "core/mcp/AgentWorkspaces.h"
 #include "core/money/Format.h"
 #include "core/platform/FileLock.h"
 #include "core/preferences/Preferences.h"
@@ -92,7 +91,7 @@ std::optional<WorkspaceFile> backupFile(const Workspace& books, int count, const
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     try {
-        const std::string name = AgentWorkspaces::safeFileName(books.name.substr(0, 40), 0);
+        const std::string name = WorkspaceFile::safeName(books.name.substr(0, 40), 0);
         WorkspaceFile file(folder / (name + "." + std::string(WorkspaceFile::fileExtension)));
         makePrivateFolders(folder);
         (void)file.save(books);

@@ -19,6 +19,7 @@
 #include "app/views/calendar/DayPopover.h"
 #include "app/views/calendar/model/CalendarText.h"
 #include "app/views/calendar/model/DayPopoverModel.h"
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 
@@ -130,7 +131,7 @@ QAccessibleInterface* gridCellFactory(const QString&, QObject* object) {
 
 void installGridCellAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(&gridCellFactory);
+        installAccessibleFactory(&gridCellFactory);
         return true;
     }();
     (void)installed;

@@ -13,6 +13,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/chat/ChatParts.h"
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
@@ -394,7 +395,7 @@ void CardButton::paintEvent(QPaintEvent*) {
 ResultCard::ResultCard(const Card& card, std::function<void(Action)> act, QWidget* parent)
     : QWidget(parent), card_(card) {
     static const bool installed = [] {
-        QAccessible::installFactory(&cardFactory);
+        installAccessibleFactory(&cardFactory);
         return true;
     }();
     (void)installed;

@@ -290,6 +290,8 @@ ChatComposer::ChatComposer(ChatEnvironment& environment, QWidget* parent) : QWid
         field_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         field_->setTabChangesFocus(true);
         field_->document()->setDocumentMargin(0);
+        // Set as an edit of the document: nothing the user typed, nothing for Undo's key here.
+        field_->document()->clearUndoRedoStacks();
         field_->setFont(Theme::ui());
         field_->installEventFilter(this);
         QPalette palette = field_->palette();

@@ -181,7 +181,7 @@ void ChatHistoryButton::fillRows() {
     if (!rows_) return;
     const AgentChat& chat = environment_.chat;
     const HistoryMenu::Menu menu =
-        HistoryMenu::menu(chat.threads(), query_, chat.currentID(), Clock::now(), chat.historyDays());
+        HistoryMenu::menu(chat.listedThreads(), query_, chat.currentID(), Clock::now(), chat.historyDays());
     while (rows_->count() > 0) {
         QLayoutItem* item = rows_->takeAt(0);
         if (item->widget()) item->widget()->deleteLater();
@@ -203,7 +203,7 @@ void ChatHistoryButton::fillRows() {
             QPointer<ChatHistoryButton> self(this);
             line->opener->onClick = [self, id] {
                 if (!self) return;
-                for (const ChatThread& thread : self->environment_.chat.threads()) {
+                for (const ChatThread& thread : self->environment_.chat.listedThreads()) {
                     if (thread.id != id) continue;
                     const ChatThread chosen = thread;
                     self->popover_.close();
@@ -215,7 +215,7 @@ void ChatHistoryButton::fillRows() {
             line->remove->onClick = [self, id, index, remove = line->remove] {
                 if (!self) return;
                 const bool byKeys = remove->hasFocus();
-                for (const ChatThread& thread : self->environment_.chat.threads()) {
+                for (const ChatThread& thread : self->environment_.chat.listedThreads()) {
                     if (thread.id != id) continue;
                     const ChatThread chosen = thread;
                     // At once, without asking; the list stays open without the row.

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/AccessibleLeaf.h"
 #include "app/views/kit/TabOrder.h"
 #include "app/views/kit/ViewContext.h"
@@ -146,7 +147,7 @@ QAccessibleInterface* listFactory(const QString&, QObject* object) {
 MessageList::MessageList(ViewContext& context, Rows rows, QWidget* parent)
     : QAbstractScrollArea(parent), context_(context), source_(std::move(rows)) {
     static const bool installed = [] {
-        QAccessible::installFactory(&listFactory);
+        installAccessibleFactory(&listFactory);
         return true;
     }();
     (void)installed;
@@ -204,10 +205,25 @@ void MessageList::reload() {
     itemsChanged();
 }
 
+namespace {
+
+// A made row is said by its words (`spoken`, unless its widget is named): a row given new
+// words tells them, as a label given a new text does.
+void tellWords(QWidget* row) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent told(row, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&told);
+}
+
+} // namespace
+
 void MessageList::refreshRow(std::size_t index) {
     if (index >= rows_.size()) return;
     Row& row = rows_[index];
-    if (row.widget) source_.update(row.widget, index);
+    if (row.widget) {
+        source_.update(row.widget, index);
+        tellWords(row.widget);
+    }
     row.measured = false;
     chainDirty_ = true;
     relayout();
@@ -217,6 +233,7 @@ void MessageList::refreshAll() {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (!rows_[i].widget) continue;
         source_.update(rows_[i].widget, i);
+        tellWords(rows_[i].widget);
         rows_[i].measured = false;
     }
     chainDirty_ = true;

@@ -294,6 +294,8 @@ QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
     auto* numberEdit = new TextButton(trKit("Edit"), ColorRole::accentText, Theme::system(12, QFont::Medium), numberColumn);
     numberEdit->setObjectName(QStringLiteral("numberEdit"));
     numberEdit->setToolTip(trKit("Type a number"));
+    // Called by the field it edits, as the form names it.
+    numberEdit->setAccessibleName(rowName(trKit("Edit"), trKit("Number")));
     numberEdit->onClick = host_->editor([](EditorForm& f) { f.typingNumber = true; });
     numberHead->addWidget(numberEdit);
     auto* numberAutomatic = new TextButton(trKit("Automatic"), ColorRole::accentText, Theme::system(12, QFont::Medium),
@@ -570,18 +572,20 @@ QWidget* DocumentEditor::buildLines() {
         std::vector<Uuid> ids;
         ids.reserve(formLines.size());
         for (const EditorLine& line : formLines) ids.push_back(line.id);
-        const std::vector<LineCard*>& shown = cards_.sync(cardsLayout, 0, ids, [this, cards](const Uuid& id) {
-            auto* card = new LineCard(cards);
-            card->onChange = [this, id](const LineCard::Change& change) {
-                host_->edit([&](EditorForm& f) {
-                    for (EditorLine& line : f.lines)
-                        if (line.id == id) change(line);
-                });
-            };
-            card->onRemove = host_->editor([id](EditorForm& f) { f.removeLine(id); });
-            return card;
-        });
-        for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setProps(cardProps(formLines[i], i + 1));
+        cards_.sync(
+            cardsLayout, 0, ids,
+            [this, cards](const Uuid& id) {
+                auto* card = new LineCard(cards);
+                card->onChange = [this, id](const LineCard::Change& change) {
+                    host_->edit([&](EditorForm& f) {
+                        for (EditorLine& line : f.lines)
+                            if (line.id == id) change(line);
+                    });
+                };
+                card->onRemove = host_->editor([id](EditorForm& f) { f.removeLine(id); });
+                return card;
+            },
+            [&](LineCard* card, std::size_t i) { card->setProps(cardProps(formLines[i], i + 1)); });
     });
     lines->addWidget(new SheetScrollingPart(150, cards, box), 1);
     return box;
@@ -833,6 +837,7 @@ void DocumentEditor::commit(const BusinessDocument& document, bool issued, bool 
         Toast toast;
         toast.symbol = QStringLiteral("exclamationmark.triangle");
         toast.text = *renumbered;
+        toast.firm = true;
         store.setToast(std::move(toast));
     }
 }

@@ -11,9 +11,9 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
-#include "app/store/MailProgram.h"
-#include "app/store/EntryHistory.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/EntryHistory.h"
+#include "app/store/MailProgram.h"
 #include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/PaymentRows.h"
 #include "app/views/documents/model/DocumentActions.h"
@@ -26,6 +26,7 @@
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/layout/Scroll.h"
@@ -428,6 +429,9 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
             menu->setObjectName(QStringLiteral("documentBrandMenu"));
             BooksLock::mark(menu);
             menu->setToolTip(kelvo::tr("Brand"));
+            // Called by the document it brands: the invoices' list beside it has a Brand filter.
+            nameByRow(menu, kelvo::tr("Brand"),
+                      doc.number.empty() ? PanelModel::titleBlock(doc, inputs()).contact : QString::fromStdString(doc.number));
             // The pickers take the value's whole width and wrap a chosen name too long for it.
             menu->setProps({selectOptions(DocumentActions::brandMenuOptions(books)), QVariant::fromValue(doc.brandID),
                             QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 2, std::nullopt});

@@ -486,11 +486,12 @@ void PlanSectionView::syncRows() {
         if (termAdded_ && !termRows_.find(term.id)) termRows_.focusWhenShown(term.id);
     }
     termAdded_ = false;
-    const std::vector<QWidget*>& shown =
-        termRows_.sync(rowsLayout_, 0, ids, [this](const Uuid&) { return new TermRowWidget(this, rows_); });
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        static_cast<TermRowWidget*>(shown[i])->setTerm(props_.terms[i], static_cast<int>(i) + 1, props_.currency,
-                                                       props_.details, props_.terms.size() >= 2, props_.today);
+    termRows_.sync(
+        rowsLayout_, 0, ids, [this](const Uuid&) { return new TermRowWidget(this, rows_); },
+        [this](QWidget* row, std::size_t i) {
+            static_cast<TermRowWidget*>(row)->setTerm(props_.terms[i], static_cast<int>(i) + 1, props_.currency,
+                                                      props_.details, props_.terms.size() >= 2, props_.today);
+        });
 }
 
 void PlanSectionView::paintEvent(QPaintEvent*) {

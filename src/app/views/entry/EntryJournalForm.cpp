@@ -316,10 +316,11 @@ QWidget* JournalFormView::buildTable() {
                rateHeader->setText(journal.rateHeader);
                std::vector<Uuid> ids;
                for (const EntryEditor::Line& line : e.lines) ids.push_back(line.id);
-               const std::vector<JournalLineRow*>& shown =
-                   rows_.sync(rowStack, 0, ids, [this, rows](const Uuid& id) { return new JournalLineRow(sheet_, id, rows); });
-               for (std::size_t i = 0; i < shown.size() && i < journal.rows.size(); ++i)
-                   shown[i]->showLine(e.lines[i], i, journal.rows[i], journal.removesLines);
+               rows_.sync(
+                   rowStack, 0, ids, [this, rows](const Uuid& id) { return new JournalLineRow(sheet_, id, rows); },
+                   [&](JournalLineRow* row, std::size_t i) {
+                       if (i < journal.rows.size()) row->showLine(e.lines[i], i, journal.rows[i], journal.removesLines);
+                   });
                totalLabel->setText(journal.totals.label);
                totalDebit->setText(journal.totals.debit);
                totalCredit->setText(journal.totals.credit);

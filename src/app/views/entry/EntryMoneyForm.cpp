@@ -314,12 +314,14 @@ void MoneyFormView::buildCategories(QVBoxLayout* rest, QWidget* parent) {
                std::vector<Uuid> ids;
                if (splitUp)
                    for (const EntryEditor::Split& each : e.splits) ids.push_back(each.id);
-               // The rows stand between the header and the spacing above Add category.
-               const std::vector<SplitRow*>& shown =
-                   splits_.sync(rows, 1, ids, [this, split](const Uuid& id) { return new SplitRow(sheet_, id, split); });
-               for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->showSplit(e.splits[i], i, options, e.currency);
-               count->setText(money.splitCount.value_or(QString()));
+               // Shown before its rows are made: the row asked for takes the keys shown, as a
+               // screen reader can follow them.
                split->setVisible(splitUp);
+               // The rows stand between the header and the spacing above Add category.
+               splits_.sync(
+                   rows, 1, ids, [this, split](const Uuid& id) { return new SplitRow(sheet_, id, split); },
+                   [&](SplitRow* row, std::size_t i) { row->showSplit(e.splits[i], i, options, e.currency); });
+               count->setText(money.splitCount.value_or(QString()));
            });
 }
 

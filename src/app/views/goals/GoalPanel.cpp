@@ -260,13 +260,13 @@ void GoalPanel::rebuild() {
                 button->setObjectName(QStringLiteral("goalReminders"));
                 button->setProps({view_.remindersTitle, QStringLiteral("envelope")});
                 const std::vector<Uuid> documents = view_.reminderDocuments;
-                const auto remind = services_.emailReminder;
+                const auto remind = services_.emailReminders;
                 // One press opens each reminder once: the second click of a double click, or
                 // another press, finds the button off until the panel shows again.
-                button->onClick = [documents, remind, button] {
+                button->onClick = [documents, remind, button, store] {
                     if (!remind || !button->isEnabled()) return;
                     button->setEnabled(false);
-                    for (const Uuid& id : documents) remind(id);
+                    remind(*store, documents);
                 };
                 buttons->addWidget(button);
                 break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QString>
 
@@ -8,14 +9,17 @@
 
 namespace kelvo {
 
+class AppStore;
+
 /// What the goal screens reach outside their area: the agent chat that takes a question, and
-/// the reminder message of one invoice. Given by the program when it registers the screens;
+/// the reminder messages of invoices. Given by the program when it registers the screens;
 /// either may be empty (the buttons then do nothing).
 struct GoalsServices {
     /// Opens the chat panel and sends it the question.
     std::function<void(const QString& question)> ask;
-    /// Opens one reminder message addressed to the invoice's customer.
-    std::function<void(const Uuid& documentID)> emailReminder;
+    /// Opens the reminder message of each invoice of `store`'s books, addressed to its
+    /// customer (what opens no mail program is told of once for all).
+    std::function<void(AppStore& store, const std::vector<Uuid>& documentIDs)> emailReminders;
 };
 
 } // namespace kelvo

@@ -347,7 +347,7 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // A control given the keys by Tab or by the program comes into sight in the areas that
-    // scroll it, once laid out this turn; a click's is in sight already.
+    // scroll it, now and once laid out this turn; a click's is in sight already.
     if (event->type() != QEvent::FocusIn) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window_) return false;
@@ -355,6 +355,9 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     // Sent before the focus change is told (followFocus), which reads it.
     lastReason_ = reason;
     if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+    // At once as well: the focus is told to assistive technologies after this event, with the
+    // place the control stands in then, which a magnifier and a screen reader's highlight go to.
+    bringIntoSight(widget);
     QTimer::singleShot(0, widget, [widget] {
         if (widget->hasFocus()) bringIntoSight(widget);
     });

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -139,7 +140,7 @@ QAccessibleInterface* sheetFactory(const QString&, QObject* object) {
 // Marks `sheet` a dialog to assistive technologies; a plain element made for it before goes.
 void markSheet(QWidget* sheet) {
     static const bool installed = [] {
-        QAccessible::installFactory(&sheetFactory);
+        installAccessibleFactory(&sheetFactory);
         return true;
     }();
     (void)installed;
@@ -474,17 +475,18 @@ void OverlayLayer::closeSheet(QWidget* sheet) {
     // Its forms stop following the books: the sheet goes on the next turn.
     for (FormBindings* form : sheet->findChildren<FormBindings*>()) form->retire();
     // The keys go back to the control the sheet was opened from, never to whatever follows it in
-    // the window: over the page, once what the sheet's change builds anew is shown (the keys
-    // wait on the sheet meanwhile, unheard), so they go there in one step; inside the sheet
-    // behind, where one is still up, at once. A sheet whose save made the page's chosen record
-    // gives them to its row first.
+    // the window, once what the sheet's change builds anew is shown (the keys wait on the sheet
+    // meanwhile, unheard), so they go there in one step: over the page, or inside the sheet
+    // behind, where one is still up (a question's answer may close that one too, Discard: the
+    // keys then go on to where it was opened from, not through it). A sheet whose save made the
+    // page's chosen record gives them to its row first.
     if (frontmost && !held_) {
         QWidget* next = this->sheet();
         if (!next && sheet->property(toChosenRowProperty).toBool())
             FocusKeeper::of(this)->giveToChosenRowSoon(closing.opener);
-        else if (!next)
+        else if (!next || closing.opener.liesIn(next))
             FocusKeeper::of(this)->giveBackSoon(closing.opener);
-        else if (!closing.opener.liesIn(next) || !FocusKeeper::of(this)->giveBack(closing.opener))
+        else
             focusSheet(next);
     }
     sheet->hide();

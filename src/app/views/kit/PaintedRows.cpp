@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -16,12 +17,14 @@
 #include <map>
 #include <vector>
 
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/AccessibleLeaf.h"
-#include "app/views/kit/ReadOnlyText.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/ReadOnlyText.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/layout/ScrollFade.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -142,7 +145,17 @@ class PartInterface : public AccessibleLeaf, public QAccessibleActionInterface, 
 public:
     using ReadOnlyText::text;
     PartInterface(RowInterface* row, QWidget* widget, int index, int part)
-        : row_(row), widget_(widget), index_(index), part_(part) {}
+        : row_(row), widget_(widget), index_(index), part_(part) {
+        told_ = said();
+    }
+    /// Tells assistive technologies the words of the part that changed since they were told
+    /// (or since its element was made, when they were read).
+    void tellChanges() {
+        const Said now = said();
+        if (now.name != told_.name) tell(QAccessible::NameChanged);
+        if (now.description != told_.description) tell(QAccessible::DescriptionChanged);
+        told_ = now;
+    }
     [[nodiscard]] bool isValid() const override {
         return widget_ && rows().parts && index_ < rows().count() && part_ < static_cast<int>(rows().parts(index_).size());
     }
@@ -152,9 +165,9 @@ public:
         if (!isValid()) return {};
         const PaintedPart shown = part();
         switch (t) {
-        case QAccessible::Name: return shown.name;
-        case QAccessible::Value: return shown.value;
-        case QAccessible::Description: return shown.description;
+        case QAccessible::Name: return SpokenText::plain(shown.name);
+        case QAccessible::Value: return SpokenText::plain(shown.value);
+        case QAccessible::Description: return SpokenText::plain(shown.description);
         default: return {};
         }
     }
@@ -190,7 +203,7 @@ public:
             return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
-    [[nodiscard]] QString shownText() const override { return isValid() ? part().value : QString(); }
+    [[nodiscard]] QString shownText() const override { return isValid() ? SpokenText::plain(part().value) : QString(); }
     [[nodiscard]] QStringList actionNames() const override {
         if (!isValid() || !part().enabled || !rows().pressPart) return {};
         return {part().checkable ? toggleAction() : pressAction()};
@@ -201,8 +214,18 @@ public:
     [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    struct Said {
+        QString name;
+        QString description;
+    };
+    [[nodiscard]] Said said() const { return {text(QAccessible::Name), text(QAccessible::Description)}; }
+    void tell(QAccessible::Event kind) {
+        QAccessibleEvent told(this, kind);
+        QAccessible::updateAccessibility(&told);
+    }
     [[nodiscard]] const PaintedRows& rows() const { return rowsOf(widget_.data()); }
     [[nodiscard]] PaintedPart part() const { return rows().parts(index_).at(static_cast<std::size_t>(part_)); }
+    Said told_;
     RowInterface* row_;
     QPointer<QWidget> widget_;
     int index_;
@@ -212,7 +235,25 @@ private:
 // One painted row: its words, place, role and default action, and the controls painted in it.
 class RowInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    RowInterface(RowsInterface* parent, QWidget* widget, int index) : parent_(parent), widget_(widget), index_(index) {}
+    RowInterface(RowsInterface* parent, QWidget* widget, int index) : parent_(parent), widget_(widget), index_(index) {
+        toldName_ = text(QAccessible::Name);
+        toldDescription_ = text(QAccessible::Description);
+    }
+    /// Tells assistive technologies the words of the row and of the parts made for it that
+    /// changed since they were told (or since their elements were made, when they were read): a
+    /// row is read by its words, which follow what it draws.
+    void tellChanges() {
+        if (!isValid()) return;
+        const QString name = text(QAccessible::Name);
+        const QString description = text(QAccessible::Description);
+        if (name != toldName_) tell(QAccessible::NameChanged);
+        if (description != toldDescription_) tell(QAccessible::DescriptionChanged);
+        toldName_ = name;
+        toldDescription_ = description;
+        for (auto it = parts_.cbegin(); it != parts_.cend(); ++it)
+            if (auto* part = dynamic_cast<PartInterface*>(QAccessible::accessibleInterface(it.value())); part && part->isValid())
+                part->tellChanges();
+    }
     ~RowInterface() override {
         for (const QAccessible::Id id : std::as_const(parts_)) QAccessible::deleteAccessibleInterface(id);
     }
@@ -243,8 +284,8 @@ public:
     }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
-        if (t == QAccessible::Name) return rows().text(index_);
-        if (t == QAccessible::Description && rows().description) return rows().description(index_);
+        if (t == QAccessible::Name) return SpokenText::plain(rows().text(index_));
+        if (t == QAccessible::Description && rows().description) return SpokenText::plain(rows().description(index_));
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -300,11 +341,17 @@ public:
     [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    void tell(QAccessible::Event kind) {
+        QAccessibleEvent told(this, kind);
+        QAccessible::updateAccessibility(&told);
+    }
     [[nodiscard]] const PaintedRows& rows() const { return rowsOf(widget_.data()); }
     RowsInterface* parent_;
     QPointer<QWidget> widget_;
     int index_;
     QHash<int, QAccessible::Id> parts_;
+    QString toldName_;
+    QString toldDescription_;
 };
 
 QAccessibleInterface* PartInterface::parent() const { return row_; }
@@ -348,6 +395,11 @@ public:
         const auto found = registry().find(object());
         return found == registry().end() ? 0 : found->second.count();
     }
+    /// Tells the words that changed of the rows whose elements were made.
+    void tellChanges() {
+        for (const QAccessible::Id id : std::as_const(ids_))
+            if (auto* row = dynamic_cast<RowInterface*>(QAccessible::accessibleInterface(id))) row->tellChanges();
+    }
     /// The rows changed: their interfaces are made again when asked.
     void drop() {
         for (const QAccessible::Id id : std::as_const(ids_)) QAccessible::deleteAccessibleInterface(id);
@@ -382,16 +434,45 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     return new RowsInterface(widget);
 }
 
+// Watches the painting of the widgets that expose rows (and of a list's viewport, where its rows
+// are drawn): whatever a row draws anew, its words follow, told to assistive technologies when
+// they changed.
+class RowsPaintWatch : public QObject {
+public:
+    static RowsPaintWatch& instance() {
+        static auto* watch = new RowsPaintWatch(QCoreApplication::instance());
+        return *watch;
+    }
+    void watch(QWidget* widget) {
+        widget->installEventFilter(this);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) area->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !QAccessible::isActive()) return false;
+        QObject* rows = watched;
+        if (!registry().contains(rows)) rows = watched->parent();
+        if (!rows || !registry().contains(rows)) return false;
+        if (auto* face = dynamic_cast<RowsInterface*>(QAccessible::queryAccessibleInterface(rows))) face->tellChanges();
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
 } // namespace
 
 void exposeRows(QWidget* widget, PaintedRows rows) {
     static const bool installed = [] {
-        QAccessible::installFactory(&factory);
+        installAccessibleFactory(&factory);
         return true;
     }();
     (void)installed;
     widget->setProperty(rowsProperty, true);
     registry()[widget] = std::move(rows);
+    RowsPaintWatch::instance().watch(widget);
     // An interface made before (the widget named first) is a plain one: it goes, so the next
     // query makes the one with the rows.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget); made && !dynamic_cast<RowsInterface*>(made))

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -30,7 +31,7 @@ namespace kelvo {
 /// Sets `text` as both tooltip and accessible name of an icon-only control: its own name, which
 /// the row it stands in leaves as it is.
 inline void iconHelp(QWidget* widget, const QString& text) {
-    widget->setAccessibleName(text);
+    widget->setAccessibleName(SpokenText::plain(text));
     widget->setToolTip(text);
 }
 
@@ -42,9 +43,9 @@ inline void iconHelp(QWidget* widget, const QString& text) {
 
 /// What a control repeated on every row of a list is called, so a screen reader tells the rows'
 /// controls apart: what it does or holds and the row it stands in ("Delete rule · AWS",
-/// "Debit · 2"). An empty `row` leaves `name` alone.
+/// "Debit · 2"), in plain words. An empty `row` leaves `name` alone.
 [[nodiscard]] inline QString rowName(const QString& name, const QString& row) {
-    return row.trimmed().isEmpty() ? name : name + QStringLiteral(" · ") + row.trimmed();
+    return SpokenText::plain(row.trimmed().isEmpty() ? name : name + QStringLiteral(" · ") + row.trimmed());
 }
 
 /// Names a button shown without words, repeated on every row of a list (a row's Delete), by what

@@ -479,8 +479,8 @@ void TransactionsView::refresh() {
     noticeBox_->setVisible(anyListed && allVoid);
     if (allVoid)
         notice_->setProps({QStringLiteral("info.circle"),
-                           kelvo::tr("%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.",
-                                     QString::fromStdString(TransactionsList::periodName(filters_.period))),
+                           TransactionsSummary::voidedNotice(TransactionsList::periodName(filters_.period),
+                                                             searching ? termText : QString()),
                            NoticeTone::neutral, std::nullopt, std::nullopt});
     footer_->setVisible(anyListed && searching);
     if (searching)

@@ -1155,7 +1155,7 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
         std::vector<Uuid> ids;
         ids.reserve(f.lines.size());
         for (const Form::Line& line : f.lines) ids.push_back(line.id);
-        const std::vector<RecurringLineCard*>& shown = list->sync(cardsColumn, 0, ids, [this, cards](const Uuid& id) {
+        list->sync(cardsColumn, 0, ids, [this, cards](const Uuid& id) {
             auto* card = new RecurringLineCard(cards);
             card->onChange = [this, id](const RecurringLineCard::Change& change) {
                 host_->edit([&](Form& form) {
@@ -1167,9 +1167,9 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
                 if (form.lines.size() > 1) std::erase_if(form.lines, [&](const Form::Line& l) { return l.id == id; });
             });
             return card;
+        }, [&](RecurringLineCard* card, std::size_t i) {
+            card->setProps({f.lines[i], &store_.workspace(), f.lines.size() > 1, f.makes == RecurringEditorForm::Makes::bill});
         });
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            shown[i]->setProps({f.lines[i], &store_.workspace(), f.lines.size() > 1, f.makes == RecurringEditorForm::Makes::bill});
     });
     column->addWidget(new SheetScrollingPart(150, cards, section));
     QHBoxLayout* linesFoot = nullptr;

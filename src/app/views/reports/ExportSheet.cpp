@@ -19,6 +19,7 @@
 #include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/PaperFile.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
@@ -143,6 +144,8 @@ public:
         detail_->setText(item.detail.value_or(QString()));
         detailLine_->setVisible(item.detail.has_value());
         link_->setVisible(canEdit_ && item.edits);
+        // Called by what it edits: the sheet has a field or two of its own beside it.
+        link_->setAccessibleName(rowName(kelvo::tr("Edit"), item.title));
     }
 
 private:

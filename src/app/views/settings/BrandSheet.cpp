@@ -372,11 +372,10 @@ QWidget* BrandSheet::payments(QWidget* parent) {
                     std::erase_if(*f.draft.paymentDetails, [&id](const PaymentDetails& entry) { return entry.id == id; });
             });
             return card;
+        }, [&shown](PaymentDetailsCard* card, std::size_t at) {
+            if (!(card->detail() == shown[at])) card->setDetail(shown[at]);
+            card->setPlace(at + 1);
         });
-        for (std::size_t at = 0; at < made.size(); ++at) {
-            if (!(made[at]->detail() == shown[at])) made[at]->setDetail(shown[at]);
-            made[at]->setPlace(at + 1);
-        }
         cards->setVisible(!made.empty());
     });
     auto* add = new IconLink(ownBlocks);

@@ -352,11 +352,10 @@ void BusinessSettings::refreshCards() {
         card->edit = [this, id](std::function<void(PaymentDetails&)> change) { editPayment(id, change); };
         card->remove = [this, id] { removePayment(id); };
         return card;
+    }, [&blocks](PaymentDetailsCard* card, std::size_t at) {
+        if (!(card->detail() == blocks[at])) card->setDetail(blocks[at]);
+        card->setPlace(at + 1);
     });
-    for (std::size_t at = 0; at < shown.size(); ++at) {
-        if (!(shown[at]->detail() == blocks[at])) shown[at]->setDetail(blocks[at]);
-        shown[at]->setPlace(at + 1);
-    }
     cardsColumn_->parentWidget()->setVisible(!shown.empty());
 }
 

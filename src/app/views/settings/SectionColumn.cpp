@@ -82,12 +82,14 @@ private:
     bool dot_ = false;
 };
 
-SectionColumn::SectionColumn(QWidget* parent) : QWidget(parent) {
+SectionColumn::SectionColumn(QWidget* parent) : SectionColumn(SettingsSections::groups(), parent) {}
+
+SectionColumn::SectionColumn(const std::vector<SettingsSections::Group>& groups, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("settingsSections"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 16, 10, 16);
     layout->setSpacing(2);
-    for (const SettingsSections::Group& group : SettingsSections::groups()) {
+    for (const SettingsSections::Group& group : groups) {
         auto* heading = new TextLabel(Theme::system(11, QFont::Medium), ColorRole::textTertiary, this);
         heading->setObjectName(QStringLiteral("settingsGroupHeading"));
         heading->setText(trKit(group.heading));
@@ -123,6 +125,8 @@ SectionColumn::SectionColumn(QWidget* parent) : QWidget(parent) {
     versionText->keepLeading();
     footerLayout->addWidget(versionText);
     layout->addWidget(footer);
+    // The first section shown is selected until the screen says which.
+    if (!rows_.empty()) props_.selected = rows_.front()->section();
     setProps(props_);
     Painting::followTheme(this);
 }

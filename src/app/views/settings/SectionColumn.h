@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/store/state/SettingsSection.h"
+#include "app/views/settings/model/SettingsSections.h"
 
 namespace kelvo {
 
@@ -27,7 +28,9 @@ public:
         bool reviewDot = false;
         friend bool operator==(const Props&, const Props&) = default;
     };
+    /// The rows of `groups` (every section's by default).
     explicit SectionColumn(QWidget* parent = nullptr);
+    SectionColumn(const std::vector<SettingsSections::Group>& groups, QWidget* parent);
     void setProps(const Props& props);
     /// Runs with the section of a row clicked that is not the selected one.
     std::function<void(SettingsSection)> onSelect;

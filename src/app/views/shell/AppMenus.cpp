@@ -65,11 +65,12 @@ AppMenus::AppMenus(QMenuBar* bar, AppStore& store, MenuHooks hooks)
             if (!titles.isEmpty() && bar_->isVisible()) bar_->setActiveAction(titles.front());
         });
     }
-    // A save the books' folder refused turns them into books that can only be read.
+    // A save the books' folder refused turns them into books that can only be read; the end of
+    // the welcome opens the books the commands work on.
     for (auto signal : {&AppStore::fileChanged, &AppStore::saveStatusChanged, &AppStore::backStackChanged,
                         &AppStore::forwardStackChanged,
                         &AppStore::isSidebarCollapsedChanged, &AppStore::recentPathsChanged,
-                        &AppStore::languageChanged})
+                        &AppStore::languageChanged, &AppStore::isWelcomeOpenChanged})
         connect(&store_, signal, this, &AppMenus::refresh);
     connect(&store_.lock(), &AppLock::isLockedChanged, this, &AppMenus::refresh);
     QUndoGroup* undo = store_.undoGroup();
@@ -111,7 +112,8 @@ void AppMenus::fill(QMenu* menu, const Menu& model) {
         if (command.isSeparator()) continue;
         QAction* action = actions_.at(command.id);
         action->setText(shownTitle(command.title));
-        action->setShortcut(command.shortcut);
+        action->setShortcuts(command.shortcut.isEmpty() ? QList<QKeySequence>()
+                                                         : QList<QKeySequence>{command.shortcut} + command.moreShortcuts);
         action->setEnabled(command.enabled && static_cast<bool>(command.run));
         // A command the books keep off says why where the pointer rests on it.
         action->setToolTip(command.offBecause);

@@ -8,6 +8,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FieldUndoKeys.h"
 #include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/shell/AppMenus.h"
@@ -31,15 +32,23 @@ MainWindow::MainWindow(AppStore& store, const ShellServices& services, QWidget* 
     setCentralWidget(root_);
     setMinimumSize(leastWindowWidth, 540);
     resize(openingSize(QSize(1440, 900), screenArea(), minimumSize()));
+    // Undo and Redo reach the books from any field with nothing of its own to take back.
+    FieldUndoKeys::install();
     menus_ = new AppMenus(menuBar(), store,
                           MenuHooks{[] { FindCommand::instance().post(); }, [] { QCoreApplication::quit(); }});
     previews_ = new PreviewWindows(store, services.previewWindow(), this);
     new ChatRoom(store, *this, this);
     // Books that can only be read here keep every control that would change them off, saying
-    // why; they can turn so on a save the folder refused, and back on opening other books.
+    // why; they can turn so on a save the folder refused, and back on opening other books. With
+    // no books open (the welcome shows) what the app's own settings hold of the books is off.
     auto* lock = new BooksLock(this);
-    const auto follow = [&store, lock] { lock->setReason(store.canOnlyRead() ? AppStore::readOnlyReason() : QString()); };
-    for (auto signal : {&AppStore::fileChanged, &AppStore::saveStatusChanged, &AppStore::languageChanged})
+    const auto follow = [&store, lock] {
+        lock->setReason(store.isWelcomeOpen()  ? AppStore::noBooksReason()
+                        : store.canOnlyRead() ? AppStore::readOnlyReason()
+                                              : QString());
+    };
+    for (auto signal : {&AppStore::fileChanged, &AppStore::saveStatusChanged, &AppStore::languageChanged,
+                        &AppStore::isWelcomeOpenChanged})
         connect(&store, signal, lock, follow);
     follow();
 }

@@ -17,14 +17,25 @@ namespace {
 // How many remembered books files have a key of their own (Ctrl+1 to Ctrl+9).
 constexpr int recentKeys = 9;
 
-MenuCommand command(std::string id, QString title, QKeySequence shortcut, std::function<void()> run,
+// The first of `keys` is shown; every one of them chooses the command.
+MenuCommand command(std::string id, QString title, const QList<QKeySequence>& keys, std::function<void()> run,
                     bool enabled = true) {
-    return MenuCommand{std::move(id), std::move(title), std::move(shortcut), enabled, std::move(run), {}, {}};
+    return MenuCommand{std::move(id), std::move(title), keys.value(0), keys.mid(1), enabled, std::move(run), {}, {}};
 }
 
-// `item`, a command that changes the books: off in books that can only be read here, saying
-// why, its key saying it again.
+// `item`, a command that works on the open books: off while none are open (the welcome shows,
+// the sample waiting behind it), saying why, so that nothing reaches the sample unseen.
+MenuCommand onTheBooks(MenuCommand item, const AppStore& store) {
+    if (!store.isWelcomeOpen()) return item;
+    item.enabled = false;
+    item.offBecause = AppStore::noBooksReason();
+    return item;
+}
+
+// `item`, a command that changes the books: off while none are open, and in books that can only
+// be read here, saying why, its key saying it again.
 MenuCommand changing(MenuCommand item, AppStore& store) {
+    if (store.isWelcomeOpen()) return onTheBooks(std::move(item), store);
     if (!store.canOnlyRead()) return item;
     item.enabled = false;
     item.offBecause = AppStore::readOnlyReason();
@@ -34,8 +45,18 @@ MenuCommand changing(MenuCommand item, AppStore& store) {
 
 MenuCommand line() { return MenuCommand{}; }
 
-QKeySequence keys(QKeySequence::StandardKey key) { return QKeySequence(key); }
-QKeySequence keys(QKeyCombination key) { return QKeySequence(key); }
+// Every key the desktop gives the standard command, its first the one it shows.
+QList<QKeySequence> keys(QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); }
+QList<QKeySequence> keys(QKeyCombination key) { return {QKeySequence(key)}; }
+
+// Redo's keys: the desktop's, and both that desktops use for it, whichever this one gives, as
+// Undo's Ctrl+Z is the same everywhere.
+QList<QKeySequence> redoKeys() {
+    QList<QKeySequence> all = keys(QKeySequence::Redo);
+    for (const QKeySequence& also : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!all.contains(also)) all.append(also);
+    return all;
+}
 
 std::vector<MenuCommand> fileMenu(AppStore& store, const MenuHooks& hooks) {
     const bool hasFile = store.file().has_value();
@@ -59,9 +80,12 @@ std::vector<MenuCommand> fileMenu(AppStore& store, const MenuHooks& hooks) {
                          [s] { s->importAndMerge(); }),
                  store),
         changing(command("importStatement", tr("Import Bank Statement…"), {}, [s] { s->importStatement(); }), store),
-        command("exportCopy", tr("Export a Copy…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [s] { s->exportCopy(); }),
+        onTheBooks(command("exportCopy", tr("Export a Copy…"), keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+                           [s] { s->exportCopy(); }),
+                   store),
         line(),
-        command("showInFileManager", tr("Show in File Manager"), {}, [s] { s->revealInFinder(); }, hasFile),
+        onTheBooks(command("showInFileManager", tr("Show in File Manager"), {}, [s] { s->revealInFinder(); }, hasFile),
+                   store),
         line(),
         command("quit", tr("Quit"), keys(Qt::CTRL | Qt::Key_Q), hooks.quit),
     };
@@ -73,10 +97,11 @@ std::vector<MenuCommand> editMenu(AppStore& store, const MenuHooks& hooks) {
     const QString redoText = undo->redoText();
     AppStore* s = &store;
     std::vector<MenuCommand> commands{
-        command("undo", tr("Undo"), keys(QKeySequence::Undo), [undo] { undo->undo(); }, undo->canUndo()),
-        command("redo", tr("Redo"), keys(QKeySequence::Redo), [undo] { undo->redo(); }, undo->canRedo()),
+        onTheBooks(command("undo", tr("Undo"), keys(QKeySequence::Undo), [undo] { undo->undo(); }, undo->canUndo()),
+                   store),
+        onTheBooks(command("redo", tr("Redo"), redoKeys(), [undo] { undo->redo(); }, undo->canRedo()), store),
         line(),
-        command("find", tr("Find"), keys(QKeySequence::Find), hooks.find),
+        onTheBooks(command("find", tr("Find"), keys(QKeySequence::Find), hooks.find), store),
         line(),
         command("settings", tr("Settings…"), keys(Qt::CTRL | Qt::Key_Comma), [s] { s->showSettings(); }),
     };
@@ -88,22 +113,31 @@ std::vector<MenuCommand> editMenu(AppStore& store, const MenuHooks& hooks) {
 
 std::vector<MenuCommand> viewMenu(AppStore& store) {
     AppStore* s = &store;
+    // The pages, the palette that reaches them and the sidebar are those of the open books.
     return {
-        command("back", tr("Back"), keys(QKeySequence::Back), [s] { s->goBack(); }, !store.backStack().empty()),
-        command("forward", tr("Forward"), keys(QKeySequence::Forward), [s] { s->goForward(); },
-                !store.forwardStack().empty()),
+        onTheBooks(command("back", tr("Back"), keys(QKeySequence::Back), [s] { s->goBack(); },
+                           !store.backStack().empty()),
+                   store),
+        onTheBooks(command("forward", tr("Forward"), keys(QKeySequence::Forward), [s] { s->goForward(); },
+                           !store.forwardStack().empty()),
+                   store),
         line(),
-        command("commandPalette", tr("Search and Commands…"), keys(Qt::CTRL | Qt::Key_K),
-                [s] { s->setCommandMenuOpen(!s->isCommandMenuOpen()); }),
-        command("sidebar", store.isSidebarCollapsed() ? tr("Show Sidebar") : tr("Hide Sidebar"),
-                keys(Qt::CTRL | Qt::ALT | Qt::Key_S), [s] { s->toggleSidebar(false); }),
+        onTheBooks(command("commandPalette", tr("Search and Commands…"), keys(Qt::CTRL | Qt::Key_K),
+                           [s] { s->setCommandMenuOpen(!s->isCommandMenuOpen()); }),
+                   store),
+        onTheBooks(command("sidebar", store.isSidebarCollapsed() ? tr("Show Sidebar") : tr("Hide Sidebar"),
+                           keys(Qt::CTRL | Qt::ALT | Qt::Key_S), [s] { s->toggleSidebar(false); }),
+                   store),
     };
 }
 
 std::vector<MenuCommand> workspaceMenu(AppStore& store) {
     AppStore* s = &store;
+    // The switcher is the sidebar's; the remembered files each open and end the welcome.
     std::vector<MenuCommand> commands{
-        command("switchWorkspace", tr("Switch Workspace…"), {}, [s] { s->setSwitcherOpen(!s->isSwitcherOpen()); }),
+        onTheBooks(command("switchWorkspace", tr("Switch Workspace…"), {},
+                           [s] { s->setSwitcherOpen(!s->isSwitcherOpen()); }),
+                   store),
         line(),
     };
     // Only files still on disk, each once; a deleted one leaves no gap in the digits. Each is
@@ -134,7 +168,9 @@ std::vector<Menu> menuBar(AppStore& store, const MenuHooks& hooks) {
         {"view", tr("&View"), viewMenu(store)},
         {"workspace", tr("&Workspace"), workspaceMenu(store)},
         {"agent", tr("&Agent"),
-         {command("askAgent", tr("Ask agent"), keys(Qt::CTRL | Qt::Key_J), [s] { s->setChatOpen(!s->isChatOpen()); })}},
+         {onTheBooks(command("askAgent", tr("Ask agent"), keys(Qt::CTRL | Qt::Key_J),
+                             [s] { s->setChatOpen(!s->isChatOpen()); }),
+                     store)}},
         {"help", tr("&Help"),
          {command("help", tr("Kelvo Help"), keys(QKeySequence::HelpContents), [s] { s->openHelp(std::nullopt); }),
           command("helpForScreen", tr("Help for This Screen"), {}, [s] { s->openHelpForScreen(); })}},

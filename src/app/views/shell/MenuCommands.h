@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
 namespace kelvo {
@@ -17,7 +18,11 @@ struct MenuCommand {
     std::string id;
     /// The title shown, in the interface language (a recent workspace: its file's name).
     QString title;
+    /// The key shown beside the title.
     QKeySequence shortcut;
+    /// Other keys that choose it too, not shown: the desktop's other keys for a standard
+    /// command, and both Ctrl+Shift+Z and Ctrl+Y for Redo on every desktop.
+    QList<QKeySequence> moreShortcuts;
     bool enabled = true;
     /// What choosing the command does: a thin call into the store. Empty for a line.
     std::function<void()> run;

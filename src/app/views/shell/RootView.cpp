@@ -353,7 +353,8 @@ void RootView::followConfirmation() {
     const auto& confirmation = store_.confirmation();
     present(confirmation_, confirmation.has_value(), confirmation ? confirmation->id.toString() : std::string(), [this] {
         const Confirmation asked = *store_.confirmation();
-        std::vector<AlertCard::Button> buttons{{kelvo::tr("Cancel"), AlertCard::Role::cancel, {}}};
+        std::vector<AlertCard::Button> buttons{
+            {asked.dismiss.isEmpty() ? kelvo::tr("Cancel") : asked.dismiss, AlertCard::Role::cancel, {}}};
         if (asked.secondary) buttons.push_back({asked.secondary->title, AlertCard::Role::plain, asked.secondary->action});
         buttons.push_back(
             {asked.button, asked.destructive ? AlertCard::Role::destructive : AlertCard::Role::defaultAction, asked.action});

@@ -393,25 +393,23 @@ SidebarView::SidebarView(AppStore& store, ViewContext& context, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    band_ = new QWidget(this);
-    band_->setObjectName(QStringLiteral("sidebarBand"));
-    band_->setFixedHeight(48);
-    auto* bandRow = new QHBoxLayout(band_);
-    bandRow->setContentsMargins(8, 0, 8, 0);
-    column->addWidget(band_);
+    // The band, the sample's notice and the actions, in one part whatever the sidebar's width: the
+    // workspace button moves between the band and the actions without leaving it, so a screen
+    // reader, told of no move, finds it where it stands.
+    head_ = new QWidget(this);
+    head_->setObjectName(QStringLiteral("sidebarHead"));
+    head_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    column->addWidget(head_);
 
-    auto* workspace = new WorkspaceButton(store, this);
+    auto* workspace = new WorkspaceButton(store, head_);
     workspace->onClick = [&store] { store.setSwitcherOpen(!store.isSwitcherOpen()); };
     workspaceButton_ = workspace;
 
-    notice_ = new NoticeStrip(store, this);
-    column->addWidget(notice_);
+    notice_ = new NoticeStrip(store, head_);
 
-    actions_ = new QWidget(this);
-    column->addWidget(actions_);
-    auto* ask = new AskAIButton(store, actions_);
+    auto* ask = new AskAIButton(store, head_);
     ask->onClick = [&store] { store.setChatOpen(!store.isChatOpen()); };
-    auto* search = new SearchButton(actions_);
+    auto* search = new SearchButton(head_);
     search->onClick = [&store] { store.setCommandMenuOpen(true); };
     ask_ = ask;
     search_ = search;
@@ -446,24 +444,33 @@ void SidebarView::rebuild() {
     auto* workspace = static_cast<WorkspaceButton*>(workspaceButton_);
     auto* ask = static_cast<AskAIButton*>(ask_);
     auto* search = static_cast<SearchButton*>(search_);
-    delete actions_->layout();
+    delete head_->layout();
+    auto* head = new QVBoxLayout(head_);
+    head->setContentsMargins(0, 0, 0, 0);
+    head->setSpacing(0);
+    // The band is as high as the page's header beside it.
+    auto* band = new QHBoxLayout;
+    band->setContentsMargins(8, 0, 8, 0);
+    band->addItem(new QSpacerItem(0, bandHeight, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    head->addLayout(band);
+    head->addWidget(notice_);
     if (compact_) {
         // The band stays, empty; the workspace button leads the action column.
-        auto* actions = new QVBoxLayout(actions_);
+        auto* actions = new QVBoxLayout;
         actions->setContentsMargins(8, 8, 8, 8);
         actions->setSpacing(6);
-        workspace->setParent(actions_);
         actions->addWidget(workspace, 0, Qt::AlignHCenter);
         actions->addWidget(ask, 0, Qt::AlignHCenter);
         actions->addWidget(search, 0, Qt::AlignHCenter);
+        head->addLayout(actions);
     } else {
-        auto* actions = new QHBoxLayout(actions_);
+        auto* actions = new QHBoxLayout;
         actions->setContentsMargins(10, 12, 10, 8);
         actions->setSpacing(6);
         actions->addWidget(ask, 1);
         actions->addWidget(search);
-        workspace->setParent(band_);
-        band_->layout()->addWidget(workspace);
+        band->addWidget(workspace);
+        head->addLayout(actions);
     }
     workspace->setCompact(compact_);
     workspace->show();
@@ -577,7 +584,7 @@ void SidebarView::followSwitcher() {
 void SidebarView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::color(ColorRole::bgSidebar));
-    painter.fillRect(QRect(0, band_->height() - 1, width(), 1), Theme::color(ColorRole::border));
+    painter.fillRect(QRect(0, bandHeight - 1, width(), 1), Theme::color(ColorRole::border));
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::trailing, ColorRole::border, layoutDirection());
 }
 

@@ -49,9 +49,10 @@ private:
     AppStore& store_;
     ViewContext& context_;
     bool compact_ = false;
-    QWidget* band_;
+    /// The band at the top, as high as a page's header.
+    static constexpr int bandHeight = 48;
+    QWidget* head_;
     QWidget* notice_;
-    QWidget* actions_;
     QWidget* marker_;
     QWidget* workspaceButton_;
     QWidget* ask_ = nullptr;

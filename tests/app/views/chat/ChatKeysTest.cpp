@@ -669,5 +669,39 @@ TEST(ChatHistoryKeys, AChatIsDeletedByKeysAndByItsElementsAction) {
     }
 }
 
+// Earlier chats lists the chat open in the panel from its first question on, whatever its reply
+// comes to (here a refusal: the books have no file), as the open one, and keeps it there when
+// another chat is deleted by keys: listed always, never only after a delete saved it.
+TEST(ChatHistoryKeys, TheOpenChatIsListedFromItsFirstQuestionBeforeAndAfterADelete) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        saveChats(f, {"List the unpaid invoices"});
+        ASSERT_EQ(f.chat->threads().size(), 2U);
+        PanelInWindow shown(f, size);
+        const QString asked = QStringLiteral("What did we spend on software?");
+        QPlainTextEdit* field = shown.panel->composer()->field();
+        field->setFocus();
+        test::typeText(&shown.window, asked);
+        test::pressKey(&shown.window, Qt::Key_Return);
+        ASSERT_FALSE(f.chat->messages().empty()) << "Return asked nothing";
+        const auto listed = [&](const QString& title) {
+            auto* list = shown.window.findChild<QWidget*>(QStringLiteral("historyList"));
+            return list ? test::elementsNamed(list, title) : -1;
+        };
+        openHistory(shown);
+        EXPECT_EQ(listed(asked), 1) << "the open chat is not listed";
+        EXPECT_EQ(listed(QStringLiteral("List the unpaid invoices")), 1);
+        const QString deletes = kelvo::tr("Delete chat") + QStringLiteral(" · ");
+        QWidget* remove = shown.tabUntil([&](QWidget* focus) {
+            return named(focus, "deleteThread") && focus->accessibleName() == deletes + QStringLiteral("List the unpaid invoices");
+        });
+        ASSERT_TRUE(remove) << "Tab did not reach the other chat's Delete";
+        test::pressKey(&shown.window, Qt::Key_Space);
+        EXPECT_EQ(listed(QStringLiteral("List the unpaid invoices")), 0) << "Space did not delete the chat";
+        EXPECT_EQ(listed(asked), 1) << "the open chat is listed only once another is deleted, or twice";
+    }
+}
+
 } // namespace
 } // namespace kelvo

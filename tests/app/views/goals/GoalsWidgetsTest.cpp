@@ -402,7 +402,9 @@ TEST_F(GoalsWidgets, ADoubleClickOnSendRemindersOpensEachReminderOnce) {
     context.setContentWidth(1200);
     std::vector<Uuid> opened;
     GoalsServices services;
-    services.emailReminder = [&opened](const Uuid& id) { opened.push_back(id); };
+    services.emailReminders = [&opened](AppStore&, const std::vector<Uuid>& ids) {
+        opened.insert(opened.end(), ids.begin(), ids.end());
+    };
     GoalsView page(store, context, services, std::nullopt);
     page.resize(1440, 900);
     page.show();

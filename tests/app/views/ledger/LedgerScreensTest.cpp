@@ -42,6 +42,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/records/ChangeSet.h"
 #include "support/DemoWindow.h"
+#include "support/OnScreen.h"
 #include "support/ScopedLanguage.h"
 #include "support/TestWindow.h"
 #include "support/ScreenListTesting.h"
@@ -221,6 +222,74 @@ TEST(GeneralLedgerViewTest, TheVoidedNoticeNamesTheDatesItCounted) {
                 continue;
             }
             EXPECT_TRUE(notice->isVisible());
+            EXPECT_TRUE(notice->accessibleName().startsWith(QString::fromUtf8(c.notice)))
+                << notice->accessibleName().toStdString();
+        }
+}
+
+// Transactions' notice over a list of voided entries alone names what the list was drawn from.
+// Chosen December, with posted entries through the year and one voided refund in October: a
+// search looks through every date, so a search that finds only the refund says so of the
+// search, not of December, which holds posted entries; without a search the month's own name
+// stands.
+TEST(TransactionsViewTest, TheVoidedNoticeNamesWhatTheListWasDrawnFrom) {
+    const struct {
+        const char* name;
+        int month; // the chosen month of 2026
+        const char* typed;
+        const char* notice; // none: no notice
+    } cases[] = {
+        {"a search that finds only the voided entry", 12, "refund",
+         "Only voided entries match \u201crefund\u201d on any date."},
+        {"a search that finds posted entries", 12, "entry", nullptr},
+        {"the voided entry's month", 10, "", "October 2026 only holds voided entries."},
+        {"another month", 12, "", nullptr},
+    };
+    for (const WindowSize& size : windowSizes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(size.name) + ", " + c.name);
+            WorkspaceBooks b;
+            const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+            const Account sales = b.account("4000", "Sales", AccountType::income);
+            for (const char* date : {"2026-03-03", "2026-09-10", "2026-12-04"})
+                b.post(date, {{bank, "50", "0"}, {sales, "0", "50"}});
+            JournalEntry refund = b.post("2026-10-04", {{sales, "5", "0"}, {bank, "0", "5"}}, EntryStatus::void_);
+            refund.memo = "Refund";
+            refund.voidNote = "Charged twice";
+            b.books.entries.replace(b.books.entries.size() - 1, refund);
+            DemoWindow w(size.size, b.books);
+            w.store->setToday(day("2026-12-31"));
+            // The month handed over as a month of a chart hands it, on the way to the screen.
+            w.store->setScreen(Screen::overview);
+            letEventsRun();
+            w.store->editState<LedgerState>(
+                [&](LedgerState& state) { state.transactionsMonth = LocalDate(2026, c.month, 1); });
+            w.store->setScreen(Screen::transactions);
+            letEventsRun();
+            auto* voided = shownNamed(w, "showVoided");
+            ASSERT_TRUE(voided) << "a voided entry with a note offers Show voided";
+            click(voided);
+            letEventsRun();
+            if (*c.typed) {
+                auto* search = shownNamed(w, "transactionsSearch");
+                ASSERT_TRUE(search);
+                auto* field = search->findChild<QLineEdit*>();
+                ASSERT_TRUE(field);
+                if (!field->isVisible()) click(search); // folded to its symbol on a narrow page
+                ASSERT_TRUE(field->isVisible());
+                click(field);
+                typeText(w.window.get(), QString::fromUtf8(c.typed));
+                letEventsRun();
+                ASSERT_EQ(field->text(), QString::fromUtf8(c.typed));
+            }
+            auto* notice = w.window->findChild<NoticeCard*>(QStringLiteral("transactionsNotice"));
+            ASSERT_TRUE(notice);
+            if (!c.notice) {
+                EXPECT_FALSE(notice->isVisible()) << notice->accessibleName().toStdString();
+                continue;
+            }
+            EXPECT_TRUE(notice->isVisible());
+            EXPECT_TRUE(isOnScreen(notice));
             EXPECT_TRUE(notice->accessibleName().startsWith(QString::fromUtf8(c.notice)))
                 << notice->accessibleName().toStdString();
         }

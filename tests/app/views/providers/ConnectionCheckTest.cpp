@@ -1,5 +1,6 @@
 #include <chrono>
 #include <memory>
+#include <set>
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
+#include "support/TreeWatch.h"
 
 namespace kelvo {
 namespace {
@@ -193,6 +195,31 @@ TEST(ConnectionCheckTest, AServerThatNeverAnswersTimesOut) {
     for (int i = 0; i < 4; ++i) f.server.script({200, modelList, std::chrono::minutes(1)});
     const AIConnectionCheck& result = f.check("sk-slow");
     EXPECT_EQ(result.outcome.verdict, Case::timeout);
+}
+
+// Check connection pressed by keys says, while the check runs, that it runs: its name is the
+// "Checking…" it draws beside the spinner, told to a screen reader as it changes, and back to
+// "Check connection" once the result shows, told again.
+TEST(ConnectionCheckTest, WhileACheckRunsItsButtonSaysSoAndTellsIt) {
+    SheetFixture f;
+    test::TreeWatch heard;
+    f.server.script({401, R"({"error":{"message":"no"}})", std::chrono::milliseconds(600)});
+    f.type("providerName", "Gateway");
+    f.type("providerBaseURL", f.server.address() + "/v1");
+    QWidget* check = f.named("checkConnection");
+    ASSERT_NE(check, nullptr);
+    check->setFocus(Qt::TabFocusReason);
+    test::letEventsRun();
+    (void)heard.reread(&f.shown->window);
+    const auto said = [&] { return QAccessible::queryAccessibleInterface(check)->text(QAccessible::Name).toStdString(); };
+    EXPECT_EQ(said(), kelvo::tr("Check connection").toStdString());
+    test::pressKey(&f.shown->window, Qt::Key_Space);
+    ASSERT_TRUE(f.sheet->state().checking) << "Space did not start the check";
+    EXPECT_EQ(said(), kelvo::tr("Checking…").toStdString());
+    EXPECT_EQ(heard.reread(&f.shown->window), std::set<std::string>{});
+    ASSERT_TRUE(f.waitForResult());
+    EXPECT_EQ(said(), kelvo::tr("Check connection").toStdString());
+    EXPECT_EQ(heard.reread(&f.shown->window), std::set<std::string>{});
 }
 
 TEST(ConnectionCheckTest, ClosingTheSheetCancelsARunningCheck) {

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
@@ -1130,6 +1129,55 @@ TEST_F(ShellWindowTest, BooksThatCanOnlyBeReadSaySoWithTheWayOutOnScreen) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books), std::filesystem::directory_iterator()), 1);
 }
 
+// A books file marked read-only, in a folder that takes writes, opens as books that can only be
+// read here and says why, whole, at both sizes, with the copy at hand; a key that would change
+// them opens nothing and says it again, and nothing is ever written in the file's place.
+TEST_F(ShellWindowTest, ABooksFileMarkedReadOnlyOpensAsBooksThatCanOnlyBeRead) {
+    const std::filesystem::path books = folder / "Books";
+    std::filesystem::create_directory(books);
+    const std::filesystem::path path = books / "Marked.kelvo";
+    writeBooksFile(test::demoSample(), path);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    std::ifstream in(path, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    store->open(path);
+    settleWindow();
+    ASSERT_TRUE(store->canOnlyRead());
+    EXPECT_FALSE(store->alert());
+    const QString notice = QStringLiteral("These books can only be read here: their file is marked read-only, so "
+                                          "Kelvo can’t save it. To change them, export a copy and open the copy.");
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        settleWindow();
+        ToastView* toast = root().toast();
+        auto* text = toast->findChild<TextLabel*>(QStringLiteral("toastText"));
+        auto* action = toast->findChild<QAbstractButton*>(QStringLiteral("toastAction"));
+        ASSERT_TRUE(toast->isVisible() && text && action);
+        EXPECT_EQ(text->shownText(), notice);
+        const bool whole = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
+                                            : text->fontMetrics().horizontalAdvance(text->text()) <= text->width();
+        EXPECT_TRUE(whole) << "the toast is cut: " << text->shownText().toStdString();
+        EXPECT_TRUE(test::isOnScreen(action));
+        for (const QKeyCombination keys : {Qt::CTRL | Qt::SHIFT | Qt::Key_N, Qt::CTRL | Qt::Key_S}) {
+            SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+            store->setToast(std::nullopt);
+            settleWindow();
+            test::pressKey(window.get(), keys.key(), keys.keyboardModifiers());
+            settleWindow();
+            EXPECT_FALSE(store->sheet());
+            EXPECT_FALSE(store->alert());
+            ASSERT_TRUE(toast->isVisible());
+            EXPECT_EQ(text->shownText(), notice);
+        }
+    }
+    EXPECT_TRUE(store->saveNow());
+    std::ifstream after(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), before);
+    EXPECT_EQ(test::permissionBits(path), 0444u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books), std::filesystem::directory_iterator()), 1);
+}
+
 TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {
     Toast first;
     first.text = QStringLiteral("First");
@@ -1242,48 +1290,6 @@ TEST_F(ShellWindowTest, TheWelcomeFitsTheWindowAtEverySizeWithItsHelpLinkOnScree
             EXPECT_FALSE(store->isWelcomeOpen());
         }
     }
-}
-
-// Settings open from the welcome screen, by Ctrl+, and by Edit › Settings…, at both sizes: the
-// welcome ends, as its help link ends it, and the settings show the app's own, from Language &
-// region on, with the keys in them; the look and the agents are a row away.
-TEST_F(ShellWindowTest, SettingsOpenFromTheWelcomeOnTheAppsOwn) {
-    // The window with the pages every screen area registers, not the shell's placeholders.
-    window = std::make_unique<MainWindow>(*store, Snapshot::programServices());
-    window->show();
-    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
-        for (const bool byMenu : {false, true}) {
-            SCOPED_TRACE(std::to_string(size.width()) + (byMenu ? " Edit › Settings…" : " Ctrl+,"));
-            store->setScreen(Screen::overview);
-            store->setWelcomeOpen(true);
-            window->resize(size);
-            settleWindow();
-            ASSERT_NE(root().welcome(), nullptr);
-            child<QWidget>("welcomeLanguage")->setFocus(Qt::TabFocusReason);
-            if (byMenu) {
-                auto* action = window->menuBar()->findChild<QAction*>(QStringLiteral("settings"));
-                ASSERT_NE(action, nullptr);
-                ASSERT_TRUE(action->isEnabled());
-                action->trigger();
-            } else {
-                test::pressKey(window.get(), Qt::Key_Comma, Qt::ControlModifier);
-            }
-            settleWindow();
-            EXPECT_FALSE(store->isWelcomeOpen()) << "the welcome still shows";
-            EXPECT_EQ(root().welcome(), nullptr);
-            EXPECT_EQ(store->screen(), Screen::settings);
-            EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::language);
-            ASSERT_NE(root().shell(), nullptr);
-            QWidget* page = root().shell()->pageArea()->page();
-            ASSERT_TRUE(page && page->isVisible());
-            for (const char* section : {"settingsRow-appearance", "settingsRow-agents"}) {
-                auto* row = page->findChild<QWidget*>(QString::fromLatin1(section));
-                EXPECT_TRUE(row && row->isVisible()) << section;
-            }
-            QWidget* focus = QApplication::focusWidget();
-            EXPECT_TRUE(focus && root().shell()->pageArea()->isAncestorOf(focus))
-                << "the keys are on " << (focus ? widgetPlace(focus) : "nothing");
-        }
 }
 
 // The welcome screen's language list opens over the screen whole, its first choice ("the same

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/AccessibleLeaf.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -135,7 +136,7 @@ QAccessibleInterface* chartFactory(const QString&, QObject* object) {
 
 ChartKeys::ChartKeys(QWidget* chart, ChartColumns columns) : QObject(chart), chart_(chart), columns_(std::move(columns)) {
     static const bool installed = [] {
-        QAccessible::installFactory(&chartFactory);
+        installAccessibleFactory(&chartFactory);
         return true;
     }();
     (void)installed;

@@ -6,11 +6,13 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/charts/ChartKeys.h"
 #include "app/views/kit/charts/HoverTooltipLayer.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/model/ChartHover.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -34,11 +36,11 @@ public:
     // The short words the content draws under the column ("Apr +8.4K") follow its card.
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         QString text = QAccessibleWidget::text(kind);
-        if (kind != QAccessible::Description || !text.isEmpty()) return text;
+        if (kind != QAccessible::Description || !text.isEmpty()) return SpokenText::plain(text);
         QStringList drawn;
         for (const QWidget* content : widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!content->accessibleName().isEmpty()) drawn << content->accessibleName();
-        return drawn.join(QStringLiteral(", "));
+        return SpokenText::plain(drawn.join(QStringLiteral(", ")));
     }
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -90,7 +92,7 @@ QAccessibleInterface* slotFactory(const QString&, QObject* object) {
 
 HoverSlot::HoverSlot(HoverIndex& hovered, QWidget* content, QWidget* parent) : QWidget(parent), hovered_(hovered) {
     static const bool installed = [] {
-        QAccessible::installFactory(&slotFactory);
+        installAccessibleFactory(&slotFactory);
         return true;
     }();
     (void)installed;

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/KeysWatch.h"
@@ -20,6 +21,7 @@
 #include "app/views/kit/ReadOnlyText.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/ChoiceGroup.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -105,6 +107,8 @@ public:
             return QAccessible::ComboBox;
         // A button that opens a menu or a popover of choices is a menu button.
         if (isPopupOpener(widget())) return QAccessible::ButtonMenu;
+        // A button ticked on and off on its own (a switch, a filter) is heard as a check box.
+        if (static_cast<const QAbstractButton*>(widget())->isCheckable()) return QAccessible::CheckBox;
         return isPicture(widget()) ? QAccessible::Graphic : QAccessible::Button;
     }
     [[nodiscard]] int childCount() const override { return combines_ ? 0 : QAccessibleWidget::childCount(); }
@@ -114,7 +118,55 @@ public:
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
         return combines_ ? -1 : QAccessibleWidget::indexOfChild(child);
     }
+    // Plain text, as every element of the tree says it; a description that only repeats the
+    // name (an icon's tooltip, which names it too) is left out, so the button says one text.
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        const QString said = SpokenText::plain(words(kind));
+        if (kind == QAccessible::Description && said == text(QAccessible::Name)) return {};
+        return said;
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* self = static_cast<const QAbstractButton*>(widget());
+        state.pressed = self->isDown();
+        if (isPopupOpener(self)) {
+            const bool open = self->property(popupOpenMark).toBool();
+            state.hasPopup = true;
+            state.expandable = true;
+            state.expanded = open;
+            state.collapsed = !open;
+        }
+        if (isRadioChoice(self)) {
+            state.checkable = true;
+            state.checked = self->isCheckable() ? self->isChecked() : isChosenChoice(self);
+        } else if (self->isCheckable()) {
+            state.checkable = true;
+            state.checked = self->isChecked();
+            if (combines_ || role() == QAccessible::PageTab) state.selected = self->isChecked();
+        }
+        return state;
+    }
+    [[nodiscard]] QStringList actionNames() const override {
+        const QAccessible::Role shown = role();
+        if (shown == QAccessible::CheckBox) return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+        if (shown != QAccessible::Button && shown != QAccessible::ButtonMenu && shown != QAccessible::RadioButton &&
+            shown != QAccessible::PageTab)
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        // A tab's press, or its toggle as a screen reader may ask it, opens it as a click does:
+        // its owner then marks it the chosen one and the others not.
+        if ((name == pressAction() || name == toggleAction()) && widget()->isEnabled()) {
+            static_cast<QAbstractButton*>(widget())->click(); // may delete the button
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    // What the button says, as its parts and its owner give it.
+    [[nodiscard]] QString words(QAccessible::Text kind) const {
         const auto* kit = qobject_cast<const KitButton*>(widget());
         if (kind == QAccessible::Value && kit) return kit->accessibleValue();
         const QString own = QAccessibleWidget::text(kind);
@@ -140,44 +192,6 @@ public:
         if (!combines_) return self->toolTip();
         return partsWords().join(QStringLiteral(", "));
     }
-    [[nodiscard]] QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        const auto* self = static_cast<const QAbstractButton*>(widget());
-        if (isPopupOpener(self)) {
-            const bool open = self->property(popupOpenMark).toBool();
-            state.hasPopup = true;
-            state.expandable = true;
-            state.expanded = open;
-            state.collapsed = !open;
-        }
-        if (isRadioChoice(self)) {
-            state.checkable = true;
-            state.checked = self->isCheckable() ? self->isChecked() : isChosenChoice(self);
-        } else if (self->isCheckable()) {
-            state.checkable = true;
-            state.checked = self->isChecked();
-            if (combines_ || role() == QAccessible::PageTab) state.selected = self->isChecked();
-        }
-        return state;
-    }
-    [[nodiscard]] QStringList actionNames() const override {
-        const QAccessible::Role shown = role();
-        if (shown != QAccessible::Button && shown != QAccessible::ButtonMenu && shown != QAccessible::RadioButton &&
-            shown != QAccessible::PageTab)
-            return QAccessibleWidget::actionNames();
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& name) override {
-        // A tab's press, or its toggle as a screen reader may ask it, opens it as a click does:
-        // its owner then marks it the chosen one and the others not.
-        if ((name == pressAction() || name == toggleAction()) && widget()->isEnabled()) {
-            static_cast<QAbstractButton*>(widget())->click(); // may delete the button
-            return;
-        }
-        QAccessibleWidget::doAction(name);
-    }
-
-private:
     // The words of the row's shown parts, each part's name or the text of a label or a button.
     [[nodiscard]] QStringList partsWords() const {
         const QWidget* self = widget();
@@ -189,7 +203,7 @@ private:
                 if (const auto* label = qobject_cast<const QLabel*>(part)) said = label->text();
             if (said.isEmpty())
                 if (const auto* button = qobject_cast<const QAbstractButton*>(part)) said = button->text();
-            if (!said.trimmed().isEmpty()) words << said.trimmed();
+            if (!said.trimmed().isEmpty()) words << SpokenText::plain(said.trimmed());
         }
         return words;
     }
@@ -233,8 +247,8 @@ QAccessibleInterface* kitButtonFactory(const QString&, QObject* object) {
         return new KitButtonAccessible(choice, false);
     if (auto* field = qobject_cast<KitButton*>(object); field && (field->isFieldLike() || field->holdsChoice()))
         return new ChoiceFieldAccessible(field);
-    if (auto* opener = qobject_cast<KitButton*>(object); opener && isPopupOpener(opener))
-        return new KitButtonAccessible(opener, false);
+    // Every other button of the kit: its words plain, one text where its tooltip repeats its name.
+    if (auto* button = qobject_cast<KitButton*>(object)) return new KitButtonAccessible(button, false);
     return nullptr;
 }
 
@@ -256,7 +270,7 @@ protected:
 
 void installKitButtonAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(&kitButtonFactory);
+        installAccessibleFactory(&kitButtonFactory);
         return true;
     }();
     (void)installed;
@@ -268,10 +282,16 @@ void opensPopup(QWidget* control) {
     if (!control || isPopupOpener(control)) return;
     control->setProperty(popupOpenerMark, true);
     // Its element may have been made before it was marked, or before its constructor said what
-    // kind of control it is (as it was named): made again once it is built, it says all.
+    // kind of control it is (as it was named): made again once it is built, it says all. One
+    // that took the keys as it was made (a row added, a step shown) is told focused again: the
+    // element a screen reader was told of is gone.
     QTimer::singleShot(0, control, [control] {
         if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+        if (control->hasFocus()) {
+            QAccessibleEvent focused(control, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
     });
 }
 
@@ -379,6 +399,12 @@ bool KitButton::event(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::ToolTipChange && !toolTip().isEmpty()) nameAsFallback(toolTip());
+    // A tooltip is the description assistive technologies read where the owner gave none: a new
+    // one is told, as a new name is.
+    if (event->type() == QEvent::ToolTipChange && accessibleDescription().isEmpty() && QAccessible::isActive()) {
+        QAccessibleEvent told(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&told);
+    }
     const bool done = QAbstractButton::event(event);
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         update(); // a field-like button draws its focus border

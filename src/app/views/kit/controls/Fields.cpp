@@ -16,6 +16,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/model/MoneyText.h"
 #include "app/views/kit/model/RateText.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/money/AmountInWords.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
@@ -117,7 +118,8 @@ QString TextField::shownPlaceholder(const QString& prompt, Qt::LayoutDirection d
 void TextField::showPrompt(QPlainTextEdit* editor, const QString& prompt, Qt::LayoutDirection direction) {
     const QString shown = shownPlaceholder(prompt, direction);
     if (editor->placeholderText() != shown) editor->setPlaceholderText(shown);
-    if (editor->accessibleDescription() != prompt) editor->setAccessibleDescription(prompt);
+    if (const QString said = SpokenText::plain(prompt); editor->accessibleDescription() != said)
+        editor->setAccessibleDescription(said);
 }
 
 void TextField::setPrompt(const QString& prompt) {
@@ -130,6 +132,10 @@ void TextField::placeText() {
     if (editor_->alignment() != shown) editor_->setAlignment(shown);
     const QString placeholder = shownPlaceholder(prompt_, layoutDirection());
     if (editor_->placeholderText() != placeholder) editor_->setPlaceholderText(placeholder);
+    // Said as the field's description, as the prompt reads, not as it is drawn (the space and
+    // the marks a right-to-left field draws it with).
+    if (const QString said = SpokenText::plain(prompt_); editor_->accessibleDescription() != said)
+        editor_->setAccessibleDescription(said);
 }
 
 void TextField::changeEvent(QEvent* event) {

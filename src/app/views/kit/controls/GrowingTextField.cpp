@@ -27,6 +27,9 @@ GrowingTextField::GrowingTextField(QWidget* parent) : FieldChrome(parent), edito
     editor_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     editor_->setTabChangesFocus(true);
     editor_->document()->setDocumentMargin(0);
+    // The margin is set as an edit of the document: the field holds nothing the user typed to
+    // take back, and Undo's key goes to the window's Undo.
+    editor_->document()->clearUndoRedoStacks();
     editor_->setFont(Theme::ui());
     // The frame decides the height; the editor fills what it is given.
     editor_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
@@ -81,6 +84,10 @@ void GrowingTextField::fit() {
     if (height() != wanted || minimumHeight() != wanted) {
         setFixedHeight(wanted);
         updateGeometry();
+        // Set during a resize the field had while hidden (the width a page gives it before it
+        // shows), the new height comes with no resize of its own: the editor is laid out for it
+        // when the field shows, not left at the height before.
+        layout()->invalidate();
     }
     editor_->ensureCursorVisible();
 }

@@ -22,11 +22,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/AccessibleLeaf.h"
 #include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -117,9 +119,9 @@ public:
     ~TextElement() override { drop(); }
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         const QString own = QAccessibleWidget::text(kind);
-        if (kind != QAccessible::Name || !own.isEmpty()) return own;
+        if (kind != QAccessible::Name || !own.isEmpty()) return SpokenText::plain(own);
         const QTextDocument* document = selectable()->document();
-        return document ? document->toPlainText() : QString();
+        return document ? SpokenText::plain(document->toPlainText()) : QString();
     }
     [[nodiscard]] int childCount() const override { return static_cast<int>(selectable()->links().size()); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
@@ -171,7 +173,7 @@ void tellLink(SelectableText* text, std::size_t index) {
 
 SelectableText::SelectableText(QWidget* parent) : QWidget(parent) {
     static const bool installed = [] {
-        QAccessible::installFactory(&textFactory);
+        installAccessibleFactory(&textFactory);
         return true;
     }();
     (void)installed;

@@ -1,5 +1,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -10,9 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -77,9 +81,40 @@ QString layoutText(const QString& text) {
     return prepared;
 }
 
+// A label to assistive technologies as Qt reads one, static text called by its words and said
+// as the label of the control it names, its words plain and whole: an "&" it shows is a word of
+// its text, not a mnemonic's mark.
+class TextLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TextLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        QString said = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && said.isEmpty()) said = static_cast<const QLabel*>(widget())->text();
+        return SpokenText::plain(said);
+    }
+    [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled)
+            if (QAccessibleInterface* named = QAccessible::queryAccessibleInterface(static_cast<const QLabel*>(widget())->buddy()))
+                related.append({named, QAccessible::Labelled});
+        return related;
+    }
+};
+
+QAccessibleInterface* textLabelFactory(const QString&, QObject* object) {
+    auto* label = qobject_cast<TextLabel*>(object);
+    return label ? new TextLabelAccessible(label) : nullptr;
+}
+
 } // namespace
 
 TextLabel::TextLabel(const QFont& font, ColorRole role, QWidget* parent) : QLabel(parent), role_(role) {
+    static const bool installed = [] {
+        installAccessibleFactory(&textLabelFactory);
+        return true;
+    }();
+    (void)installed;
     setTextFormat(Qt::PlainText);
     // Inside a button the label would otherwise paint in the palette's button text colour.
     setForegroundRole(QPalette::WindowText);

@@ -48,6 +48,14 @@ public:
     /// Returns the widgets in order.
     template <class Make>
     const std::vector<Widget*>& sync(QBoxLayout* layout, int first, const std::vector<Key>& keys, Make&& make) {
+        return sync(layout, first, keys, std::forward<Make>(make), [](Widget*, std::size_t) {});
+    }
+    /// As `sync` above, `fill(widget, index)` then showing each item in its widget, in order,
+    /// before the widget asked for (`focusWhenShown`) takes the keys: it takes them filled in and
+    /// named, and a screen reader says it by its name.
+    template <class Make, class Fill>
+    const std::vector<Widget*>& sync(QBoxLayout* layout, int first, const std::vector<Key>& keys, Make&& make,
+                                     Fill&& fill) {
         // A key may stand more than once (lines copied with their ids): each of its items keeps
         // a widget of its own, the n-th item the n-th widget, so none is made again at each sync
         // and none is left behind undeleted.
@@ -89,6 +97,7 @@ public:
         }
         order_ = std::move(order);
         placeInTabOrder(layout, first, std::vector<QWidget*>(order_.begin(), order_.end()));
+        for (std::size_t i = 0; i < order_.size(); ++i) fill(order_[i], i);
         if (const std::optional<Key> focused = std::exchange(focusNext_, std::nullopt))
             if (Widget* row = find(*focused)) {
                 // A row may name the field its typing starts in; else its first control.

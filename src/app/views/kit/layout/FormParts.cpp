@@ -13,6 +13,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/model/Layout.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -89,7 +90,9 @@ std::vector<QWidget*> nameTargets(QWidget* content) {
 
 } // namespace
 
-void nameByText(const QString& name, QWidget* content) {
+void nameByText(const QString& shown, QWidget* content) {
+    // What the label shows, as the tree says words: plain.
+    const QString name = SpokenText::plain(shown);
     for (QWidget* named : nameTargets(content))
         // Unnamed, or named by the kit (a fallback, another row's label): not by its owner.
         if (!named->property("kelvoOwnName").toBool() &&
@@ -101,12 +104,12 @@ void nameByText(const QString& name, QWidget* content) {
 }
 
 void nameAsOwner(QWidget* control, const QString& name) {
-    control->setAccessibleName(name);
+    control->setAccessibleName(SpokenText::plain(name));
     control->setProperty("kelvoOwnName", true);
 }
 
 void nameByRow(QWidget* content, const QString& name, const QString& row) {
-    const QString named = rowName(name, row);
+    const QString named = SpokenText::plain(rowName(name, row));
     for (QWidget* target : nameTargets(content))
         if (target->accessibleName() != named) nameAsOwner(target, named);
 }

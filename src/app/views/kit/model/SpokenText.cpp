@@ -15,6 +15,18 @@ bool saysNothing(const QString& part) {
 
 } // namespace
 
+QString plain(QString text) {
+    text.removeIf([](QChar c) {
+        const char16_t code = c.unicode();
+        return code == 0x200E || code == 0x200F || code == 0x061C || (code >= 0x2066 && code <= 0x2069) ||
+               (code >= 0x202A && code <= 0x202E);
+    });
+    return text;
+}
+
+// What each of these gives is said, not drawn: plain text, whatever marks the drawn words it is
+// made of hold.
+
 QString joined(const QStringList& parts) {
     QString text;
     for (const QString& part : parts) {
@@ -22,21 +34,21 @@ QString joined(const QStringList& parts) {
         if (!text.isEmpty()) text += QStringLiteral(", ");
         text += part;
     }
-    return text;
+    return plain(std::move(text));
 }
 
 QString labelled(const QString& label, const QString& value) {
     if (saysNothing(value)) return {};
-    return label.isEmpty() ? value : label + QLatin1Char(' ') + value;
+    return plain(label.isEmpty() ? value : label + QLatin1Char(' ') + value);
 }
 
 QString titled(const QString& title, const QString& said) {
-    return said.isEmpty() ? title : kelvo::tr("%@: %@", title, said);
+    return plain(said.isEmpty() ? title : kelvo::tr("%@: %@", title, said));
 }
 
 QString listed(const QStringList& items) {
     // The tables' own mark between two items, their places left empty.
-    return items.join(kelvo::tr("%@; %@", QString(), QString()));
+    return plain(items.join(kelvo::tr("%@; %@", QString(), QString())));
 }
 
 } // namespace kelvo::SpokenText

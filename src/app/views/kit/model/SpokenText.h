@@ -4,7 +4,8 @@
 #include <QStringList>
 
 /// What a screen reader says for a row, a card or a figure that paints its words itself: the
-/// words it shows, each part that shows something, in the order the eye meets them.
+/// words it shows, each part that shows something, in the order the eye meets them, as plain
+/// text.
 namespace kelvo::SpokenText {
 
 /// `parts` that say something, joined by ", " (a screen reader pauses there): an empty part and
@@ -19,6 +20,11 @@ namespace kelvo::SpokenText {
 /// `title` before what is said under it, as the interface language writes a label before its
 /// value: "Cash: $1,200", "Trésorerie : …", "现金：…"; the title alone when nothing is said.
 [[nodiscard]] QString titled(const QString& title, const QString& said);
+
+/// `text` as the accessibility tree gives it: without the marks that only steer the direction
+/// of drawn text (the isolates around a name or a figure, the direction marks), which a screen
+/// reader does not say and a braille display would show.
+[[nodiscard]] QString plain(QString text);
 
 /// `items` read one after another (a chart's columns, its notes), parted as the interface
 /// language parts a list of sentences: "Jan: $1; Feb: $2", in Chinese with "；", in French

@@ -91,6 +91,16 @@ bool allVoid(const std::vector<TransactionsList::Entry>& entries) noexcept {
     return true;
 }
 
+QString voidedNotice(const std::string& periodName, const QString& term) {
+    // A search takes no heed of the period: naming it would tell of dates the list was not
+    // drawn from.
+    if (!term.isEmpty())
+        return tr("Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.",
+                  term);
+    return tr("%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.",
+              QString::fromStdString(periodName));
+}
+
 WeekHeader weekHeader(const TransactionsList::Week& week, bool journals, const AccountIndex& accounts,
                       const CurrencyCode& reporting) {
     return weekHeader(week, journals, sums(week.entries, journals, accounts), reporting);

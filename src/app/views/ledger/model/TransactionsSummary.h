@@ -58,6 +58,11 @@ struct WeekHeader {
 /// Whether every one of `entries` is void (false for none).
 [[nodiscard]] bool allVoid(const std::vector<TransactionsList::Entry>& entries) noexcept;
 
+/// The notice over a list of voided entries alone. It names what the list was drawn from: the
+/// period `periodName`, or while searching (`term` not empty) the search, which looks through
+/// every date whatever the period.
+[[nodiscard]] QString voidedNotice(const std::string& periodName, const QString& term);
+
 } // namespace TransactionsSummary
 
 } // namespace kelvo

@@ -28,6 +28,19 @@ const std::vector<Group>& groups() {
     return made;
 }
 
+const std::vector<Group>& appsOwnGroups() {
+    using S = SettingsSection;
+    static const std::vector<Group> made{
+        {textKey("App"), {S::language, S::privacy, S::notifications, S::appearance, S::help, S::about}},
+    };
+    return made;
+}
+
+bool isTheAppsOwn(SettingsSection section) {
+    const std::vector<SettingsSection>& own = appsOwnGroups().front().sections;
+    return std::find(own.begin(), own.end(), section) != own.end();
+}
+
 const char* title(SettingsSection section) noexcept {
     using S = SettingsSection;
     switch (section) {

@@ -31,6 +31,12 @@ struct Group {
 
 /// The three groups: "Workspace" (8 sections), "Data & AI" (3) and "App" (4).
 [[nodiscard]] const std::vector<Group>& groups();
+/// The app's own sections, those that keep this computer's preferences and no books' settings,
+/// in one group "App": Language & region, Privacy & security, Notifications, Appearance, Help
+/// and About. They are what the settings show while no books are open.
+[[nodiscard]] const std::vector<Group>& appsOwnGroups();
+/// Whether `section` is one of the app's own (`appsOwnGroups`).
+[[nodiscard]] bool isTheAppsOwn(SettingsSection section);
 /// The section's title, an English key ("Business", "Invoice design", ...).
 [[nodiscard]] const char* title(SettingsSection section) noexcept;
 /// The section's symbol name.

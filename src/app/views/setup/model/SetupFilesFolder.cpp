@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "app/l10n/Tr.h"
-#include "core/mcp/AgentWorkspaces.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/FileLock.h"
 
@@ -86,7 +86,7 @@ bool copyRegular(const fs::path& from, const fs::path& destination, const fs::pa
 fs::path folder(const std::optional<fs::path>& booksFile, const fs::path& documents, const std::string& booksName) {
     const fs::path parent = booksFile ? booksFile->parent_path() : documents;
     const QString named = kelvo::tr("%@ Setup files", QString::fromStdString(booksName));
-    std::string safe = AgentWorkspaces::safeFileName(named.toStdString(), 0);
+    std::string safe = WorkspaceFile::safeName(named.toStdString(), 0);
     if (safe == "." || safe == "..") safe = "Setup files";
     return parent / safe;
 }

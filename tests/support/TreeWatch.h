@@ -1,0 +1,137 @@
+#pragma once
+
+// What a screen reader keeps of a window's accessibility tree, and what it is told of changes
+// to it. A screen reader reads an element's name, description and the element it stands in
+// once, and reads them again only when the window tells it they changed: a name changed
+// without a word keeps the old name in its ears, a control moved under another element without
+// a word (the desktop's bridge passes on no move) stays under the old one, where its place no
+// longer lies.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "support/AccessibleTree.h"
+#include "support/FocusNews.h"
+
+namespace kelvo::test {
+
+/// Listens, while it lives, to what the window tells assistive technologies of names and
+/// descriptions, and keeps what it read of the elements `reread` walks. One at a time; the
+/// handler it found is called on and put back when it goes.
+class TreeWatch {
+public:
+    TreeWatch() {
+        current() = this;
+        previous_ = QAccessible::installUpdateHandler(&TreeWatch::update);
+        listenAsAScreenReader(true);
+    }
+    ~TreeWatch() {
+        listenAsAScreenReader(false);
+        QAccessible::installUpdateHandler(previous_);
+        current() = nullptr;
+    }
+    TreeWatch(const TreeWatch&) = delete;
+    TreeWatch& operator=(const TreeWatch&) = delete;
+
+    /// What a screen reader that read the shown elements of `root` before holds wrong of them
+    /// now: a name or a description that changed untold, a control that moved untold under
+    /// another element. Each with where it stands and the words after `examplesMark`. Then the
+    /// elements are read anew.
+    std::set<std::string> reread(QWidget* root) {
+        std::set<std::string> found;
+        const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {
+            if (!face || !face->isValid() || depth > 64 || face->state().invisible) return;
+            const QAccessible::Id id = QAccessible::uniqueId(face);
+            Kept now{face->text(QAccessible::Name), face->text(QAccessible::Description), face->object(),
+                     holderOf(face)};
+            const auto was = kept_.find(id);
+            // The same element: its id stands for the same widget, or for a painted one still there.
+            if (was != kept_.end() && was->second.object == now.object && (now.object || !was->second.object)) {
+                const Kept& before = was->second;
+                const std::string where = accessibleTree::place(face);
+                const auto untold = [&](const char* what, const QString& old, const QString& said) {
+                    found.insert(std::string("says another ") + what + " than it told a screen reader: " + where +
+                                 examplesMark + "\"" + said.toStdString() + "\", heard \"" + old.toStdString() + "\"");
+                };
+                if (before.name != now.name && !toldNames_.contains(id)) untold("name", before.name, now.name);
+                if (before.description != now.description && !toldDescriptions_.contains(id))
+                    untold("description", before.description, now.description);
+                if (before.holder && now.holder && before.holder != now.holder && accessibleTree::isStop(face))
+                    found.insert("stands under another element than a screen reader was told: " + where + examplesMark +
+                                 "under " + before.holder->metaObject()->className() + " '" +
+                                 before.holder->objectName().toStdString() + "' before");
+            }
+            kept_[id] = now;
+            for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), depth + 1);
+        };
+        walk(QAccessible::queryAccessibleInterface(root), 0);
+        toldNames_.clear();
+        toldDescriptions_.clear();
+        return found;
+    }
+
+    /// The focus told, since the last call, at a place other than the one its element stands in
+    /// once the turn that moved the keys is done (a field scrolled into sight after its focus
+    /// was told): a magnifier and a screen reader's highlight go where the field no longer is.
+    /// Each with where it stands and the two places after `examplesMark`.
+    std::set<std::string> takeMisplacedFocus() { return std::exchange(misplaced_, {}); }
+
+private:
+    struct Kept {
+        QString name;
+        QString description;
+        QPointer<QObject> object;
+        QPointer<QObject> holder;
+    };
+    // The nearest element above `face` that is an object of its own (a painted row's widget).
+    static QObject* holderOf(QAccessibleInterface* face) {
+        for (QAccessibleInterface* up = face->parent(); up; up = up->parent())
+            if (up->object()) return up->object();
+        return nullptr;
+    }
+    static TreeWatch*& current() {
+        static TreeWatch* watching = nullptr;
+        return watching;
+    }
+    // Where the element told focused stands as it is told, and once the turn is done.
+    static void followFocus(QAccessibleInterface* face) {
+        const QAccessible::Id id = QAccessible::uniqueId(face);
+        const QRect told = face->rect();
+        QTimer::singleShot(0, qApp, [id, told] {
+            TreeWatch* watch = current();
+            QAccessibleInterface* now = watch ? QAccessible::accessibleInterface(id) : nullptr;
+            if (!now || !now->isValid() || !now->state().focused || now->state().invisible) return;
+            if (const QRect settled = now->rect(); settled != told)
+                watch->misplaced_.insert("was told focused at another place than it stands: " +
+                                         accessibleTree::place(now) + examplesMark + "told " + accessibleTree::box(told) + ", stands " +
+                                         accessibleTree::box(settled));
+        });
+    }
+    static void update(QAccessibleEvent* event) {
+        TreeWatch* watch = current();
+        if (watch && event->type() == QAccessible::Focus)
+            if (QAccessibleInterface* face = event->accessibleInterface(); face && face->isValid()) followFocus(face);
+        if (watch && (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged))
+            if (QAccessibleInterface* face = event->accessibleInterface())
+                (event->type() == QAccessible::NameChanged ? watch->toldNames_ : watch->toldDescriptions_)
+                    .insert(QAccessible::uniqueId(face));
+        if (watch && watch->previous_) watch->previous_(event);
+    }
+    QAccessible::UpdateHandler previous_ = nullptr;
+    std::map<QAccessible::Id, Kept> kept_;
+    std::set<QAccessible::Id> toldNames_;
+    std::set<QAccessible::Id> toldDescriptions_;
+    std::set<std::string> misplaced_;
+};
+
+} // namespace kelvo::test
