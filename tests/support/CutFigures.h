@@ -49,8 +49,8 @@ public:
     void updateState(const QPaintEngineState& state) override {
         const DirtyFlags dirty = state.state();
         if (dirty & DirtyTransform) transform_ = state.transform();
-        if (dirty & DirtyClipRegion) clipBy(transform_.mapRect(QRectF(state.clipRegion().boundingRect())),
-                                            state.clipOperation());
+        if (dirty & DirtyClipRegion)
+            clipBy(transform_.mapRect(QRectF(state.clipRegion().boundingRect())), state.clipOperation());
         if (dirty & DirtyClipPath) clipBy(transform_.map(state.clipPath()).boundingRect(), state.clipOperation());
         if (dirty & DirtyClipEnabled) clipOn_ = state.isClipEnabled();
     }
@@ -132,8 +132,9 @@ inline std::vector<std::string> cutFiguresIn(QWidget* root) {
                 continue;
             }
             if (!holdsFigure(run.text) || run.ink.isEmpty()) continue;
-            if (run.clip && (run.ink.left() < run.clip->left() - slack || run.ink.right() > run.clip->right() + slack ||
-                             run.ink.top() < run.clip->top() - slack || run.ink.bottom() > run.clip->bottom() + slack)) {
+            if (run.clip &&
+                (run.ink.left() < run.clip->left() - slack || run.ink.right() > run.clip->right() + slack ||
+                 run.ink.top() < run.clip->top() - slack || run.ink.bottom() > run.clip->bottom() + slack)) {
                 report("clipped: its ink " + std::to_string(run.ink.left()) + ".." + std::to_string(run.ink.right()) +
                        " × " + std::to_string(run.ink.top()) + ".." + std::to_string(run.ink.bottom()) + ", its clip " +
                        std::to_string(run.clip->left()) + ".." + std::to_string(run.clip->right()) + " × " +

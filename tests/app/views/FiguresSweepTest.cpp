@@ -68,7 +68,8 @@ void expectNoneCut(DemoWindow& w, const std::string& where, const QString& shots
 void expectNoneCutToTheEnd(DemoWindow& w, const std::string& where, const QString& shots) {
     std::vector<QScrollBar*> scrolled;
     for (QAbstractScrollArea* area : w.page()->findChildren<QAbstractScrollArea*>())
-        if (area->isVisible() && area->verticalScrollBar()->maximum() > 0) scrolled.push_back(area->verticalScrollBar());
+        if (area->isVisible() && area->verticalScrollBar()->maximum() > 0)
+            scrolled.push_back(area->verticalScrollBar());
     if (scrolled.empty()) return;
     for (QScrollBar* bar : scrolled) bar->setValue(bar->maximum());
     letEventsRun();
@@ -114,9 +115,9 @@ TEST(FiguresSweepTest, EveryScreenShowsEveryFigureWholeInEveryWindow) {
     };
     // The records whose panels show the large amounts, as the palette finds them.
     const std::vector<QString> records{
-        QString::fromStdString(large.invoice.number),  QString::fromStdString(large.bill.number),
-        QString::fromStdString(large.customer.name),   QString::fromStdString(large.supplier.name),
-        QString::fromStdString(large.bank.name),       QString::fromStdString(large.books.holdings.front().name),
+        QString::fromStdString(large.invoice.number),   QString::fromStdString(large.bill.number),
+        QString::fromStdString(large.customer.name),    QString::fromStdString(large.supplier.name),
+        QString::fromStdString(large.bank.name),        QString::fromStdString(large.books.holdings.front().name),
         QString::fromStdString(hugeEntry(large.books)),
     };
     for (const auto& c : cases) {

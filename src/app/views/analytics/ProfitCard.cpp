@@ -194,9 +194,9 @@ QWidget* figure(const ProfitChart::Figure& figure) {
     auto* title = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, figure.title, block);
     title->keepLeading();
     layout->addWidget(title);
-    layout->addWidget(new FittedLabel(figure.value,
-                                      figure.mono ? Theme::amount(16, QFont::Medium) : Theme::system(16, QFont::DemiBold),
-                                      figure.role, block));
+    layout->addWidget(new FittedLabel(
+        figure.value, figure.mono ? Theme::amount(16, QFont::Medium) : Theme::system(16, QFont::DemiBold), figure.role,
+        block));
     return block;
 }
 

@@ -75,8 +75,9 @@ BankingStrip::Columns BankingStrip::columns(int width) const {
     // The total takes at most two fifths of the strip (drawn smaller beyond), so the currencies
     // keep their room beside it.
     const double label = BankingPaint::width(Theme::uiSmall(), kelvo::tr("Total cash"));
-    c.totalWidth = std::max({label, std::min(BankingPaint::width(totalFont(), strip_.total), (width - 2 * BankingPaint::pageInset) * 0.4),
-                             notConvertedWidth});
+    c.totalWidth = std::max(
+        {label, std::min(BankingPaint::width(totalFont(), strip_.total), (width - 2 * BankingPaint::pageInset) * 0.4),
+         notConvertedWidth});
     double totalHeight = labelHeight + 4 + 28 + (strip_.notConverted ? 4 + 16 : 0);
     double exchangeHeight = 0;
     if (strip_.showsExchange) {

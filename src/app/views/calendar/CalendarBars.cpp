@@ -43,8 +43,9 @@ int drawFigure(QPainter& painter, const QRect& whole, int x, int y, int h, const
          color(ColorRole::textTertiary), direction);
     const QString shown = value.value_or(CalendarText::noAmount);
     const int valueWidth = std::min(CalendarPaint::width(figureFont(), shown), std::max(0, room - labelWidth - 6));
-    CalendarPaint::text(painter, whole, QRect(x + labelWidth + 6, y, valueWidth, h), Qt::AlignLeading | Qt::AlignVCenter,
-         shown, figureFont(), color(value ? role : ColorRole::textTertiary), direction);
+    CalendarPaint::text(painter, whole, QRect(x + labelWidth + 6, y, valueWidth, h),
+                        Qt::AlignLeading | Qt::AlignVCenter, shown, figureFont(),
+                        color(value ? role : ColorRole::textTertiary), direction);
     return labelWidth + 6 + valueWidth;
 }
 
@@ -235,7 +236,8 @@ void CalendarSummaryBar::paintEvent(QPaintEvent*) {
         int x = sidePadding + headWidth + 16;
         const int y = headTop + headlineHeight() - figureHeight - 3;
         const int room = (width() - sidePadding - x - 16) / 2;
-        x += drawFigure(painter, whole, x, y, figureHeight, in, bar_.moneyIn, ColorRole::positive, direction, room) + 16;
+        x +=
+            drawFigure(painter, whole, x, y, figureHeight, in, bar_.moneyIn, ColorRole::positive, direction, room) + 16;
         drawFigure(painter, whole, x, y, figureHeight, out, bar_.moneyOut, ColorRole::negative, direction, room);
     } else {
         const int left = sidePadding + headWidth + 32;
@@ -244,8 +246,8 @@ void CalendarSummaryBar::paintEvent(QPaintEvent*) {
         const int room = barWidth / 2 - 8;
         drawFigure(painter, whole, left, top, figureHeight, in, bar_.moneyIn, ColorRole::positive, direction, room);
         const int outWidth = std::min(figureWidth(out, bar_.moneyOut), room);
-        drawFigure(painter, whole, left + barWidth - outWidth, top, figureHeight, out, bar_.moneyOut, ColorRole::negative,
-                   direction, room);
+        drawFigure(painter, whole, left + barWidth - outWidth, top, figureHeight, out, bar_.moneyOut,
+                   ColorRole::negative, direction, room);
         const double first = CalendarSummary::inWidth(bar_.share, barWidth);
         const QRectF inBar(left, top + figureHeight + 8, first, 5);
         const QRectF outBar(left + first + 2, top + figureHeight + 8, std::max(0.0, barWidth - first - 2), 5);

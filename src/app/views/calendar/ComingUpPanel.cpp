@@ -87,7 +87,8 @@ protected:
         std::vector<QString> figures;
         for (const std::optional<QString>* shown : {&header_.outflow, &header_.inflow})
             if (*shown) figures.push_back(**shown);
-        const QFont amount = Painting::sharing(Theme::amount(11), figures, 6 * 2 + CalendarPaint::width(Theme::system(11), QStringLiteral("·")),
+        const QFont amount = Painting::sharing(Theme::amount(11), figures,
+                                               6 * 2 + CalendarPaint::width(Theme::system(11), QStringLiteral("·")),
                                                line.width() * 2 / 3.0);
         int trailing = line.right() + 1;
         const auto figure = [&](const QString& shown, const QFont& font, ColorRole role) {

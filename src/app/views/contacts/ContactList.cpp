@@ -60,9 +60,9 @@ public:
         if (!view_->rowView) return;
         // The balances are drawn smaller, whole, where their column is too narrow for them.
         const double amount = view_->amountColumn();
-        ContactRowPainter::paint(*painter, option.rect, view_->rowView(model.row(item)), view_->hovered() == index.row(),
-                                 amount, view_->amounts().font(ContactRowPainter::amountFont(), amount), option.direction,
-                                 ratio);
+        ContactRowPainter::paint(
+            *painter, option.rect, view_->rowView(model.row(item)), view_->hovered() == index.row(), amount,
+            view_->amounts().font(ContactRowPainter::amountFont(), amount), option.direction, ratio);
     }
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
         if (view_->listModel().item(index.row()).header) return QSize(0, static_cast<int>(GroupHeaderModel::height));

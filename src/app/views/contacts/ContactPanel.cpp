@@ -64,8 +64,8 @@ protected:
         painter.setFont(Painting::fitting(full, {value_}, inner.width()));
         painter.setPen(Theme::color(ColorRole::textPrimary));
         const QRect valueBox(inner.left(), titleBox.bottom() + 4, inner.width(), QFontMetrics(full).height());
-        Painting::drawText(painter, QStyle::visualRect(direction, rect(), valueBox), Qt::AlignLeading | Qt::AlignVCenter,
-                           value_);
+        Painting::drawText(painter, QStyle::visualRect(direction, rect(), valueBox),
+                           Qt::AlignLeading | Qt::AlignVCenter, value_);
     }
 
 private:

@@ -160,14 +160,15 @@ void PaymentRows::paintEvent(QPaintEvent* event) {
         painter.setFont(title.font);
         painter.setPen(Theme::color(ColorRole::textPrimary));
         if (money.sub.isEmpty()) {
-            painter.drawText(visual(QRect(textLeft, top, textWidth, height)), int(Qt::AlignVCenter | leading), title.text);
+            painter.drawText(visual(QRect(textLeft, top, textWidth, height)), int(Qt::AlignVCenter | leading),
+                             title.text);
             continue;
         }
         const QFontMetrics subMetrics(subFont);
         const int block = titleMetrics.height() + 1 + subMetrics.height();
         const int first = top + (height - block) / 2;
-        painter.drawText(visual(QRect(textLeft, first, textWidth, titleMetrics.height())), int(Qt::AlignVCenter | leading),
-                         title.text);
+        painter.drawText(visual(QRect(textLeft, first, textWidth, titleMetrics.height())),
+                         int(Qt::AlignVCenter | leading), title.text);
         const Painting::FittedLine sub = Painting::keepingFigures(subFont, money.sub, textWidth);
         painter.setFont(sub.font);
         painter.setPen(Theme::color(ColorRole::textTertiary));

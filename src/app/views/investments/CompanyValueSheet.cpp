@@ -125,7 +125,8 @@ protected:
                            QFontMetrics(titleFont).elidedText(title_, Qt::ElideRight, static_cast<int>(titleWidth)));
         const double detailStart = 34 + titleWidth + 16;
         const double detailWidth = width() - 12 - detailStart;
-        const Painting::FittedLine detail = Painting::keepingFigures(Theme::uiSmall(), detail_, std::max(0.0, detailWidth));
+        const Painting::FittedLine detail =
+            Painting::keepingFigures(Theme::uiSmall(), detail_, std::max(0.0, detailWidth));
         painter.setFont(detail.font);
         painter.setPen(Theme::color(ColorRole::textTertiary));
         Painting::drawText(painter, fromLeading(detailStart, detailWidth), Qt::AlignTrailing | Qt::AlignVCenter,

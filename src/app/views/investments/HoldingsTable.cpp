@@ -218,7 +218,8 @@ private:
                      const QFont& font, const QColor& color, const QString& value, int align, bool wraps = false) {
         if (value.isEmpty() || r.width() <= 0) return;
         // One line never cuts an amount: it is drawn smaller where its words cannot give way.
-        const Painting::FittedLine line = wraps ? Painting::FittedLine{font, value} : Painting::keepingFigures(font, value, r.width());
+        const Painting::FittedLine line =
+            wraps ? Painting::FittedLine{font, value} : Painting::keepingFigures(font, value, r.width());
         painter.setFont(line.font);
         painter.setPen(color);
         Painting::drawText(painter, QRectF(mirrored(r, whole, direction)),

@@ -77,8 +77,9 @@ ValueVsCostChart::ValueVsCostChart(std::vector<ValueCostPoint> points, CurrencyC
     const auto [lo, hi] = ValueVsCost::yDomain(points_);
     axisWidth_ = leastAxisWidth;
     for (const double value : ticks(lo, hi))
-        axisWidth_ = std::max(axisWidth_, 6 + Painting::textWidth(Theme::system(10),
-                                                                  InvestmentTexts::compact(Decimal::fromDouble(value), reporting_)));
+        axisWidth_ = std::max(
+            axisWidth_, 6 + Painting::textWidth(Theme::system(10),
+                                                InvestmentTexts::compact(Decimal::fromDouble(value), reporting_)));
     Painting::followTheme(this);
 }
 

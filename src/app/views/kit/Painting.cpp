@@ -221,9 +221,7 @@ Widest Widest::of(const QFont& font, const std::vector<QString>& texts) {
     return most;
 }
 
-QFont Widest::font(const QFont& font, double room) const {
-    return width <= room ? font : fitting(font, {text}, room);
-}
+QFont Widest::font(const QFont& font, double room) const { return width <= room ? font : fitting(font, {text}, room); }
 
 bool holdsAmount(const QString& text) {
     // Digits with a mark of their groups or decimals between them ("1,234", "12.5"), or a digit

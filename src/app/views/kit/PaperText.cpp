@@ -90,7 +90,8 @@ double draw(QPainter& painter, const QRectF& box, const QString& text, const QTe
     // A figure wider than the box sets the whole text smaller, as `lay` does, rather than break.
     double figure = 0;
     const QFontMetricsF metrics(painter.font(), painter.device());
-    for (const QString& word : Painting::amountWords(source)) figure = std::max(figure, metrics.horizontalAdvance(word));
+    for (const QString& word : Painting::amountWords(source))
+        figure = std::max(figure, metrics.horizontalAdvance(word));
     const double scale = figure > box.width() && figure > 0 ? std::max(box.width(), 1.0) / figure : 1;
     layout.beginLayout();
     double height = 0;

@@ -30,7 +30,8 @@ namespace kelvo::TextBlock {
 [[nodiscard]] int height(const QFont& font, qsizetype count);
 
 /// Draws `lines` from the top of `box` down, each aligned by `alignment` (leading or centred)
-/// in `box`; a line wider than `box` in a smaller size of `font`, whole. `box` is logical (left to right) inside `whole`, mirrored in right-to-left.
+/// in `box`; a line wider than `box` in a smaller size of `font`, whole. `box` is logical (left to right) inside
+/// `whole`, mirrored in right-to-left.
 void draw(QPainter& painter, const QRect& box, const QRect& whole, Qt::LayoutDirection direction,
           const QStringList& lines, const QFont& font, ColorRole role, Qt::Alignment alignment);
 

@@ -66,7 +66,8 @@ int StatsStrip::figureWidth(const LedgerFigures::StatFigure& figure, const QFont
 
 bool StatsStrip::fitsOneRow(int width) const {
     int total = 0;
-    for (std::size_t i = 0; i < props_.figures.size(); ++i) total += figureWidth(props_.figures[i], valueFont()) + (i ? 32 : 0);
+    for (std::size_t i = 0; i < props_.figures.size(); ++i)
+        total += figureWidth(props_.figures[i], valueFont()) + (i ? 32 : 0);
     return total <= width - 2 * stripInset;
 }
 

@@ -246,7 +246,8 @@ void CashChartCard::paintEvent(QPaintEvent*) {
             amounts.push_back(figure.amount);
             fixed += (figure.legend ? 7 + 6 : 0) + Painting::textWidth(Theme::uiSmall(), figure.label) + 6 + 28;
         }
-        const QFont amountFont = Painting::sharing(Theme::amount(16, QFont::DemiBold), amounts, fixed, width() - 2 * inset);
+        const QFont amountFont =
+            Painting::sharing(Theme::amount(16, QFont::DemiBold), amounts, fixed, width() - 2 * inset);
         for (const CashChartModel::HeaderFigure& figure : chart_.figures) {
             if (figure.legend) {
                 painter.setPen(Qt::NoPen);

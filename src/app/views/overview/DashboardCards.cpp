@@ -26,7 +26,8 @@ void paintText(QPainter& painter, const QWidget* widget, const QRectF& rect, con
     const Painting::FittedLine line = Painting::keepingFigures(font, value, rect.width());
     painter.setFont(line.font);
     painter.setPen(Theme::color(role));
-    Painting::drawText(painter, CardPaint::visual(widget, QRectF(widget->rect()), rect), align | Qt::AlignVCenter, line.text);
+    Painting::drawText(painter, CardPaint::visual(widget, QRectF(widget->rect()), rect), align | Qt::AlignVCenter,
+                       line.text);
 }
 
 void chevron(QPainter& painter, const QWidget* widget, double right, double centreY) {
@@ -157,10 +158,10 @@ protected:
 
         const double detailTop = barTop + 12 + 8;
         const QSizeF chip = CardPaint::chipSize(row_.chip, inner / 2);
-        CardPaint::chip(painter, this,
-                        CardPaint::visual(this, bounds, QRectF(QPointF(16 + inner - chip.width(), detailTop), chip))
-                            .topLeft(),
-                        row_.chip, inner / 2);
+        CardPaint::chip(
+            painter, this,
+            CardPaint::visual(this, bounds, QRectF(QPointF(16 + inner - chip.width(), detailTop), chip)).topLeft(),
+            row_.chip, inner / 2);
         const double factsRoom = inner - chip.width() - 8;
         const Painting::FittedLine facts = Painting::keepingFigures(Theme::system(11), row_.facts, factsRoom);
         paintText(painter, this, QRectF(16, detailTop, factsRoom, 20), facts.font, ColorRole::textTertiary, facts.text);
@@ -335,7 +336,8 @@ MonthProfitCard::MonthProfitCard(QWidget* parent) : StackCard(parent) {
 
 void MonthProfitCard::setCard(const MonthProfitModel::Card& card) {
     card_ = card;
-    amounts_ = Painting::Widest::of(Theme::amount(13, QFont::DemiBold), {card_.revenue.amount, card_.cost.amount, card_.net});
+    amounts_ =
+        Painting::Widest::of(Theme::amount(13, QFont::DemiBold), {card_.revenue.amount, card_.cost.amount, card_.net});
     header_->setProps(card_.title, std::nullopt, kelvo::tr("Analytics"), [this] {
         if (onOpen) onOpen();
     });
@@ -402,15 +404,17 @@ void MonthProfitCard::paintEvent(QPaintEvent* event) {
     const QFont netFont = Painting::fitting(Theme::amount(13, QFont::DemiBold), {card_.net}, column);
     const auto line = [&](const MonthProfitModel::Line& figure) {
         const double amountLeft = 16 + inner - column;
-        paintText(painter, this, QRectF(amountLeft, y, column, 40), Painting::fitting(Theme::amount(12), {figure.amount}, column),
-                  figure.color, figure.amount, Qt::AlignTrailing);
+        paintText(painter, this, QRectF(amountLeft, y, column, 40),
+                  Painting::fitting(Theme::amount(12), {figure.amount}, column), figure.color, figure.amount,
+                  Qt::AlignTrailing);
         double chipLeft = amountLeft;
         if (figure.chip) {
             // The chip keeps the label a little room and is drawn smaller rather than over it.
             const double room = std::max(0.0, amountLeft - 8 - 16 - 60);
             const QSizeF size = CardPaint::chipSize(*figure.chip, room);
             chipLeft = amountLeft - 8 - size.width();
-            CardPaint::chip(painter, this, CardPaint::visual(this, bounds, QRectF(QPointF(chipLeft, y + 10), size)).topLeft(),
+            CardPaint::chip(painter, this,
+                            CardPaint::visual(this, bounds, QRectF(QPointF(chipLeft, y + 10), size)).topLeft(),
                             *figure.chip, room);
         }
         paintText(painter, this, QRectF(16, y, chipLeft - 4 - 16, 40), Theme::ui(), ColorRole::textSecondary, figure.label);
@@ -419,12 +423,13 @@ void MonthProfitCard::paintEvent(QPaintEvent* event) {
     line(card_.revenue);
     line(card_.cost);
     painter.fillRect(CardPaint::visual(this, bounds, QRectF(16, y, inner, 1)), Theme::color(ColorRole::border));
-    paintText(painter, this, QRectF(16 + inner - column, y, column, 42), netFont, card_.netColor, card_.net, Qt::AlignTrailing);
+    paintText(painter, this, QRectF(16 + inner - column, y, column, 42), netFont, card_.netColor, card_.net,
+              Qt::AlignTrailing);
     double labelRoom = inner - column - 8;
     if (!card_.margin.isEmpty()) {
         const double marginWidth = Painting::textWidth(Theme::uiSmall(), card_.margin);
         paintText(painter, this, QRectF(16 + inner - column - 8 - marginWidth, y, marginWidth, 42), Theme::uiSmall(),
-             ColorRole::textTertiary, card_.margin);
+                  ColorRole::textTertiary, card_.margin);
         labelRoom -= marginWidth + 8;
     }
     paintText(painter, this, QRectF(16, y, labelRoom, 42), Theme::uiMedium(), ColorRole::textPrimary, kelvo::tr("Net income"));

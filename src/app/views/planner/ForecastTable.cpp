@@ -21,9 +21,11 @@ constexpr double tableSide = 12;
 constexpr double tableHeaderHeight = 30;
 constexpr double tableMonthWidth = 64;
 constexpr double tableTotalsWidth = 84;
-// The room between a figure and the cell before it, and the labels' least room.
+// The room between a figure and the cell before it; the least room of the labels with their
+// source chips, and the least of it where the columns at their own widths leave less.
 constexpr double tableFigureGap = 8;
-constexpr double tableLabelLeast = 120;
+constexpr double tableLabelLeast = 220;
+constexpr double tableLabelLeastNarrow = 120;
 
 QFont tableFigureFont(bool bold) { return Theme::amount(12, bold ? QFont::DemiBold : QFont::Normal); }
 
@@ -113,7 +115,8 @@ void ForecastTable::rebuild() {
     for (const ForecastTableModel::Line& line : table_.shown) {
         for (const std::size_t month : table_.months)
             if (month < line.values.size())
-                months.push_back(ForecastTableModel::cell(line, line.values[month], table_.unit, books_->reporting()).text);
+                months.push_back(
+                    ForecastTableModel::cell(line, line.values[month], table_.unit, books_->reporting()).text);
         if (line.total)
             totals.push_back(ForecastTableModel::cell(line, ForecastTableModel::total(line, table_.months), table_.unit,
                                                       books_->reporting())
@@ -143,7 +146,12 @@ void ForecastTable::fitColumns() {
     const double totalNeed = std::max(tableTotalsWidth, totals_.width + tableFigureGap);
     std::vector<double> needs(table_.months.size(), monthNeed);
     needs.push_back(totalNeed);
-    const FigureColumns fit = FigureColumns::fit(width() - 2 * tableSide, needs, 0, tableLabelLeast);
+    // Wider figures take from the labels down to their least room, never below what the columns'
+    // own widths leave them.
+    const double room = width() - 2 * tableSide;
+    const double base = tableMonthWidth * static_cast<double>(table_.months.size()) + tableTotalsWidth;
+    const double least = std::clamp(room - base, tableLabelLeastNarrow, tableLabelLeast);
+    const FigureColumns fit = FigureColumns::fit(room, needs, 0, least);
     monthWidth_ = fit.widths.size() > 1 ? fit.widths.front() : monthNeed;
     totalWidth_ = fit.widths.back();
     figureScale_ = fit.scale;
@@ -157,7 +165,9 @@ QFont ForecastTable::monthFont(bool bold) const {
     return months_.font(tableFigureFont(bold), monthWidth_ - tableFigureGap * figureScale_);
 }
 
-QFont ForecastTable::totalFont() const { return totals_.font(tableFigureFont(true), totalWidth_ - tableFigureGap * figureScale_); }
+QFont ForecastTable::totalFont() const {
+    return totals_.font(tableFigureFont(true), totalWidth_ - tableFigureGap * figureScale_);
+}
 
 double ForecastTable::labelRoom(const ForecastTableModel::Line& line) const {
     const bool bold = line.style != ForecastTableModel::Style::line;
@@ -284,10 +294,11 @@ void ForecastTable::paintEvent(QPaintEvent*) {
                    table_.unitTitle, Theme::uiMedium(), ColorRole::textPrimary);
     const QFont headFont = Theme::amount(11);
     for (std::size_t i = 0; i < table_.monthLabels.size(); ++i)
-        RowPaint::line(painter, m.at(cellsLeft + monthWidth_ * static_cast<double>(i), 0, monthWidth_, tableHeaderHeight),
+        RowPaint::line(painter,
+                       m.at(cellsLeft + monthWidth_ * static_cast<double>(i), 0, monthWidth_, tableHeaderHeight),
                        table_.monthLabels[i], headFont, ColorRole::textTertiary, Qt::AlignTrailing);
-    RowPaint::line(painter, m.at(width() - tableSide - totalWidth_, 0, totalWidth_, tableHeaderHeight), table_.totalsHeading,
-                   headFont, ColorRole::textTertiary, Qt::AlignTrailing);
+    RowPaint::line(painter, m.at(width() - tableSide - totalWidth_, 0, totalWidth_, tableHeaderHeight),
+                   table_.totalsHeading, headFont, ColorRole::textTertiary, Qt::AlignTrailing);
     Painting::hairline(painter, QRectF(0, 0, width(), tableHeaderHeight), Painting::LineEdge::bottom, ColorRole::border,
                        direction);
 
@@ -332,14 +343,14 @@ void ForecastTable::paintEvent(QPaintEvent*) {
             const std::size_t month = table_.months[i];
             if (month >= line.values.size()) continue;
             const ForecastTableModel::Cell cell = ForecastTableModel::cell(line, line.values[month], table_.unit, currency);
-            RowPaint::line(painter, m.at(cellsLeft + monthWidth_ * static_cast<double>(i), top, monthWidth_, h), cell.text,
-                           cellFont, cell.color, Qt::AlignTrailing);
+            RowPaint::line(painter, m.at(cellsLeft + monthWidth_ * static_cast<double>(i), top, monthWidth_, h),
+                           cell.text, cellFont, cell.color, Qt::AlignTrailing);
         }
         if (line.total) {
             const ForecastTableModel::Cell cell =
                 ForecastTableModel::cell(line, ForecastTableModel::total(line, table_.months), table_.unit, currency);
-            RowPaint::line(painter, m.at(width() - tableSide - totalWidth_, top, totalWidth_, h), cell.text, totalFont(),
-                           cell.color, Qt::AlignTrailing);
+            RowPaint::line(painter, m.at(width() - tableSide - totalWidth_, top, totalWidth_, h), cell.text,
+                           totalFont(), cell.color, Qt::AlignTrailing);
         }
         if (r + 1 < table_.shown.size())
             Painting::hairline(painter, rowRect, Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);

@@ -90,7 +90,8 @@ protected:
         return CardPaint::visual(this, QRectF(rect()), QRectF((w + 12) * static_cast<double>(index), 0, w, height()));
     }
     [[nodiscard]] static bool stacks(const ScenarioModel::Tile& tile, double width) {
-        return CardPaint::chipSize(tile.chip, width - 32).width() + 8 + RowPaint::width(Theme::system(11), tile.context) >
+        return CardPaint::chipSize(tile.chip, width - 32).width() + 8 +
+                   RowPaint::width(Theme::system(11), tile.context) >
                width - 32;
     }
     void restack() {

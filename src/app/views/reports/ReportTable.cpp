@@ -244,8 +244,9 @@ public:
             const Painting::FittedLine shown = Painting::keepingFigures(small, *row->second, width);
             painter->setFont(shown.font);
             painter->setPen(Theme::color(ColorRole::textSecondary));
-            Painting::drawText(*painter, reportPlaced(secondLine, look.leading, width, secondLine.top(), secondLine.height(), rtl),
-                               align, shown.text);
+            Painting::drawText(
+                *painter, reportPlaced(secondLine, look.leading, width, secondLine.top(), secondLine.height(), rtl),
+                align, shown.text);
             if (row->secondLate) {
                 const Badge::Props props{QString(), ColorRole::warning, ColorRole::warningSubtle, {}};
                 const double badge = Badge::widthFor(props, *row->secondLate);

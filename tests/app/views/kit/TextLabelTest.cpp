@@ -12,11 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
-#include "support/CutFigures.h"
-#include "support/PaintedText.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "support/CutFigures.h"
+#include "support/PaintedText.h"
 
 namespace kelvo {
 namespace {
@@ -234,7 +234,8 @@ TEST(TextLabelTest, AFigureInAWrappedTextStaysWholeOnOneLine) {
     } cases[] = {
         {"SALES 8.625% on 12,345,678,901,234,938,260,490.48", {"8.625%", "12,345,678,901,234,938,260,490.48"}, 180},
         {"Der Kontoauszug liegt 12.345.678.901.234.567.890.123,45\u00A0€ unter dem, was Sie abgehakt haben.",
-         {"12.345.678.901.234.567.890.123,45\u00A0€"}, 220},
+         {"12.345.678.901.234.567.890.123,45\u00A0€"},
+         220},
         {"Received $1,234,567.89 of $9,876,543.21 on Dec 3", {"$1,234,567.89", "$9,876,543.21"}, 150},
     };
     const QFont font = Theme::system(13);
@@ -255,14 +256,16 @@ TEST(TextLabelTest, AFigureInAWrappedTextStaysWholeOnOneLine) {
         QString lines;
         for (const QString& run : runs) lines += run + u'|';
         for (const char* figure : c.figures)
-            EXPECT_TRUE(std::ranges::any_of(runs, [&](const QString& run) { return run.contains(QString::fromUtf8(figure)); }))
+            EXPECT_TRUE(
+                std::ranges::any_of(runs, [&](const QString& run) { return run.contains(QString::fromUtf8(figure)); }))
                 << figure << " is broken in the label's lines " << lines.toStdString();
         EXPECT_TRUE(test::cutFiguresIn(label).empty());
         EXPECT_LE(label->heightForWidth(label->width()), label->height());
         // The lines a row paints itself.
         const QStringList broken = TextBlock::lines(font, text, c.width);
         for (const char* figure : c.figures)
-            EXPECT_TRUE(std::ranges::any_of(broken, [&](const QString& line) { return line.contains(QString::fromUtf8(figure)); }))
+            EXPECT_TRUE(std::ranges::any_of(
+                broken, [&](const QString& line) { return line.contains(QString::fromUtf8(figure)); }))
                 << figure << " is broken in the lines " << broken.join(u'|').toStdString();
     }
 }

@@ -113,8 +113,8 @@ void expectWhole(const std::filesystem::path& path, const std::vector<QString>& 
                 const QString joined = lines[at] + lines[at + 1];
                 for (qsizetype found = joined.indexOf(amount); found >= 0; found = joined.indexOf(amount, found + 1))
                     EXPECT_FALSE(found < lines[at].size() && found + amount.size() > lines[at].size())
-                        << word.toStdString() << " is broken over the lines \"" << lines[at].toStdString() << "\" and \""
-                        << lines[at + 1].toStdString() << "\"";
+                        << word.toStdString() << " is broken over the lines \"" << lines[at].toStdString()
+                        << "\" and \"" << lines[at + 1].toStdString() << "\"";
             }
         }
     }

@@ -10,9 +10,9 @@
 #include "app/views/reports/ReportBody.h"
 #include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/ReportTable.h"
+#include "support/CutFigures.h"
 #include "support/DemoWindow.h"
 #include "support/LargeFigureBooks.h"
-#include "support/CutFigures.h"
 #include "support/ScopedLanguage.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -89,9 +89,9 @@ TEST(FiguresOnScreenTest, TheReportScreensShowEveryFigureWholeInEveryWindow) {
             }
 
             // As painted: the table, its result line and the key figures above it.
-            for (QWidget* part : {static_cast<QWidget*>(table->viewport()),
-                                  static_cast<QWidget*>(body->findChild<ReportResultLine*>()),
-                                  static_cast<QWidget*>(body->findChild<KeyFiguresStrip*>())}) {
+            for (QWidget* part :
+                 {static_cast<QWidget*>(table->viewport()), static_cast<QWidget*>(body->findChild<ReportResultLine*>()),
+                  static_cast<QWidget*>(body->findChild<KeyFiguresStrip*>())}) {
                 ASSERT_TRUE(part);
                 for (const std::string& cut : test::cutFiguresIn(part)) ADD_FAILURE() << cut;
             }

@@ -330,8 +330,8 @@ void StatCard::paintEvent(QPaintEvent*) {
     const Painting::FittedLine context = Painting::keepingFigures(Theme::system(11), props_.context, blockWidth);
     painter.setFont(context.font);
     painter.setPen(Theme::color(ColorRole::textTertiary));
-    Painting::drawText(painter, vis(QRectF(left, contextTop, blockWidth, contextHeight())), Qt::AlignLeading | Qt::AlignVCenter,
-                       context.text);
+    Painting::drawText(painter, vis(QRectF(left, contextTop, blockWidth, contextHeight())),
+                       Qt::AlignLeading | Qt::AlignVCenter, context.text);
 }
 
 } // namespace kelvo
