@@ -30,13 +30,15 @@ QFont pillFont() { return Theme::system(11.5, QFont::Medium); }
 QString pillText(const AttentionItem& item) { return trKit(item.action); }
 int pillWidth(const QString& text) { return Painting::textWidth(pillFont(), text) + 20; }
 
-// One line of text in `area` (logical), elided at its end, in the painter's direction.
+// One line of text in `area` (logical), in the painter's direction: the words after its last
+// figure cut short where it does not fit, its figures drawn smaller rather than cut.
 void textLine(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction,
               const QString& text, const QFont& font, ColorRole role) {
-    painter.setFont(font);
+    const Painting::FittedLine line = Painting::keepingFigures(font, text, std::max(0, area.width()));
+    painter.setFont(line.font);
     painter.setPen(Theme::color(role));
     Painting::drawText(painter, QStyle::visualRect(direction, whole, area), Qt::AlignLeading | Qt::AlignVCenter,
-                       QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, area.width())));
+                       line.text);
 }
 
 // The question and its two buttons. Return confirms; Escape reaches the overlay layer, which
@@ -147,8 +149,10 @@ void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, int 
     right -= (item.amount ? std::max(slot, slotWidth(item)) : slotWidth(item)) + gap;
 
     if (item.amount) {
-        const QFont font = Theme::amount(12);
-        const int width = Painting::textWidth(font, *item.amount);
+        // The amount takes its width, up to two thirds of the row's room, drawn smaller beyond.
+        const int room = (right - left + 1) * 2 / 3;
+        const QFont font = Painting::fitting(Theme::amount(12), {*item.amount}, room);
+        const int width = std::min(room, Painting::textWidth(font, *item.amount));
         textLine(painter, QRect(right - width + 1, rect.top(), width, rect.height()), rect, direction, *item.amount,
                  font, amountRole(item));
         right -= width + 8;

@@ -283,10 +283,10 @@ public:
         const auto text = [&](const QRect& logical, const QString& shown, QFont font, ColorRole role, bool struck,
                               Qt::Alignment align = Qt::AlignLeading) {
             font.setStrikeOut(struck);
-            painter->setFont(font);
+            const Painting::FittedLine line = Painting::keepingFigures(font, shown, std::max(0, logical.width()));
+            painter->setFont(line.font);
             painter->setPen(Theme::color(role));
-            Painting::drawText(*painter, visual(logical), static_cast<int>(align | Qt::AlignVCenter),
-                               QFontMetrics(font).elidedText(shown, Qt::ElideRight, std::max(0, logical.width())));
+            Painting::drawText(*painter, visual(logical), static_cast<int>(align | Qt::AlignVCenter), line.text);
         };
         text(place.date, row.date, Theme::uiSmall(), ColorRole::textSecondary, false);
         text(place.number, row.number, Theme::amount(10.5), ColorRole::textTertiary, row.voided);

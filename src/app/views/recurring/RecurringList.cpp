@@ -82,10 +82,10 @@ private:
         const QRect inner = whole.adjusted(inset, 0, -inset, 0);
         const auto place = [&](QRect r) { return mirrored(r, whole, direction); };
         const auto text = [&](const QRect& r, const QFont& font, ColorRole role, const QString& value, int align) {
-            painter.setFont(font);
+            const Painting::FittedLine shown = Painting::keepingFigures(font, value, r.width());
+            painter.setFont(shown.font);
             painter.setPen(Theme::color(role));
-            const QString shown = QFontMetrics(font).elidedText(value, Qt::ElideRight, r.width());
-            Painting::drawText(painter, QRectF(place(r)), align | Qt::AlignVCenter, shown);
+            Painting::drawText(painter, QRectF(place(r)), align | Qt::AlignVCenter, shown.text);
         };
         const int mid = whole.top() + whole.height() / 2;
 

@@ -236,12 +236,13 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
                 const KeyFigure::Second& second = *tile.second;
                 const QRectF under(inner.left(), y, inner.width(), smallHeight);
                 switch (second.kind) {
-                case KeyFigure::Second::Kind::note:
-                    painter.setFont(small);
+                case KeyFigure::Second::Kind::note: {
+                    const Painting::FittedLine note = Painting::keepingFigures(small, second.text, under.width());
+                    painter.setFont(note.font);
                     painter.setPen(Theme::color(ColorRole::textTertiary));
-                    Painting::drawText(painter, under, leading,
-                                       QFontMetricsF(small).elidedText(second.text, Qt::ElideRight, under.width()));
+                    Painting::drawText(painter, under, leading, note.text);
                     break;
+                }
                 case KeyFigure::Second::Kind::check: {
                     const ColorRole role = second.passed ? ColorRole::positive : ColorRole::warning;
                     const QPixmap icon = Icons::pixmap(second.passed ? QStringLiteral("checkmark")
