@@ -45,12 +45,14 @@ public:
     std::vector<QString> texts;
 };
 
-// A device of the widget's size that hands its painter the text engine.
-class TextDevice : public QPaintDevice {
+// A device of the widget's size, at its resolution, that hands its painter an engine of type
+// `Engine`, which keeps what is drawn.
+template <typename Engine>
+class EngineDevice : public QPaintDevice {
 public:
-    explicit TextDevice(QSize size, const QWidget* like) : size_(size), like_(like) {}
+    explicit EngineDevice(QSize size, const QWidget* like) : size_(size), like_(like) {}
     [[nodiscard]] QPaintEngine* paintEngine() const override { return &engine_; }
-    [[nodiscard]] std::vector<QString> texts() const { return engine_.texts; }
+    [[nodiscard]] const Engine& engine() const { return engine_; }
 
 protected:
     [[nodiscard]] int metric(PaintDeviceMetric metric) const override {
@@ -74,7 +76,14 @@ protected:
 private:
     QSize size_;
     const QWidget* like_;
-    mutable TextEngine engine_;
+    mutable Engine engine_;
+};
+
+// The device of `textsPaintedBy`: it keeps the texts drawn on it.
+class TextDevice : public EngineDevice<TextEngine> {
+public:
+    using EngineDevice::EngineDevice;
+    [[nodiscard]] std::vector<QString> texts() const { return engine().texts; }
 };
 
 } // namespace paintedText

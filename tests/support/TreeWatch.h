@@ -9,7 +9,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -34,8 +36,10 @@ public:
         current() = this;
         previous_ = QAccessible::installUpdateHandler(&TreeWatch::update);
         listenAsAScreenReader(true);
+        qApp->installEventFilter(&input_);
     }
     ~TreeWatch() {
+        qApp->removeEventFilter(&input_);
         listenAsAScreenReader(false);
         QAccessible::installUpdateHandler(previous_);
         current() = nullptr;
@@ -82,11 +86,37 @@ public:
 
     /// The focus told, since the last call, at a place other than the one its element stands in
     /// once the turn that moved the keys is done (a field scrolled into sight after its focus
-    /// was told): a magnifier and a screen reader's highlight go where the field no longer is.
-    /// Each with where it stands and the two places after `examplesMark`.
-    std::set<std::string> takeMisplacedFocus() { return std::exchange(misplaced_, {}); }
+    /// was told), or once what the move built settled, before the user's next key or click or
+    /// this call (a popover's content placed, a page laid out anew, a control resized, turns
+    /// after): a magnifier and a screen reader's highlight go where the field no longer is. What
+    /// the user's next input, or the program, changes after is not the move's. Each with where it
+    /// stands and the two places after `examplesMark`.
+    std::set<std::string> takeMisplacedFocus() {
+        lookAtLastTold();
+        return std::exchange(misplaced_, {});
+    }
+
+    /// How many name changes the window told since the last call, of any element: each makes a
+    /// screen reader read the element again.
+    std::size_t takeNamesTold() { return std::exchange(namesTold_, 0); }
 
 private:
+    // The user's next key or click ends what the last focus told answers for.
+    class Input : public QObject {
+    public:
+        explicit Input(TreeWatch& watch) : watch_(watch) {}
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            const QEvent::Type type = event->type();
+            if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
+                watch_.lookAtLastTold();
+            return false;
+        }
+
+    private:
+        TreeWatch& watch_;
+    };
     struct Kept {
         QString name;
         QString description;
@@ -103,24 +133,35 @@ private:
         static TreeWatch* watching = nullptr;
         return watching;
     }
-    // Where the element told focused stands as it is told, and once the turn is done.
+    // Notes element `id`, told focused at `told`, when it still has the keys and stands elsewhere.
+    void lookAt(QAccessible::Id id, const QRect& told) {
+        QAccessibleInterface* now = QAccessible::accessibleInterface(id);
+        if (!now || !now->isValid() || !now->state().focused || now->state().invisible) return;
+        if (const QRect settled = now->rect(); settled != told)
+            misplaced_.insert("was told focused at another place than it stands: " + accessibleTree::place(now) +
+                              examplesMark + "told " + accessibleTree::box(told) + ", stands " +
+                              accessibleTree::box(settled));
+    }
+    void lookAtLastTold() {
+        if (lastTold_) lookAt(lastTold_, lastPlace_);
+        lastTold_ = 0;
+    }
+    // Where the element told focused stands as it is told, once the turn is done, and before the
+    // next input (`lookAtLastTold`).
     static void followFocus(QAccessibleInterface* face) {
         const QAccessible::Id id = QAccessible::uniqueId(face);
         const QRect told = face->rect();
+        current()->lastTold_ = id;
+        current()->lastPlace_ = told;
         QTimer::singleShot(0, qApp, [id, told] {
-            TreeWatch* watch = current();
-            QAccessibleInterface* now = watch ? QAccessible::accessibleInterface(id) : nullptr;
-            if (!now || !now->isValid() || !now->state().focused || now->state().invisible) return;
-            if (const QRect settled = now->rect(); settled != told)
-                watch->misplaced_.insert("was told focused at another place than it stands: " +
-                                         accessibleTree::place(now) + examplesMark + "told " + accessibleTree::box(told) + ", stands " +
-                                         accessibleTree::box(settled));
+            if (TreeWatch* watch = current()) watch->lookAt(id, told);
         });
     }
     static void update(QAccessibleEvent* event) {
         TreeWatch* watch = current();
         if (watch && event->type() == QAccessible::Focus)
             if (QAccessibleInterface* face = event->accessibleInterface(); face && face->isValid()) followFocus(face);
+        if (watch && event->type() == QAccessible::NameChanged) ++watch->namesTold_;
         if (watch && (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged))
             if (QAccessibleInterface* face = event->accessibleInterface())
                 (event->type() == QAccessible::NameChanged ? watch->toldNames_ : watch->toldDescriptions_)
@@ -132,6 +173,10 @@ private:
     std::set<QAccessible::Id> toldNames_;
     std::set<QAccessible::Id> toldDescriptions_;
     std::set<std::string> misplaced_;
+    std::size_t namesTold_ = 0;
+    QAccessible::Id lastTold_ = 0; // the element told focused last, while it answers for its place
+    QRect lastPlace_;
+    Input input_{*this};
 };
 
 } // namespace kelvo::test

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
 
@@ -47,6 +48,7 @@
 #include "support/PaintedText.h"
 #include "support/ScopedLanguage.h"
 #include "support/TestWindow.h"
+#include "support/TreeWatch.h"
 
 namespace kelvo::access_rows_test {
 namespace {
@@ -328,6 +330,45 @@ TEST(AccessRowsTest, AnEntrysFactsAndLinesAreNamedAndItsLinesWorkedByKeys) {
         EXPECT_EQ(focusedName(), named[2]);
         pressKey(w.window.get(), Qt::Key_Return);
         EXPECT_EQ(w.store->screen(), Screen::generalLedger) << "Return did not open the line's account";
+    }
+}
+
+// A list redrawn with nothing changed tells a screen reader nothing: its group headers (a week,
+// an account, a kind of repeating payment, a statement's period) and its rows keep their names,
+// and no name change is told of any element, which would have a screen reader say it again. Each
+// list painted whole, scrolled a page on and back, at both sizes.
+TEST(AccessRowsTest, AListRedrawnUnchangedTellsNoNameChange) {
+    const struct {
+        Screen screen;
+        const char* list;
+    } lists[] = {{Screen::transactions, "transactionRows"},
+                 {Screen::generalLedger, "ledgerRows"},
+                 {Screen::recurring, "recurringRows"},
+                 {Screen::reconciliation, "statementList"}};
+    for (const WindowSize& size : windowSizes) {
+        DemoWindow w(size.size);
+        for (const auto& [screen, name] : lists) {
+            SCOPED_TRACE(std::string(size.name) + " " + name);
+            w.store->setScreen(screen);
+            letEventsRun();
+            auto* list = w.page()->findChild<QAbstractItemView*>(QString::fromLatin1(name));
+            ASSERT_TRUE(list && list->isVisible()) << "the list is not shown";
+            ASSERT_GT(list->model()->rowCount(), 1);
+            // Read once as a screen reader reads the window, then redrawn.
+            TreeWatch heard;
+            (void)heard.reread(w.window.get());
+            (void)heard.takeNamesTold();
+            list->viewport()->repaint();
+            QScrollBar* bar = list->verticalScrollBar();
+            const int top = bar->value();
+            bar->setValue(top + bar->pageStep());
+            list->viewport()->repaint();
+            bar->setValue(top);
+            list->viewport()->repaint();
+            letEventsRun();
+            EXPECT_EQ(heard.takeNamesTold(), 0U) << "a redraw told names again";
+            EXPECT_EQ(heard.reread(w.window.get()), std::set<std::string>{});
+        }
     }
 }
 

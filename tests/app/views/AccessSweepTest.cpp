@@ -112,6 +112,8 @@ struct Findings {
         for (const std::string& line : directionMarkedElements(w.window.get())) add(where, line);
         for (const std::string& line : stopsOutsideTheirParent(w.window.get())) add(where, line);
         for (const std::string& line : heard.reread(w.window.get())) add(where, line);
+        // The keys' moves since the last look were told at the places their controls are drawn.
+        for (const std::string& line : heard.takeMisplacedFocus()) add(where, line);
         std::vector<QWidget*> roots;
         if (QWidget* sheet = w.layer().sheet()) roots.push_back(sheet);
         for (PopoverSurface* popover : w.layer().popovers()) roots.push_back(popover);
@@ -133,6 +135,11 @@ struct Findings {
         for (QWidget* scope : scopes)
             if (scope && scope->isVisible())
                 for (const std::string& line : repeatedWithoutTheirRow(scope)) add(where, line);
+    }
+    /// What the keys' last move told holds until the program changes the window (a screen or a
+    /// panel shown, the sidebar folding for the chat): the places told are looked at first.
+    void beforeTheProgramActs(const std::string& where) {
+        for (const std::string& line : heard.takeMisplacedFocus()) add("before " + where, line);
     }
     [[nodiscard]] bool empty() const { return faults.empty(); }
     [[nodiscard]] std::string text() const {
@@ -261,8 +268,15 @@ void lookAtOverlay(Window& w, Findings& findings, const std::string& where) {
             findings.add(where, "popover: " + failed);
     }
     findings.look(w, where);
-    if (!sheet) return;
-    (void)findings.heard.takeMisplacedFocus();
+    // Each stop Tab reaches in a popover of several was told at the place it is drawn.
+    if (!sheet) {
+        if (w.layer().popovers().empty()) return;
+        PopoverSurface* popover = w.layer().popovers().back();
+        if (tabStopsOf(popover).size() < 2) return;
+        for (const std::string& fault : tabRoundIn(w.window.get(), popover)) findings.add(where, "popover: " + fault);
+        for (const std::string& fault : findings.heard.takeMisplacedFocus()) findings.add(where + " › Tab", fault);
+        return;
+    }
     for (const std::string& fault : tabRoundIn(w.window.get(), sheet)) findings.add(where, fault);
     // Each stop Tab reached was told at the place it is drawn, the form scrolled to it first.
     for (const std::string& fault : findings.heard.takeMisplacedFocus()) findings.add(where + " › Tab", fault);
@@ -281,6 +295,8 @@ void lookAtOverlay(Window& w, Findings& findings, const std::string& where) {
         }
         const std::string failed = pickedByKeys(w, field);
         if (!failed.empty()) findings.add(where, "date " + name + ": " + failed);
+        // Its calendar, opened and closed by keys, told each stop where it is drawn.
+        for (const std::string& fault : findings.heard.takeMisplacedFocus()) findings.add(where + " › calendar", fault);
         if (!w.layer().sheet()) return;
     }
     for (const QPointer<ADropdown>& menu : shown<ADropdown>(sheet)) {
@@ -291,6 +307,7 @@ void lookAtOverlay(Window& w, Findings& findings, const std::string& where) {
         if (!failed.empty()) findings.add(where, "menu " + name + ": " + failed);
         w.layer().dismissPopovers();
         letEventsRun();
+        for (const std::string& fault : findings.heard.takeMisplacedFocus()) findings.add(where + " › menu", fault);
     }
     if (w.layer().sheet() == sheet) askEachDestructiveButton(w, findings, sheet, where);
 }
@@ -340,6 +357,7 @@ void openEachHeaderControl(Window& w, Findings& findings, const std::string& whe
         const std::string failed = menuByKeys(w, menu);
         if (!failed.empty()) findings.add(where, "menu " + name + ": " + failed);
         w.escape();
+        for (const std::string& fault : findings.heard.takeMisplacedFocus()) findings.add(where + " › menu", fault);
     }
 }
 
@@ -490,6 +508,7 @@ std::vector<std::pair<std::string, EditorSheet>> editorSheets(const Workspace& b
 // by the words it shows (its title, its detail said as its description), and the language list
 // opened by Space, its rows named, and closed by Escape with the keys back on the field.
 void lookAtWelcome(Window& w, Findings& findings, const std::string& where) {
+    findings.beforeTheProgramActs(where);
     w.store->setWelcomeOpen(true);
     letEventsRun();
     QWidget* welcome = w.window->root()->welcome();
@@ -534,6 +553,7 @@ void lookAtWelcome(Window& w, Findings& findings, const std::string& where) {
         }
     }
     w.escape();
+    findings.beforeTheProgramActs(where);
     w.store->setWelcomeOpen(false);
     letEventsRun();
 }
@@ -559,6 +579,7 @@ void sweepScreens(Window& w, Findings& findings, const std::string& at, std::siz
     for (const auto& screen : enumCases(Screen{})) {
         if (screen.value == Screen::settings) continue;
         if (index++ < from || index > to) continue;
+        findings.beforeTheProgramActs(at + std::string(screen.name));
         w.store->setScreen(screen.value);
         letEventsRun();
         const std::string where = at + std::string(screen.name);
@@ -568,6 +589,7 @@ void sweepScreens(Window& w, Findings& findings, const std::string& at, std::siz
         walkTabs(w, findings, where);
         // The income tax's panel, opened from a card no list holds.
         if (screen.value == Screen::taxes) {
+            findings.beforeTheProgramActs(where);
             w.store->setState(
                 TaxesPageModel::withTab(w.store->state<TaxesState>(), std::string(TaxesPageModel::summaryTab)));
             w.store->editState<TaxesState>(
@@ -581,6 +603,7 @@ void sweepScreens(Window& w, Findings& findings, const std::string& at, std::siz
 // What the window opens around the screens, each opened with a click, looked at and closed
 // with Escape: the bell's list of what needs the user, help, the workspace menu and the search.
 void sweepShell(Window& w, Findings& findings, const std::string& at) {
+    findings.beforeTheProgramActs(at + "window");
     w.store->setScreen(Screen::overview);
     letEventsRun();
     for (const char* name : {"attentionBell", "help", "workspaceButton", "search"}) {
@@ -609,6 +632,7 @@ void sweepShell(Window& w, Findings& findings, const std::string& at) {
 // reply's buttons told apart by their message; then the menu of models its chip opens.
 void lookAtChat(Window& w, Findings& findings, const std::string& at) {
     const std::string where = at + "chat";
+    findings.beforeTheProgramActs(where);
     w.store->setChatOpen(true);
     letEventsRun();
     auto* panel = w.window->findChild<ChatPanel*>();
@@ -631,6 +655,7 @@ void lookAtChat(Window& w, Findings& findings, const std::string& at) {
             findings.add(where, "the model chip opened no menu");
         w.escape();
     }
+    findings.beforeTheProgramActs(where);
     panel->environment().chat.setMessages({});
     w.store->setChatOpen(false);
     letEventsRun();
@@ -641,9 +666,10 @@ void sweepSettings(Window& w, Findings& findings, const std::string& at) {
     sweepShell(w, findings, at);
     lookAtChat(w, findings, at);
     for (const auto& section : enumCases(SettingsSection{})) {
+        const std::string where = at + "settings " + std::string(section.name);
+        findings.beforeTheProgramActs(where);
         w.store->openSettings(section.value);
         letEventsRun();
-        const std::string where = at + "settings " + std::string(section.name);
         findings.look(w, where);
         openEachHeaderControl(w, findings, where);
     }
@@ -707,6 +733,7 @@ void sweepSheets(Window& w, Findings& findings, const std::string& at, std::size
     std::vector<std::pair<std::string, EditorSheet>> sheets = editorSheets(w.store->workspace(), w.store->today());
     for (std::size_t index = from; index < std::min(to, sheets.size()); ++index) {
         auto& [name, sheet] = sheets[index];
+        findings.beforeTheProgramActs(at + "sheet " + name);
         w.store->setSheet(sheet);
         letEventsRun();
         const std::string where = at + "sheet " + name;

@@ -33,6 +33,7 @@
 #include "support/OnScreen.h"
 #include "support/ScopedLanguage.h"
 #include "support/TestWindow.h"
+#include "support/TreeWatch.h"
 #include "support/UserInput.h"
 
 namespace kelvo::tab_round_test {
@@ -195,6 +196,8 @@ std::set<std::string> roundFaults(const Reading& reading, const Places& places, 
     const ScopedLanguage language(reading.rightToLeft ? AppLanguage::ar : AppLanguage::en);
     DemoWindow w(reading.size.size);
     std::set<std::string> faults;
+    // Each stop is told to a screen reader and a magnifier at the place it is drawn.
+    TreeWatch heard;
     for (const auto& place : places) {
         if (!open(*w.store, place.value)) continue;
         letEventsRun();
@@ -204,6 +207,9 @@ std::set<std::string> roundFaults(const Reading& reading, const Places& places, 
         for (const std::string& fault : orderFaults(w, round)) faults.insert(std::string(place.name) + ": " + fault);
         for (const std::string& fault : backFaults(w, round)) faults.insert(std::string(place.name) + ": " + fault);
         w.escape();
+        // Before the next place is opened, which moves what is left of this one.
+        for (const std::string& fault : heard.takeMisplacedFocus())
+            faults.insert(std::string(place.name) + ": " + fault);
     }
     return faults;
 }
@@ -274,6 +280,8 @@ TEST(TabBothWaysTest, TabAndShiftTabGoRoundTheWindowThroughTheSameStops) {
     for (const WindowSize& size : windowSizes) {
         DemoWindow w(size.size);
         std::set<std::string> faults;
+        // Each stop round the window is told at the place it is drawn.
+        TreeWatch heard;
         const auto walk = [&](const std::string& name) {
             letEventsRun();
             for (int press = 0; press < 4 && !w.pageArea()->isAncestorOf(QApplication::focusWidget()); ++press)
@@ -284,6 +292,8 @@ TEST(TabBothWaysTest, TabAndShiftTabGoRoundTheWindowThroughTheSameStops) {
             letEventsRun();
             const std::vector<QPointer<QWidget>> back = windowRound(w, true);
             w.escape();
+            // Before the next screen is shown, which moves what is left of this one.
+            for (const std::string& fault : heard.takeMisplacedFocus()) faults.insert(name + ": " + fault);
             std::vector<QPointer<QWidget>> expected{forth.empty() ? QPointer<QWidget>() : forth.front()};
             expected.insert(expected.end(), forth.rbegin(), forth.rend() - (forth.empty() ? 0 : 1));
             for (std::size_t i = 0; i < std::max(expected.size(), back.size()); ++i) {

@@ -211,22 +211,28 @@ void LinkRow::paintEvent(QPaintEvent*) {
 }
 
 ChipLabel::ChipLabel(CardChip chip, QWidget* parent) : QWidget(parent), chip_(std::move(chip)) {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setAccessibleName(chip_.text);
     Painting::followTheme(this);
 }
 
 QSize ChipLabel::sizeHint() const { return CardPaint::chipSize(chip_).toSize() + QSize(1, 0); }
 
-void ChipLabel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QSizeF size = CardPaint::chipSize(chip_);
-    const QRectF box = CardPaint::visual(this, QRectF(rect()), QRectF(QPointF(0, (height() - size.height()) / 2), size));
-    CardPaint::chip(painter, this, box.topLeft(), chip_);
+QSize ChipLabel::minimumSizeHint() const {
+    const QSize whole = sizeHint();
+    return {std::min(whole.width(), 48), whole.height()};
 }
 
-FittedLabel::FittedLabel(QString text, QFont font, ColorRole role, double minScale, QWidget* parent)
-    : QWidget(parent), text_(std::move(text)), font_(std::move(font)), role_(role), minScale_(minScale) {
+void ChipLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const double room = width() - 1;
+    const QSizeF size = CardPaint::chipSize(chip_, room);
+    const QRectF box = CardPaint::visual(this, QRectF(rect()), QRectF(QPointF(0, (height() - size.height()) / 2), size));
+    CardPaint::chip(painter, this, box.topLeft(), chip_, room);
+}
+
+FittedLabel::FittedLabel(QString text, QFont font, ColorRole role, QWidget* parent)
+    : QWidget(parent), text_(std::move(text)), font_(std::move(font)), role_(role) {
     setAccessibleName(text_);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Painting::followTheme(this);
@@ -240,16 +246,9 @@ QSize FittedLabel::minimumSizeHint() const { return {24, sizeHint().height()}; }
 
 void FittedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QFont font = font_;
-    const double full = Painting::textWidth(font_, text_);
-    if (full > width() && full > 0) {
-        const double scale = std::max(minScale_, width() / full);
-        font.setPixelSize(std::max(1, static_cast<int>(std::floor(font_.pixelSize() * scale))));
-    }
-    painter.setFont(font);
+    painter.setFont(Painting::fitting(font_, {text_}, width()));
     painter.setPen(Theme::color(role_));
-    const QString shown = QFontMetricsF(font).elidedText(text_, Qt::ElideRight, width());
-    Painting::drawText(painter, QRectF(rect()), Qt::AlignLeading | Qt::AlignVCenter, shown);
+    Painting::drawText(painter, QRectF(rect()), Qt::AlignLeading | Qt::AlignVCenter, text_);
 }
 
 Dot::Dot(ColorRole role, int side, QWidget* parent) : QWidget(parent), role_(role) { setFixedSize(side, side); }

@@ -120,7 +120,8 @@ class ChipLabel : public QWidget {
 public:
     explicit ChipLabel(CardChip chip, QWidget* parent = nullptr);
     [[nodiscard]] QSize sizeHint() const override;
-    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+    /// Narrower than its text where the line is short: its text is then drawn smaller, whole.
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -129,11 +130,11 @@ private:
     CardChip chip_;
 };
 
-/// One line of text that shrinks down to `minScale` of its font before it is cut at its end.
+/// A figure on one line, drawn smaller where its line is too narrow for it, never cut.
 class FittedLabel : public QWidget {
     Q_OBJECT
 public:
-    FittedLabel(QString text, QFont font, ColorRole role, double minScale, QWidget* parent = nullptr);
+    FittedLabel(QString text, QFont font, ColorRole role, QWidget* parent = nullptr);
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] const QString& text() const { return text_; }
@@ -145,7 +146,6 @@ private:
     QString text_;
     QFont font_;
     ColorRole role_;
-    double minScale_;
 };
 
 /// A filled circle of `side`, in a role's colour or a series colour.

@@ -57,7 +57,7 @@ InvestmentsCard::InvestmentsCard(const InvestmentsCardModel::Card& card, AppStor
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(4);
     lines->addWidget(caption(card.caption));
-    auto* value = new FittedLabel(card.value, Theme::amount(24, QFont::Medium), ColorRole::textPrimary, 0.7, block);
+    auto* value = new FittedLabel(card.value, Theme::amount(24, QFont::Medium), ColorRole::textPrimary, block);
     std::vector<QWidget*> valueLine{value};
     if (card.chip) valueLine.push_back(new ChipLabel(*card.chip));
     lines->addWidget(line(valueLine, 10));

@@ -57,8 +57,9 @@ private:
 // One period's bars, label and profit.
 class ProfitColumn : public QWidget {
 public:
-    ProfitColumn(ProfitChart::Column column, HoverIndex& hovered, int index)
-        : column_(std::move(column)), hovered_(hovered), index_(index) {
+    // `profits`: the widest profit of the chart's columns, at whose size all of them are drawn.
+    ProfitColumn(ProfitChart::Column column, Painting::Widest profits, HoverIndex& hovered, int index)
+        : column_(std::move(column)), profits_(std::move(profits)), hovered_(hovered), index_(index) {
         // The label and the short profit it draws under its bars.
         setAccessibleName(column_.label + QLatin1Char(' ') + column_.profit);
         setFixedHeight(static_cast<int>(columnHeight));
@@ -116,13 +117,15 @@ protected:
                                                              : ColorRole::textTertiary));
         painter.drawText(QRectF(0, y, width(), labelHeight), Qt::AlignCenter, column_.label);
         y += labelHeight + 6;
-        painter.setFont(column_.period.inBooks ? Theme::amount(10) : Theme::system(10));
+        // Every column's profit at one size, the widest fitting its column, whole.
+        painter.setFont(column_.period.inBooks ? profits_.font(Theme::amount(10), width()) : Theme::system(10));
         painter.setPen(Theme::color(column_.profitRole));
         painter.drawText(QRectF(0, y, width(), profitHeight), Qt::AlignCenter, column_.profit);
     }
 
 private:
     ProfitChart::Column column_;
+    Painting::Widest profits_;
     HoverIndex& hovered_;
     int index_;
 };
@@ -191,9 +194,9 @@ QWidget* figure(const ProfitChart::Figure& figure) {
     auto* title = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, figure.title, block);
     title->keepLeading();
     layout->addWidget(title);
-    layout->addWidget(new FittedLabel(figure.value,
-                                      figure.mono ? Theme::amount(16, QFont::Medium) : Theme::system(16, QFont::DemiBold),
-                                      figure.role, 0.7, block));
+    layout->addWidget(new FittedLabel(
+        figure.value, figure.mono ? Theme::amount(16, QFont::Medium) : Theme::system(16, QFont::DemiBold), figure.role,
+        block));
     return block;
 }
 
@@ -232,10 +235,14 @@ ProfitCard::ProfitCard(const ProfitChart::Card& card, const CurrencyCode&, Analy
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     const int count = static_cast<int>(card.columns.size());
+    std::vector<QString> profits;
+    for (const ProfitChart::Column& column : card.columns)
+        if (column.period.inBooks) profits.push_back(column.profit);
+    const Painting::Widest widest = Painting::Widest::of(Theme::amount(10), profits);
     std::vector<ChartTooltip> said;
     for (int i = 0; i < count; ++i) {
         const ProfitChart::Column& column = card.columns[static_cast<std::size_t>(i)];
-        auto* slot = new HoverSlot(*hovered_, new ProfitColumn(column, *hovered_, i), plot);
+        auto* slot = new HoverSlot(*hovered_, new ProfitColumn(column, widest, *hovered_, i), plot);
         std::function<void()> tap;
         if (column.period.inBooks) {
             const ProfitPeriod period = column.period;

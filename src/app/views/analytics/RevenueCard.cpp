@@ -213,7 +213,8 @@ RevenueCard::RevenueCard(const RevenueCardModel::Card& card, AppStore& store, QW
     boxTitle->keepLeading();
     boxLines->addWidget(boxTitle);
     if (card.hasRecurringRevenue) {
-        boxLines->addWidget(new FittedLabel(card.boxAmount, Theme::amount(14, QFont::Medium), ColorRole::textPrimary, 0.7, box));
+        boxLines->addWidget(
+            new FittedLabel(card.boxAmount, Theme::amount(14, QFont::Medium), ColorRole::textPrimary, box));
     }
     auto* note = TextLabel::made(Theme::system(11), ColorRole::textTertiary, card.boxNote, box, true);
     note->keepLeading(Qt::AlignTop);

@@ -25,7 +25,7 @@ WhatMovedCard::WhatMovedCard(const WhatMovedModel::Card& card, AnalyticsActions&
 
     auto* block = new CardColumn(4);
     block->add(caption(card.caption));
-    auto* figure = new FittedLabel(card.netIncome, Theme::amount(24, QFont::Medium), ColorRole::textPrimary, 0.7);
+    auto* figure = new FittedLabel(card.netIncome, Theme::amount(24, QFont::Medium), ColorRole::textPrimary);
     block->add(line({figure, new ChipLabel(card.chip)}, 10));
     content->addRow(block);
 

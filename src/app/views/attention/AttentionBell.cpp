@@ -40,7 +40,7 @@ AttentionBell::AttentionBell(AppStore& store, ViewContext& context, std::functio
 AttentionBell::~AttentionBell() {
     // A bell going with its screen takes its popover along; the store keeps it open, and the
     // next screen's bell opens it again.
-    closePopoverOf(popover_);
+    dropPopoverOf(popover_);
 }
 
 void AttentionBell::refresh() {

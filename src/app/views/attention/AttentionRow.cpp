@@ -32,6 +32,17 @@ QFont pillFont() { return Theme::system(11.5, QFont::Medium); }
 QString pillText(const AttentionItem& item) { return trKit(item.action); }
 int pillWidth(const QString& text) { return Painting::textWidth(pillFont(), text) + 20; }
 
+// One line of text in `area` (logical), in the painter's direction: the words after its last
+// figure cut short where it does not fit, its figures drawn smaller rather than cut.
+void textLine(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction,
+              const QString& text, const QFont& font, ColorRole role) {
+    const Painting::FittedLine line = Painting::keepingFigures(font, text, std::max(0, area.width()));
+    painter.setFont(line.font);
+    painter.setPen(Theme::color(role));
+    Painting::drawText(painter, QStyle::visualRect(direction, whole, area), Qt::AlignLeading | Qt::AlignVCenter,
+                       line.text);
+}
+
 // The question and its two buttons. Return confirms; Escape reaches the overlay layer, which
 // dismisses the popover.
 class ConfirmationCard : public QWidget {
@@ -105,13 +116,26 @@ namespace {
 // Where a row's texts begin after its symbol, as offsets from the row's leading edge.
 int textsStart() { return leadingPadding + qRound(Icons::pixelsForPoints(13)) + gap + 2; }
 
+// The amount's font and width where `room` lies between the texts' start and the trailing slot:
+// its width, up to two thirds of that room, drawn smaller beyond.
+struct AmountPlace {
+    QFont font;
+    int width = 0;
+};
+
+AmountPlace amountPlace(const AttentionItem& item, int room) {
+    const int most = room * 2 / 3;
+    const QFont font = Painting::fitting(Theme::amount(12), {*item.amount}, most);
+    return {font, std::min(most, Painting::textWidth(font, *item.amount))};
+}
+
 // The room left for the title and sub of `item` in a row `width` wide: after the symbol, before
 // the amount and the trailing slot. The list's widest slot lines the amounts up; a row without
 // one keeps only its own pill's room, so its texts are not cut short of room they have.
 int textRoom(const AttentionItem& item, int width, int slot) {
-    int trailing = trailingPadding + (item.amount ? std::max(slot, slotWidth(item)) : slotWidth(item)) + gap;
-    if (item.amount) trailing += Painting::textWidth(Theme::amount(12), *item.amount) + 8;
-    return std::max(1, width - textsStart() - trailing);
+    const int trailing = trailingPadding + (item.amount ? std::max(slot, slotWidth(item)) : slotWidth(item)) + gap;
+    const int room = width - textsStart() - trailing;
+    return std::max(1, item.amount ? room - amountPlace(item, room).width - 8 : room);
 }
 
 // A title or sub broken into the lines it takes at `room`, and the height they take: the first
@@ -187,12 +211,9 @@ void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, int 
     right -= (item.amount ? std::max(slot, slotWidth(item)) : slotWidth(item)) + gap;
 
     if (item.amount) {
-        const QFont font = Theme::amount(12);
-        const int width = Painting::textWidth(font, *item.amount);
-        painter.setFont(font);
-        painter.setPen(Theme::color(amountRole(item)));
-        Painting::drawText(painter, visual(QRect(right - width + 1, rect.top(), width, rect.height())),
-                           Qt::AlignLeading | Qt::AlignVCenter, *item.amount);
+        const AmountPlace placed = amountPlace(item, right - left + 1);
+        textLine(painter, QRect(right - placed.width + 1, rect.top(), placed.width, rect.height()), rect, direction,
+                 *item.amount, placed.font, amountRole(item));
     }
 
     // The title and sub wrap onto the lines they need, never cut: the row is as high as they are.
@@ -250,6 +271,11 @@ void closePopoverOf(PopoverSurface* popover) {
     if (auto* layer = qobject_cast<OverlayLayer*>(popover->parentWidget())) layer->closePopover(popover);
 }
 
+void dropPopoverOf(PopoverSurface* popover) {
+    if (!popover) return;
+    if (auto* layer = qobject_cast<OverlayLayer*>(popover->parentWidget())) layer->dropPopover(popover);
+}
+
 void runAttentionItem(const AttentionItem& item, const std::function<void()>& close) {
     const std::function<void()> perform = item.perform;
     const std::function<void()> after = close;
@@ -275,7 +301,7 @@ AttentionRow::AttentionRow(AttentionItem item, std::function<void()> close, QWid
 
 AttentionRow::~AttentionRow() {
     // The question goes with the row it belongs to, answering nothing.
-    closePopoverOf(confirmation_);
+    dropPopoverOf(confirmation_);
 }
 
 QSize AttentionRow::sizeHint() const { return QSize(attentionListWidth, heightForWidth(attentionListWidth)); }

@@ -92,6 +92,9 @@ private:
 /// Closes `popover` without a dismissal, through the layer that holds it (so a control being
 /// deleted never makes a layer); nothing for none.
 void closePopoverOf(PopoverSurface* popover);
+/// Takes `popover` away with the control it belongs to, which is being deleted: no dismissal,
+/// and the keys are not given back to the control while it goes; nothing for none.
+void dropPopoverOf(PopoverSurface* popover);
 
 /// Runs `item`'s action and then `close`, both copied first: the action may rebuild the screen
 /// that holds the row (and so delete it and its callbacks).

@@ -43,7 +43,7 @@ NeedsYouList::NeedsYouList(std::function<void()> close, QWidget* parent)
     setAccessibleName(trKit(needsYouTab));
 }
 
-NeedsYouList::~NeedsYouList() { closePopoverOf(confirmation_); }
+NeedsYouList::~NeedsYouList() { dropPopoverOf(confirmation_); }
 
 void NeedsYouList::setItems(std::vector<AttentionItem> items) {
     items_ = std::move(items);

@@ -72,13 +72,17 @@ BankingStrip::Columns BankingStrip::columns(int width) const {
     Columns c;
     const double notConvertedWidth =
         strip_.notConverted ? BankingPaint::width(smallAmount(), *strip_.notConverted) + 4 + setRate_->sizeHint().width() : 0;
-    c.totalWidth = std::max({BankingPaint::width(Theme::uiSmall(), kelvo::tr("Total cash")),
-                             BankingPaint::width(totalFont(), strip_.total), notConvertedWidth});
+    // The total takes at most two fifths of the strip (drawn smaller beyond), so the currencies
+    // keep their room beside it.
+    const double label = BankingPaint::width(Theme::uiSmall(), kelvo::tr("Total cash"));
+    c.totalWidth = std::max(
+        {label, std::min(BankingPaint::width(totalFont(), strip_.total), (width - 2 * BankingPaint::pageInset) * 0.4),
+         notConvertedWidth});
     double totalHeight = labelHeight + 4 + 28 + (strip_.notConverted ? 4 + 16 : 0);
     double exchangeHeight = 0;
     if (strip_.showsExchange) {
         c.exchangeWidth = std::max({BankingPaint::width(Theme::uiSmall(), strip_.exchangeTitle),
-                                    BankingPaint::width(exchangeFont(), strip_.exchangeAmount),
+                                    std::min(BankingPaint::width(exchangeFont(), strip_.exchangeAmount), width * 0.2),
                                     strip_.leftOut ? BankingPaint::width(Theme::uiSmall(), *strip_.leftOut) : 0.0});
         exchangeHeight = labelHeight + 4 + 18 + (strip_.leftOut ? 4 + 16 : 0);
     }
@@ -87,7 +91,9 @@ BankingStrip::Columns BankingStrip::columns(int width) const {
     c.byWidth = std::max(0.0, (strip_.showsExchange ? c.exchangeX - strip_.spacing : width - BankingPaint::pageInset) - c.byX);
     double byHeight = 0;
     if (strip_.showsByCurrency) {
-        const std::vector<std::pair<double, double>> sizes = legendSizes();
+        // A currency wider than the column takes a line of its own, its value drawn smaller.
+        std::vector<std::pair<double, double>> sizes = legendSizes();
+        for (auto& size : sizes) size.first = std::min(size.first, c.byWidth);
         c.legendLines = arrange(sizes, c.byWidth, 14);
         byHeight = labelHeight + 8 + 6 + 8 + arrangedSize(c.legendLines, c.byWidth, 4).second;
     }
@@ -164,8 +170,9 @@ void BankingStrip::paintEvent(QPaintEvent*) {
                 px += BankingPaint::width(smallAmount(), share) + 5;
                 if (legend.value && !legend.value->isEmpty()) {
                     const QString value = QStringLiteral("· ") + *legend.value;
-                    BankingPaint::line(painter, m.at(px, top, BankingPaint::width(smallAmount(), value) + 1, legendHeight),
-                                       value, smallAmount(), ColorRole::textTertiary);
+                    const double room = std::min(BankingPaint::width(smallAmount(), value) + 1, c.byX + c.byWidth - px);
+                    BankingPaint::line(painter, m.at(px, top, room, legendHeight), value, smallAmount(),
+                                       ColorRole::textTertiary);
                 }
                 lx += legendWidth(legend) + 14;
             }

@@ -34,15 +34,19 @@ int figureWidth(const QString& label, const std::optional<QString>& value) {
     return CalendarPaint::width(Theme::uiSmall(), label) + 6 + CalendarPaint::width(figureFont(), value.value_or(CalendarText::noAmount));
 }
 
-// One figure of the bar: the label, then 6 on the value ("—" in tertiary without one).
-void drawFigure(QPainter& painter, const QRect& whole, int x, int y, int h, const QString& label,
-                const std::optional<QString>& value, ColorRole role, Qt::LayoutDirection direction) {
+// One figure of the bar: the label, then 6 on the value ("—" in tertiary without one), within
+// `room` (the value drawn smaller where it would run past it). Gives the width it took.
+int drawFigure(QPainter& painter, const QRect& whole, int x, int y, int h, const QString& label,
+               const std::optional<QString>& value, ColorRole role, Qt::LayoutDirection direction, int room) {
     const int labelWidth = CalendarPaint::width(Theme::uiSmall(), label);
     CalendarPaint::text(painter, whole, QRect(x, y, labelWidth, h), Qt::AlignLeading | Qt::AlignVCenter, label, Theme::uiSmall(),
          color(ColorRole::textTertiary), direction);
     const QString shown = value.value_or(CalendarText::noAmount);
-    CalendarPaint::text(painter, whole, QRect(x + labelWidth + 6, y, CalendarPaint::width(figureFont(), shown), h), Qt::AlignLeading | Qt::AlignVCenter,
-         shown, figureFont(), color(value ? role : ColorRole::textTertiary), direction);
+    const int valueWidth = std::min(CalendarPaint::width(figureFont(), shown), std::max(0, room - labelWidth - 6));
+    CalendarPaint::text(painter, whole, QRect(x + labelWidth + 6, y, valueWidth, h),
+                        Qt::AlignLeading | Qt::AlignVCenter, shown, figureFont(),
+                        color(value ? role : ColorRole::textTertiary), direction);
+    return labelWidth + 6 + valueWidth;
 }
 
 // One pill of the summary bar; its look comes from the pill it shows.
@@ -211,7 +215,14 @@ void CalendarSummaryBar::paintEvent(QPaintEvent*) {
     const int lineHeight = QFontMetrics(headlineFont()).height();
     const int netHeight = QFontMetrics(netFont()).height();
     const int headTop = compact_ ? 12 : (height() - headlineHeight()) / 2;
-    const int headWidth = std::max(CalendarPaint::width(headlineFont(), bar_.headline), CalendarPaint::width(netFont(), bar_.net));
+    // The headline and the net take at most half the bar when compact, else what the bar and the
+    // pills beside it leave; a net too wide for that is drawn smaller.
+    int pills = 0;
+    for (const QAbstractButton* pill : pills_) pills += pill->sizeHint().width() + 8;
+    const int headRoom = compact_ ? (width() - 2 * sidePadding) / 2 : width() - 2 * sidePadding - 32 - 320 - 16 - pills;
+    const int headWidth = std::min(
+        std::max(CalendarPaint::width(headlineFont(), bar_.headline), CalendarPaint::width(netFont(), bar_.net)),
+        std::max(headRoom, CalendarPaint::width(headlineFont(), bar_.headline)));
     CalendarPaint::text(painter, whole, QRect(sidePadding, headTop, headWidth, lineHeight), Qt::AlignLeading | Qt::AlignVCenter,
          bar_.headline, headlineFont(), color(ColorRole::textTertiary), direction);
     CalendarPaint::text(painter, whole, QRect(sidePadding, headTop + lineHeight + headlineGap, headWidth, netHeight),
@@ -224,17 +235,19 @@ void CalendarSummaryBar::paintEvent(QPaintEvent*) {
         // The figures on the headline's bottom line, 16 apart.
         int x = sidePadding + headWidth + 16;
         const int y = headTop + headlineHeight() - figureHeight - 3;
-        drawFigure(painter, whole, x, y, figureHeight, in, bar_.moneyIn, ColorRole::positive, direction);
-        x += figureWidth(in, bar_.moneyIn) + 16;
-        drawFigure(painter, whole, x, y, figureHeight, out, bar_.moneyOut, ColorRole::negative, direction);
+        const int room = (width() - sidePadding - x - 16) / 2;
+        x +=
+            drawFigure(painter, whole, x, y, figureHeight, in, bar_.moneyIn, ColorRole::positive, direction, room) + 16;
+        drawFigure(painter, whole, x, y, figureHeight, out, bar_.moneyOut, ColorRole::negative, direction, room);
     } else {
         const int left = sidePadding + headWidth + 32;
         const int barWidth = 320;
         const int top = (height() - (figureHeight + 8 + 5)) / 2;
-        drawFigure(painter, whole, left, top, figureHeight, in, bar_.moneyIn, ColorRole::positive, direction);
-        const int outWidth = figureWidth(out, bar_.moneyOut);
-        drawFigure(painter, whole, left + barWidth - outWidth, top, figureHeight, out, bar_.moneyOut, ColorRole::negative,
-                   direction);
+        const int room = barWidth / 2 - 8;
+        drawFigure(painter, whole, left, top, figureHeight, in, bar_.moneyIn, ColorRole::positive, direction, room);
+        const int outWidth = std::min(figureWidth(out, bar_.moneyOut), room);
+        drawFigure(painter, whole, left + barWidth - outWidth, top, figureHeight, out, bar_.moneyOut,
+                   ColorRole::negative, direction, room);
         const double first = CalendarSummary::inWidth(bar_.share, barWidth);
         const QRectF inBar(left, top + figureHeight + 8, first, 5);
         const QRectF outBar(left + first + 2, top + figureHeight + 8, std::max(0.0, barWidth - first - 2), 5);

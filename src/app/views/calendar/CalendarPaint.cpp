@@ -48,10 +48,10 @@ QRect visual(const QRect& whole, const QRect& logical, Qt::LayoutDirection direc
 void text(QPainter& painter, const QRect& whole, const QRect& logical, int alignment, const QString& shown,
           const QFont& font, const QColor& colour, Qt::LayoutDirection direction) {
     const QRect box = visual(whole, logical, direction);
-    painter.setFont(font);
+    const Painting::FittedLine line = Painting::keepingFigures(font, shown, box.width());
+    painter.setFont(line.font);
     painter.setPen(colour);
-    const QString elided = QFontMetrics(font).elidedText(shown, Qt::ElideRight, box.width());
-    Painting::drawText(painter, box, alignment, elided);
+    Painting::drawText(painter, box, alignment, line.text);
 }
 
 int twoLines(const QFont& top, const QFont& bottom, int gap, int padding, int least) {

@@ -27,8 +27,9 @@ namespace kelvo::CalendarPaint {
 /// `logical` (left to right inside `whole`) as it stands in `direction`.
 [[nodiscard]] QRect visual(const QRect& whole, const QRect& logical, Qt::LayoutDirection direction);
 
-/// Draws `text` on one line in `logical` (inside `whole`), cut with an ellipsis where it does
-/// not fit; leading and trailing alignment follow `direction`.
+/// Draws `text` on one line in `logical` (inside `whole`) as `Painting::keepingFigures` fits it:
+/// words alone cut with an ellipsis, a text with a figure drawn smaller, whole; leading and
+/// trailing alignment follow `direction`.
 void text(QPainter& painter, const QRect& whole, const QRect& logical, int alignment, const QString& text,
           const QFont& font, const QColor& color, Qt::LayoutDirection direction);
 /// The height of a line of `top` over a line of `bottom`, `gap` apart, with `padding` above and

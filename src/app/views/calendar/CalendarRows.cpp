@@ -183,7 +183,8 @@ void CalendarRowList::paintEvent(QPaintEvent* event) {
         int trailing = width() - inset - chevronWidth;
         if (shown.amount) {
             const CalendarListModel::Figure figure = CalendarListModel::amount(shown, currency_);
-            const int w = CalendarPaint::width(amountFont(), figure.text);
+            // At most three fifths of the row's words' room, drawn smaller beyond.
+            const int w = std::min(CalendarPaint::width(amountFont(), figure.text), (trailing - x) * 3 / 5);
             trailing -= 10 + w;
             CalendarPaint::text(painter, whole, QRect(trailing, row.top(), w, row.height()),
                                 Qt::AlignTrailing | Qt::AlignVCenter, figure.text, amountFont(),

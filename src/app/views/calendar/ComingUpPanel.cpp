@@ -83,7 +83,13 @@ protected:
         QPainter painter(this);
         const Qt::LayoutDirection direction = layoutDirection();
         const QRect line(16, 8, width() - 32, 16);
-        const QFont amount = Theme::amount(11);
+        // The figures take at most two thirds of the line, drawn smaller beyond, all at one size.
+        std::vector<QString> figures;
+        for (const std::optional<QString>* shown : {&header_.outflow, &header_.inflow})
+            if (*shown) figures.push_back(**shown);
+        const QFont amount = Painting::sharing(Theme::amount(11), figures,
+                                               6 * 2 + CalendarPaint::width(Theme::system(11), QStringLiteral("·")),
+                                               line.width() * 2 / 3.0);
         int trailing = line.right() + 1;
         const auto figure = [&](const QString& shown, const QFont& font, ColorRole role) {
             const int w = CalendarPaint::width(font, shown);

@@ -38,10 +38,10 @@ ListGroupHeader::Props headerProps(const ContactsPage::Section& section, const C
 
 void oneLine(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction,
              const QString& text, const QFont& font, ColorRole role, Qt::Alignment align = Qt::AlignLeading) {
-    painter.setFont(font);
+    const Painting::FittedLine line = Painting::keepingFigures(font, text, std::max(0, area.width()));
+    painter.setFont(line.font);
     painter.setPen(Theme::color(role));
-    Painting::drawText(painter, QStyle::visualRect(direction, whole, area), align | Qt::AlignVCenter,
-                       QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, area.width())));
+    Painting::drawText(painter, QStyle::visualRect(direction, whole, area), align | Qt::AlignVCenter, line.text);
 }
 
 class ContactListDelegate : public QStyledItemDelegate {
@@ -58,9 +58,11 @@ public:
             return;
         }
         if (!view_->rowView) return;
-        const double amount = KitLayout::amountColumnWidth(ContactsPage::amountWidth, view_->context().amountExtra());
-        ContactRowPainter::paint(*painter, option.rect, view_->rowView(model.row(item)), view_->hovered() == index.row(),
-                                 amount, option.direction, ratio);
+        // The balances are drawn smaller, whole, where their column is too narrow for them.
+        const double amount = view_->amountColumn();
+        ContactRowPainter::paint(
+            *painter, option.rect, view_->rowView(model.row(item)), view_->hovered() == index.row(), amount,
+            view_->amounts().font(ContactRowPainter::amountFont(), amount), option.direction, ratio);
     }
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
         if (view_->listModel().item(index.row()).header) return QSize(0, static_cast<int>(GroupHeaderModel::height));
@@ -135,8 +137,31 @@ ContactListView::ContactListView(ViewContext& context, QWidget* parent)
 void ContactListView::setSections(const std::vector<ContactsPage::Section>* sections) {
     const int top = verticalScrollBar()->value();
     hovered_ = -1;
+    std::vector<QString> amounts;
+    if (sections && rowView)
+        for (const ContactsPage::Section& section : *sections)
+            for (const ContactsPage::Row& row : section.rows) amounts.push_back(rowView(row).amount);
+    amounts_ = Painting::Widest::of(ContactRowPainter::amountFont(), amounts);
     model_->setSections(sections);
     verticalScrollBar()->setValue(top);
+    columnChanged();
+}
+
+double ContactListView::amountColumn() const {
+    const double least = KitLayout::amountColumnWidth(ContactsPage::amountWidth, context_.amountExtra());
+    return std::min(std::max<double>(least, amounts_.width), std::max(least, viewport()->width() / 2.0));
+}
+
+void ContactListView::resizeEvent(QResizeEvent* event) {
+    ListView::resizeEvent(event);
+    columnChanged();
+}
+
+void ContactListView::columnChanged() {
+    const double column = amountColumn();
+    if (column == amountColumn_) return;
+    amountColumn_ = column;
+    if (onAmountColumn) onAmountColumn(column);
 }
 
 void ContactListView::hover(int line) {
@@ -182,8 +207,10 @@ int termsWidth() {
     return std::max(static_cast<int>(ContactsPage::termsWidth), needed);
 }
 
+QFont amountFont() { return Theme::amount(12, QFont::Medium); }
+
 void paint(QPainter& painter, const QRect& rect, const ContactsPage::RowView& row, bool hovered, double amountWidth,
-           Qt::LayoutDirection direction, double ratio) {
+           const QFont& amountFont, Qt::LayoutDirection direction, double ratio) {
     painter.save();
     painter.setClipRect(rect);
     if (hovered && !row.selected) painter.fillRect(rect, Theme::color(ColorRole::bgHover));
@@ -194,8 +221,8 @@ void paint(QPainter& painter, const QRect& rect, const ContactsPage::RowView& ro
 
     // The fixed columns from the trailing end: the open balance, the last activity, the terms.
     const int amount = qRound(amountWidth);
-    oneLine(painter, QRect(right - amount + 1, top, amount, rect.height()), rect, direction, row.amount,
-            Theme::amount(12, QFont::Medium), row.amountRole, Qt::AlignTrailing);
+    oneLine(painter, QRect(right - amount + 1, top, amount, rect.height()), rect, direction, row.amount, amountFont,
+            row.amountRole, Qt::AlignTrailing);
     right -= amount + gap;
     const int activity = static_cast<int>(ContactsPage::activityWidth);
     oneLine(painter, QRect(right - activity + 1, top, activity, rect.height()), rect, direction, row.lastActivity,

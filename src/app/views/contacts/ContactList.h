@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/views/contacts/model/ContactsPage.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/lists/ListView.h"
 
 namespace kelvo {
@@ -61,8 +62,16 @@ public:
     /// The currency the section totals are written in: the books' reporting currency.
     CurrencyCode currency = CurrencyCode::usd();
 
+    /// Shows `sections`, measuring once the widest open balance they hold (`rowView` set).
     void setSections(const std::vector<ContactsPage::Section>* sections);
     [[nodiscard]] ContactListModel& listModel() const { return *model_; }
+    /// The widest open balance of the rows shown, in the amounts' font.
+    [[nodiscard]] const Painting::Widest& amounts() const { return amounts_; }
+    /// The width of the open balances' column: that of the widest balance shown, at least the
+    /// column's own, up to half the list.
+    [[nodiscard]] double amountColumn() const;
+    /// The balances' column changed its width (other rows, another width of the list).
+    std::function<void(double)> onAmountColumn;
     [[nodiscard]] ViewContext& context() const { return context_; }
     /// The line under the pointer, -1 for none.
     [[nodiscard]] int hovered() const { return hovered_; }
@@ -76,11 +85,15 @@ protected:
     [[nodiscard]] int chosenRow() const override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void hover(int line);
+    void columnChanged();
     ViewContext& context_;
     ContactListModel* model_;
+    Painting::Widest amounts_;
+    double amountColumn_ = 0;
     int hovered_ = -1;
 };
 
@@ -90,8 +103,11 @@ namespace ContactRowPainter {
 /// The terms column's width: its least, or what the interface language's terms text of three
 /// digits ("120 days to pay") needs when that is wider, so usual terms keep to one line.
 [[nodiscard]] int termsWidth();
+/// The font of the open balance at its full size.
+[[nodiscard]] QFont amountFont();
+/// The open balance takes `amountWidth`, drawn in `amountFont`.
 void paint(QPainter& painter, const QRect& rect, const ContactsPage::RowView& row, bool hovered, double amountWidth,
-           Qt::LayoutDirection direction, double devicePixelRatio);
+           const QFont& amountFont, Qt::LayoutDirection direction, double devicePixelRatio);
 } // namespace ContactRowPainter
 
 } // namespace kelvo

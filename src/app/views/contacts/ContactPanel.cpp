@@ -59,15 +59,13 @@ protected:
         const QRect titleBox(inner.left(), inner.top(), inner.width(), QFontMetrics(small).height());
         Painting::drawText(painter, QStyle::visualRect(direction, rect(), titleBox), Qt::AlignLeading | Qt::AlignVCenter,
                            QFontMetrics(small).elidedText(title_, Qt::ElideRight, inner.width()));
-        double size = 13;
-        const int full = Painting::textWidth(Theme::amount(13, QFont::Medium), value_);
-        if (full > inner.width()) size = std::max(13 * 0.8, 13.0 * inner.width() / std::max(1, full));
-        const QFont amount = Theme::amount(size, QFont::Medium);
-        painter.setFont(amount);
+        // A figure wider than the tile is drawn smaller, whole, in the line the full size takes.
+        const QFont full = Theme::amount(13, QFont::Medium);
+        painter.setFont(Painting::fitting(full, {value_}, inner.width()));
         painter.setPen(Theme::color(ColorRole::textPrimary));
-        const QRect valueBox(inner.left(), titleBox.bottom() + 4, inner.width(), QFontMetrics(amount).height());
-        Painting::drawText(painter, QStyle::visualRect(direction, rect(), valueBox), Qt::AlignLeading | Qt::AlignVCenter,
-                           QFontMetrics(amount).elidedText(value_, Qt::ElideRight, inner.width()));
+        const QRect valueBox(inner.left(), titleBox.bottom() + 4, inner.width(), QFontMetrics(full).height());
+        Painting::drawText(painter, QStyle::visualRect(direction, rect(), valueBox),
+                           Qt::AlignLeading | Qt::AlignVCenter, value_);
     }
 
 private:

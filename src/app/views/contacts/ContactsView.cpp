@@ -73,14 +73,17 @@ ContactsView::ContactsView(AppStore& store, ViewContext& context, std::optional<
     auto* listColumn = new QVBoxLayout(listHost_);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(0);
-    listColumn->addWidget(new TableHeader(
+    auto* header = new TableHeader(
         context,
         {{QString::fromUtf8(textKey("Name")), std::nullopt, Qt::AlignLeading},
          {QString::fromUtf8(textKey("Terms")), static_cast<double>(ContactRowPainter::termsWidth()), Qt::AlignLeading},
          {QString::fromUtf8(textKey("Last activity")), ContactsPage::activityWidth, Qt::AlignLeading},
          {QString::fromUtf8(textKey("Open balance")), ContactsPage::amountWidth, Qt::AlignTrailing}},
-        listHost_));
+        listHost_);
+    listColumn->addWidget(header);
     listView_ = new ContactListView(context, listHost_);
+    // The heading of the balances stands over them at the width they take.
+    listView_->onAmountColumn = [header](double width) { header->setColumnWidth(3, width); };
     listView_->rowView = [this](const ContactsPage::Row& row) {
         const AppStore* store = &store_;
         return ContactsPage::rowView(row, store_.workspace().reporting, store_.today(), selectedID_,

@@ -37,10 +37,10 @@ ListGroupHeader::Props headerProps(const DocumentGroup& group) {
 void oneLine(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction,
              const QString& text, QFont font, ColorRole role, bool struck, Qt::Alignment align = Qt::AlignLeading) {
     font.setStrikeOut(struck);
-    painter.setFont(font);
+    const Painting::FittedLine line = Painting::keepingFigures(font, text, std::max(0, area.width()));
+    painter.setFont(line.font);
     painter.setPen(Theme::color(role));
-    Painting::drawText(painter, QStyle::visualRect(direction, whole, area), align | Qt::AlignVCenter,
-                       QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, area.width())));
+    Painting::drawText(painter, QStyle::visualRect(direction, whole, area), align | Qt::AlignVCenter, line.text);
 }
 
 int agentWidth(const QString& name, bool compact) {

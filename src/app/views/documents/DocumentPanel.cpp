@@ -133,10 +133,10 @@ protected:
         painter.drawPixmap(QPointF(at(arrowX, int(arrowSize.width())).left(), (height() - arrowSize.height()) / 2), arrow);
         const int detailWidth = std::min(Painting::textWidth(Theme::uiSmall(), card_.detail), width() / 2);
         const int detailX = arrowX - 10 - detailWidth;
-        painter.setFont(Theme::uiSmall());
+        const Painting::FittedLine detail = Painting::keepingFigures(Theme::uiSmall(), card_.detail, detailWidth);
+        painter.setFont(detail.font);
         painter.setPen(Theme::color(ColorRole::textTertiary));
-        Painting::drawText(painter, at(detailX, detailWidth), Qt::AlignVCenter | Qt::AlignLeading,
-                           QFontMetrics(Theme::uiSmall()).elidedText(card_.detail, Qt::ElideRight, detailWidth));
+        Painting::drawText(painter, at(detailX, detailWidth), Qt::AlignVCenter | Qt::AlignLeading, detail.text);
         painter.setFont(Theme::uiMedium());
         painter.setPen(Theme::color(ColorRole::textPrimary));
         const int titleWidth = std::max(0, detailX - 8 - x);

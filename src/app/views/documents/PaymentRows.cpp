@@ -156,22 +156,24 @@ void PaymentRows::paintEvent(QPaintEvent* event) {
         const int textWidth = std::max(0, amount.left() - 10 - textLeft);
         const Qt::Alignment leading = Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
         const QFontMetrics titleMetrics(titleFont);
-        painter.setFont(titleFont);
+        const Painting::FittedLine title = Painting::keepingFigures(titleFont, money.title, textWidth);
+        painter.setFont(title.font);
         painter.setPen(Theme::color(ColorRole::textPrimary));
         if (money.sub.isEmpty()) {
             painter.drawText(visual(QRect(textLeft, top, textWidth, height)), int(Qt::AlignVCenter | leading),
-                             titleMetrics.elidedText(money.title, Qt::ElideRight, textWidth));
+                             title.text);
             continue;
         }
         const QFontMetrics subMetrics(subFont);
         const int block = titleMetrics.height() + 1 + subMetrics.height();
         const int first = top + (height - block) / 2;
-        painter.drawText(visual(QRect(textLeft, first, textWidth, titleMetrics.height())), int(Qt::AlignVCenter | leading),
-                         titleMetrics.elidedText(money.title, Qt::ElideRight, textWidth));
-        painter.setFont(subFont);
+        painter.drawText(visual(QRect(textLeft, first, textWidth, titleMetrics.height())),
+                         int(Qt::AlignVCenter | leading), title.text);
+        const Painting::FittedLine sub = Painting::keepingFigures(subFont, money.sub, textWidth);
+        painter.setFont(sub.font);
         painter.setPen(Theme::color(ColorRole::textTertiary));
         painter.drawText(visual(QRect(textLeft, first + titleMetrics.height() + 1, textWidth, subMetrics.height())),
-                         int(Qt::AlignVCenter | leading), subMetrics.elidedText(money.sub, Qt::ElideRight, textWidth));
+                         int(Qt::AlignVCenter | leading), sub.text);
     }
     cursor_->paint(painter);
 }

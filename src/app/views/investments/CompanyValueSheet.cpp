@@ -125,11 +125,12 @@ protected:
                            QFontMetrics(titleFont).elidedText(title_, Qt::ElideRight, static_cast<int>(titleWidth)));
         const double detailStart = 34 + titleWidth + 16;
         const double detailWidth = width() - 12 - detailStart;
-        painter.setFont(Theme::uiSmall());
+        const Painting::FittedLine detail =
+            Painting::keepingFigures(Theme::uiSmall(), detail_, std::max(0.0, detailWidth));
+        painter.setFont(detail.font);
         painter.setPen(Theme::color(ColorRole::textTertiary));
         Painting::drawText(painter, fromLeading(detailStart, detailWidth), Qt::AlignTrailing | Qt::AlignVCenter,
-                           QFontMetrics(Theme::uiSmall())
-                               .elidedText(detail_, Qt::ElideRight, static_cast<int>(std::max(0.0, detailWidth))));
+                           detail.text);
     }
 
 private:

@@ -217,11 +217,13 @@ private:
     static void text(QPainter& painter, const QRect& r, const QRect& whole, Qt::LayoutDirection direction,
                      const QFont& font, const QColor& color, const QString& value, int align, bool wraps = false) {
         if (value.isEmpty() || r.width() <= 0) return;
-        painter.setFont(font);
+        // One line never cuts an amount: it is drawn smaller where its words cannot give way.
+        const Painting::FittedLine line =
+            wraps ? Painting::FittedLine{font, value} : Painting::keepingFigures(font, value, r.width());
+        painter.setFont(line.font);
         painter.setPen(color);
-        const QString shown = wraps ? value : QFontMetrics(font).elidedText(value, Qt::ElideRight, r.width());
         Painting::drawText(painter, QRectF(mirrored(r, whole, direction)),
-                           align | Qt::AlignVCenter | (wraps ? Qt::TextWordWrap : 0), shown);
+                           align | Qt::AlignVCenter | (wraps ? Qt::TextWordWrap : 0), line.text);
     }
 
     void paintHeader(QPainter& painter, const QStyleOptionViewItem& option) const {

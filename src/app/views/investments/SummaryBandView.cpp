@@ -68,11 +68,13 @@ void SummaryBandView::speak() {
     setAccessibleDescription(SpokenText::joined(full));
 }
 
-std::vector<int> SummaryBandView::figureWidths(bool compact) const {
+std::vector<int> SummaryBandView::figureWidths(bool compact) const { return figureWidths(compact, amountFont()); }
+
+std::vector<int> SummaryBandView::figureWidths(bool compact, const QFont& amounts) const {
     std::vector<int> widths;
     for (const InvestmentFigure& figure : props_.figures) {
         int width = std::max(Painting::textWidth(labelFont(), figure.label),
-                             Painting::textWidth(amountFont(), compact ? figure.compact : figure.full));
+                             Painting::textWidth(amounts, compact ? figure.compact : figure.full));
         if (props_.notes) width = std::max(width, Painting::textWidth(noteFont(), figure.note));
         widths.push_back(width);
     }
@@ -101,7 +103,15 @@ void SummaryBandView::paintEvent(QPaintEvent*) {
     const Qt::LayoutDirection direction = layoutDirection();
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
     const bool shortForm = compact();
-    const std::vector<int> widths = figureWidths(shortForm);
+    // Where even the short forms run past the band, the amounts are drawn smaller, all at one size.
+    QFont amounts = amountFont();
+    const auto across = [&](const std::vector<int>& widths) {
+        return std::accumulate(widths.begin(), widths.end(), 0) +
+               spacing * static_cast<int>(std::max<std::size_t>(widths.size(), 1) - 1);
+    };
+    while (shortForm && amounts.pixelSize() > 1 && across(figureWidths(true, amounts)) > width() - 2 * inset)
+        amounts.setPixelSize(amounts.pixelSize() - 1);
+    const std::vector<int> widths = figureWidths(shortForm, amounts);
     int x = inset;
     const auto draw = [&](const QRect& r, const QFont& font, ColorRole role, const QString& text) {
         painter.setFont(font);
@@ -112,7 +122,7 @@ void SummaryBandView::paintEvent(QPaintEvent*) {
         const InvestmentFigure& figure = props_.figures[i];
         const int w = widths[i];
         draw(QRect(x, padding, w, 16), labelFont(), ColorRole::textTertiary, figure.label);
-        draw(QRect(x, padding + 19, w, 24), amountFont(), figure.color, shortForm ? figure.compact : figure.full);
+        draw(QRect(x, padding + 19, w, 24), amounts, figure.color, shortForm ? figure.compact : figure.full);
         if (props_.notes) draw(QRect(x, padding + 46, w, 14), noteFont(), ColorRole::textTertiary, figure.note);
         x += w + spacing;
     }

@@ -38,6 +38,8 @@ private:
     /// amounts as the description where they show short), the notes and the allocation.
     void speak();
     [[nodiscard]] std::vector<int> figureWidths(bool compact) const;
+    /// The same with the amounts in `amounts`.
+    [[nodiscard]] std::vector<int> figureWidths(bool compact, const QFont& amounts) const;
     [[nodiscard]] int figureHeight() const;
     Props props_;
 };

@@ -20,7 +20,7 @@ constexpr int titleHeight = 18;
 constexpr int plotHeight = 112;
 constexpr int axisLabels = 18;
 constexpr int captionHeight = 14;
-constexpr int axisWidth = 46;
+constexpr int leastAxisWidth = 46;
 
 // About three round values across the range.
 std::vector<double> ticks(double lo, double hi) {
@@ -73,6 +73,13 @@ ValueVsCostChart::ValueVsCostChart(std::vector<ValueCostPoint> points, CurrencyC
     setAccessibleDescription(spokenFigures(points_, reporting_));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(sizeHint().height());
+    // The axis as wide as its widest amount, so none is cut.
+    const auto [lo, hi] = ValueVsCost::yDomain(points_);
+    axisWidth_ = leastAxisWidth;
+    for (const double value : ticks(lo, hi))
+        axisWidth_ = std::max(
+            axisWidth_, 6 + Painting::textWidth(Theme::system(10),
+                                                InvestmentTexts::compact(Decimal::fromDouble(value), reporting_)));
     Painting::followTheme(this);
 }
 
@@ -116,7 +123,7 @@ void ValueVsCostChart::paintEvent(QPaintEvent*) {
 
     // The plot.
     const double top = titleHeight + 8;
-    const QRectF plot(0, top, width() - axisWidth, plotHeight);
+    const QRectF plot(0, top, width() - axisWidth_, plotHeight);
     const auto [lo, hi] = ValueVsCost::yDomain(points_);
     const auto yOf = [&, lo = lo, hi = hi](double v) { return plot.bottom() - (v - lo) / (hi - lo) * plot.height(); };
     const double first = points_.empty() ? 0 : points_.front().date.utcDate();
@@ -134,7 +141,7 @@ void ValueVsCostChart::paintEvent(QPaintEvent*) {
         painter.drawLine(QPointF(flip(plot.left()), y), QPointF(flip(plot.right()), y));
         painter.setPen(Theme::color(ColorRole::textTertiary));
         const QString label = InvestmentTexts::compact(Decimal::fromDouble(value), reporting_);
-        Painting::drawText(painter, flipRect(QRectF(plot.right() + 6, y - 7, axisWidth - 6, 14)),
+        Painting::drawText(painter, flipRect(QRectF(plot.right() + 6, y - 7, axisWidth_ - 6, 14)),
                            Qt::AlignLeading | Qt::AlignVCenter, label);
     }
     if (!points_.empty()) {
@@ -179,8 +186,8 @@ void ValueVsCostChart::paintEvent(QPaintEvent*) {
         const QString label = InvestmentTexts::date(month, "LLL", true);
         const int w = Painting::textWidth(axisFont, label);
         // Each label starts at its mark and stays inside the plot.
-        const double lowest = rtl ? axisWidth : 0.0;
-        const double highest = std::max(lowest, (rtl ? width() : width() - axisWidth) - static_cast<double>(w));
+        const double lowest = rtl ? axisWidth_ : 0.0;
+        const double highest = std::max(lowest, (rtl ? width() : width() - axisWidth_) - static_cast<double>(w));
         const double left = std::clamp(rtl ? x - w : x, lowest, highest);
         Painting::drawText(painter, QRectF(left, plot.bottom() + 4, w, 14),
                            Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter, label);

@@ -25,6 +25,8 @@ protected:
 private:
     std::vector<ValueCostPoint> points_;
     CurrencyCode reporting_;
+    /// The width of the amounts' axis beside the plot.
+    int axisWidth_ = 0;
 };
 
 } // namespace kelvo

@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "app/views/kit/TabOrder.h"
 
@@ -27,31 +29,70 @@ bool onOverlay(const QWidget* widget) {
     return false;
 }
 
-// Whether `control` lies whole in the view of every area that scrolls it, where it fits that view.
+// The part of `control` the keys are on that it answers as its cursor (a list's row, a field's
+// caret), in its coordinates; none where it says nothing of it (QWidget's own answer is a line
+// down its middle).
+std::optional<QRect> keysPart(const QWidget* control) {
+    const QRect keys = control->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (keys.isEmpty() || keys == control->QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect())
+        return std::nullopt;
+    return keys;
+}
+
+bool fitsIn(const QRect& part, const QSize& room) {
+    return part.height() <= room.height() && part.width() <= room.width();
+}
+
+// The part of `control` that comes into sight in an area whose view has `room`: the whole
+// control (not only its caret) where it fits, else the part the keys are on (a long list's row)
+// where that fits; none otherwise (a long text is left where the user has it).
+std::optional<QRect> partInSight(const QWidget* control, const QSize& room) {
+    if (fitsIn(control->rect(), room)) return control->rect();
+    if (const std::optional<QRect> keys = keysPart(control); keys && fitsIn(*keys, room)) return keys;
+    return std::nullopt;
+}
+
+// Whether the part of `control` that comes into sight (`partInSight`) lies whole in the view of
+// every area that scrolls it.
 bool inSight(const QWidget* control) {
     for (const QWidget* up = control->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
         const auto* area = qobject_cast<const QScrollArea*>(up);
         if (!area || !area->widget() || !area->widget()->isAncestorOf(control)) continue;
         const QWidget* view = area->viewport();
-        if (control->height() > view->height() || control->width() > view->width()) continue;
-        if (!view->rect().contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size()))) return false;
+        const std::optional<QRect> part = partInSight(control, view->size());
+        if (part && !view->rect().contains(QRect(control->mapTo(view, part->topLeft()), part->size()))) return false;
     }
     return true;
 }
 
-// Brings `control` into sight in every area that scrolls it, the innermost first, whole (not
-// only its caret) and a little clear of the edges, where it fits in the area's view (a long list
-// taller than the view is left where the user has it).
+// Where `control` lies in the content of each area that scrolls it, the innermost first, and
+// how much of it each area's view shows: laid out anew, it lies elsewhere or is seen through
+// another view.
+std::vector<QRect> placesInAreas(const QWidget* control) {
+    std::vector<QRect> places;
+    for (const QWidget* up = control->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        if (const auto* area = qobject_cast<const QScrollArea*>(up);
+            area && area->widget() && area->widget()->isAncestorOf(control)) {
+            places.emplace_back(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+            places.emplace_back(QPoint(0, 0), area->viewport()->size());
+        }
+    return places;
+}
+
+// Brings `control` into sight in every area that scrolls it, the innermost first, a little clear
+// of the edges (`partInSight`). What the scroll area would do once the focus moved, done before
+// the focus is told: a list taller than the view comes in on its row, not by its middle after.
 void bringIntoSight(QWidget* control) {
     for (QWidget* up = control->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
         auto* area = qobject_cast<QScrollArea*>(up);
         if (!area || !area->widget() || !area->widget()->isAncestorOf(control)) continue;
         const QSize room = area->viewport()->size();
-        if (control->height() > room.height() || control->width() > room.width()) continue;
+        const std::optional<QRect> part = partInSight(control, room);
+        if (!part) continue;
         constexpr int clear = 8;
-        const QPoint centre = control->mapTo(area->widget(), control->rect().center());
-        area->ensureVisible(centre.x(), centre.y(), std::min(control->width() / 2 + clear, room.width() / 2),
-                            std::min(control->height() / 2 + clear, room.height() / 2));
+        const QPoint centre = control->mapTo(area->widget(), part->center());
+        area->ensureVisible(centre.x(), centre.y(), std::min(part->width() / 2 + clear, room.width() / 2),
+                            std::min(part->height() / 2 + clear, room.height() / 2));
     }
 }
 
@@ -358,8 +399,17 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     // At once as well: the focus is told to assistive technologies after this event, with the
     // place the control stands in then, which a magnifier and a screen reader's highlight go to.
     bringIntoSight(widget);
-    QTimer::singleShot(0, widget, [widget] {
-        if (widget->hasFocus()) bringIntoSight(widget);
+    // Again once laid out and once what this turn builds is shown, where the layout moved it or
+    // changed the view it is seen through (a field made this turn, the parts of a page built anew
+    // after a choice); where it did not, it stays where it was told (a list's row revealed as the
+    // list took the keys).
+    const QPointer<QWidget> taken(widget);
+    const auto again = [taken, told = placesInAreas(widget)] {
+        if (taken && taken->hasFocus() && placesInAreas(taken) != told) bringIntoSight(taken);
+    };
+    QTimer::singleShot(0, widget, [this, again] {
+        again();
+        afterBuilt(again);
     });
     return false;
 }

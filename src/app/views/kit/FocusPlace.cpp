@@ -1,9 +1,11 @@
 #include "app/views/kit/FocusPlace.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QScrollArea>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/TabOrder.h"
@@ -26,6 +28,42 @@ std::vector<QString> namesUpTo(const QWidget* widget, const QWidget* part) {
     for (const QWidget* w = widget; w && w != part && names.size() < namesKept; w = w->parentWidget())
         if (ownName(w->objectName())) names.push_back(w->objectName());
     return names;
+}
+
+// Counts the layout requests sent while it watches.
+class LayoutRequests : public QObject {
+public:
+    LayoutRequests() { qApp->installEventFilter(this); }
+    ~LayoutRequests() override { qApp->removeEventFilter(this); }
+    LayoutRequests(const LayoutRequests&) = delete;
+    LayoutRequests& operator=(const LayoutRequests&) = delete;
+    int sent = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) ++sent;
+        return false;
+    }
+};
+
+// Whether `layout`, or a layout inside it, holds `widget`.
+bool holds(const QLayout* layout, const QWidget* widget) {
+    for (int at = 0; layout && at < layout->count(); ++at) {
+        QLayoutItem* item = layout->itemAt(at);
+        if (item->widget() == widget || holds(item->layout(), widget)) return true;
+    }
+    return false;
+}
+
+// Gives the keys to the chosen row of a list in `part`, if one shows a choice.
+bool chosenRowTakesKeys(QWidget* part) {
+    if (!part) return false;
+    for (ListView* list : part->findChildren<ListView*>())
+        if (TabOrder::isShownStop(list) && list->showsChoice()) {
+            list->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    return false;
 }
 
 // Whether the keys can be given to `widget` (itself or through its proxy).
@@ -69,7 +107,24 @@ std::optional<FocusPlace> FocusPlace::inside(const QWidget* root) {
     return of(focus);
 }
 
+void FocusPlace::layOut(QWidget* part) {
+    if (!part || !part->isVisible()) return;
+    // Parents come before their children, so each is shown within a shown part.
+    for (QWidget* widget : part->findChildren<QWidget*>())
+        if (widget->isHidden() && !widget->isWindow() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+            widget->parentWidget()->isVisible() && holds(widget->parentWidget()->layout(), widget))
+            widget->show();
+    const LayoutRequests requests;
+    // Each round sends what the last posted; a window's parts nest a few dozen deep at most.
+    for (int round = 0; round < 64; ++round) {
+        const int before = requests.sent;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (requests.sent == before) return;
+    }
+}
+
 bool FocusPlace::restoreIn(QWidget* root) const {
+    layOut(root);
     const auto at = std::find(chain_.begin(), chain_.end(), root);
     if (!root || at == chain_.end()) return false;
     if (QWidget* itself = control(); takesKeys(itself) && root->isAncestorOf(itself)) {
@@ -85,8 +140,10 @@ bool FocusPlace::restoreIn(QWidget* root) const {
 bool FocusPlace::handOver(const QWidget* old, QWidget* fresh) {
     const std::optional<FocusPlace> keys = inside(old);
     if (!keys || !fresh || !fresh->parentWidget() || !fresh->parentWidget()->isVisible()) return false;
-    // Laid out in a shown part, it would show only on a later turn: shown now, it takes the keys.
+    // Laid out in a shown part, it would show only on a later turn: shown now, it takes the keys
+    // where it is drawn.
     fresh->show();
+    layOut(fresh->parentWidget());
     const auto at = std::find(keys->chain_.begin(), keys->chain_.end(), old);
     QWidget* same = keys->samePlaceIn(fresh, static_cast<std::size_t>(at - keys->chain_.begin()));
     if (!same) return false;
@@ -126,8 +183,13 @@ bool FocusPlace::restore() const {
         itself->setFocus(Qt::OtherFocusReason);
         return true;
     }
+    bool laidOut = false;
     for (std::size_t at = 1; at < chain_.size(); ++at) {
-        QWidget* part = chain_[at];
+        const QPointer<QWidget> part = chain_[at];
+        if (!part || !part->isVisible()) continue;
+        // What was built anew in the nearest part left is laid out first: the control taking the
+        // keys is told where it is drawn.
+        if (!std::exchange(laidOut, true)) layOut(part);
         if (!part || !part->isVisible()) continue;
         if (QWidget* same = samePlaceIn(part, at)) {
             same->setFocus(Qt::OtherFocusReason);
@@ -139,19 +201,15 @@ bool FocusPlace::restore() const {
 }
 
 bool FocusPlace::focusChosenRowIn(QWidget* part) {
-    if (!part) return false;
-    for (ListView* list : part->findChildren<ListView*>())
-        if (TabOrder::isShownStop(list) && list->showsChoice()) {
-            list->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    return false;
+    layOut(part);
+    return chosenRowTakesKeys(part);
 }
 
 bool FocusPlace::focusRecordIn(QWidget* part) {
     if (!part) return false;
+    layOut(part);
     // The chosen row of a list: the record the part shows.
-    if (focusChosenRowIn(part)) return true;
+    if (chosenRowTakesKeys(part)) return true;
     // The detail panel of a record, shown in the list's place or beside it.
     for (QWidget* panel : part->findChildren<QWidget*>(QStringLiteral("detailPanel")))
         if (panel->isVisible() && panel->width() > 0)

@@ -41,12 +41,22 @@ public:
     /// of the same names, or of the same kind and name. Returns whether one took them.
     bool restoreIn(QWidget* root) const;
     /// Hands the keys from `old`, a part about to go, to `fresh`, the part built to stand in its
-    /// place and already laid out there: when the keys are in `old` and the part around `fresh`
-    /// is shown, `fresh` shows at once and the control standing in it where the keys stood in
-    /// `old` takes them (the one of the same names, or of the same kind and name). For the owner
-    /// that builds the new part before the old one goes: hidden with the keys, the old one would
-    /// pass them on to whatever follows it, the window's start. Returns whether one took them.
+    /// place (`old` taken out of the layout they share): when the keys are in `old` and the part
+    /// around `fresh` is shown, `fresh` shows at once, what it stands in is laid out around it
+    /// (a page that grew or shrank fitted to it, its scroll with it), and the control standing
+    /// in it where the keys stood in `old` takes them (the one of the same names, or of the same
+    /// kind and name), told where it is drawn. For the owner that builds the new part before the
+    /// old one goes: hidden with the keys, the old one would pass them on to whatever follows
+    /// it, the window's start. Returns whether one took them.
     static bool handOver(const QWidget* old, QWidget* fresh);
+
+    /// Lays out `part` and what it stands in at once, as a turn later would: the controls its
+    /// layouts were given this turn show now (Qt shows them a turn later), and the layout
+    /// requests waiting, and those they post in turn, are sent until none is left, so what this
+    /// turn built or changed takes its place and size, the areas that scroll it fitted to it
+    /// (a part laid out by its owner's own handler too). Before the keys go into a part built
+    /// or changed this turn: the control taking them is told where it is drawn.
+    static void layOut(QWidget* part);
 
     /// Gives the keys to the control in `part` that stands for what it shows: the chosen row of a
     /// list in it, else the first control of its detail panel, else its first control outside a

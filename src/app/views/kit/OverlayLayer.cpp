@@ -345,6 +345,9 @@ void OverlayLayer::place(const Open& open) {
     }
     }
     surface->setGeometry(QRect(topLeft, size));
+    // Its content lies in its place at once, not a turn later: the control given the keys next
+    // is told to assistive technologies where it is drawn.
+    surface->layout()->activate();
     surface->setArrowOffset(arrow);
 }
 
@@ -398,6 +401,9 @@ void OverlayLayer::giveFocusBack(const std::vector<Open>& closing) {
                std::none_of(closing.begin(), closing.end(),
                             [widget](const Open& open) { return open.surface && isInside(widget, open.surface); });
     };
+    // What a pick changed in the control that opened it (the date it shows) is laid out first:
+    // the control is told where it is drawn as it takes the keys back.
+    if (takes(first.anchor)) FocusPlace::layOut(first.anchor->parentWidget());
     if (takes(first.anchor))
         first.anchor->setFocus(Qt::PopupFocusReason);
     else if (takes(first.focusBefore))

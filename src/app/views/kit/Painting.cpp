@@ -1,6 +1,7 @@
 #include "app/views/kit/Painting.h"
 
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -92,7 +93,12 @@ QString elidedAtWord(const QFontMetrics& metrics, const QString& text, int width
     while (shown.size() > 1 && !shown.back().isLetterOrNumber() &&
            (shown.at(shown.size() - 2).isSpace() || QStringLiteral(",;:").contains(shown.back())))
         shown = shown.chopped(1).trimmed();
-    return shown.isEmpty() ? cut : shown + ellipsis;
+    if (shown.isEmpty()) return cut;
+    // After an amount (digits with a mark of their groups or decimals) the ellipsis stands apart,
+    // so that the amount, kept whole, does not read as cut short ("Cash ÷ $407,420,830.14 …",
+    // not "…830.14…").
+    static const QRegularExpression amountAtEnd(QStringLiteral("[0-9][.,'\\x{00A0}\\x{202F}][0-9]+$"));
+    return shown.contains(amountAtEnd) ? shown + QLatin1Char(' ') + ellipsis : shown + ellipsis;
 }
 
 Qt::LayoutDirection layoutDirection(const QPainter& painter) {
@@ -196,6 +202,58 @@ QFont fitting(QFont font, const std::vector<QString>& texts, double width) {
     font.setPixelSize(size);
     while (size > 1 && widest(font) > width) font.setPixelSize(--size);
     return font;
+}
+
+QFont sharing(QFont font, const std::vector<QString>& texts, double fixed, double width) {
+    const auto line = [&](const QFont& shown) {
+        double all = fixed;
+        for (const QString& text : texts) all += textWidth(shown, text);
+        return all;
+    };
+    while (font.pixelSize() > 1 && line(font) > width) font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+Widest Widest::of(const QFont& font, const std::vector<QString>& texts) {
+    Widest most;
+    for (const QString& text : texts)
+        if (const int width = textWidth(font, text); width > most.width) most = {text, width};
+    return most;
+}
+
+QFont Widest::font(const QFont& font, double room) const { return width <= room ? font : fitting(font, {text}, room); }
+
+bool holdsAmount(const QString& text) {
+    // Digits with a mark of their groups or decimals between them ("1,234", "12.5"), or a digit
+    // beside a currency sign or a percent sign ("$600", "600 €", "12%").
+    static const QRegularExpression amount(
+        QStringLiteral("[0-9][.,'\\x{00A0}\\x{202F}][0-9]|\\p{Sc}\\s?[0-9]|[0-9][\\x{00A0}\\x{202F} ]?[\\p{Sc}%]"));
+    return text.contains(amount);
+}
+
+std::vector<QString> amountWords(const QString& text) {
+    std::vector<QString> words;
+    const auto breaks = [](QChar c) {
+        return c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F) && c != QChar(0x2007);
+    };
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !breaks(text.at(at))) continue;
+        if (at > start) {
+            const QString word = text.mid(start, at - start);
+            if (holdsAmount(word)) words.push_back(word);
+        }
+        start = at + 1;
+    }
+    return words;
+}
+
+FittedLine keepingFigures(const QFont& font, const QString& text, double width) {
+    if (textWidth(font, text) <= width) return {font, text};
+    // A place given no room shows nothing.
+    if (width < 1) return {font, QString()};
+    if (!holdsAmount(text)) return {font, QFontMetricsF(font).elidedText(text, Qt::ElideRight, width)};
+    return {fitting(font, {text}, width), text};
 }
 
 QColor tinted(ColorRole role, double opacity) {

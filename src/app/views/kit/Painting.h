@@ -22,6 +22,45 @@ int textWidth(const QFont& font, const QString& text);
 /// `width` (`textWidth`): a figure that does not fit its place is drawn smaller, never cut.
 [[nodiscard]] QFont fitting(QFont font, const std::vector<QString>& texts, double width);
 
+/// The widest of a column's figures in one font: the room the column needs at that font's size,
+/// and the text that needs it, so that the column's font for a narrower room is found by
+/// measuring that one text (`fitting`). Measured once per set of figures, not per paint.
+struct Widest {
+    QString text;
+    int width = 0;
+    [[nodiscard]] static Widest of(const QFont& font, const std::vector<QString>& texts);
+    /// `font` (the font measured) at the size at which the widest figure fits `room`.
+    [[nodiscard]] QFont font(const QFont& font, double room) const;
+    friend bool operator==(const Widest&, const Widest&) = default;
+};
+
+/// A line of text as drawn in a box of one line: its font and its text.
+struct FittedLine {
+    QFont font;
+    QString text;
+};
+
+/// Whether `text` holds an amount: digits with a mark of their groups or decimals between them,
+/// or a digit beside a currency or percent sign. A code or a number of a name ("1010 · Bank",
+/// "INV-0018") is none.
+[[nodiscard]] bool holdsAmount(const QString& text);
+
+/// The words of `text` that hold an amount (`holdsAmount`), split where a line may break between
+/// words: at its spaces, not at a no-break space, which keeps a figure's groups and its currency
+/// together. What a text that wraps keeps whole on one line: a figure wider than its line is set
+/// smaller rather than broken.
+[[nodiscard]] std::vector<QString> amountWords(const QString& text);
+
+/// `text` on one line `width` wide in `font`, never losing a figure: whole where it fits; a text
+/// that holds an amount (`holdsAmount`) whole in `font` stepped down (`fitting`); any other cut
+/// at its end with an ellipsis.
+[[nodiscard]] FittedLine keepingFigures(const QFont& font, const QString& text, double width);
+
+/// `font` at the largest whole pixel size, up to its own, at which `texts` set one after the
+/// other with `fixed` of other room between and beside them fit `width`: figures that share a
+/// line are drawn smaller, all at one size, rather than run past its end.
+[[nodiscard]] QFont sharing(QFont font, const std::vector<QString>& texts, double fixed, double width);
+
 /// The role's colour at `opacity` of its own opacity, resolved now.
 QColor tinted(ColorRole role, double opacity);
 
@@ -51,7 +90,8 @@ QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons:
 /// could break: at a space, or between the characters of a script written without spaces),
 /// so a line never ends in half a word; cut within a word only when not even the first word
 /// fits. A separator or comma left at the end goes too: in a right-to-left line it would stand
-/// apart from the words it followed, at the line's far end.
+/// apart from the words it followed, at the line's far end. After an amount the ellipsis stands
+/// a space apart, so the amount, whole, does not read as cut short.
 [[nodiscard]] QString elidedAtWord(const QFontMetrics& metrics, const QString& text, int width);
 
 /// The layout direction a painter draws for: that of the widget it paints, even when an effect

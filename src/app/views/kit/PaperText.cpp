@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/views/kit/Painting.h"
+
 namespace kelvo::PaperText {
 
 QString fontKey(const QFont& font) { return font.toString() + QChar(0) + font.families().join(QChar(0)); }
@@ -85,22 +87,33 @@ double draw(QPainter& painter, const QRectF& box, const QString& text, const QTe
     QTextLayout layout(source, painter.font(), painter.device());
     layout.setTextOption(option);
     separateSigns(layout);
+    // A figure wider than the box sets the whole text smaller, as `lay` does, rather than break.
+    double figure = 0;
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    for (const QString& word : Painting::amountWords(source))
+        figure = std::max(figure, metrics.horizontalAdvance(word));
+    const double scale = figure > box.width() && figure > 0 ? std::max(box.width(), 1.0) / figure : 1;
     layout.beginLayout();
     double height = 0;
     while (true) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) break;
-        line.setLineWidth(std::max(1.0, box.width()));
+        line.setLineWidth(std::max(1.0, box.width() / scale));
         line.setPosition(QPointF(0, height));
         height += line.height();
     }
     layout.endLayout();
+    height *= scale;
     double top = box.top();
     if (option.alignment() & Qt::AlignVCenter)
         top += (box.height() - height) / 2;
     else if (option.alignment() & Qt::AlignBottom)
         top += box.height() - height;
-    layout.draw(&painter, QPointF(box.left(), top));
+    painter.save();
+    painter.translate(box.left(), top);
+    painter.scale(scale, scale);
+    layout.draw(&painter, QPointF(0, 0));
+    painter.restore();
     return height;
 }
 
@@ -206,6 +219,12 @@ Laid lay(const QString& text, const QFont& font, double width, Align align, bool
          Qt::LayoutDirection direction, int maxLines, double lineSpacing) {
     auto layout = layoutOf(text, font, align, rightToLeftPage, direction, QTextOption::WrapAtWordBoundaryOrAnywhere);
     const QString source = layout->text();
+    // A figure is never broken over two lines: where one is wider than the box, the whole text is
+    // set smaller (laid out in a box as much wider as it is drawn smaller), the figure on a line.
+    const double figure = widest(Painting::amountWords(source), font);
+    const double scale = figure > width && figure > 0 ? std::max(width, 1.0) / figure : 1;
+    width /= scale;
+    lineSpacing /= scale;
     Laid laid;
     // Lays the lines out; tells whether text was left over past `maxLines`.
     const auto build = [&] {
@@ -245,6 +264,10 @@ Laid lay(const QString& text, const QFont& font, double width, Align align, bool
         build();
     }
     laid.layout = std::move(layout);
+    laid.scale = scale;
+    laid.height *= scale;
+    laid.width *= scale;
+    laid.ascent *= scale;
     return laid;
 }
 

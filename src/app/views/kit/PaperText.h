@@ -37,10 +37,11 @@ struct Laid {
 [[nodiscard]] QPaintDevice* measureDevice();
 
 /// `text` in `font` laid out in lines `width` wide, breaking at words (or anywhere in a word
-/// longer than a line), with its line breaks kept. It runs in `direction`, its own, and sits in
-/// the box by `align` on a page that reads right to left when `rightToLeftPage`. Lines follow
-/// each other `lineSpacing` apart; with `maxLines`, the text is cut after the last allowed line
-/// and that line ends with an ellipsis.
+/// longer than a line, but never in a figure: a text with a figure wider than the box is set
+/// smaller, at `Laid::scale`, so that the figure holds one line), with its line breaks kept. It
+/// runs in `direction`, its own, and sits in the box by `align` on a page that reads right to
+/// left when `rightToLeftPage`. Lines follow each other `lineSpacing` apart; with `maxLines`,
+/// the text is cut after the last allowed line and that line ends with an ellipsis.
 [[nodiscard]] Laid lay(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
                        Qt::LayoutDirection direction, int maxLines = 0, double lineSpacing = 0);
 
@@ -65,8 +66,9 @@ void paint(QPainter& painter, const Laid& laid, QPointF at);
 
 /// Draws `text` in `box` with the painter's font as `QPainter::drawText(box, text, option)`
 /// does (the option's alignment, direction and wrapping; top, centre or bottom in the box), with
-/// each dash and sign a run of its own as `lay` sets them, so a PDF's text layer reads it back.
-/// Gives the height the text took.
+/// each dash and sign a run of its own as `lay` sets them, so a PDF's text layer reads it back;
+/// a figure wider than the box sets the text smaller, as `lay` does. Gives the height the text
+/// took.
 double draw(QPainter& painter, const QRectF& box, const QString& text, const QTextOption& option);
 
 /// What tells `font` apart from any other font in a cache of laid texts or measures: its

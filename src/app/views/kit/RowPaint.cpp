@@ -14,10 +14,10 @@ void line(QPainter& painter, const QRectF& box, const QString& text, const QFont
           Qt::Alignment alignment) {
     if (box.width() <= 0 || text.isEmpty()) return;
     painter.save();
-    painter.setFont(font);
+    const Painting::FittedLine shown = Painting::keepingFigures(font, text, box.width());
+    painter.setFont(shown.font);
     painter.setPen(Theme::color(role));
-    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
-    Painting::drawText(painter, box, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
+    Painting::drawText(painter, box, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine, shown.text);
     painter.restore();
 }
 

@@ -8,7 +8,7 @@
 #include "app/views/kit/model/Colors.h"
 
 /// The painting steps of rows that a list delegate or a painted widget draws itself: boxes
-/// placed from the leading edge (mirrored right to left), one-line texts cut with an ellipsis
+/// placed from the leading edge (mirrored right to left), one-line texts that never cut a figure
 /// and symbols centred in a box. Main thread only (fonts).
 namespace kelvo::RowPaint {
 
@@ -22,8 +22,9 @@ struct Mirror {
     }
 };
 
-/// Draws `text` on one line in `box`, cut with an ellipsis where it does not fit, aligned by
-/// `alignment` (leading, trailing or centred) and vertically centred.
+/// Draws `text` on one line in `box` as `Painting::keepingFigures` fits it (words cut with an
+/// ellipsis where they do not fit, an amount drawn smaller, whole), aligned by `alignment`
+/// (leading, trailing or centred) and vertically centred.
 void line(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, ColorRole role,
           Qt::Alignment alignment = Qt::AlignLeading);
 /// The width `text` takes in `font`.

@@ -59,7 +59,13 @@ QStringList breakLines(const QFont& font, const QString& text, int width, int ma
     prepared.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(prepared, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A word longer than the line breaks anywhere, but a figure never: one wider than the line
+    // takes a line of its own, which `draw` sets smaller.
+    const QFontMetricsF metrics(font);
+    const std::vector<QString> figures = Painting::amountWords(prepared);
+    const bool figureTooWide = std::ranges::any_of(
+        figures, [&](const QString& figure) { return metrics.horizontalAdvance(figure) > std::max(0, width); });
+    option.setWrapMode(figureTooWide ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     QStringList result;
     layout.beginLayout();
@@ -113,11 +119,16 @@ void draw(QPainter& painter, const QRect& box, const QRect& whole, Qt::LayoutDir
                                   ? Qt::TextForceRightToLeft
                                   : Qt::TextForceLeftToRight;
     const Qt::Alignment horizontal = QStyle::visualAlignment(direction, alignment) & Qt::AlignHorizontal_Mask;
+    const QFontMetricsF metrics(font);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int top = box.top() + static_cast<int>(std::floor(step * static_cast<double>(i)));
         const QRect line(box.left(), top, box.width(), static_cast<int>(std::ceil(spacing)));
+        // A line wider than the box (a figure `lines` kept whole) is set smaller, whole.
+        const bool tooWide = metrics.horizontalAdvance(lines[i]) > box.width() + 0.5;
+        if (tooWide) painter.setFont(Painting::fitting(font, {lines[i]}, box.width()));
         painter.drawText(QStyle::visualRect(direction, whole, line),
                          int(horizontal | Qt::AlignAbsolute | Qt::AlignTop) | textDirection, lines[i]);
+        if (tooWide) painter.setFont(font);
     }
 }
 

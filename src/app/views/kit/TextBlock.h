@@ -13,7 +13,8 @@ class QPainter;
 namespace kelvo::TextBlock {
 
 /// The lines `text` breaks into at `width` pixels in `font`, at word boundaries where it can
-/// (anywhere in a word longer than the line). At most `maxLines` lines (0: all); when the text
+/// (anywhere in a word longer than the line, but never in a figure: one wider than the line
+/// stands alone on a line, which `draw` sets smaller). At most `maxLines` lines (0: all); when the text
 /// is cut, the last line shown ends in an ellipsis. Line breaks in the text are kept. An empty
 /// text is one empty line.
 [[nodiscard]] QStringList lines(const QFont& font, const QString& text, int width, int maxLines = 0);
@@ -29,7 +30,8 @@ namespace kelvo::TextBlock {
 [[nodiscard]] int height(const QFont& font, qsizetype count);
 
 /// Draws `lines` from the top of `box` down, each aligned by `alignment` (leading or centred)
-/// in `box`. `box` is logical (left to right) inside `whole`, mirrored in right-to-left.
+/// in `box`; a line wider than `box` in a smaller size of `font`, whole. `box` is logical (left to right) inside
+/// `whole`, mirrored in right-to-left.
 void draw(QPainter& painter, const QRect& box, const QRect& whole, Qt::LayoutDirection direction,
           const QStringList& lines, const QFont& font, ColorRole role, Qt::Alignment alignment);
 

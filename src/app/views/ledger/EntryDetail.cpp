@@ -299,6 +299,8 @@ void EntryDetail::build() {
     titleColumn->addWidget(memo_);
     amount_ = new TextLabel(Theme::amount(24, QFont::Medium), ColorRole::textPrimary, title);
     amount_->setObjectName(QStringLiteral("entryAmount"));
+    // Drawn smaller, whole, where the panel is narrower than the figure.
+    amount_->setElide(Qt::ElideRight);
     // Under the memo at the reading edge: a figure has no letters to place it by.
     amount_->keepLeading();
     titleColumn->addWidget(amount_);

@@ -98,6 +98,12 @@ void JournalLinesTable::rebuild() {
     rows_.push_back({kelvo::tr("Account"), kelvo::tr("Debit"), kelvo::tr("Credit"), std::nullopt, std::nullopt});
     for (const std::size_t index : shown_) rows_.push_back(Lines::row(entry_.lines[index], *accounts_, reporting_, scale_));
     if (options_.showTotal) rows_.push_back(Lines::total(entry_, scale_));
+    std::vector<QString> figures;
+    for (std::size_t i = 1; i < rows_.size(); ++i) {
+        figures.push_back(rows_[i].debit);
+        figures.push_back(rows_[i].credit);
+    }
+    figures_ = Painting::Widest::of(Theme::amount(12, QFont::DemiBold), figures);
     updateGeometry();
     update();
     rowsChanged(this);
@@ -114,8 +120,13 @@ bool JournalLinesTable::isLineRow(int row) const {
     return row > 0 && row <= static_cast<int>(shown_.size());
 }
 
+FigureColumns JournalLinesTable::columns(int width) const {
+    const double amount = std::ceil(columnWidth_);
+    return FigureColumns::fit(width - 2 * cellPadding, {amount, amount}, cellSpacing, 100);
+}
+
 int JournalLinesTable::firstColumnWidth(int width) const {
-    return std::max(40, width - 2 * cellPadding - 2 * static_cast<int>(std::ceil(columnWidth_)) - 2 * cellSpacing);
+    return std::max(40, static_cast<int>(std::floor(columns(width).label)));
 }
 
 std::vector<JournalLinesTable::Placed> JournalLinesTable::place(int width) const {
@@ -183,7 +194,10 @@ void JournalLinesTable::paintEvent(QPaintEvent*) {
     painter.setClipPath(clip);
     const std::vector<Placed> placed = place(width());
     const int column = firstColumnWidth(width());
-    const int amount = static_cast<int>(std::ceil(columnWidth_));
+    const FigureColumns fit = columns(width());
+    const int amount = static_cast<int>(std::floor(fit.widths.front()));
+    // The figures fit their cells, less the cells' room at either side, all at one size.
+    const double figureRoom = amount - 16 * fit.scale;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Placed& row = placed[i];
         const bool header = i == 0;
@@ -217,7 +231,9 @@ void JournalLinesTable::paintEvent(QPaintEvent*) {
         if (!row.sub.isEmpty())
             TextBlock::draw(painter, QRect(cellPadding, top + accountHeight + 1, column, textHeight - accountHeight - 1), whole,
                             direction, row.sub, Theme::amount(10), ColorRole::textTertiary, Qt::AlignLeading);
-        const QFont figures = header ? Theme::caption() : Theme::amount(12, total ? QFont::DemiBold : QFont::Normal);
+        const QFont figures =
+            header ? Painting::fitting(Theme::caption(), {rows_[i].debit, rows_[i].credit}, figureRoom)
+                   : figures_.font(Theme::amount(12, total ? QFont::DemiBold : QFont::Normal), figureRoom);
         const ColorRole figureRole = header ? ColorRole::textTertiary : ColorRole::textPrimary;
         painter.setFont(figures);
         painter.setPen(Theme::color(figureRole));

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/model/FigureColumns.h"
 #include "app/views/ledger/model/EntryDetailModel.h"
 #include "core/records/Journal.h"
 
@@ -70,6 +72,9 @@ private:
     void rebuild();
     [[nodiscard]] std::vector<Placed> place(int width) const;
     [[nodiscard]] int firstColumnWidth(int width) const;
+    /// The account column and the two figure columns at `width`: the figures at their widest,
+    /// drawn smaller where the accounts would keep less than their least room.
+    [[nodiscard]] FigureColumns columns(int width) const;
     [[nodiscard]] int rowAt(QPoint point) const;
     [[nodiscard]] bool isLineRow(int row) const;
     /// The row of `rows_` that element `index` stands for; none for the fold button.
@@ -84,6 +89,8 @@ private:
     std::vector<std::size_t> shown_;
     std::vector<EntryDetailModel::Lines::Row> rows_;
     double columnWidth_ = 96;
+    /// The widest debit or credit shown, in the total's font.
+    Painting::Widest figures_;
     int hovered_ = -1;
     RowCursor* cursor_;
 };

@@ -43,10 +43,10 @@ struct Canvas {
               bool struck = false) const {
         QFont used = font;
         used.setStrikeOut(struck);
-        painter.setFont(used);
+        const Painting::FittedLine line = Painting::keepingFigures(used, shown, std::max(0, logical.width()));
+        painter.setFont(line.font);
         painter.setPen(Theme::color(role));
-        const QString elided = QFontMetrics(used).elidedText(shown, Qt::ElideRight, std::max(0, logical.width()));
-        Painting::drawText(painter, visual(logical), static_cast<int>(align | Qt::AlignVCenter), elided);
+        Painting::drawText(painter, visual(logical), static_cast<int>(align | Qt::AlignVCenter), line.text);
     }
     void lines(const QRect& logical, const QStringList& shown, const QFont& font, ColorRole role) const {
         TextBlock::draw(painter, logical, whole, frame.direction, shown, font, role, Qt::AlignLeading);

@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -151,24 +150,15 @@ namespace {
 // into the row.
 class LedgerDelegate : public QStyledItemDelegate {
 public:
-    LedgerDelegate(LedgerListModel& rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {
-        heading_.setAttribute(Qt::WA_DontShowOnScreen);
-    }
+    LedgerDelegate(LedgerListModel& rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const LedgerItem& item = rows_.item(index.row());
         const LedgerListModel::Source& source = rows_.source();
         if (item.kind == LedgerItem::Kind::header) {
             const Account& account = rows_.account(item);
-            heading_.setLayoutDirection(option.direction);
-            heading_.setProps(headingProps(account, item));
-            heading_.resize(option.rect.size());
-            const double ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
-            QPixmap picture(option.rect.size() * ratio);
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
-            heading_.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-            painter->drawPixmap(option.rect.topLeft(), picture);
+            ListGroupHeader::paint(*painter, option.rect, headingProps(account, item), option.direction,
+                                   option.widget ? option.widget->devicePixelRatioF() : 1.0);
             return;
         }
         const LedgerRowPainter::Frame frame{source.columns, option.direction,
@@ -183,7 +173,6 @@ public:
 
 private:
     LedgerListModel& rows_;
-    mutable ListGroupHeader heading_;
 };
 
 // The column header row: 30 high on the app background.

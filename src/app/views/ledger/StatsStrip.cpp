@@ -58,15 +58,16 @@ StatsStrip::Head StatsStrip::head(int width) const {
     return result;
 }
 
-int StatsStrip::figureWidth(const LedgerFigures::StatFigure& figure) const {
-    int width = std::max(Painting::textWidth(labelFont(), figure.label), Painting::textWidth(valueFont(), figure.value));
+int StatsStrip::figureWidth(const LedgerFigures::StatFigure& figure, const QFont& values) const {
+    int width = std::max(Painting::textWidth(labelFont(), figure.label), Painting::textWidth(values, figure.value));
     if (figure.note) width = std::max(width, Painting::textWidth(noteFont(), *figure.note));
     return width;
 }
 
 bool StatsStrip::fitsOneRow(int width) const {
     int total = 0;
-    for (std::size_t i = 0; i < props_.figures.size(); ++i) total += figureWidth(props_.figures[i]) + (i ? 32 : 0);
+    for (std::size_t i = 0; i < props_.figures.size(); ++i)
+        total += figureWidth(props_.figures[i], valueFont()) + (i ? 32 : 0);
     return total <= width - 2 * stripInset;
 }
 
@@ -109,16 +110,26 @@ void StatsStrip::paintEvent(QPaintEvent*) {
     }
 
     const auto drawRow = [&](std::size_t from, std::size_t to, int y, int spacing) {
+        // Where even a row of its own is too narrow for its figures, they are drawn smaller,
+        // all at one size.
+        QFont values = valueFont();
+        const auto across = [&](const QFont& font) {
+            int total = 0;
+            for (std::size_t i = from; i < to && i < props_.figures.size(); ++i)
+                total += figureWidth(props_.figures[i], font) + (i > from ? spacing : 0);
+            return total;
+        };
+        while (values.pixelSize() > 1 && across(values) > available) values.setPixelSize(values.pixelSize() - 1);
         int x = stripInset;
         for (std::size_t i = from; i < to && i < props_.figures.size(); ++i) {
             const LedgerFigures::StatFigure& figure = props_.figures[i];
-            const int w = figureWidth(figure);
+            const int w = figureWidth(figure, values);
             int at = y;
             TextBlock::draw(painter, QRect(x, at, w, lineHeight(labelFont())), whole, direction, {figure.label},
                             labelFont(), ColorRole::textTertiary, Qt::AlignLeading);
             at += lineHeight(labelFont()) + 3;
-            TextBlock::draw(painter, QRect(x, at, w, lineHeight(valueFont())), whole, direction, {figure.value},
-                            valueFont(), figure.color, Qt::AlignLeading);
+            TextBlock::draw(painter, QRect(x, at, w, lineHeight(valueFont())), whole, direction, {figure.value}, values,
+                            figure.color, Qt::AlignLeading);
             at += lineHeight(valueFont()) + 3;
             if (figure.note)
                 TextBlock::draw(painter, QRect(x, at, w, lineHeight(noteFont())), whole, direction, {*figure.note},

@@ -38,7 +38,7 @@ private:
         int height = 0;
     };
     [[nodiscard]] Head head(int width) const;
-    [[nodiscard]] int figureWidth(const LedgerFigures::StatFigure& figure) const;
+    [[nodiscard]] int figureWidth(const LedgerFigures::StatFigure& figure, const QFont& values) const;
     [[nodiscard]] bool fitsOneRow(int width) const;
     [[nodiscard]] int figuresHeight(std::size_t from, std::size_t to) const;
     Props props_;

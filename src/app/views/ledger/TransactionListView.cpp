@@ -11,7 +11,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -191,7 +190,7 @@ struct BadgePlace {
     int width = 0;
 };
 
-int agentWidth(const QString& name, bool compact) { return AIBadge(name, compact).sizeHint().width(); }
+int agentWidth(const QString& name, bool compact) { return AIBadge::sizeFor(name, compact).width(); }
 
 BadgePlace placeBadges(const TransactionRows::RowView& row, bool compact, int x, int y) {
     BadgePlace place;
@@ -259,24 +258,16 @@ RowPlace placeRow(const QRect& rect, const TransactionRows::RowView& row) {
 
 class TransactionDelegate : public QStyledItemDelegate {
 public:
-    TransactionDelegate(TransactionListModel& rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {
-        heading_.setAttribute(Qt::WA_DontShowOnScreen);
-    }
+    TransactionDelegate(TransactionListModel& rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const Qt::LayoutDirection direction = option.direction;
         if (!rows_.row(index.row()).entry) {
             const TransactionsSummary::WeekHeader& header = rows_.header(index.row());
-            heading_.setLayoutDirection(direction);
-            heading_.setProps({header.title, QStringLiteral("calendar"), ColorRole::textTertiary, header.count,
-                               header.total, header.note, header.totalColor});
-            heading_.resize(option.rect.size());
-            const double ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
-            QPixmap picture(option.rect.size() * ratio);
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
-            heading_.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-            painter->drawPixmap(option.rect.topLeft(), picture);
+            ListGroupHeader::paint(*painter, option.rect,
+                                   {header.title, QStringLiteral("calendar"), ColorRole::textTertiary, header.count,
+                                    header.total, header.note, header.totalColor},
+                                   direction, option.widget ? option.widget->devicePixelRatioF() : 1.0);
             return;
         }
         const TransactionRows::RowView& row = rows_.view(index.row());
@@ -292,10 +283,10 @@ public:
         const auto text = [&](const QRect& logical, const QString& shown, QFont font, ColorRole role, bool struck,
                               Qt::Alignment align = Qt::AlignLeading) {
             font.setStrikeOut(struck);
-            painter->setFont(font);
+            const Painting::FittedLine line = Painting::keepingFigures(font, shown, std::max(0, logical.width()));
+            painter->setFont(line.font);
             painter->setPen(Theme::color(role));
-            Painting::drawText(*painter, visual(logical), static_cast<int>(align | Qt::AlignVCenter),
-                               QFontMetrics(font).elidedText(shown, Qt::ElideRight, std::max(0, logical.width())));
+            Painting::drawText(*painter, visual(logical), static_cast<int>(align | Qt::AlignVCenter), line.text);
         };
         text(place.date, row.date, Theme::uiSmall(), ColorRole::textSecondary, false);
         text(place.number, row.number, Theme::amount(10.5), ColorRole::textTertiary, row.voided);
@@ -351,13 +342,8 @@ private:
         }
         if (place.badges.agent) {
             const bool compact = !place.badgesOnTitle || row.compactAgent;
-            AIBadge& badge = agent(*row.agent, compact);
-            badge.setLayoutDirection(direction);
-            QPixmap picture(badge.size() * ratio);
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
-            badge.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-            painter.drawPixmap(visual(*place.badges.agent).topLeft(), picture);
+            AIBadge::paint(painter, QRect(visual(*place.badges.agent).topLeft(), AIBadge::sizeFor(*row.agent, compact)),
+                           *row.agent, compact, direction, ratio);
         }
         if (place.badges.lock) {
             const QPixmap lock = Icons::pixmap(QStringLiteral("lock"), qRound(Icons::pixelsForPoints(9)),
@@ -365,18 +351,7 @@ private:
             painter.drawPixmap(visual(*place.badges.lock).topLeft(), lock);
         }
     }
-    AIBadge& agent(const QString& name, bool compact) const {
-        auto& slot = agents_[{name, compact}];
-        if (!slot) {
-            slot = std::make_unique<AIBadge>(name, compact);
-            slot->setAttribute(Qt::WA_DontShowOnScreen);
-        }
-        return *slot;
-    }
-
     TransactionListModel& rows_;
-    mutable ListGroupHeader heading_;
-    mutable std::map<std::pair<QString, bool>, std::unique_ptr<AIBadge>> agents_;
 };
 
 } // namespace

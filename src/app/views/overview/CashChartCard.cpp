@@ -238,7 +238,16 @@ void CashChartCard::paintEvent(QPaintEvent*) {
                            chart_.currentName);
         double x = inset;
         const double row = y + 20;
-        const QFont amountFont = Theme::amount(16, QFont::DemiBold);
+        // The figures share one line; where their amounts would run past its end they are drawn
+        // smaller, all at one size, whole.
+        std::vector<QString> amounts;
+        double fixed = -28;
+        for (const CashChartModel::HeaderFigure& figure : chart_.figures) {
+            amounts.push_back(figure.amount);
+            fixed += (figure.legend ? 7 + 6 : 0) + Painting::textWidth(Theme::uiSmall(), figure.label) + 6 + 28;
+        }
+        const QFont amountFont =
+            Painting::sharing(Theme::amount(16, QFont::DemiBold), amounts, fixed, width() - 2 * inset);
         for (const CashChartModel::HeaderFigure& figure : chart_.figures) {
             if (figure.legend) {
                 painter.setPen(Qt::NoPen);

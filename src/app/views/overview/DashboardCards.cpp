@@ -20,13 +20,14 @@ namespace kelvo {
 
 namespace {
 
-// Elided text drawn at a leading-based rect of `widget`.
+// One line drawn at a leading-based rect of `widget`: words cut short, an amount drawn smaller.
 void paintText(QPainter& painter, const QWidget* widget, const QRectF& rect, const QFont& font, ColorRole role,
           const QString& value, int align = Qt::AlignLeading) {
-    painter.setFont(font);
+    const Painting::FittedLine line = Painting::keepingFigures(font, value, rect.width());
+    painter.setFont(line.font);
     painter.setPen(Theme::color(role));
     Painting::drawText(painter, CardPaint::visual(widget, QRectF(widget->rect()), rect), align | Qt::AlignVCenter,
-                       QFontMetricsF(font).elidedText(value, Qt::ElideRight, rect.width()));
+                       line.text);
 }
 
 void chevron(QPainter& painter, const QWidget* widget, double right, double centreY) {
@@ -156,13 +157,14 @@ protected:
         }
 
         const double detailTop = barTop + 12 + 8;
-        const QSizeF chip = CardPaint::chipSize(row_.chip);
-        CardPaint::chip(painter, this,
-                        CardPaint::visual(this, bounds, QRectF(QPointF(16 + inner - chip.width(), detailTop), chip))
-                            .topLeft(),
-                        row_.chip);
-        paintText(painter, this, QRectF(16, detailTop, inner - chip.width() - 8, 20), Theme::system(11),
-             ColorRole::textTertiary, row_.facts);
+        const QSizeF chip = CardPaint::chipSize(row_.chip, inner / 2);
+        CardPaint::chip(
+            painter, this,
+            CardPaint::visual(this, bounds, QRectF(QPointF(16 + inner - chip.width(), detailTop), chip)).topLeft(),
+            row_.chip, inner / 2);
+        const double factsRoom = inner - chip.width() - 8;
+        const Painting::FittedLine facts = Painting::keepingFigures(Theme::system(11), row_.facts, factsRoom);
+        paintText(painter, this, QRectF(16, detailTop, factsRoom, 20), facts.font, ColorRole::textTertiary, facts.text);
     }
 
 private:
@@ -177,7 +179,9 @@ private:
 
 class AccountRow : public HoverRow {
 public:
-    AccountRow(AccountsModel::Row row, QWidget* parent) : HoverRow(parent), row_(std::move(row)) {
+    // `amounts`: the widest amount of the card, whose width the amounts of its rows all take.
+    AccountRow(AccountsModel::Row row, Painting::Widest amounts, QWidget* parent)
+        : HoverRow(parent), row_(std::move(row)), amounts_(std::move(amounts)) {
         setObjectName(QStringLiteral("overviewAccount"));
         setAccessibleName(row_.name + QLatin1Char(' ') + row_.amount);
         setAccessibleDescription(row_.currencies);
@@ -191,8 +195,10 @@ protected:
         paintHover(painter);
         const double inner = width() - 32;
         chevron(painter, this, 16 + inner, 16);
-        const QFont amountFont = Theme::amount(12);
-        const double amountWidth = std::min<double>(Painting::textWidth(amountFont, row_.amount), inner / 2);
+        // The amounts of the card take the width of the widest of them, up to half the row, and
+        // are drawn smaller, whole, where that is too narrow.
+        const double amountWidth = std::min<double>(amounts_.width, inner / 2);
+        const QFont amountFont = amounts_.font(Theme::amount(12), amountWidth);
         const double amountRight = 16 + inner - 10 - 8;
         paintText(painter, this, QRectF(amountRight - amountWidth, 0, amountWidth, 32), amountFont,
              row_.muted ? ColorRole::negative : ColorRole::textPrimary, row_.amount, Qt::AlignTrailing);
@@ -213,13 +219,14 @@ protected:
 
 private:
     AccountsModel::Row row_;
+    Painting::Widest amounts_;
 };
 
 // A group's title ("Bank", "Cards") or the total line under the bank accounts.
 class GroupLine : public QWidget {
 public:
-    GroupLine(QString label, QString amount, QWidget* parent)
-        : QWidget(parent), label_(std::move(label)), amount_(std::move(amount)) {
+    GroupLine(QString label, QString amount, QWidget* parent, Painting::Widest amounts = {})
+        : QWidget(parent), label_(std::move(label)), amount_(std::move(amount)), amounts_(std::move(amounts)) {
         setAccessibleName(SpokenText::joined({label_, amount_}));
     }
     [[nodiscard]] QSize sizeHint() const override { return {200, amount_.isEmpty() ? 24 : 34}; }
@@ -231,9 +238,9 @@ protected:
             paintText(painter, this, QRectF(16, 8, width() - 32, 14), Theme::system(11), ColorRole::textTertiary, label_);
             return;
         }
-        const QFont amountFont = Theme::amount(12, QFont::DemiBold);
-        const double amountWidth = Painting::textWidth(amountFont, amount_);
         const double right = width() - 16 - 18;
+        const double amountWidth = std::min<double>(amounts_.width, (width() - 32) / 2.0);
+        const QFont amountFont = Painting::fitting(Theme::amount(12, QFont::DemiBold), {amount_}, amountWidth);
         paintText(painter, this, QRectF(right - amountWidth, 0, amountWidth, 34), amountFont, ColorRole::textPrimary, amount_,
              Qt::AlignTrailing);
         paintText(painter, this, QRectF(16, 0, right - amountWidth - 24, 34), Theme::system(13, QFont::DemiBold),
@@ -243,6 +250,7 @@ protected:
 private:
     QString label_;
     QString amount_;
+    Painting::Widest amounts_;
 };
 
 int rowHeight(const QWidget* row, int width) {
@@ -328,6 +336,8 @@ MonthProfitCard::MonthProfitCard(QWidget* parent) : StackCard(parent) {
 
 void MonthProfitCard::setCard(const MonthProfitModel::Card& card) {
     card_ = card;
+    amounts_ =
+        Painting::Widest::of(Theme::amount(13, QFont::DemiBold), {card_.revenue.amount, card_.cost.amount, card_.net});
     header_->setProps(card_.title, std::nullopt, kelvo::tr("Analytics"), [this] {
         if (onOpen) onOpen();
     });
@@ -388,18 +398,24 @@ void MonthProfitCard::paintEvent(QPaintEvent* event) {
     const QRectF bounds(rect());
     const double inner = width() - 32;
     double y = top_ + 20 + gap_;
+    // The amounts take the width of the widest of them, up to three fifths of the card; where even
+    // that is too narrow they are drawn smaller, whole.
+    const double column = std::clamp<double>(amounts_.width, 120, inner * 0.6);
+    const QFont netFont = Painting::fitting(Theme::amount(13, QFont::DemiBold), {card_.net}, column);
     const auto line = [&](const MonthProfitModel::Line& figure) {
-        const double amountLeft = 16 + inner - 120;
-        QFont amountFont = Theme::amount(12);
-        const double natural = Painting::textWidth(amountFont, figure.amount);
-        if (natural > 120) amountFont.setPixelSize(9);
-        paintText(painter, this, QRectF(amountLeft, y, 120, 40), amountFont, figure.color, figure.amount, Qt::AlignTrailing);
+        const double amountLeft = 16 + inner - column;
+        paintText(painter, this, QRectF(amountLeft, y, column, 40),
+                  Painting::fitting(Theme::amount(12), {figure.amount}, column), figure.color, figure.amount,
+                  Qt::AlignTrailing);
         double chipLeft = amountLeft;
         if (figure.chip) {
-            const QSizeF size = CardPaint::chipSize(*figure.chip);
+            // The chip keeps the label a little room and is drawn smaller rather than over it.
+            const double room = std::max(0.0, amountLeft - 8 - 16 - 60);
+            const QSizeF size = CardPaint::chipSize(*figure.chip, room);
             chipLeft = amountLeft - 8 - size.width();
             CardPaint::chip(painter, this,
-                            CardPaint::visual(this, bounds, QRectF(QPointF(chipLeft, y + 10), size)).topLeft(), *figure.chip);
+                            CardPaint::visual(this, bounds, QRectF(QPointF(chipLeft, y + 10), size)).topLeft(),
+                            *figure.chip, room);
         }
         paintText(painter, this, QRectF(16, y, chipLeft - 4 - 16, 40), Theme::ui(), ColorRole::textSecondary, figure.label);
         y += 40;
@@ -407,13 +423,13 @@ void MonthProfitCard::paintEvent(QPaintEvent* event) {
     line(card_.revenue);
     line(card_.cost);
     painter.fillRect(CardPaint::visual(this, bounds, QRectF(16, y, inner, 1)), Theme::color(ColorRole::border));
-    const QFont netFont = Theme::amount(13, QFont::DemiBold);
-    paintText(painter, this, QRectF(16 + inner - 120, y, 120, 42), netFont, card_.netColor, card_.net, Qt::AlignTrailing);
-    double labelRoom = inner - 120 - 8;
+    paintText(painter, this, QRectF(16 + inner - column, y, column, 42), netFont, card_.netColor, card_.net,
+              Qt::AlignTrailing);
+    double labelRoom = inner - column - 8;
     if (!card_.margin.isEmpty()) {
         const double marginWidth = Painting::textWidth(Theme::uiSmall(), card_.margin);
-        paintText(painter, this, QRectF(16 + inner - 120 - 8 - marginWidth, y, marginWidth, 42), Theme::uiSmall(),
-             ColorRole::textTertiary, card_.margin);
+        paintText(painter, this, QRectF(16 + inner - column - 8 - marginWidth, y, marginWidth, 42), Theme::uiSmall(),
+                  ColorRole::textTertiary, card_.margin);
         labelRoom -= marginWidth + 8;
     }
     paintText(painter, this, QRectF(16, y, labelRoom, 42), Theme::uiMedium(), ColorRole::textPrimary, kelvo::tr("Net income"));
@@ -460,8 +476,12 @@ void AccountsCard::setCard(const AccountsModel::Card& card, bool columns) {
     for (QWidget* widget : cards_) delete widget;
     bank_.clear();
     cards_.clear();
-    const auto rowOf = [this](const AccountsModel::Row& row) {
-        auto* widget = new AccountRow(row, this);
+    std::vector<QString> amounts{card_.totalCash};
+    for (const auto* rows : {&card_.bank, &card_.cards})
+        for (const AccountsModel::Row& row : *rows) amounts.push_back(row.amount);
+    const Painting::Widest widest = Painting::Widest::of(Theme::amount(12, QFont::DemiBold), amounts);
+    const auto rowOf = [this, &widest](const AccountsModel::Row& row) {
+        auto* widget = new AccountRow(row, widest, this);
         widget->onClick = [this] {
             if (onOpen) onOpen();
         };
@@ -469,7 +489,7 @@ void AccountsCard::setCard(const AccountsModel::Card& card, bool columns) {
     };
     bank_.push_back(new GroupLine(kelvo::tr("Bank"), {}, this));
     for (const AccountsModel::Row& row : card_.bank) bank_.push_back(rowOf(row));
-    bank_.push_back(new GroupLine(kelvo::tr("Total cash"), card_.totalCash, this));
+    bank_.push_back(new GroupLine(kelvo::tr("Total cash"), card_.totalCash, this, widest));
     if (!card_.cards.empty()) {
         cards_.push_back(new GroupLine(kelvo::tr("Cards"), {}, this));
         for (const AccountsModel::Row& row : card_.cards) cards_.push_back(rowOf(row));

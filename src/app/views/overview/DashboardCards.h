@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/overview/model/AccountsModel.h"
 #include "app/views/overview/model/MonthProfitModel.h"
@@ -76,6 +77,8 @@ protected:
 
 private:
     MonthProfitModel::Card card_;
+    /// The widest of its three amounts, in the net line's font: the room their column takes.
+    Painting::Widest amounts_;
 };
 
 /// The open targets with their progress and expected pace.

@@ -9,6 +9,7 @@
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/cards/OverviewCards.h"
+#include "app/views/kit/model/FigureColumns.h"
 #include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/model/PlannerBooks.h"
 
@@ -20,6 +21,13 @@ constexpr double tableSide = 12;
 constexpr double tableHeaderHeight = 30;
 constexpr double tableMonthWidth = 64;
 constexpr double tableTotalsWidth = 84;
+// The room between a figure and the cell before it; the least room of the labels with their
+// source chips, and the least of it where the columns at their own widths leave less.
+constexpr double tableFigureGap = 8;
+constexpr double tableLabelLeast = 220;
+constexpr double tableLabelLeastNarrow = 120;
+
+QFont tableFigureFont(bool bold) { return Theme::amount(12, bold ? QFont::DemiBold : QFont::Normal); }
 
 } // namespace
 
@@ -102,6 +110,21 @@ void ForecastTable::rebuild() {
     hovering_.reset();
     emptyButton_->setVisible(table_.emptyButton.has_value());
     if (table_.emptyButton) static_cast<BoxButton*>(emptyButton_)->setTitle(*table_.emptyButton);
+    std::vector<QString> months;
+    std::vector<QString> totals;
+    for (const ForecastTableModel::Line& line : table_.shown) {
+        for (const std::size_t month : table_.months)
+            if (month < line.values.size())
+                months.push_back(
+                    ForecastTableModel::cell(line, line.values[month], table_.unit, books_->reporting()).text);
+        if (line.total)
+            totals.push_back(ForecastTableModel::cell(line, ForecastTableModel::total(line, table_.months), table_.unit,
+                                                      books_->reporting())
+                                 .text);
+    }
+    months_ = Painting::Widest::of(tableFigureFont(true), months);
+    totals_ = Painting::Widest::of(tableFigureFont(true), totals);
+    fitColumns();
     back_->setVisible(paged_);
     forward_->setVisible(paged_);
     back_->setEnabled(table_.backEnabled);
@@ -118,6 +141,34 @@ void ForecastTable::rebuild() {
     if (grew && onHeightChanged) onHeightChanged();
 }
 
+void ForecastTable::fitColumns() {
+    const double monthNeed = std::max(tableMonthWidth, months_.width + tableFigureGap);
+    const double totalNeed = std::max(tableTotalsWidth, totals_.width + tableFigureGap);
+    std::vector<double> needs(table_.months.size(), monthNeed);
+    needs.push_back(totalNeed);
+    // Wider figures take from the labels down to their least room, never below what the columns'
+    // own widths leave them.
+    const double room = width() - 2 * tableSide;
+    const double base = tableMonthWidth * static_cast<double>(table_.months.size()) + tableTotalsWidth;
+    const double least = std::clamp(room - base, tableLabelLeastNarrow, tableLabelLeast);
+    const FigureColumns fit = FigureColumns::fit(room, needs, 0, least);
+    monthWidth_ = fit.widths.size() > 1 ? fit.widths.front() : monthNeed;
+    totalWidth_ = fit.widths.back();
+    figureScale_ = fit.scale;
+}
+
+double ForecastTable::cellsLeft() const {
+    return width() - tableSide - totalWidth_ - monthWidth_ * static_cast<double>(table_.months.size());
+}
+
+QFont ForecastTable::monthFont(bool bold) const {
+    return months_.font(tableFigureFont(bold), monthWidth_ - tableFigureGap * figureScale_);
+}
+
+QFont ForecastTable::totalFont() const {
+    return totals_.font(tableFigureFont(true), totalWidth_ - tableFigureGap * figureScale_);
+}
+
 double ForecastTable::labelRoom(const ForecastTableModel::Line& line) const {
     const bool bold = line.style != ForecastTableModel::Style::line;
     const QFont font = bold ? Theme::uiMedium() : Theme::ui();
@@ -125,8 +176,7 @@ double ForecastTable::labelRoom(const ForecastTableModel::Line& line) const {
     const QString chip = ForecastTableModel::chipText(line, false);
     const double chipWidth = chip.isEmpty() ? 0 : PlannerPaint::sourceChipSize(chip).width() + 6;
     const double mark = line.open ? RowPaint::width(font, QStringLiteral(" ›")) : 0;
-    const double cellsLeft = width() - tableSide - tableTotalsWidth - tableMonthWidth * static_cast<double>(table_.months.size());
-    return std::max(0.0, cellsLeft - tableSide - indent - chipWidth - mark - 8);
+    return std::max(0.0, cellsLeft() - tableSide - indent - chipWidth - mark - 8);
 }
 
 bool ForecastTable::wraps(const ForecastTableModel::Line& line) const {
@@ -147,6 +197,7 @@ int ForecastTable::heightFor(int) const {
 }
 
 void ForecastTable::resizeEvent(QResizeEvent*) {
+    fitColumns();
     // Labels wrap by the width, and rows grow with them.
     const int height = heightFor(width());
     if (height != this->height()) {
@@ -215,12 +266,12 @@ bool ForecastTable::event(QEvent* event) {
     const std::optional<std::size_t> row = rowAt(help->pos().y());
     double x = help->pos().x();
     if (layoutDirection() == Qt::RightToLeft) x = width() - x;
-    const double firstCell = width() - tableSide - tableTotalsWidth - tableMonthWidth * static_cast<double>(table_.months.size());
-    if (!row || x < firstCell || x >= width() - tableSide - tableTotalsWidth) {
+    const double firstCell = cellsLeft();
+    if (!row || x < firstCell || x >= width() - tableSide - totalWidth_) {
         QToolTip::hideText();
         return true;
     }
-    const auto cellIndex = static_cast<std::size_t>((x - firstCell) / tableMonthWidth);
+    const auto cellIndex = static_cast<std::size_t>((x - firstCell) / monthWidth_);
     const auto& line = table_.shown[*row];
     const std::size_t month = table_.months[std::min(cellIndex, table_.months.size() - 1)];
     if (month < line.values.size())
@@ -236,17 +287,18 @@ void ForecastTable::paintEvent(QPaintEvent*) {
     if (!books_) return;
     const RowPaint::Mirror m{bounds, layoutDirection() == Qt::RightToLeft};
     const Qt::LayoutDirection direction = layoutDirection();
-    const double cellsLeft = width() - tableSide - tableTotalsWidth - tableMonthWidth * static_cast<double>(table_.months.size());
+    const double cellsLeft = this->cellsLeft();
 
     // Header row.
     RowPaint::line(painter, m.at(tableSide, 0, RowPaint::width(Theme::uiMedium(), table_.unitTitle), tableHeaderHeight),
                    table_.unitTitle, Theme::uiMedium(), ColorRole::textPrimary);
     const QFont headFont = Theme::amount(11);
     for (std::size_t i = 0; i < table_.monthLabels.size(); ++i)
-        RowPaint::line(painter, m.at(cellsLeft + tableMonthWidth * static_cast<double>(i), 0, tableMonthWidth, tableHeaderHeight),
+        RowPaint::line(painter,
+                       m.at(cellsLeft + monthWidth_ * static_cast<double>(i), 0, monthWidth_, tableHeaderHeight),
                        table_.monthLabels[i], headFont, ColorRole::textTertiary, Qt::AlignTrailing);
-    RowPaint::line(painter, m.at(width() - tableSide - tableTotalsWidth, 0, tableTotalsWidth, tableHeaderHeight), table_.totalsHeading,
-                   headFont, ColorRole::textTertiary, Qt::AlignTrailing);
+    RowPaint::line(painter, m.at(width() - tableSide - totalWidth_, 0, totalWidth_, tableHeaderHeight),
+                   table_.totalsHeading, headFont, ColorRole::textTertiary, Qt::AlignTrailing);
     Painting::hairline(painter, QRectF(0, 0, width(), tableHeaderHeight), Painting::LineEdge::bottom, ColorRole::border,
                        direction);
 
@@ -286,19 +338,19 @@ void ForecastTable::paintEvent(QPaintEvent*) {
                                      hovering);
         }
         // Cells.
-        const QFont cellFont = Theme::amount(12, bold ? QFont::DemiBold : QFont::Normal);
+        const QFont cellFont = monthFont(bold);
         for (std::size_t i = 0; i < table_.months.size(); ++i) {
             const std::size_t month = table_.months[i];
             if (month >= line.values.size()) continue;
             const ForecastTableModel::Cell cell = ForecastTableModel::cell(line, line.values[month], table_.unit, currency);
-            RowPaint::line(painter, m.at(cellsLeft + tableMonthWidth * static_cast<double>(i), top, tableMonthWidth, h), cell.text,
-                           cellFont, cell.color, Qt::AlignTrailing);
+            RowPaint::line(painter, m.at(cellsLeft + monthWidth_ * static_cast<double>(i), top, monthWidth_, h),
+                           cell.text, cellFont, cell.color, Qt::AlignTrailing);
         }
         if (line.total) {
             const ForecastTableModel::Cell cell =
                 ForecastTableModel::cell(line, ForecastTableModel::total(line, table_.months), table_.unit, currency);
-            RowPaint::line(painter, m.at(width() - tableSide - tableTotalsWidth, top, tableTotalsWidth, h), cell.text,
-                           Theme::amount(12, QFont::DemiBold), cell.color, Qt::AlignTrailing);
+            RowPaint::line(painter, m.at(width() - tableSide - totalWidth_, top, totalWidth_, h), cell.text,
+                           totalFont(), cell.color, Qt::AlignTrailing);
         }
         if (r + 1 < table_.shown.size())
             Painting::hairline(painter, rowRect, Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);

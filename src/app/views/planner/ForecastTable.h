@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/views/kit/Painting.h"
 #include "app/views/planner/model/ForecastTableModel.h"
 
 namespace kelvo {
@@ -46,6 +47,15 @@ protected:
 private:
     void rebuild();
     void place();
+    /// Shares the width between the labels and the figure columns: each column as wide as its
+    /// widest figure (measured once per table), its figures drawn smaller where the table is
+    /// too narrow for them.
+    void fitColumns();
+    /// Where the first month's cell begins.
+    [[nodiscard]] double cellsLeft() const;
+    /// The font of a month's figure (`bold` for a total line) and of a line's total.
+    [[nodiscard]] QFont monthFont(bool bold) const;
+    [[nodiscard]] QFont totalFont() const;
     [[nodiscard]] double labelRoom(const ForecastTableModel::Line& line) const;
     [[nodiscard]] bool wraps(const ForecastTableModel::Line& line) const;
     [[nodiscard]] double rowHeight(const ForecastTableModel::Line& line) const;
@@ -58,6 +68,13 @@ private:
     bool showEmpty_ = false;
     int page_ = 0;
     ForecastTableModel::Table table_;
+    /// The widest month figure and the widest total of the table, at full size.
+    Painting::Widest months_;
+    Painting::Widest totals_;
+    double monthWidth_ = 64;
+    double totalWidth_ = 84;
+    /// The share of their size the figures are drawn at.
+    double figureScale_ = 1;
     std::optional<std::size_t> hovering_;
     KitButton* emptyButton_;
     SymbolButton* back_;

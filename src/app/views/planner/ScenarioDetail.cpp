@@ -90,7 +90,9 @@ protected:
         return CardPaint::visual(this, QRectF(rect()), QRectF((w + 12) * static_cast<double>(index), 0, w, height()));
     }
     [[nodiscard]] static bool stacks(const ScenarioModel::Tile& tile, double width) {
-        return CardPaint::chipSize(tile.chip).width() + 8 + RowPaint::width(Theme::system(11), tile.context) > width - 32;
+        return CardPaint::chipSize(tile.chip, width - 32).width() + 8 +
+                   RowPaint::width(Theme::system(11), tile.context) >
+               width - 32;
     }
     void restack() {
         const bool stacked = std::ranges::any_of(tiles_, [&](const ScenarioModel::Tile& t) { return stacks(t, tileWidth()); });
@@ -112,14 +114,12 @@ protected:
             const RowPaint::Mirror m{box.adjusted(16, 16, -16, -16), layoutDirection() == Qt::RightToLeft};
             const double inner = box.width() - 32;
             RowPaint::line(painter, m.at(0, box.top() + 16, inner, 15), tile.label, Theme::uiSmall(), ColorRole::textTertiary);
-            // A long value shrinks, down to 70% of its size, before it is cut.
-            QFont value = Theme::amount(22, QFont::Medium);
-            const double valueWidth = RowPaint::width(value, tile.value);
-            if (valueWidth > inner) value.setPixelSize(std::max(15, static_cast<int>(22 * inner / valueWidth)));
-            RowPaint::line(painter, m.at(0, box.top() + 39, inner, 28), tile.value, value, ColorRole::textPrimary);
-            const QSizeF chip = CardPaint::chipSize(tile.chip);
+            // A long value is drawn smaller, whole (as the line draws every amount too wide for it).
+            RowPaint::line(painter, m.at(0, box.top() + 39, inner, 28), tile.value, Theme::amount(22, QFont::Medium),
+                           ColorRole::textPrimary);
+            const QSizeF chip = CardPaint::chipSize(tile.chip, inner);
             const double chipTop = box.top() + 75;
-            CardPaint::chip(painter, this, m.at(0, chipTop, chip.width(), chip.height()).topLeft(), tile.chip);
+            CardPaint::chip(painter, this, m.at(0, chipTop, chip.width(), chip.height()).topLeft(), tile.chip, inner);
             const bool stacked = stacks(tile, box.width());
             const double contextLeft = stacked ? 0 : chip.width() + 8;
             RowPaint::line(painter, m.at(contextLeft, stacked ? chipTop + 24 : chipTop, inner - contextLeft, chip.height()),

@@ -113,6 +113,7 @@ void queue(QObject* owner, bool& queued, std::function<void()> rebuild) {
 // old content go first to the same place in the new one.
 void putInPlace(QPointer<QWidget> old, QWidget* fresh, QVBoxLayout* layout) {
     layout->addWidget(fresh);
+    if (old) layout->removeWidget(old);
     FocusPlace::handOver(old, fresh);
     if (old) {
         old->hide();

@@ -222,8 +222,7 @@ QVariant StatementListModel::data(const QModelIndex& index, int role) const {
         StatementRows::row(*props_.books, item, props_.currency, props_.context, shown.carried, props_.added));
 }
 
-StatementListView::StatementListView(QWidget* parent)
-    : ListView(parent), model_(new StatementListModel(this)), header_(new ListGroupHeader) {
+StatementListView::StatementListView(QWidget* parent) : ListView(parent), model_(new StatementListModel(this)) {
     setObjectName(QStringLiteral("statementList"));
     setAccessibleName(kelvo::tr("Statement"));
     setModel(model_);
@@ -233,10 +232,7 @@ StatementListView::StatementListView(QWidget* parent)
     setResizeMode(QListView::Adjust);
     // A snapshot shows the beginning of the list without a scroll bar, as the kit's scroll areas do.
     if (Theme::isSnapshot()) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    header_->setAttribute(Qt::WA_DontShowOnScreen);
 }
-
-StatementListView::~StatementListView() { delete header_; }
 
 void StatementListView::setProps(StatementListProps props) {
     // What assistive technologies hear of a tick: the rows whose ticks changed, while they listen.
@@ -274,16 +270,12 @@ std::optional<Uuid> StatementListView::lineAt(int row) const {
 void StatementListView::paintHeader(QPainter& painter, const QRect& rect, const StatementListModel::Entry& entry) const {
     const StatementListProps& props = model_->props();
     const bool carried = entry.kind == StatementListModel::Entry::Kind::carriedHeader;
-    header_->setLayoutDirection(layoutDirection());
-    header_->setProps({carried ? kelvo::tr("From earlier statements") : props.periodTitle,
-                       carried ? QStringLiteral("clock.arrow.circlepath") : QStringLiteral("calendar"),
-                       ColorRole::textTertiary,
-                       static_cast<int>(carried ? props.rows.carried.size() : props.rows.current.size())});
-    header_->resize(rect.size());
-    painter.save();
-    painter.translate(rect.topLeft());
-    header_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter.restore();
+    ListGroupHeader::paint(painter, rect,
+                           {carried ? kelvo::tr("From earlier statements") : props.periodTitle,
+                            carried ? QStringLiteral("clock.arrow.circlepath") : QStringLiteral("calendar"),
+                            ColorRole::textTertiary,
+                            static_cast<int>(carried ? props.rows.carried.size() : props.rows.current.size())},
+                           layoutDirection(), devicePixelRatioF());
 }
 
 bool StatementListView::pressable(const QModelIndex& index) const { return lineAt(index.row()).has_value(); }

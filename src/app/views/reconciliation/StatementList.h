@@ -16,8 +16,6 @@
 
 namespace kelvo {
 
-class ListGroupHeader;
-
 /// What the statement list shows, handed over by the page at each render.
 struct StatementListProps {
     /// The store's books, which outlive the list, and the status of one render, shared with the
@@ -72,7 +70,6 @@ class StatementListView : public ListView {
     Q_OBJECT
 public:
     explicit StatementListView(QWidget* parent = nullptr);
-    ~StatementListView() override;
     void setProps(StatementListProps props);
     [[nodiscard]] StatementListModel& rows() const { return *model_; }
     /// The line of list row `row`; none for a header.
@@ -90,7 +87,6 @@ protected:
 
 private:
     StatementListModel* model_;
-    ListGroupHeader* header_;
     int laidOutWidth_ = -1;
 };
 

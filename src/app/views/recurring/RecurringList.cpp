@@ -53,22 +53,13 @@ QRect mirrored(const QRect& rect, const QRect& row, Qt::LayoutDirection directio
 
 class RecurringDelegate : public QStyledItemDelegate {
 public:
-    RecurringDelegate(RecurringListModel& rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {
-        heading_.setAttribute(Qt::WA_DontShowOnScreen);
-    }
+    RecurringDelegate(RecurringListModel& rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const RecurringListItem& item = rows_.item(index.row());
         if (item.header) {
-            heading_.setLayoutDirection(option.direction);
-            heading_.setProps(*item.header);
-            heading_.resize(option.rect.size());
-            const double ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
-            QPixmap picture(option.rect.size() * ratio);
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
-            heading_.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-            painter->drawPixmap(option.rect.topLeft(), picture);
+            ListGroupHeader::paint(*painter, option.rect, *item.header, option.direction,
+                                   option.widget ? option.widget->devicePixelRatioF() : 1.0);
             return;
         }
         paintRow(*painter, option, *item.row, rows_.props().selectedID == item.row->id);
@@ -91,10 +82,10 @@ private:
         const QRect inner = whole.adjusted(inset, 0, -inset, 0);
         const auto place = [&](QRect r) { return mirrored(r, whole, direction); };
         const auto text = [&](const QRect& r, const QFont& font, ColorRole role, const QString& value, int align) {
-            painter.setFont(font);
+            const Painting::FittedLine shown = Painting::keepingFigures(font, value, r.width());
+            painter.setFont(shown.font);
             painter.setPen(Theme::color(role));
-            const QString shown = QFontMetrics(font).elidedText(value, Qt::ElideRight, r.width());
-            Painting::drawText(painter, QRectF(place(r)), align | Qt::AlignVCenter, shown);
+            Painting::drawText(painter, QRectF(place(r)), align | Qt::AlignVCenter, shown.text);
         };
         const int mid = whole.top() + whole.height() / 2;
 
@@ -173,7 +164,6 @@ private:
     }
 
     RecurringListModel& rows_;
-    mutable ListGroupHeader heading_;
 };
 
 } // namespace

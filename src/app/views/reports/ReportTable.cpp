@@ -253,11 +253,13 @@ public:
         }
         if (row->second) {
             const QRectF secondLine(inner.left(), firstLine.bottom() + 2, inner.width(), secondHeight - 2);
-            painter->setFont(small);
-            painter->setPen(Theme::color(ColorRole::textSecondary));
             const double width = std::min<double>(Painting::textWidth(small, *row->second), labelEnd - look.leading);
-            Painting::drawText(*painter, reportPlaced(secondLine, look.leading, width, secondLine.top(), secondLine.height(), rtl),
-                               align, QFontMetricsF(small).elidedText(*row->second, Qt::ElideRight, width));
+            const Painting::FittedLine shown = Painting::keepingFigures(small, *row->second, width);
+            painter->setFont(shown.font);
+            painter->setPen(Theme::color(ColorRole::textSecondary));
+            Painting::drawText(
+                *painter, reportPlaced(secondLine, look.leading, width, secondLine.top(), secondLine.height(), rtl),
+                align, shown.text);
             if (row->secondLate) {
                 const Badge::Props props{QString(), ColorRole::warning, ColorRole::warningSubtle, {}};
                 const double badge = Badge::widthFor(props, *row->secondLate);

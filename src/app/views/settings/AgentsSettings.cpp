@@ -266,7 +266,6 @@ void AgentsSettings::refresh() {
     // The strip keeps its natural width at the leading edge.
     holderRow->addWidget(strip, 0);
     holderRow->addStretch(1);
-    replace(tabs_, holder);
 
     QWidget* content = nullptr;
     if (tab_ == QStringLiteral("Apps & permissions")) {
@@ -286,7 +285,15 @@ void AgentsSettings::refresh() {
             parts->addWidget(history);
         }
     }
-    replace(content_, content);
+    // The tab's content goes in first, so the page stands as it will when the keys go over to
+    // the strip built anew (a shorter tab scrolls the page back); a first build puts the strip on top.
+    if (tabs_) {
+        replace(content_, content);
+        replace(tabs_, holder);
+    } else {
+        replace(tabs_, holder);
+        replace(content_, content);
+    }
     if (reopenHidden_) {
         reopenHidden_ = false;
         QPointer<ADropdown> fresh = hidden_;

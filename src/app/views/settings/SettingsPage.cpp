@@ -65,10 +65,12 @@ void SettingsPage::replace(QPointer<QWidget>& slot, QWidget* fresh, QBoxLayout* 
         into->insertWidget(at, fresh);
     else
         into->addWidget(fresh);
+    // Out of the layout before the keys go over, so the page is laid out without it where they
+    // land; it holds them until then.
+    if (slot) into->removeWidget(slot);
     FocusPlace::handOver(slot, fresh);
     if (slot) {
         slot->hide();
-        into->removeWidget(slot);
         slot->deleteLater();
     }
     slot = fresh;

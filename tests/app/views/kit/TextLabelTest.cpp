@@ -5,7 +5,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,8 @@
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "support/CutFigures.h"
+#include "support/PaintedText.h"
 
 namespace kelvo {
 namespace {
@@ -214,6 +218,55 @@ TEST(TextLabelTest, AWrappingLabelBreaksInsideAWordWiderThanItselfOnly) {
                 if (image.pixelColor(x, y).lightness() < 128) right = std::max(right, x);
         EXPECT_GT(right, image.width() / 2);
         EXPECT_LT(right, image.width());
+    }
+}
+
+// A figure inside a text that wraps stays whole on one line, on a wrapping label and in the
+// painted lines of a row alike: the text breaks at the spaces outside its figures, and one
+// figure wider than the line (twenty-three digits in a narrow panel) sets the text smaller
+// rather than run on over two lines ("…938,260,49" over "0.48").
+TEST(TextLabelTest, AFigureInAWrappedTextStaysWholeOnOneLine) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    const struct {
+        const char* text;
+        std::vector<const char*> figures;
+        int width;
+    } cases[] = {
+        {"SALES 8.625% on 12,345,678,901,234,938,260,490.48", {"8.625%", "12,345,678,901,234,938,260,490.48"}, 180},
+        {"Der Kontoauszug liegt 12.345.678.901.234.567.890.123,45\u00A0€ unter dem, was Sie abgehakt haben.",
+         {"12.345.678.901.234.567.890.123,45\u00A0€"},
+         220},
+        {"Received $1,234,567.89 of $9,876,543.21 on Dec 3", {"$1,234,567.89", "$9,876,543.21"}, 150},
+    };
+    const QFont font = Theme::system(13);
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        // The wrapping label, in a window as narrow as its column.
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* label = TextLabel::made(font, ColorRole::textPrimary, text, &window, true);
+        column->addWidget(label);
+        column->addStretch(1);
+        window.resize(c.width, 400);
+        window.show();
+        QApplication::processEvents();
+        const std::vector<QString> runs = test::textsPaintedBy(label);
+        QString lines;
+        for (const QString& run : runs) lines += run + u'|';
+        for (const char* figure : c.figures)
+            EXPECT_TRUE(
+                std::ranges::any_of(runs, [&](const QString& run) { return run.contains(QString::fromUtf8(figure)); }))
+                << figure << " is broken in the label's lines " << lines.toStdString();
+        EXPECT_TRUE(test::cutFiguresIn(label).empty());
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        // The lines a row paints itself.
+        const QStringList broken = TextBlock::lines(font, text, c.width);
+        for (const char* figure : c.figures)
+            EXPECT_TRUE(std::ranges::any_of(
+                broken, [&](const QString& line) { return line.contains(QString::fromUtf8(figure)); }))
+                << figure << " is broken in the lines " << broken.join(u'|').toStdString();
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "app/views/contacts/StatementPaper.h"
 #include "app/views/contacts/model/StatementModel.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/ledger/model/LedgerExport.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/paper/AgentPDF.h"
@@ -38,6 +38,7 @@
 #include "core/reports/TrialBalanceReport.h"
 #include "core/samples/SampleData.h"
 #include "core/tax/TaxReturn.h"
+#include "support/CutFigures.h"
 #include "support/LargeFigureBooks.h"
 #include "support/ScopedLanguage.h"
 #include "support/ScopedNumberLocale.h"
@@ -85,17 +86,18 @@ int digits(const QString& figure) {
 }
 
 // Asserts that the PDF at `path` reads back with no text cut short and every one of `figures`
-// whole, among them one of twenty-three digits.
+// whole, none broken over two lines (a figure inside a wrapped label too), among them one of
+// twenty-three digits.
 void expectWhole(const std::filesystem::path& path, const std::vector<QString>& figures) {
     const std::optional<std::string> read = test::pdfText(path);
     ASSERT_TRUE(read);
     const QString text = QString::fromStdString(*read);
-    // A figure cut short ends in an ellipsis after a digit and a mark of its groups or decimals
-    // ("7,654,321.…", "1.253.044,…", "30,302,031,6…"); a name the page cuts ("4000 · Desig…",
-    // "6000…" of "6000 · Payroll") is no figure.
-    static const QRegularExpression cutFigure(QStringLiteral("[0-9][.,'\u00A0\u202F][0-9]*\u2026"));
+    // A figure cut short ("7,654,321.…", "1.253.044,…"); a name the page cuts ("4000 · Desig…") is
+    // no figure.
     for (const QString& line : text.split(QLatin1Char('\n')))
-        EXPECT_FALSE(line.contains(cutFigure)) << "a figure cut short: " << line.toStdString();
+        EXPECT_FALSE(test::cutFigure(line)) << "a figure cut short: " << line.toStdString();
+    std::vector<QString> lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(unspaced(line));
     const QString flat = unspaced(text);
     int most = 0;
     for (const QString& figure : figures) {
@@ -103,6 +105,18 @@ void expectWhole(const std::filesystem::path& path, const std::vector<QString>& 
         if (digits(shown) == 0) continue;
         most = std::max(most, digits(shown));
         EXPECT_TRUE(flat.contains(shown)) << figure.toStdString() << " is not whole in\n" << read->substr(0, 4000);
+        // Nor is an amount of it broken over two lines (one of a wrapped label: "SALES 8.625% on
+        // 12,345,678,901,234,938,260,49" over "0.48"): it never runs on from one line to the next.
+        for (const QString& word : Painting::amountWords(figure)) {
+            const QString amount = unspaced(word);
+            for (std::size_t at = 0; at + 1 < lines.size(); ++at) {
+                const QString joined = lines[at] + lines[at + 1];
+                for (qsizetype found = joined.indexOf(amount); found >= 0; found = joined.indexOf(amount, found + 1))
+                    EXPECT_FALSE(found < lines[at].size() && found + amount.size() > lines[at].size())
+                        << word.toStdString() << " is broken over the lines \"" << lines[at].toStdString()
+                        << "\" and \"" << lines[at + 1].toStdString() << "\"";
+            }
+        }
     }
     EXPECT_GE(most, 23) << "the twenty-three-digit figure is printed";
 }
@@ -297,7 +311,11 @@ std::vector<QString> documentFigures(const PaperPage& page) {
         add(page.number(line.price));
         add(page.number(line.amount));
     }
-    for (const TotalRow& row : page.totalRows()) add(row.value);
+    for (const TotalRow& row : page.totalRows()) {
+        add(row.value);
+        // A tax's line names its base in its label ("SALES 8.625% on 12,345,…"), which wraps.
+        for (const QString& word : Painting::amountWords(QString::fromStdString(row.label))) figures.push_back(word);
+    }
     add(page.lead().value);
     for (const auto& [key, value] : page.creditEffectRows()) add(value);
     const auto [due, next] = page.dueTerms();

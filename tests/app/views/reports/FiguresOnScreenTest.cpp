@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <string>
 
@@ -12,21 +10,15 @@
 #include "app/views/reports/ReportBody.h"
 #include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/ReportTable.h"
+#include "support/CutFigures.h"
 #include "support/DemoWindow.h"
 #include "support/LargeFigureBooks.h"
-#include "support/PaintedText.h"
 #include "support/ScopedLanguage.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
 
 namespace kelvo::figures_on_screen_test {
 namespace {
-
-// A figure cut short ends in an ellipsis after a digit and a mark of its groups or decimals.
-bool cutFigure(const QString& text) {
-    static const QRegularExpression cut(QStringLiteral("[0-9][.,'\\u00A0\\u202F][0-9]*\\u2026"));
-    return text.contains(cut);
-}
 
 // The report screens over books of nine-figure amounts and one of twenty-three digits, in the
 // default window and the least one: every figure of the table and of its result line is drawn
@@ -97,14 +89,12 @@ TEST(FiguresOnScreenTest, TheReportScreensShowEveryFigureWholeInEveryWindow) {
             }
 
             // As painted: the table, its result line and the key figures above it.
-            std::vector<QString> painted = test::textsPaintedBy(table->viewport());
-            for (QWidget* part : {static_cast<QWidget*>(body->findChild<ReportResultLine*>()),
-                                  static_cast<QWidget*>(body->findChild<KeyFiguresStrip*>())}) {
+            for (QWidget* part :
+                 {static_cast<QWidget*>(table->viewport()), static_cast<QWidget*>(body->findChild<ReportResultLine*>()),
+                  static_cast<QWidget*>(body->findChild<KeyFiguresStrip*>())}) {
                 ASSERT_TRUE(part);
-                const std::vector<QString> more = test::textsPaintedBy(part);
-                painted.insert(painted.end(), more.begin(), more.end());
+                for (const std::string& cut : test::cutFiguresIn(part)) ADD_FAILURE() << cut;
             }
-            for (const QString& text : painted) EXPECT_FALSE(cutFigure(text)) << text.toStdString();
         }
     }
 }

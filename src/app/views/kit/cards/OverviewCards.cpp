@@ -36,18 +36,27 @@ namespace {
 
 constexpr double chipSymbolPoints = 8;
 
-QFont chipFont() { return Theme::amount(11); }
+// The room of a chip's symbol and its padding around its text.
+double chipFrame(const CardChip& chip) {
+    return 12 + (chip.symbol.isEmpty() ? 0 : Icons::pixelsForPoints(chipSymbolPoints) + 3);
+}
+
+// The chip's text font, smaller where the text would make the chip wider than `room`.
+QFont chipFont(const CardChip& chip, double room) {
+    const QFont font = Theme::amount(11);
+    return std::isfinite(room) ? Painting::fitting(font, {chip.text}, room - chipFrame(chip)) : font;
+}
 
 } // namespace
 
-QSizeF CardPaint::chipSize(const CardChip& chip) {
-    double width = 12 + Painting::textWidth(chipFont(), chip.text);
-    if (!chip.symbol.isEmpty()) width += Icons::pixelsForPoints(chipSymbolPoints) + 3;
-    return {width, 20};
+QSizeF CardPaint::chipSize(const CardChip& chip, double room) {
+    return {chipFrame(chip) + Painting::textWidth(chipFont(chip, room), chip.text), 20};
 }
 
-void CardPaint::chip(QPainter& painter, const QWidget* widget, const QPointF& origin, const CardChip& chip) {
-    const QSizeF size = chipSize(chip);
+void CardPaint::chip(QPainter& painter, const QWidget* widget, const QPointF& origin, const CardChip& chip,
+                     double room) {
+    const QSizeF size = chipSize(chip, room);
+    const QFont font = chipFont(chip, room);
     const QRectF box(origin, size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -64,9 +73,9 @@ void CardPaint::chip(QPainter& painter, const QWidget* widget, const QPointF& or
         painter.drawPixmap(QPointF(left, box.center().y() - iconSize.height() / 2), icon);
         x = rtl ? left - 3 : left + iconSize.width() + 3;
     }
-    painter.setFont(chipFont());
+    painter.setFont(font);
     painter.setPen(Theme::color(foreground));
-    const double textWidth = Painting::textWidth(chipFont(), chip.text);
+    const double textWidth = Painting::textWidth(font, chip.text);
     const QRectF text(rtl ? x - textWidth : x, box.top(), textWidth, box.height());
     painter.drawText(text, Qt::AlignCenter, chip.text);
     painter.restore();
@@ -304,27 +313,25 @@ void StatCard::paintEvent(QPaintEvent*) {
     const double valueRow = valueHeight();
     const bool spark = props_.series.size() >= 2;
     const double valueRoom = blockWidth - (spark ? Sparkline::width + 8 : 0);
-    QFont valueFont = Theme::amount(24, QFont::Medium);
-    const double natural = Painting::textWidth(valueFont, props_.value);
-    if (natural > valueRoom) valueFont.setPixelSize(std::max(17, static_cast<int>(24 * valueRoom / natural)));
-    painter.setFont(valueFont);
+    // A figure too wide for the tile is drawn smaller, whole.
+    painter.setFont(Painting::fitting(Theme::amount(24, QFont::Medium), {props_.value}, valueRoom));
     painter.setPen(Theme::color(ColorRole::textPrimary));
     Painting::drawText(painter, vis(QRectF(left, valueTop, valueRoom, valueRow)), Qt::AlignLeading | Qt::AlignBottom,
-                       QFontMetricsF(valueFont).elidedText(props_.value, Qt::ElideRight, valueRoom));
+                       props_.value);
     if (spark) {
         const QRectF box = vis(QRectF(left + blockWidth - Sparkline::width, valueTop + valueRow - 7 - Sparkline::height,
                                       Sparkline::width, Sparkline::height));
         CardPaint::sparkline(painter, box.topLeft(), props_.series);
     }
     const double chipTop = valueTop + valueRow + 8;
-    const QSizeF chip = CardPaint::chipSize(props_.chip);
-    CardPaint::chip(painter, this, vis(QRectF(QPointF(left, chipTop), chip)).topLeft(), props_.chip);
+    const QSizeF chip = CardPaint::chipSize(props_.chip, blockWidth);
+    CardPaint::chip(painter, this, vis(QRectF(QPointF(left, chipTop), chip)).topLeft(), props_.chip, blockWidth);
     const double contextTop = chipTop + 20 + 8;
-    const QFont contextFont = Theme::system(11);
-    painter.setFont(contextFont);
+    const Painting::FittedLine context = Painting::keepingFigures(Theme::system(11), props_.context, blockWidth);
+    painter.setFont(context.font);
     painter.setPen(Theme::color(ColorRole::textTertiary));
-    Painting::drawText(painter, vis(QRectF(left, contextTop, blockWidth, contextHeight())), Qt::AlignLeading | Qt::AlignVCenter,
-                       QFontMetricsF(contextFont).elidedText(props_.context, Qt::ElideRight, blockWidth));
+    Painting::drawText(painter, vis(QRectF(left, contextTop, blockWidth, contextHeight())),
+                       Qt::AlignLeading | Qt::AlignVCenter, context.text);
 }
 
 } // namespace kelvo

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -21,10 +22,13 @@ namespace CardPaint {
 /// The card surface: a rounded rectangle (radius 8) in `bgHover` while hovering, else
 /// `bgSurface`, outlined 1 wide in `border`; the painter is clipped to it afterwards.
 void surface(QPainter& painter, const QRectF& rect, bool hovering);
-/// The chip's own size: its text in the amount font at 11, the symbol before it, 20 high.
-[[nodiscard]] QSizeF chipSize(const CardChip& chip);
-/// Paints the chip with its top-left corner at `origin` (mirrored by the caller in right to left).
-void chip(QPainter& painter, const QWidget* widget, const QPointF& origin, const CardChip& chip);
+/// The chip's own size: its text in the amount font at 11, the symbol before it, 20 high; at
+/// most `room` wide, its text set smaller where it would not fit, never cut.
+[[nodiscard]] QSizeF chipSize(const CardChip& chip, double room = std::numeric_limits<double>::infinity());
+/// Paints the chip with its top-left corner at `origin` (mirrored by the caller in right to left),
+/// at most `room` wide as `chipSize` measures it.
+void chip(QPainter& painter, const QWidget* widget, const QPointF& origin, const CardChip& chip,
+          double room = std::numeric_limits<double>::infinity());
 /// Paints the sparkline of `values` in a 45 by 24 box at `origin`.
 void sparkline(QPainter& painter, const QPointF& origin, const std::vector<double>& values);
 /// `rect` placed within `bounds` for the widget's direction (mirrored in right to left).

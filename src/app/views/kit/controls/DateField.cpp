@@ -134,6 +134,9 @@ void MonthCalendar::refreshTitle() {
     setFixedHeight(top + footerHeight + calendarPadding);
     updateGeometry();
     update();
+    // Open in a popover, the popover takes the new height before the day the keys go to is told:
+    // a month of more or fewer weeks moves no day after a screen reader was told where it is.
+    if (OverlayLayer::holds(this)) OverlayLayer::of(this)->refit();
 }
 
 void MonthCalendar::stepMonth(int by) {
@@ -298,6 +301,9 @@ void ADateField::toggle() {
         auto* calendar = new MonthCalendar(props_.date, props_.date.startOfMonth(), props_.today);
         calendar->onPick = [self](LocalDate day) {
             if (!self) return;
+            // The field shows the day picked before the calendar gives it the keys back, laid
+            // out for its width: it is told where it is drawn. Its form confirms it a turn on.
+            self->setProps({day, self->props_.today});
             self->popover_.close();
             if (self->onChange) self->onChange(day); // may delete the field
         };

@@ -72,7 +72,8 @@ public:
     explicit ADateField(QWidget* parent = nullptr);
     void setProps(const Props& props);
     [[nodiscard]] const Props& props() const { return props_; }
-    /// Runs with the picked day, after the calendar closed. May delete the field.
+    /// Runs with the picked day, shown by the field already, after the calendar closed. May
+    /// delete the field.
     std::function<void(LocalDate)> onChange;
     [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
     [[nodiscard]] PopoverSurface* popover() const { return popover_.surface(); }

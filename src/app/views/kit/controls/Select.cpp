@@ -504,7 +504,6 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index, bool marked)
         painter.setPen(Theme::color(ColorRole::textTertiary));
         // A one-line label takes the room it needs first and the detail has what is left, cut;
         // a wrapping label shares the row half and half.
-        const QFontMetrics metrics(painter.font());
         const int labelNeeds = option.code || placed.labelLines > 1 ? area.width() / 2
                                                                      : Painting::textWidth(Theme::ui(), qt(option.label));
         // At the least the detail's first part ("USD" of "USD · IDR · SGD") and an ellipsis.
@@ -512,10 +511,14 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index, bool marked)
         const QString first = whole.section(BidiText::separator(), 0, 0);
         const int least = Painting::textWidth(painter.font(), first == whole ? whole : first + QStringLiteral("…")) + 1;
         const int room = KitLayout::optionDetailWidth(area.width(), labelNeeds, Painting::textWidth(painter.font(), whole), least);
-        const QString detail = metrics.elidedText(qt(*option.detail), Qt::ElideRight, room);
-        const int w = Painting::textWidth(painter.font(), detail);
+        // Cut short, unless it holds an amount (a balance), which is drawn smaller, whole.
+        const QFont full = painter.font();
+        const Painting::FittedLine detail = Painting::keepingFigures(full, qt(*option.detail), room);
+        painter.setFont(detail.font);
+        const int w = Painting::textWidth(detail.font, detail.text);
         Painting::drawText(painter, visual(QRect(area.right() - w + 1, box.top(), w, box.height())),
-                           Qt::AlignTrailing | Qt::AlignVCenter, detail);
+                           Qt::AlignTrailing | Qt::AlignVCenter, detail.text);
+        painter.setFont(full);
         area.setRight(area.right() - w - 8);
     }
     if (option.code) {

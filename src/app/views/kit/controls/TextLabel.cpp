@@ -52,6 +52,16 @@ int wrapLines(QTextLayout& layout, const QFont& font, int width) {
     return static_cast<int>(std::ceil(bottom));
 }
 
+// The font a wrapping text is laid out in at `width`: its own, or smaller where a figure of it is
+// wider than a line, so that the figure holds one line rather than break.
+QFont wrapFont(const QFont& font, const QString& text, int width) {
+    const std::vector<QString> figures = Painting::amountWords(text);
+    const QFontMetricsF metrics(font);
+    const bool tooWide = std::ranges::any_of(
+        figures, [&](const QString& figure) { return metrics.horizontalAdvance(figure) > std::max(1, width); });
+    return tooWide ? Painting::fitting(font, figures, std::max(1, width)) : font;
+}
+
 // Whether `label`'s text can be selected (its text control lays it out and paints it).
 bool selectable(const QLabel& label) {
     return bool(label.textInteractionFlags() &
@@ -186,8 +196,9 @@ int TextLabel::heightForWidth(int width) const {
     const auto found = std::find_if(measured_.begin(), measured_.end(),
                                     [lineWidth](const Measured& m) { return m.width == lineWidth; });
     if (found != measured_.end()) return found->height + margins.top() + margins.bottom();
-    QTextLayout layout(layoutText(text()), font());
-    const int height = wrapLines(layout, font(), lineWidth);
+    const QFont shown = wrapFont(font(), text(), lineWidth);
+    QTextLayout layout(layoutText(text()), shown);
+    const int height = wrapLines(layout, shown, lineWidth);
     // A few widths: a window dragged wider measures a new one at every step.
     if (measured_.size() == 4) measured_.erase(measured_.begin());
     measured_.push_back({lineWidth, height});
@@ -219,7 +230,8 @@ void TextLabel::paintEvent(QPaintEvent* event) {
         painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));
         const QRect box = contentsRect();
         const QString shown = layoutText(Painting::drawnLine(text(), textDirection()));
-        QTextLayout layout(shown, font());
+        const QFont lineFont = wrapFont(font(), text(), box.width());
+        QTextLayout layout(shown, lineFont);
         QTextOption option;
         // Placed by the label's alignment in the widget's direction, read in the text's own.
         const Qt::Alignment align = alignment();
@@ -227,7 +239,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
                             Qt::AlignHorizontal_Mask);
         option.setTextDirection(textDirection());
         layout.setTextOption(option);
-        const int height = wrapLines(layout, font(), box.width());
+        const int height = wrapLines(layout, lineFont, box.width());
         int top = box.top();
         if (align & Qt::AlignBottom)
             top = box.bottom() + 1 - height;
@@ -248,7 +260,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    painter.setFont(font());
+    painter.setFont(shownFont());
     painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));
     const QRect box = contentsRect();
     const QString shown = shownText();
@@ -264,9 +276,16 @@ QString TextLabel::shownText() const {
     const QFontMetrics metrics(font());
     const int width = contentsRect().width();
     // Cut at its end after a whole word, as the rows' texts are: a comma left there would stand
-    // apart from its word, at the far end of a right-to-left line.
+    // apart from its word, at the far end of a right-to-left line. A text with an amount is
+    // drawn smaller instead, whole, wherever it would be cut.
+    if (Painting::holdsAmount(text())) return text();
     if (elide_ == Qt::ElideRight) return Painting::elidedAtWord(metrics, text(), width);
     return metrics.elidedText(text(), elide_, width);
+}
+
+QFont TextLabel::shownFont() const {
+    if (elide_ == Qt::ElideNone || !Painting::holdsAmount(text())) return font();
+    return Painting::fitting(font(), {text()}, contentsRect().width());
 }
 
 bool TextLabel::paintLeadingLine() {

@@ -11,9 +11,10 @@ namespace kelvo {
 
 /// A text in one of the theme's colours: plain text always (names from books, agents and
 /// programs are never read as markup), wrapping when asked, else on one line cut with an
-/// ellipsis where it does not fit. A wrapping label breaks at words, and inside a word that is
-/// wider than the label (a long one-word name), so no text runs out of its box. Follows the
-/// theme.
+/// ellipsis where it does not fit (a text holding an amount drawn smaller instead, whole). A
+/// wrapping label breaks at words, and inside a word that is wider than the label (a long
+/// one-word name), so no text runs out of its box; never inside a figure: a text with a figure
+/// wider than the label is set smaller, the figure on one line. Follows the theme.
 class TextLabel : public QLabel {
     Q_OBJECT
 public:
@@ -44,8 +45,11 @@ public:
     /// The direction `setReading` gives the label's present text.
     [[nodiscard]] Qt::LayoutDirection textDirection() const;
     /// The text as a one-line label draws it at its present width: cut with an ellipsis after
-    /// its last whole word that fits when it is set to elide at its end.
+    /// its last whole word that fits when it is set to elide at its end, unless it holds an
+    /// amount, which is drawn whole in a smaller font (`shownFont`) rather than cut at any end.
     [[nodiscard]] QString shownText() const;
+    /// The font the text is drawn in at the label's present width.
+    [[nodiscard]] QFont shownFont() const;
     [[nodiscard]] int heightForWidth(int width) const override;
     /// Keeps the text at the leading edge of the interface, whichever way its own letters run
     /// (a label lines plain text up by its first letter's direction otherwise, so a name, a code

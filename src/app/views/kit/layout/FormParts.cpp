@@ -190,8 +190,18 @@ TableHeader::TableHeader(ViewContext& context, std::vector<Column> columns, QWid
 std::optional<double> TableHeader::columnWidth(std::size_t index) const {
     const Column& column = columns_.at(index);
     if (!column.width) return std::nullopt;
+    // As wide as the rows take it, where they said.
+    if (index < given_.size() && given_[index]) return given_[index];
     const bool amount = *column.width >= 100 && (column.alignment & Qt::AlignTrailing);
     return amount ? KitLayout::amountColumnWidth(*column.width, context_.amountExtra()) : *column.width;
+}
+
+void TableHeader::setColumnWidth(std::size_t index, double width) {
+    if (!columns_.at(index).width) return;
+    given_.resize(columns_.size());
+    if (given_[index] == width) return;
+    given_[index] = width;
+    relayout();
 }
 
 void TableHeader::relayout() {

@@ -77,6 +77,9 @@ public:
     TableHeader(ViewContext& context, std::vector<Column> columns, QWidget* parent = nullptr);
     /// The width a column takes (none: the room left).
     [[nodiscard]] std::optional<double> columnWidth(std::size_t index) const;
+    /// Gives a column of a fixed width the width its list's rows take (a column of figures as
+    /// wide as its widest), in place of the width it was made with.
+    void setColumnWidth(std::size_t index, double width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +88,8 @@ private:
     void relayout();
     ViewContext& context_;
     std::vector<Column> columns_;
+    /// The widths `setColumnWidth` gave, by column.
+    std::vector<std::optional<double>> given_;
     std::vector<QLabel*> labels_;
 };
 

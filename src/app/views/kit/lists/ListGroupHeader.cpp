@@ -95,11 +95,11 @@ void ListGroupHeader::paint(QPainter& painter, const QRect& rect, const Props& p
         return QStyle::visualRect(direction, rect, logical);
     };
     const auto text = [&](const Slot& slot, const QString& shown, const QFont& font, ColorRole role) {
-        painter.setFont(font);
-        painter.setPen(Theme::color(role));
         const QRect area = box(slot);
-        Painting::drawText(painter, area, Qt::AlignLeading | Qt::AlignVCenter,
-                           QFontMetrics(font).elidedText(shown, Qt::ElideRight, area.width()));
+        const Painting::FittedLine line = Painting::keepingFigures(font, shown, area.width());
+        painter.setFont(line.font);
+        painter.setPen(Theme::color(role));
+        Painting::drawText(painter, area, Qt::AlignLeading | Qt::AlignVCenter, line.text);
     };
     const int side = qRound(Icons::pixelsForPoints(11));
     const QPixmap icon = Icons::pixmap(props.symbol, side, Icons::Weight::regular, props.color, direction,

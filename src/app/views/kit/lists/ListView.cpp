@@ -168,6 +168,9 @@ void ListView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     // the keys are on is told below, only while the list has them.
     QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
     if (!hasFocus() || !current.isValid()) return;
+    // Brought into sight before it is told, so a screen reader's highlight and a magnifier go
+    // where it is drawn.
+    revealCurrent(current);
     currentRowChanged(this, current.row());
     // The open row's panel follows the keys to the row they moved to, once the move is done (the
     // press may build the list anew).
@@ -175,12 +178,19 @@ void ListView::currentChanged(const QModelIndex& current, const QModelIndex& pre
         QTimer::singleShot(0, this, [this, row = QPersistentModelIndex(current)] {
             if (row.isValid() && row == currentIndex() && hasFocus() && chosenRow() != row.row()) press(row);
         });
+}
+
+void ListView::revealCurrent(const QModelIndex& current) {
     // A list as tall as its rows scrolls with the page around it: the page brings the row the
-    // keys moved to into sight.
+    // keys moved to into sight, clear of its fades. The row the keys come in on, as the list
+    // takes them, is left where the window brought the list into sight, when it shows there.
     for (QWidget* up = parentWidget(); up; up = up->parentWidget())
         if (auto* scroll = qobject_cast<QScrollArea*>(up); scroll && scroll->widget()) {
             const QRect row = visualRect(current).intersected(viewport()->rect());
             if (row.isEmpty()) break;
+            if (takingKeys_ && scroll->viewport()->rect().contains(
+                                   QRect(viewport()->mapTo(scroll->viewport(), row.topLeft()), row.size())))
+                break;
             ScrollFade::reveal(scroll, QRect(viewport()->mapTo(scroll->widget(), row.topLeft()), row.size()));
             break;
         }
@@ -206,8 +216,10 @@ void ListView::focusInEvent(QFocusEvent* event) {
     // on the first row nor on the one they left; back from a menu or another window, where they
     // were.
     const bool back = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+    takingKeys_ = true;
     if (!currentIndex().isValid() || !back) placeCurrent(chosenRow());
     QListView::focusInEvent(event);
+    takingKeys_ = false;
     // Said once the list itself is told focused (after this event), so a screen reader ends on
     // the row.
     QTimer::singleShot(0, this, [this] {

@@ -74,9 +74,12 @@ private:
     [[nodiscard]] int rowCount() const;
     // Puts the keys on `row` without scrolling the list (the user may have scrolled away).
     void placeCurrent(int row);
+    // Brings the row the keys are on into sight in the page that scrolls the list.
+    void revealCurrent(const QModelIndex& current);
     // The row the keys were on when the rows were last set anew, -1 when none.
     int keptRow_ = -1;
     bool choiceFollowsKeys_ = false;
+    bool takingKeys_ = false; // within the focus coming in
 };
 
 } // namespace kelvo

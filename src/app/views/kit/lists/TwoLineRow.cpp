@@ -29,10 +29,11 @@ void line(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDi
           const QFont& font, ColorRole role, bool struck, bool readsAsInterface = false) {
     QFont shown = font;
     shown.setStrikeOut(struck);
-    painter.setFont(shown);
+    const Painting::FittedLine fitted = Painting::keepingFigures(shown, text, std::max(0, area.width()));
+    painter.setFont(fitted.font);
     painter.setPen(Theme::color(role));
     const QRect visual = QStyle::visualRect(direction, whole, area);
-    const QString cut = QFontMetrics(shown).elidedText(text, Qt::ElideRight, std::max(0, area.width()));
+    const QString& cut = fitted.text;
     // A line of parts (a subtitle) runs the interface's way even when a Latin name leads it.
     if (readsAsInterface) Painting::drawText(painter, visual, Qt::AlignLeading | Qt::AlignVCenter, cut, direction);
     else Painting::drawText(painter, visual, Qt::AlignLeading | Qt::AlignVCenter, cut);
