@@ -1086,7 +1086,7 @@ double printList(Canvas& canvas, const PrintListContent& list, double x, double 
     QFont caps = pf(7.5, W::semibold);
     caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     const QString language = QString::fromStdString(ReportCaptions::language());
-    y += canvas.text(QLocale(language).toUpper(list.title), caps, color(PrintInk::mute), x, y, width, Align::leading, 1);
+    y += canvas.text(QLocale(language).toUpper(list.title), caps, color(PrintInk::mute), x, y, width);
     y += 6;
     const auto valueFont = [](bool bold) { return pf(8.5, bold ? W::semibold : W::regular, !rightToLeft()); };
     // One column of figures for the whole list, as wide as its widest; the names keep a third.
@@ -1095,19 +1095,27 @@ double printList(Canvas& canvas, const PrintListContent& list, double x, double 
         need = std::max(need, std::ceil(PaperText::advance(row.second, valueFont(false))) + 1);
     const FigureColumns columns = FigureColumns::fit(width, {need}, 8, width / 3);
     const double valueWidth = columns.widths.front();
-    const auto line = [&](const std::pair<QString, QString>& row, bool bold, double height) {
-        canvas.fittedLine(row.first, pf(8.5, bold ? W::semibold : W::regular), color(PrintInk::ink), x, y + height / 2,
-                          columns.label, Align::leading, 1);
+    // A row as high as its name needs, at least `least`: a long name ("Veränderung des
+    // Periodenergebnisses") wraps in its column rather than losing its end; gives the height.
+    const auto line = [&](const std::pair<QString, QString>& row, bool bold, double least) {
+        // Broken only between its words, as a column's heading is, and smaller where one word is
+        // wider than the column.
+        const QFont f = pf(8.5, bold ? W::semibold : W::regular);
+        const Laid name = canvas.heading(row.first, f, columns.label, Align::leading);
+        const double oneLine = canvas.lay(QStringLiteral("X"), f, columns.label, Align::leading).height;
+        const double height = least + std::max(0.0, std::ceil(name.height - oneLine));
+        canvas.draw(name, x, y + (height - name.height) / 2, columns.label, color(PrintInk::ink));
         canvas.figure(row.second, valueFont(bold), color(PrintInk::ink), x + width - valueWidth, y + height / 2,
                       valueWidth, Align::trailing, columns.scale);
+        return height;
     };
     for (const auto& row : list.rows) {
-        line(row, false, 18);
-        canvas.fill(x, y + 17, width, 1, color(PrintInk::rule));
-        y += 18;
+        const double height = line(row, false, 18);
+        canvas.fill(x, y + height - 1, width, 1, color(PrintInk::rule));
+        y += height;
     }
-    line(list.total, true, 22);
-    return y + 22 - top;
+    y += line(list.total, true, 22);
+    return y - top;
 }
 
 // The fonts of the analytics' profit table.

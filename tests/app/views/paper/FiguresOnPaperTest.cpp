@@ -252,7 +252,14 @@ Printed analyticsPrinted(const Source& large, const ReportWriterOptions& options
             stripFigures(*strip, printed.figures);
         for (const std::vector<QString>& row : page.profitRows) cellFigures(row, printed.figures);
         printed.headings.insert(printed.headings.end(), page.profitHead.begin(), page.profitHead.end());
-        for (const auto* list : {&page.moved, &page.costs, &page.sources}) listFigures(*list, printed.figures);
+        for (const auto* list : {&page.moved, &page.costs, &page.sources}) {
+            listFigures(*list, printed.figures);
+            // A list's names wrap in their column as the headings do ("Veränderung des
+            // Periodenergebnisses" beside its figure in half the page).
+            if (!*list) continue;
+            for (const auto& [name, value] : (*list)->rows) printed.headings.push_back(name);
+            printed.headings.push_back((*list)->total.first);
+        }
     }
     return printed;
 }
