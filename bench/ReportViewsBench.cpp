@@ -1,7 +1,8 @@
 // The report screens on books of 100,000 posted entries over 60 accounts: the profit and loss
 // by month for the year (the report, its fit, the row views), the balance sheet's row views,
 // the ledger panel of one account, the profit and loss page refreshing after one edit, a key
-// typed in the export sheet's password field, and the printed analytics page's figures.
+// typed in the export sheet's password field, the printed analytics page's figures, and a
+// ledger of 20,000 lines laid out on paper.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/reports/ExportSheet.h"
+#include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/ReportTable.h"
 #include "app/views/reports/model/AnalyticsPrint.h"
@@ -142,6 +144,24 @@ void BM_AnalyticsPrintedPage(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(AnalyticsPrint::page(books, period, allAnalyticsSections()));
 }
 BENCHMARK(BM_AnalyticsPrintedPage)->Unit(benchmark::kMillisecond);
+
+// The general ledger of a year of a busy bank account on paper, its pages laid out (not drawn):
+// 20,000 lines beside nine-figure balances, a third of their descriptions too long for one line.
+void BM_LedgerPaperPages(benchmark::State& state) {
+    const ReportContext context{largeBooks(), today};
+    std::vector<LedgerPaper::Line> lines{
+        {"Account", "Date", "Entry", "Description", "Contact", "Offset account", "Debit", "Credit", "Balance"}};
+    for (int i = 0; i < 20'000; ++i)
+        lines.push_back({"1010 · Operating account", "2026-06-01", "JE-" + std::to_string(10'000 + i),
+                         i % 3 ? "Card payout" : "Card payout of the day's sales at the shop, less the processor's fees",
+                         "Orbit Health", "4100 · Sales", "1234.56", "0.00", std::to_string(123'456'789 + i) + ".98"});
+    ReportWriterOptions options;
+    options.landscape = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReportPaper::ledgerPages(context, lines, QStringLiteral("1010 · Operating account"),
+                                                          LocalDate(2026, 1, 1), today, options));
+}
+BENCHMARK(BM_LedgerPaperPages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelvo

@@ -281,12 +281,12 @@ double paintHeader(Canvas& canvas, const PaperFrame& frame) {
     top += 2 + 10;
 
     const QSizeF badge = frame.mark ? markBadge(nullptr, *frame.mark, 0, 0) : QSizeF(0, 0);
-    const QFont metaFont = pf(8.5);
-    const double metaHeight = QFontMetricsF(metaFont, measureDevice()).height();
-    const double rowHeight = std::max(metaHeight, badge.height());
+    // The basis, the currency and the period compared with ("comparé à 1er déc. 2024 – 30 nov.
+    // 2025") wrap onto a second line where they are longer than the row, the frame growing.
     const double metaWidth = column - (frame.mark ? badge.width() + 8 : 0);
-    canvas.fittedLine(frame.meta, metaFont, color(PrintInk::mute), left, top + rowHeight / 2, metaWidth, Align::leading,
-                      0.8);
+    const Laid meta = canvas.lay(frame.meta, pf(8.5), metaWidth, Align::leading);
+    const double rowHeight = std::max(meta.height, badge.height());
+    canvas.draw(meta, left, top + (rowHeight - meta.height) / 2, metaWidth, color(PrintInk::mute));
     if (frame.mark) {
         // The badge stands at the trailing end of the row; the canvas mirrors its box.
         markBadge(&canvas, *frame.mark, left + column, top + rowHeight / 2);
@@ -396,7 +396,7 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
         const bool muted = row.style == ReportRowStyle::detail || (row.style == ReportRowStyle::group && row.values.empty());
         const double indent = PrintTableLayout::labelIndent(row);
         const Laid label = canvas.lay(printed.labelOf(row), font(PrintTableLayout::labelFont(row)),
-                                      std::max(10.0, labelWidth - indent), Align::leading, 2);
+                                      std::max(10.0, labelWidth - indent), Align::leading);
         const double labelTop = heading ? bodyTop + body - label.height - 1 : middle - label.height / 2;
         canvas.draw(label, x + indent, labelTop, std::max(10.0, labelWidth - indent),
                     color(muted ? PrintInk::mute : PrintInk::ink));
@@ -743,10 +743,12 @@ void paintLedgerHeader(Canvas& canvas, const LedgerPaper::Line& line, const std:
     canvas.fill(x, y + height - 1, width, 1, color(PrintInk::ink));
 }
 
-// One line of the ledger's body in columns `widths` wide, a line high with its rule along the
-// bottom edge.
+// One line of the ledger's body in columns `widths` wide, `height` high (`LedgerPaper::lineHeights`)
+// with its rule along the bottom edge.
 void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, const std::vector<double>& widths,
-                     const std::vector<double>& scales, double x, double y, double width) {
+                     const std::vector<double>& scales, double x, double y, double width, double height) {
+    // Every cell's first line on the middle of the line's first 15 points.
+    const double middle = y + LedgerPaper::lineHeight / 2;
     double at = x;
     for (std::size_t i = 0; i < line.size() && i < widths.size(); ++i) {
         const QString cell = QString::fromStdString(line[i]);
@@ -754,14 +756,16 @@ void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, const std::v
         const QColor ink = color(PrintInk::ink);
         const Align align = LedgerPaper::trailing(i) ? Align::trailing : Align::leading;
         // A date, an entry number or an amount prints whole, smaller where even its column
-        // cannot hold it.
-        if (LedgerPaper::isShort(i))
-            canvas.figure(cell, f, ink, at, y + 7.5, widths[i], align, i < scales.size() ? scales[i] : 1);
-        else
-            canvas.fittedLine(cell, f, ink, at, y + 7.5, widths[i], align, 1);
+        // cannot hold it; a name or a description wraps in its column.
+        if (LedgerPaper::isShort(i)) {
+            canvas.figure(cell, f, ink, at, middle, widths[i], align, i < scales.size() ? scales[i] : 1);
+        } else if (!cell.isEmpty()) {
+            const double oneLine = canvas.lay(QStringLiteral("X"), f, widths[i], align).height;
+            canvas.text(cell, f, ink, at, middle - oneLine / 2, widths[i], align);
+        }
         at += widths[i] + ledgerGap;
     }
-    canvas.fill(x, y + 14.5, width, 0.5, QColor::fromRgbF(0.92f, 0.92f, 0.92f));
+    canvas.fill(x, y + height - 0.5, width, 0.5, QColor::fromRgbF(0.92f, 0.92f, 0.92f));
 }
 
 } // namespace
@@ -778,27 +782,33 @@ std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::ve
     const std::vector<double> widths = LedgerPaper::columnWidths(printed, pageWidth - 96, ledgerGap, measurer());
     const std::vector<double> scales = LedgerPaper::columnScales(printed, widths, measurer());
     const double headerHeight = LedgerPaper::headerHeight(printed, widths, measurer());
+    const std::vector<double> heights = LedgerPaper::lineHeights(printed, widths, measurer());
     int count = 1;
     std::vector<std::vector<LedgerPaper::Line>> blocks;
     for (int round = 0; round < 3; ++round) {
         const double room = measurer().contentHeight(LedgerPaper::frame(context, title, from, to, options, count - 1, count));
-        blocks = LedgerPaper::blocks(printed, LedgerPaper::rowsPerPage(room, headerHeight));
+        blocks = LedgerPaper::blocks(printed, heights, room - headerHeight);
         if (static_cast<int>(blocks.size()) == count) break;
         count = static_cast<int>(blocks.size());
     }
     std::vector<PrintedPage> pages;
     count = static_cast<int>(blocks.size());
+    std::size_t first = 0;
     for (int i = 0; i < count; ++i) {
+        const std::vector<LedgerPaper::Line>& block = blocks[static_cast<std::size_t>(i)];
+        const std::vector<double> blockHeights(heights.begin() + static_cast<std::ptrdiff_t>(first),
+                                               heights.begin() + static_cast<std::ptrdiff_t>(first + block.size()));
+        first += block.size();
         PrintedPage page;
         page.frame = LedgerPaper::frame(context, title, from, to, options, i, count);
-        page.content = [header, widths, scales, headerHeight, block = blocks[static_cast<std::size_t>(i)],
-                        pageWidth](QPainter& painter, const QRectF& room) {
+        page.content = [header, widths, scales, headerHeight, block, blockHeights, pageWidth](QPainter& painter,
+                                                                                              const QRectF& room) {
             Canvas canvas(painter, pageWidth);
             paintLedgerHeader(canvas, header, widths, room.left(), room.top(), room.width(), headerHeight);
             double y = room.top() + headerHeight;
-            for (const LedgerPaper::Line& line : block) {
-                paintLedgerLine(canvas, line, widths, scales, room.left(), y, room.width());
-                y += LedgerPaper::lineHeight;
+            for (std::size_t at = 0; at < block.size(); ++at) {
+                paintLedgerLine(canvas, block[at], widths, scales, room.left(), y, room.width(), blockHeights[at]);
+                y += blockHeights[at];
             }
         };
         pages.push_back(std::move(page));

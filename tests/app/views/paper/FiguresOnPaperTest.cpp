@@ -165,6 +165,15 @@ void expectHeadings(const std::filesystem::path& path, const std::vector<QString
     }
 }
 
+// Asserts that nothing on the PDF at `path` is cut: no text of these reports ends in an
+// ellipsis, the names of a ledger's lines and an aging's rows beside wide figures included.
+void expectNothingCut(const std::filesystem::path& path) {
+    const std::optional<std::string> read = test::pdfText(path);
+    ASSERT_TRUE(read);
+    for (const QString& line : QString::fromStdString(*read).split(QLatin1Char('\n')))
+        if (line.contains(QChar(0x2026))) ADD_FAILURE() << "a text reads back cut: " << line.simplified().toStdString();
+}
+
 // Every heading over the columns of the printed table of `printed`.
 void tableHeadings(const PrintedReport& printed, std::vector<QString>& headings) {
     headings.push_back(printed.firstHeading);
@@ -223,6 +232,8 @@ Printed reportPrinted(const Source& large, const Report& report, ReportWriterOpt
     const PrintedReport prepared = PrintedReport::prepare(context, report, std::nullopt, options.amounts);
     tableFigures(prepared, options.pageWidth(), printed.figures);
     tableHeadings(prepared, printed.headings);
+    // The line under the letterhead names the basis and the period compared with, which wraps.
+    printed.headings.push_back(prepared.meta);
     return printed;
 }
 
@@ -295,10 +306,6 @@ Printed ledgerPrinted(const Source& large, const ReportWriterOptions& options) {
     return printed;
 }
 
-// The reports, the pack, the ledger and the insights, in English, German and Chinese on A4 and
-// Letter: every figure reads back whole from the PDF the export sheet writes, the widest of
-// twenty-three digits, the rest of nine; and in English and the languages of longer words every
-// column heading reads back whole, wrapped at its words or set smaller, never cut.
 // A report kind and how the export sheet prints it.
 struct PrintCase {
     const char* name;
@@ -325,6 +332,16 @@ std::vector<PrintCase> printCases(const Source& large) {
              return reportPrinted(
                  large,
                  profitAndLossReport(books, columns(ReportLayout::single, ReportComparison::previousPeriod), false), o);
+         }},
+        {"profit and loss of thirteen months against the months before",
+         [=, &books, today = large.today](const ReportWriterOptions& o) {
+             return reportPrinted(large,
+                                  profitAndLossReport(books,
+                                                      periodColumns(books, LocalDate(2025, 12, 1), to,
+                                                                    ReportLayout::single,
+                                                                    ReportComparison::previousPeriod, today),
+                                                      false),
+                                  o);
          }},
         {"profit and loss by month",
          [=, &books](const ReportWriterOptions& o) {
@@ -364,7 +381,7 @@ std::vector<PrintCase> printCases(const Source& large) {
 // Letter: every figure reads back whole from the PDF the export sheet writes, the widest of
 // twenty-three digits, the rest of nine; and in English and the languages of longer words every
 // column heading reads back whole, wrapped at its words or set smaller, never cut, over the
-// columns of such figures and over the narrow ones of the sample's.
+// columns of such figures and over the narrow ones of the sample's; no text of any is cut.
 TEST(FiguresOnPaperTest, EveryReportPrintsEveryFigureWholeInEveryLanguageAndPaper) {
     if (!readsBack()) GTEST_SKIP() << "pdftotext is not installed";
     const LargeBooks large;
@@ -394,6 +411,7 @@ TEST(FiguresOnPaperTest, EveryReportPrintsEveryFigureWholeInEveryLanguageAndPape
                     EXPECT_FALSE(printed.headings.empty());
                     expectHeadings(file, printed.headings);
                 }
+                expectNothingCut(file);
             }
         }
     };

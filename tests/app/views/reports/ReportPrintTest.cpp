@@ -1056,15 +1056,41 @@ TEST_F(ReportPrintTest, TheForecastAndItsScenariosEndAboveTheFootInEveryScriptAn
     }
 }
 
-TEST_F(ReportPrintTest, TheLedgerPrintsAsManyRowsAsTheFrameLeavesRoomForUnderItsHeader) {
-    // 15-point lines under the header line, at least one.
-    const struct {
-        double room;
-        double header;
-        int rows;
-    } fits[] = {{600, 15, 39}, {614.9, 15, 39}, {615, 15, 40}, {20, 15, 1}, {0, 15, 1}, {615, 30, 39}, {615, 31, 38}};
-    for (const auto& c : fits)
-        EXPECT_EQ(LedgerPaper::rowsPerPage(c.room, c.header), c.rows) << c.room << " under " << c.header;
+TEST_F(ReportPrintTest, TheLedgerPrintsAsManyLinesAsTheFrameLeavesRoomForUnderItsHeader) {
+    // Lines of their heights fill the room under the header line, at least one a page.
+    std::vector<LedgerPaper::Line> lines{{"Account", "Date"}};
+    EXPECT_EQ(LedgerPaper::blocks(lines, {}, 555).size(), 1u);
+    EXPECT_TRUE(LedgerPaper::blocks(lines, {}, 555).front().empty());
+    for (int i = 0; i < 37; ++i) lines.push_back({"1010", std::to_string(i)});
+    EXPECT_EQ(LedgerPaper::blocks(lines, std::vector<double>(37, 15), 555).size(), 1u);
+    EXPECT_EQ(LedgerPaper::blocks(lines, std::vector<double>(37, 15), 554.9).size(), 2u);
+    lines.push_back({"1010", "last"});
+    const auto two = LedgerPaper::blocks(lines, std::vector<double>(38, 15), 555);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1], (std::vector<LedgerPaper::Line>{{"1010", "last"}}));
+    // A line taller than the room still gets a page; one of two lines counts both.
+    std::vector<double> heights(38, 15);
+    heights[0] = 600;
+    heights[1] = 25;
+    const auto tall = LedgerPaper::blocks(lines, heights, 555);
+    ASSERT_EQ(tall.size(), 3u);
+    EXPECT_EQ(tall[0].size(), 1u);
+    EXPECT_EQ(tall[1].size(), 36u); // 25 + 35 × 15 = 550
+    EXPECT_EQ(tall[2].size(), 1u);
+
+    // A name or description wider than its column wraps, its line growing by the lines it adds.
+    {
+        const FixedPrintMeasurer fixed(5);
+        const std::vector<LedgerPaper::Line> ledger{
+            {"Account", "Date", "Entry", "Description", "Contact", "Offset account", "Debit", "Credit", "Balance"},
+            {"1010 · Bank", "2026-12-01", "JE-0100", "Stripe", "Orbit", "4100", "1.00", "0.00", "1.00"},
+            {"1010 · Bank", "2026-12-01", "JE-0101", std::string(30, 'd'), "Orbit", "4100", "1.00", "0.00", "1.00"}};
+        const std::vector<double> widths(9, 60);
+        const std::vector<double> grown = LedgerPaper::lineHeights(ledger, widths, fixed);
+        ASSERT_EQ(grown.size(), 2u);
+        EXPECT_EQ(grown[0], 15);
+        EXPECT_GT(grown[1], 15);
+    }
 
     // A header line of headings too long for their columns (the amounts leave the words little
     // room) grows to hold their lines, and holds one line where each fits.
@@ -1079,7 +1105,8 @@ TEST_F(ReportPrintTest, TheLedgerPrintsAsManyRowsAsTheFrameLeavesRoomForUnderIts
     EXPECT_EQ(LedgerPaper::headerHeight(narrow, std::vector<double>(9, 60), fixed), 15);
 
     // Drawn, a ledger's rows end above the foot of every page, in both scripts, also when they
-    // fill the last page, which carries the disclaimer, and under a header of two lines.
+    // fill the last page, which carries the disclaimer, under a header of two lines, and where
+    // descriptions beside wide figures take lines of their own.
     for (const char* language : {"en", "ar"}) {
         const test::ScopedLanguage inLanguage(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en,
                                               language);
@@ -1091,7 +1118,9 @@ TEST_F(ReportPrintTest, TheLedgerPrintsAsManyRowsAsTheFrameLeavesRoomForUnderIts
                 std::vector<LedgerPaper::Line> printed{{"Account", "Date", "Entry", "Description", "Contact",
                                                         "Offset account of the line", "Debit", "Credit", "Balance"}};
                 for (int i = 0; i < rows; ++i)
-                    printed.push_back({"1010 · Bank", "2026-12-01", "JE-0" + std::to_string(100 + i), "Stripe payout",
+                    printed.push_back({"1010 · Bank", "2026-12-01", "JE-0" + std::to_string(100 + i),
+                                       balance.empty() || i % 3 ? "Stripe payout"
+                                                                : "Stripe payout of the month's card sales, less fees",
                                        "Orbit Health", "4100 · Sales", "100.00", "0.00",
                                        balance.empty() ? std::to_string(1000 + 100 * i) + ".00" : balance});
                 expectContentAboveTheFoot(ReportPaper::ledgerPages(context(), printed, QStringLiteral("1010 · Bank"),
@@ -1102,15 +1131,6 @@ TEST_F(ReportPrintTest, TheLedgerPrintsAsManyRowsAsTheFrameLeavesRoomForUnderIts
         }
     }
 
-    std::vector<LedgerPaper::Line> lines{{"Account", "Date"}};
-    EXPECT_EQ(LedgerPaper::blocks(lines, 37).size(), 1u);
-    EXPECT_TRUE(LedgerPaper::blocks(lines, 37).front().empty());
-    for (int i = 0; i < 37; ++i) lines.push_back({"1010", std::to_string(i)});
-    EXPECT_EQ(LedgerPaper::blocks(lines, 37).size(), 1u);
-    lines.push_back({"1010", "last"});
-    const auto two = LedgerPaper::blocks(lines, 37);
-    ASSERT_EQ(two.size(), 2u);
-    EXPECT_EQ(two[1], (std::vector<LedgerPaper::Line>{{"1010", "last"}}));
 
     // The mark is final only when the books are closed through the period's end.
     books.closedThrough = day("2026-12-31");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/l10n/Tr.h"
 #include "app/views/reports/model/PrintedReport.h"
@@ -49,8 +50,25 @@ std::vector<Line> printedLines(const std::vector<Line>& lines) {
     return printed;
 }
 
-int rowsPerPage(double room, double header) noexcept {
-    return std::max(1, static_cast<int>(std::floor((room - header) / lineHeight)));
+std::vector<double> lineHeights(const std::vector<Line>& lines, const std::vector<double>& widths,
+                                const PrintMeasurer& measurer) {
+    std::vector<double> heights;
+    if (lines.size() > 1) heights.reserve(lines.size() - 1);
+    const double oneLine =
+        measurer.textHeight(QStringLiteral("X"), cellFont(0, false), std::numeric_limits<double>::max());
+    for (std::size_t at = 1; at < lines.size(); ++at) {
+        const Line& line = lines[at];
+        double tallest = oneLine;
+        for (std::size_t i = 0; i < line.size() && i < widths.size(); ++i) {
+            if (isShort(i) || line[i].empty()) continue;
+            const QString cell = QString::fromStdString(line[i]);
+            // Only a cell wider than its column is laid out.
+            if (std::ceil(measurer.width(cell, cellFont(i, false))) + 1 <= widths[i]) continue;
+            tallest = std::max(tallest, measurer.textHeight(cell, cellFont(i, false), widths[i]));
+        }
+        heights.push_back(lineHeight + std::max(0.0, std::ceil(tallest - oneLine)));
+    }
+    return heights;
 }
 
 double headerHeight(const std::vector<Line>& lines, const std::vector<double>& widths, const PrintMeasurer& measurer) {
@@ -61,13 +79,19 @@ double headerHeight(const std::vector<Line>& lines, const std::vector<double>& w
     return lineHeight + headingGrowth(headings, cellFont(0, true), measurer);
 }
 
-std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, int rowsPerPage) {
-    std::vector<std::vector<Line>> result;
-    for (std::size_t at = 1; at < lines.size(); at += static_cast<std::size_t>(rowsPerPage)) {
-        const std::size_t end = std::min(lines.size(), at + static_cast<std::size_t>(rowsPerPage));
-        result.emplace_back(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.begin() + static_cast<std::ptrdiff_t>(end));
+std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, const std::vector<double>& heights,
+                                      double room) {
+    std::vector<std::vector<Line>> result(1);
+    double used = 0;
+    for (std::size_t at = 1; at < lines.size(); ++at) {
+        const double height = at - 1 < heights.size() ? heights[at - 1] : lineHeight;
+        if (used + height > room && !result.back().empty()) {
+            result.emplace_back();
+            used = 0;
+        }
+        result.back().push_back(lines[at]);
+        used += height;
     }
-    if (result.empty()) result.emplace_back();
     return result;
 }
 

@@ -22,18 +22,22 @@ using Line = std::vector<std::string>;
 /// the plain amounts of the debit, credit and balance columns grouped as the report tables
 /// write them ("10,900.00"). Other cells, and a date or amount that does not read, stay as they are.
 [[nodiscard]] std::vector<Line> printedLines(const std::vector<Line>& lines);
-/// Rows a page holds in `room` points of content: as many 15-point lines as fit under the
-/// header line `header` points high, at least one.
-[[nodiscard]] int rowsPerPage(double room, double header) noexcept;
-/// The height of a line, and the least height of the header line.
+/// The least height of a line, and of the header line.
 constexpr double lineHeight = 15;
+/// The height of each body line of `lines` (all but the header) over columns `widths` wide: a
+/// line, and what its tallest name or description takes beyond one line, wrapped in its column
+/// (a text is never cut; beside the amounts of large books its column can be narrow).
+[[nodiscard]] std::vector<double> lineHeights(const std::vector<Line>& lines, const std::vector<double>& widths,
+                                              const PrintMeasurer& measurer);
 /// The height of the header line of `lines` (the header first) over columns `widths` wide: a
 /// line, and what its tallest heading takes beyond one line, wrapped in its column.
 [[nodiscard]] double headerHeight(const std::vector<Line>& lines, const std::vector<double>& widths,
                                   const PrintMeasurer& measurer);
-/// The body lines (all but the header) cut into blocks of `rowsPerPage`; one empty block
-/// when there are none.
-[[nodiscard]] std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, int rowsPerPage);
+/// The body lines (all but the header) of `heights` (`lineHeights`) cut into pages of `room`
+/// points under the header line: a page takes lines while they fit, at least one; one empty
+/// block when there are none.
+[[nodiscard]] std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, const std::vector<double>& heights,
+                                                    double room);
 /// Whether the cells of the column at `position` (debit, credit, balance) are right-aligned.
 [[nodiscard]] bool trailing(std::size_t position) noexcept;
 /// Whether the cells of the column at `position` are short and never cut: the date, the entry

@@ -166,10 +166,10 @@ void PrintTableLayout::shareWithLabels(double pageWidth, double figureNeeds, dou
     };
     narrowTo(std::max({room, headingLeast, std::ceil(figureNeeds * narrowedFigureScale)}));
 
-    // A name too long even for two lines of the label column is cut, and a cut name ("4000 ·
-    // Design S…") no longer tells accounts apart: the figures shrink further, to the least scale
-    // a table's figures print at, until the longest name fits on two lines (or the label column
-    // holds its share of the table).
+    // A name too long for two lines of the label column takes more, and a name over many lines
+    // reads poorly beside its figures: the figures shrink further, to the least scale a table's
+    // figures print at, until the longest name fits on two lines (or the label column holds its
+    // share of the table).
     double twoLineNeeds = 0;
     for (const ReportRow& row : report.rows) {
         const QString label = printed.labelOf(row);
@@ -270,11 +270,9 @@ double PrintTableLayout::rowHeight(const ReportRow& row, double labelWidth) cons
     const PrintFont font = labelFont(row);
     const double needed = std::ceil(measurer_->width(label, font)) + 2 + labelIndent(row);
     if (labelWidth >= needed) return base;
-    // Two lines of a tall script (Arabic) take more than the 11 points a second line adds; the
-    // painter stops at two lines, so a longer wrap counts as two of the label's own lines.
-    const double oneLine = measurer_->textHeight(label, font, std::numeric_limits<double>::max());
-    const double laid =
-        std::min(2 * oneLine, measurer_->textHeight(label, font, std::max(10.0, labelWidth - labelIndent(row))));
+    // Two lines of a tall script (Arabic) take more than the 11 points a second line adds. A
+    // label is never cut: beside figures that leave it little room it takes the lines it needs.
+    const double laid = measurer_->textHeight(label, font, std::max(10.0, labelWidth - labelIndent(row)));
     return std::max(base + 11, std::ceil(laid) + 2);
 }
 
