@@ -128,6 +128,21 @@ private:
         painter_->restore();
     }
 
+    // A column's heading in `box` from its top, at its trailing edge: wrapped at its words and
+    // smaller where one word is wider than the box, never cut; gives its height.
+    double heading(const QRectF& box, const QString& text, const QFont& font, const QColor& color) {
+        const PaperText::Laid laid =
+            PaperText::heading(text, font, box.width(), PaperText::Align::trailing, page_.rightToLeft,
+                               page_.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        if (painter_) {
+            painter_->save();
+            painter_->setPen(color);
+            PaperText::paint(*painter_, laid, QPointF(visual(box).left(), box.top()));
+            painter_->restore();
+        }
+        return laid.height;
+    }
+
     // `text` wrapped to `width` from `top` down; gives the bottom.
     double block(double left, double top, double width, const QString& text, const QFont& font, const QColor& color,
                  int maxLines = 0, bool trailing = false) {
@@ -253,11 +268,11 @@ private:
         const double first = std::max(0.0, inner_ - 2 * numberColumn_);
         const double labelWidth = std::max(1.0, first - 12);
         const double lineH = std::max(lineHeight(font), lineHeight(figures));
-        const double bottom = block(margin_, top + padding, labelWidth, qs(row.label), font, color, 3);
+        double bottom = block(margin_, top + padding, labelWidth, qs(row.label), font, color, 3);
         const auto cell = [&](double left, const std::string& text) {
             const QRectF box(left, top + padding, numberColumn_, lineH);
             if (header)
-                line(box, qs(text), figures, color, true);
+                bottom = std::max(bottom, box.top() + heading(box, qs(text), figures, color));
             else
                 figure(box, qs(text), figures, color);
         };

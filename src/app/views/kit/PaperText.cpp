@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QTextLayout>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 
 #include <algorithm>
@@ -215,14 +216,18 @@ double widest(const std::vector<QString>& texts, const QFont& font) {
     return most;
 }
 
-Laid lay(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
-         Qt::LayoutDirection direction, int maxLines, double lineSpacing) {
-    auto layout = layoutOf(text, font, align, rightToLeftPage, direction, QTextOption::WrapAtWordBoundaryOrAnywhere);
+namespace {
+
+// `text` laid out as `lay` lays it, breaking its lines by `wrap`, with each of `kept` (words of
+// the text) never broken over two lines: where one is wider than the box, the whole text is set
+// smaller (laid out in a box as much wider as it is drawn smaller), that word on a line.
+Laid layKeeping(const QString& text, const std::vector<QString>& kept, QTextOption::WrapMode wrap, const QFont& font,
+                double width, Align align, bool rightToLeftPage, Qt::LayoutDirection direction, int maxLines,
+                double lineSpacing) {
+    auto layout = layoutOf(text, font, align, rightToLeftPage, direction, wrap);
     const QString source = layout->text();
-    // A figure is never broken over two lines: where one is wider than the box, the whole text is
-    // set smaller (laid out in a box as much wider as it is drawn smaller), the figure on a line.
-    const double figure = widest(Painting::amountWords(source), font);
-    const double scale = figure > width && figure > 0 ? std::max(width, 1.0) / figure : 1;
+    const double word = widest(kept, font);
+    const double scale = word > width && word > 0 ? std::max(width, 1.0) / word : 1;
     width /= scale;
     lineSpacing /= scale;
     Laid laid;
@@ -269,6 +274,47 @@ Laid lay(const QString& text, const QFont& font, double width, Align align, bool
     laid.width *= scale;
     laid.ascent *= scale;
     return laid;
+}
+
+// The words of `text` no line of a heading breaks inside: its runs between spaces, each run of an
+// ideographic script (written without spaces) parted into its characters where a line may break
+// between them; a dash or a slash holds the words it joins together ("1–30", "Gewinne/Verluste").
+std::vector<QString> unbrokenWords(const QString& text) {
+    std::vector<QString> words;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    const auto ideographic = [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana ||
+               script == QChar::Script_Hangul;
+    };
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+        const QChar before = text[at - 1];
+        if (at < text.size() && !before.isSpace() && !ideographic(before)) continue;
+        const QString word = text.mid(start, at - start).trimmed();
+        if (!word.isEmpty()) words.push_back(word);
+        start = at;
+    }
+    return words;
+}
+
+} // namespace
+
+Laid lay(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
+         Qt::LayoutDirection direction, int maxLines, double lineSpacing) {
+    QString source = text;
+    source.replace(u'\n', QChar::LineSeparator);
+    // A figure is never broken over two lines.
+    return layKeeping(text, Painting::amountWords(source), QTextOption::WrapAtWordBoundaryOrAnywhere, font, width,
+                      align, rightToLeftPage, direction, maxLines, lineSpacing);
+}
+
+Laid heading(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
+             Qt::LayoutDirection direction) {
+    // Broken only between words: a word the scale makes exactly as wide as the column stays whole
+    // where the layout's advances run a hair wider than the measure's.
+    return layKeeping(text, unbrokenWords(text), QTextOption::WordWrap, font, width, align, rightToLeftPage, direction,
+                      0, 0);
 }
 
 } // namespace kelvo::PaperText

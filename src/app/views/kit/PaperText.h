@@ -45,6 +45,13 @@ struct Laid {
 [[nodiscard]] Laid lay(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
                        Qt::LayoutDirection direction, int maxLines = 0, double lineSpacing = 0);
 
+/// A heading over a column `width` wide, never cut: wrapped at its words onto the lines it needs,
+/// and set smaller, all of it at `Laid::scale`, where one of its words is wider than the column
+/// ("Anschaffungskosten" over a narrow column of figures), so that no word breaks. Placed as `lay`
+/// places text.
+[[nodiscard]] Laid heading(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
+                           Qt::LayoutDirection direction);
+
 /// `text` (a figure: an amount, a count, a percentage) in `font` on one line of a box `width`
 /// wide, never cut: drawn at `scale` of its size, and smaller still where even so it would be
 /// wider than the box. The smaller type is the font scaled as a whole, so a figure keeps its

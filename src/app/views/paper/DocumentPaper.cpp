@@ -183,6 +183,46 @@ private:
         p_->restore();
     }
 
+    /// A column's heading in `width` points, never cut: wrapped at its words, smaller where one
+    /// word is wider than the column (`PaperText::heading`); laid out once, as `lay` keeps its
+    /// texts.
+    Laid heading(const std::string& text, const QFont& font, double width, Align align) const {
+        static thread_local QHash<QString, Laid> cache;
+        const QString source = qs(text);
+        const QString key = source + QChar(0) + PaperText::fontKey(font) + QChar(0) +
+                            QString::number(width, 'g', 10) + QChar(0) + QString::number(static_cast<int>(align)) +
+                            (rtl_ ? u'r' : u'l');
+        if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+        if (cache.size() > 50000) cache.clear();
+        Laid laid = PaperText::heading(source, font, width, align, rtl_,
+                                       readsRightToLeft(source) ? Qt::RightToLeft : Qt::LeftToRight);
+        cache.insert(key, laid);
+        return laid;
+    }
+    /// The headings of a header row, each over its column.
+    struct Heading {
+        std::string text;
+        double x;
+        double width;
+        Align align;
+    };
+    /// The height a header row's `cells` take in `font`: the tallest heading's, at least a line.
+    double headingsHeight(const std::vector<Heading>& cells, const QFont& font) const {
+        double height = lineHeight(font);
+        for (const Heading& cell : cells) height = std::max(height, heading(cell.text, font, cell.width, cell.align).height);
+        return height;
+    }
+    /// Draws a header row's `cells` from `top`, their last lines on one line, the tallest's;
+    /// returns the height they take (`headingsHeight`).
+    double headings(const std::vector<Heading>& cells, const QFont& font, const QColor& color, double top) {
+        const double height = headingsHeight(cells, font);
+        for (const Heading& cell : cells) {
+            const Laid laid = heading(cell.text, font, cell.width, cell.align);
+            draw(laid, cell.x, top + height - laid.height, cell.width, color);
+        }
+        return height;
+    }
+
     /// A figure on one line of a box `w` wide (`PaperText::whole`), laid out once per text, font,
     /// box and scale, as `lay` keeps its texts.
     Laid wholeLaid(const std::string& s, const QFont& f, double w, Align align, double scale = 1) const {
@@ -817,36 +857,34 @@ double Painter::table(double y) {
     const int columns = 3 + (discountsColumn ? 1 : 0) + (formal ? 1 : 0);
     const double descW = inner - 2 * rowInset - fixed - gap * columns;
     double at = y;
-    // Header row.
+    // Header row: each heading wrapped over its column, never cut, the row as high as the
+    // tallest.
     {
         const double headInsetX = bold ? 8 : 0;
         const double headInsetY = bold ? 6 : (formal ? 5 : 0);
-        const double headH = lineHeight(headFont) + 2 * headInsetY;
         const double top = at + (formal ? 1.5 : 0);
         if (formal) hrule(pad_, at, inner, 1.5, ink(Ink::primary));
+        const QColor headColor = bold ? accentInk_ : ink(Ink::secondary);
+        double x = pad_ + (bold ? headInsetX : rowInset);
+        const double descHeadW = inner - 2 * (bold ? headInsetX : rowInset) - fixed - gap * columns;
+        std::vector<Heading> cells;
+        const auto cell = [&](const std::string& title, double w, Align align) {
+            cells.push_back({headText(title), x + cellInset, w - 2 * cellInset, align});
+            x += w + gap;
+        };
+        if (formal) cell(page_.text("No."), numberW, Align::leading);
+        cell(page_.text("Description"), descHeadW, Align::leading);
+        cell(page_.text("Qty"), qtyW, Align::trailing);
+        cell(page_.text("Unit price"), priceW, Align::trailing);
+        if (discountsColumn) cell(page_.text("Disc."), discW, Align::trailing);
+        cell(page_.amountTitle(), amountW, Align::trailing);
+        const double headH = headingsHeight(cells, headFont) + 2 * headInsetY;
         if (bold) {
             QColor tint = accent_;
             tint.setAlphaF(0.1f);
             fill(pad_, top, inner, headH, tint);
         }
-        const QColor headColor = bold ? accentInk_ : ink(Ink::secondary);
-        double x = pad_ + (bold ? headInsetX : rowInset);
-        const double descHeadW = inner - 2 * (bold ? headInsetX : rowInset) - fixed - gap * columns;
-        if (formal) {
-            text(headText(page_.text("No.")), headFont, headColor, x + cellInset, top + headInsetY, numberW - 2 * cellInset, Align::leading, 1);
-            x += numberW + gap;
-        }
-        text(headText(page_.text("Description")), headFont, headColor, x + cellInset, top + headInsetY,
-             descHeadW - 2 * cellInset, Align::leading, 1);
-        x += descHeadW + gap;
-        const auto cell = [&](const std::string& title, double w) {
-            text(headText(title), headFont, headColor, x + cellInset, top + headInsetY, w - 2 * cellInset, Align::trailing, 1);
-            x += w + gap;
-        };
-        cell(page_.text("Qty"), qtyW);
-        cell(page_.text("Unit price"), priceW);
-        if (discountsColumn) cell(page_.text("Disc."), discW);
-        cell(page_.amountTitle(), amountW);
+        headings(cells, headFont, headColor, top + headInsetY);
         at = top + headH + ((bold || formal) ? 0 : 5);
         if (!bold) {
             hrule(pad_, at, inner, 0.75, ink(Ink::primary));
@@ -1184,13 +1222,14 @@ double Painter::dueNow(double x, double y, double w) {
                                 design_ == InvoiceTemplate::bold ? accentInk_ : ink(Ink::secondary)) +
                     5;
         // Header row.
-        const double headH = std::max(label(page_.text("Term"), cx, at, columns.label),
-                                      label(page_.text("Due"), cx + columns.label + 10, at, columns.widths.front()));
         const std::string amountHead = page_.text("Amount") + " (" + page_.document().currency.rawValue() + ")";
         const bool caps = page_.caps();
-        text(caps ? page_.upper(amountHead) : amountHead, font(7.5, QFont::DemiBold, Face::sans, caps ? 0.6 : 0),
-             ink(Ink::tertiary), cx + cw - amountW, at, amountW, Align::trailing, 1);
-        at += headH + 4;
+        const auto head = [&](const std::string& title) { return caps ? page_.upper(title) : title; };
+        at += headings({{head(page_.text("Term")), cx, columns.label, Align::leading},
+                        {head(page_.text("Due")), cx + columns.label + 10, columns.widths.front(), Align::leading},
+                        {head(amountHead), cx + cw - amountW, amountW, Align::trailing}},
+                       font(7.5, QFont::DemiBold, Face::sans, caps ? 0.6 : 0), ink(Ink::tertiary), at) +
+              4;
         hrule(cx, at, cw, 0.75, ink(Ink::primary));
         at += 0.75;
         Decimal sum;
@@ -1316,12 +1355,12 @@ double Painter::schedule(double y) {
     const double statusX = pad_ + termW + 10 + dateW + 10;
     const double statusShown = columns.widths[1];
     const double amountW = columns.widths.back();
-    const double headH = lineHeight(headFont);
-    text(page_.text("Term"), headFont, ink(Ink::tertiary), pad_, at, termW, Align::leading, 1);
-    text(page_.text("Date"), headFont, ink(Ink::tertiary), pad_ + termW + 10, at, dateW, Align::leading, 1);
-    text(page_.text("Status"), headFont, ink(Ink::tertiary), statusX, at, statusShown, Align::leading, 1);
-    text(page_.text("Amount"), headFont, ink(Ink::tertiary), pad_ + inner - amountW, at, amountW, Align::trailing, 1);
-    at += headH + 3;
+    at += headings({{page_.text("Term"), pad_, termW, Align::leading},
+                    {page_.text("Date"), pad_ + termW + 10, dateW, Align::leading},
+                    {page_.text("Status"), statusX, statusShown, Align::leading},
+                    {page_.text("Amount"), pad_ + inner - amountW, amountW, Align::trailing}},
+                   headFont, ink(Ink::tertiary), at) +
+          3;
     hrule(pad_, at, inner, 0.5, ink(Ink::primary));
     at += 0.5;
     for (const Installment& item : page_.scheduleRows(part_)) {

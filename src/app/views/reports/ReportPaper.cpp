@@ -50,6 +50,7 @@ public:
     }
     double contentHeight(const PaperFrame& frame) const override;
     double textHeight(const QString& text, const PrintFont& printFont, double width) const override;
+    double headingHeight(const QString& text, const PrintFont& printFont, double width) const override;
 };
 
 /// Draws in points on one page, mirroring every box in a right-to-left language.
@@ -82,6 +83,11 @@ public:
         const Laid laid = lay(s, f, w, align, maxLines, lineSpacing);
         draw(laid, x, y, w, ink);
         return laid.height;
+    }
+
+    /// A column's heading in a box of `w`, never cut (`PaperText::heading`).
+    [[nodiscard]] Laid heading(const QString& s, const QFont& f, double w, Align align) const {
+        return PaperText::heading(s, f, w, align, rtl_, s.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     }
 
     /// A one-line text in a box of `w`, shrunk down to `minScale` of its size before it is cut,
@@ -333,6 +339,12 @@ double QtMeasurer::textHeight(const QString& text, const PrintFont& printFont, d
     return Canvas(painter, width).lay(text, font(printFont), width, Align::leading).height;
 }
 
+double QtMeasurer::headingHeight(const QString& text, const PrintFont& printFont, double width) const {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    return Canvas(painter, width).heading(text, font(printFont), width, Align::trailing).height;
+}
+
 // The printed table of `rows`; gives its height.
 double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTableLayout& layout,
                   const std::vector<ReportRow>& rows, double x, double top, double width) {
@@ -345,40 +357,24 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
     const auto cellX = [&](int index) { return x + labelWidth + gap + index * (cell + gap); };
     const double percentX = x + labelWidth + gap + layout.valueCount() * (cell + gap);
 
-    // Header row.
-    const QFont head = pf(8, W::medium);
-    const QFont columnHead = pf(8 * layout.headingScale(), W::medium);
-    // Advances do not scale quite linearly with the size: a scaled heading may still shrink a
-    // little rather than lose its end.
-    constexpr double headingSlack = 0.95;
-    const double headMiddle = top + 10;
-    canvas.fittedLine(printed.firstHeading, head, color(PrintInk::mute), x, headMiddle, labelWidth, Align::leading, 1);
-    // A heading that does not fit its column even shrunk prints on two lines, as the layout
-    // allowed for when it gave the names their room.
-    const QFont twoLineHead = pf(PrintTableLayout::twoLineHeadingSize, W::medium);
-    for (int i = 0; i < columns && i < static_cast<int>(printed.columnTitles.size()); ++i) {
-        const QString& title = printed.columnTitles[static_cast<std::size_t>(i)];
-        const double natural = QFontMetricsF(columnHead, measureDevice()).horizontalAdvance(title);
-        const auto lines = PrintTableLayout::headingLines(title);
-        if (lines && natural * headingSlack > cell) {
-            canvas.fittedLine(lines->first, twoLineHead, color(PrintInk::mute), cellX(i), top + 5, cell,
-                              Align::trailing, headingSlack);
-            canvas.fittedLine(lines->second, twoLineHead, color(PrintInk::mute), cellX(i), top + 13.5, cell,
-                              Align::trailing, headingSlack);
-            continue;
-        }
-        canvas.fittedLine(title, columnHead, color(PrintInk::mute), cellX(i), headMiddle, cell, Align::trailing,
-                          headingSlack);
-    }
+    // Header row: each heading wrapped in its column (never cut), its last line over the rule
+    // under the row, which is as high as the tallest heading needs.
+    const double header = layout.headerHeight();
+    const double headBottom = top + header - 5;
+    const auto heading = [&](const QString& title, const QFont& f, double cellLeft, double cellWidth, Align align) {
+        const Laid laid = canvas.heading(title, f, cellWidth, align);
+        canvas.draw(laid, cellLeft, headBottom - laid.height, cellWidth, color(PrintInk::mute));
+    };
+    heading(printed.firstHeading, font(PrintFont{8, W::medium}), x, labelWidth, Align::leading);
+    const QFont columnHead = font(layout.headingFont());
+    for (int i = 0; i < columns && i < static_cast<int>(printed.columnTitles.size()); ++i)
+        heading(printed.columnTitles[static_cast<std::size_t>(i)], columnHead, cellX(i), cell, Align::trailing);
     if (layout.showsChange()) {
-        canvas.fittedLine(trc("Change", "difference"), columnHead, color(PrintInk::mute), cellX(columns), headMiddle, cell,
-                          Align::trailing, headingSlack);
-        if (layout.showsPercent())
-            canvas.fittedLine(QStringLiteral("%"), columnHead, color(PrintInk::mute), percentX, headMiddle,
-                              percentWidth, Align::trailing, 1);
+        heading(trc("Change", "difference"), columnHead, cellX(columns), cell, Align::trailing);
+        if (layout.showsPercent()) heading(QStringLiteral("%"), columnHead, percentX, percentWidth, Align::trailing);
     }
-    canvas.fill(x, top + 19, width, 1, color(PrintInk::ink));
-    double y = top + 20;
+    canvas.fill(x, top + header - 1, width, 1, color(PrintInk::ink));
+    double y = top + header;
 
     for (const ReportRow& row : rows) {
         const bool key = PrintTableLayout::isKey(row);
@@ -733,31 +729,39 @@ namespace {
 
 constexpr double ledgerGap = 6;
 
-// One line of the ledger's grid in columns `widths` wide, 15 points high with its rule along
-// the bottom edge.
-void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, bool head, const std::vector<double>& widths,
+// The ledger's header line in columns `widths` wide, `height` high with its rule along the
+// bottom edge: each heading wrapped in its column, never cut, its last line over the rule.
+void paintLedgerHeader(Canvas& canvas, const LedgerPaper::Line& line, const std::vector<double>& widths, double x,
+                       double y, double width, double height) {
+    double at = x;
+    for (std::size_t i = 0; i < line.size() && i < widths.size(); ++i) {
+        const Laid laid = canvas.heading(QString::fromStdString(line[i]), font(LedgerPaper::cellFont(i, true)),
+                                         widths[i], LedgerPaper::trailing(i) ? Align::trailing : Align::leading);
+        canvas.draw(laid, at, y + height - 3 - laid.height, widths[i], color(PrintInk::mute));
+        at += widths[i] + ledgerGap;
+    }
+    canvas.fill(x, y + height - 1, width, 1, color(PrintInk::ink));
+}
+
+// One line of the ledger's body in columns `widths` wide, a line high with its rule along the
+// bottom edge.
+void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, const std::vector<double>& widths,
                      const std::vector<double>& scales, double x, double y, double width) {
     double at = x;
     for (std::size_t i = 0; i < line.size() && i < widths.size(); ++i) {
         const QString cell = QString::fromStdString(line[i]);
-        const QFont f = font(LedgerPaper::cellFont(i, head));
-        const QColor ink = color(head ? PrintInk::mute : PrintInk::ink);
+        const QFont f = font(LedgerPaper::cellFont(i, false));
+        const QColor ink = color(PrintInk::ink);
+        const Align align = LedgerPaper::trailing(i) ? Align::trailing : Align::leading;
         // A date, an entry number or an amount prints whole, smaller where even its column
         // cannot hold it.
-        if (!head && LedgerPaper::isShort(i))
-            canvas.figure(cell, f, ink, at, y + 7.5, widths[i],
-                          LedgerPaper::trailing(i) ? Align::trailing : Align::leading,
-                          i < scales.size() ? scales[i] : 1);
+        if (LedgerPaper::isShort(i))
+            canvas.figure(cell, f, ink, at, y + 7.5, widths[i], align, i < scales.size() ? scales[i] : 1);
         else
-            canvas.fittedLine(cell, f, ink, at, y + 7.5, widths[i],
-                              LedgerPaper::trailing(i) ? Align::trailing : Align::leading, 1);
+            canvas.fittedLine(cell, f, ink, at, y + 7.5, widths[i], align, 1);
         at += widths[i] + ledgerGap;
     }
-    if (head) {
-        canvas.fill(x, y + 14, width, 1, color(PrintInk::ink));
-    } else {
-        canvas.fill(x, y + 14.5, width, 0.5, QColor::fromRgbF(0.92f, 0.92f, 0.92f));
-    }
+    canvas.fill(x, y + 14.5, width, 0.5, QColor::fromRgbF(0.92f, 0.92f, 0.92f));
 }
 
 } // namespace
@@ -768,32 +772,33 @@ std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::ve
     // The rows fill what the frame of the last page leaves (its disclaimer and widest page label
     // make it the least), measured for the page count the cut gives.
     const std::vector<LedgerPaper::Line> printed = LedgerPaper::printedLines(lines);
-    int count = 1;
-    std::vector<std::vector<LedgerPaper::Line>> blocks;
-    for (int round = 0; round < 3; ++round) {
-        const double room = measurer().contentHeight(LedgerPaper::frame(context, title, from, to, options, count - 1, count));
-        blocks = LedgerPaper::blocks(printed, LedgerPaper::rowsPerPage(room));
-        if (static_cast<int>(blocks.size()) == count) break;
-        count = static_cast<int>(blocks.size());
-    }
     const LedgerPaper::Line header = printed.empty() ? LedgerPaper::Line{} : printed.front();
     const double pageWidth = options.pageWidth();
     // One set of columns for every page, from the widest cells of the whole ledger.
     const std::vector<double> widths = LedgerPaper::columnWidths(printed, pageWidth - 96, ledgerGap, measurer());
     const std::vector<double> scales = LedgerPaper::columnScales(printed, widths, measurer());
+    const double headerHeight = LedgerPaper::headerHeight(printed, widths, measurer());
+    int count = 1;
+    std::vector<std::vector<LedgerPaper::Line>> blocks;
+    for (int round = 0; round < 3; ++round) {
+        const double room = measurer().contentHeight(LedgerPaper::frame(context, title, from, to, options, count - 1, count));
+        blocks = LedgerPaper::blocks(printed, LedgerPaper::rowsPerPage(room, headerHeight));
+        if (static_cast<int>(blocks.size()) == count) break;
+        count = static_cast<int>(blocks.size());
+    }
     std::vector<PrintedPage> pages;
     count = static_cast<int>(blocks.size());
     for (int i = 0; i < count; ++i) {
         PrintedPage page;
         page.frame = LedgerPaper::frame(context, title, from, to, options, i, count);
-        page.content = [header, widths, scales, block = blocks[static_cast<std::size_t>(i)],
+        page.content = [header, widths, scales, headerHeight, block = blocks[static_cast<std::size_t>(i)],
                         pageWidth](QPainter& painter, const QRectF& room) {
             Canvas canvas(painter, pageWidth);
-            double y = room.top();
-            paintLedgerLine(canvas, header, true, widths, scales, room.left(), y, room.width());
+            paintLedgerHeader(canvas, header, widths, room.left(), room.top(), room.width(), headerHeight);
+            double y = room.top() + headerHeight;
             for (const LedgerPaper::Line& line : block) {
-                y += 15;
-                paintLedgerLine(canvas, line, false, widths, scales, room.left(), y, room.width());
+                paintLedgerLine(canvas, line, widths, scales, room.left(), y, room.width());
+                y += LedgerPaper::lineHeight;
             }
         };
         pages.push_back(std::move(page));
@@ -925,26 +930,55 @@ FigureColumns tableColumns(const std::vector<std::vector<QString>>& lines, bool 
     return FigureColumns::fit(width, needs, gap, names);
 }
 
-// One line of an insight's table in `columns`, `height` high over its rule; gives its height.
-double tableLine(Canvas& canvas, const std::vector<QString>& cells, const FigureColumns& columns, bool head, bool bold,
-                 double gap, const CellFont& fontOf, double x, double y, double width, double height) {
+// The width of each column of an insight's table in `columns`, the words' first.
+std::vector<double> insightColumnWidths(const FigureColumns& columns, std::size_t count) {
+    std::vector<double> widths{columns.label};
+    for (std::size_t i = 1; i < count; ++i) widths.push_back(i - 1 < columns.widths.size() ? columns.widths[i - 1] : 0);
+    return widths;
+}
+
+// The heading line of an insight's table in `columns`, at least `height` high over its rule:
+// each heading wrapped in its column, never cut, the line as much higher as its tallest heading
+// takes lines beyond one; gives its height.
+double tableHead(Canvas& canvas, const std::vector<QString>& cells, const FigureColumns& columns, double gap,
+                 const CellFont& fontOf, double x, double y, double width, double height) {
+    const std::vector<double> widths = insightColumnWidths(columns, cells.size());
+    std::vector<Laid> laid;
+    double tallest = 0;
+    double oneLine = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const QFont f = fontOf(true, false, i);
+        laid.push_back(canvas.heading(cells[i], f, widths[i], i == 0 ? Align::leading : Align::trailing));
+        tallest = std::max(tallest, laid.back().height);
+        oneLine = std::max(oneLine, canvas.heading(QStringLiteral("X"), f, width, Align::leading).height);
+    }
+    const double grown = height + std::max(0.0, std::ceil(tallest - oneLine));
+    // Each heading's last line where a heading of one line sits, centred in the line's least height.
+    const double bottom = y + grown - height / 2 + oneLine / 2;
     double at = x;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const QFont f = fontOf(head, bold, i);
-        const QColor ink = color(head ? PrintInk::mute : PrintInk::ink);
-        if (i == 0) {
-            canvas.fittedLine(cells[i], f, ink, at, y + height / 2, columns.label, Align::leading, 1);
-            at += columns.label + gap;
-            continue;
-        }
-        const double w = i - 1 < columns.widths.size() ? columns.widths[i - 1] : 0;
-        if (head)
-            canvas.fittedLine(cells[i], f, ink, at, y + height / 2, w, Align::trailing, 1);
-        else
-            canvas.figure(cells[i], f, ink, at, y + height / 2, w, Align::trailing, columns.scale);
-        at += w + gap;
+        canvas.draw(laid[i], at, bottom - laid[i].height, widths[i], color(PrintInk::mute));
+        at += widths[i] + gap;
     }
-    canvas.fill(x, y + height - 1, width, 1, color(head ? PrintInk::ink : PrintInk::rule));
+    canvas.fill(x, y + grown - 1, width, 1, color(PrintInk::ink));
+    return grown;
+}
+
+// One line of an insight's table in `columns`, `height` high over its rule; gives its height.
+double tableLine(Canvas& canvas, const std::vector<QString>& cells, const FigureColumns& columns, bool bold, double gap,
+                 const CellFont& fontOf, double x, double y, double width, double height) {
+    const std::vector<double> widths = insightColumnWidths(columns, cells.size());
+    double at = x;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const QFont f = fontOf(false, bold, i);
+        const QColor ink = color(PrintInk::ink);
+        if (i == 0)
+            canvas.fittedLine(cells[i], f, ink, at, y + height / 2, widths[i], Align::leading, 1);
+        else
+            canvas.figure(cells[i], f, ink, at, y + height / 2, widths[i], Align::trailing, columns.scale);
+        at += widths[i] + gap;
+    }
+    canvas.fill(x, y + height - 1, width, 1, color(PrintInk::rule));
     return height;
 }
 
@@ -975,17 +1009,14 @@ double paintForecastHead(Canvas& canvas, const ForecastPage& page, const PrintCo
         y += QFontMetricsF(f, measureDevice()).height() + 14;
     }
     y += caption(canvas, textKey("Next six months"), x, y, width) + 14;
-    std::vector<std::vector<QString>> lines{
-        {tr("Month"), tr("Money in"), tr("Money out"), tr("Net"), tr("Ending cash")}};
+    std::vector<std::vector<QString>> lines{page.head};
     lines.insert(lines.end(), page.table.begin(), page.table.end());
     lines.push_back(page.total);
     constexpr double gap = 6;
     const FigureColumns columns = tableColumns(lines, true, width, gap, 90, forecastFont);
-    for (std::size_t at = 0; at < lines.size(); ++at) {
-        const bool head = at == 0;
-        const bool total = at + 1 == lines.size();
-        y += tableLine(canvas, lines[at], columns, head, total, gap, forecastFont, x, y, width, head ? 20 : 18);
-    }
+    y += tableHead(canvas, lines.front(), columns, gap, forecastFont, x, y, width, 20);
+    for (std::size_t at = 1; at < lines.size(); ++at)
+        y += tableLine(canvas, lines[at], columns, at + 1 == lines.size(), gap, forecastFont, x, y, width, 18);
     y += 14;
     return y;
 }
@@ -1055,7 +1086,7 @@ double printList(Canvas& canvas, const PrintListContent& list, double x, double 
     QFont caps = pf(7.5, W::semibold);
     caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     const QString language = QString::fromStdString(ReportCaptions::language());
-    y += canvas.text(QLocale(language).toUpper(list.title), caps, color(PrintInk::mute), x, y, width, Align::leading, 1);
+    y += canvas.text(QLocale(language).toUpper(list.title), caps, color(PrintInk::mute), x, y, width);
     y += 6;
     const auto valueFont = [](bool bold) { return pf(8.5, bold ? W::semibold : W::regular, !rightToLeft()); };
     // One column of figures for the whole list, as wide as its widest; the names keep a third.
@@ -1064,19 +1095,27 @@ double printList(Canvas& canvas, const PrintListContent& list, double x, double 
         need = std::max(need, std::ceil(PaperText::advance(row.second, valueFont(false))) + 1);
     const FigureColumns columns = FigureColumns::fit(width, {need}, 8, width / 3);
     const double valueWidth = columns.widths.front();
-    const auto line = [&](const std::pair<QString, QString>& row, bool bold, double height) {
-        canvas.fittedLine(row.first, pf(8.5, bold ? W::semibold : W::regular), color(PrintInk::ink), x, y + height / 2,
-                          columns.label, Align::leading, 1);
+    // A row as high as its name needs, at least `least`: a long name ("Veränderung des
+    // Periodenergebnisses") wraps in its column rather than losing its end; gives the height.
+    const auto line = [&](const std::pair<QString, QString>& row, bool bold, double least) {
+        // Broken only between its words, as a column's heading is, and smaller where one word is
+        // wider than the column.
+        const QFont f = pf(8.5, bold ? W::semibold : W::regular);
+        const Laid name = canvas.heading(row.first, f, columns.label, Align::leading);
+        const double oneLine = canvas.lay(QStringLiteral("X"), f, columns.label, Align::leading).height;
+        const double height = least + std::max(0.0, std::ceil(name.height - oneLine));
+        canvas.draw(name, x, y + (height - name.height) / 2, columns.label, color(PrintInk::ink));
         canvas.figure(row.second, valueFont(bold), color(PrintInk::ink), x + width - valueWidth, y + height / 2,
                       valueWidth, Align::trailing, columns.scale);
+        return height;
     };
     for (const auto& row : list.rows) {
-        line(row, false, 18);
-        canvas.fill(x, y + 17, width, 1, color(PrintInk::rule));
-        y += 18;
+        const double height = line(row, false, 18);
+        canvas.fill(x, y + height - 1, width, 1, color(PrintInk::rule));
+        y += height;
     }
-    line(list.total, true, 22);
-    return y + 22 - top;
+    y += line(list.total, true, 22);
+    return y - top;
 }
 
 // The fonts of the analytics' profit table.
@@ -1093,17 +1132,16 @@ void paintAnalytics(Canvas& canvas, const AnalyticsPageContent& page, double x, 
     }
     if (page.profitCaption) {
         y += caption(canvas, page.profitCaption->toUtf8().constData(), x, y, width) + 6;
-        std::vector<std::vector<QString>> lines{
-            {tr("Month"), tr("Revenue"), tr("Recurring"), tr("One-off"), tr("Costs"), tr("Profit")}};
+        std::vector<std::vector<QString>> lines{page.profitHead};
         lines.insert(lines.end(), page.profitRows.begin(), page.profitRows.end());
         // Six columns of one width, each widened to what its figures need.
         constexpr double cellGap = 8;
         const double even = (width - cellGap * static_cast<double>(lines.front().size() - 1)) /
                             static_cast<double>(lines.front().size());
         const FigureColumns columns = tableColumns(lines, false, width, cellGap, even, profitFont);
-        for (std::size_t at = 0; at < lines.size(); ++at)
-            y += tableLine(canvas, lines[at], columns, at == 0, false, cellGap, profitFont, x, y, width,
-                           at == 0 ? 16 : 15);
+        y += tableHead(canvas, lines.front(), columns, cellGap, profitFont, x, y, width, 16);
+        for (std::size_t at = 1; at < lines.size(); ++at)
+            y += tableLine(canvas, lines[at], columns, false, cellGap, profitFont, x, y, width, 15);
         gap();
     }
     const auto sideBySide = [&](const std::optional<PrintListContent>& left, const std::optional<PrintListContent>& right) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -60,6 +61,13 @@ struct Language {
     const char* locale;
 };
 constexpr Language languages[] = {{AppLanguage::en, "en_US"}, {AppLanguage::de, "de_DE"}, {AppLanguage::zh, "zh_CN"}};
+// The languages of longer words, written in the Latin script, which pdftotext reads back word
+// for word: a column heading too long for its column shows in them.
+constexpr Language longerWords[] = {{AppLanguage::de, "de_DE"},
+                                    {AppLanguage::fr, "fr_FR"},
+                                    {AppLanguage::es, "es_ES"},
+                                    {AppLanguage::pt, "pt_BR"},
+                                    {AppLanguage::id, "id_ID"}};
 
 // Switches the texts, the formats and the number style for a scope.
 struct InLanguage {
@@ -121,6 +129,49 @@ void expectWhole(const std::filesystem::path& path, const std::vector<QString>& 
     EXPECT_GE(most, 23) << "the twenty-three-digit figure is printed";
 }
 
+// The words of `text` as pdftotext reads them back: its runs between blanks, in lower case.
+std::vector<QString> readWords(const QString& text) {
+    std::vector<QString> words;
+    for (const QString& word :
+         text.toLower().split(QRegularExpression(QStringLiteral("[\\s\\x{00A0}\\x{202F}\\x{2009}]+")),
+                              Qt::SkipEmptyParts))
+        words.push_back(word);
+    return words;
+}
+
+// Asserts that every one of `headings` reads back from the PDF at `path` whole, word for word
+// (a heading that wraps breaks between its words, never inside one): a word of a heading not
+// read back whole is missing, or cut short where the page holds its beginning and an ellipsis
+// ("anschaffungskost…").
+void expectHeadings(const std::filesystem::path& path, const std::vector<QString>& headings) {
+    const std::optional<std::string> read = test::pdfText(path);
+    ASSERT_TRUE(read);
+    const std::vector<QString> shown = readWords(QString::fromStdString(*read));
+    for (const QString& heading : headings) {
+        for (const QString& word : readWords(heading)) {
+            if (!std::ranges::any_of(word, [](QChar c) { return c.isLetter(); })) continue;
+            if (std::ranges::find(shown, word) != shown.end()) continue;
+            const auto cut = std::ranges::find_if(shown, [&word](const QString& other) {
+                return other.size() > 1 && other.endsWith(QChar(0x2026)) && word.startsWith(other.chopped(1));
+            });
+            if (cut != shown.end())
+                ADD_FAILURE() << "the heading \"" << heading.toStdString() << "\" reads back cut: "
+                              << cut->toStdString();
+            else
+                ADD_FAILURE() << "the heading \"" << heading.toStdString() << "\" is missing its word \""
+                              << word.toStdString() << "\" in\n"
+                              << read->substr(0, 3000);
+        }
+    }
+}
+
+// Every heading over the columns of the printed table of `printed`.
+void tableHeadings(const PrintedReport& printed, std::vector<QString>& headings) {
+    headings.push_back(printed.firstHeading);
+    headings.insert(headings.end(), printed.columnTitles.begin(), printed.columnTitles.end());
+    if (printed.report.showsChange) headings.push_back(trc("Change", "difference"));
+}
+
 // Every figure the printed table of `report` shows: its values, changes and percentages.
 void tableFigures(const PrintedReport& printed, double pageWidth, std::vector<QString>& figures) {
     const PrintTableLayout layout(printed, pageWidth, ReportPaper::measurer());
@@ -147,38 +198,50 @@ void cellFigures(const std::vector<QString>& cells, std::vector<QString>& figure
     for (std::size_t i = 1; i < cells.size(); ++i) figures.push_back(cells[i]);
 }
 
-// A PDF as the window's export sheet writes it: its pages and the figures printed on them.
+// The books a page prints from: the books, their today and the bank whose ledger prints.
+struct Source {
+    const Workspace& books;
+    LocalDate today;
+    Account bank;
+};
+
+// A PDF as the window's export sheet writes it: its pages, the figures and the column headings
+// printed on them.
 struct Printed {
     std::vector<PrintedPage> pages;
     std::vector<QString> figures;
+    std::vector<QString> headings;
 };
 
 // A report of the books as the report screens build it, on pages as the export sheet lays
 // them out (a report by columns in landscape).
-Printed reportPrinted(const LargeBooks& large, const Report& report, ReportWriterOptions options) {
+Printed reportPrinted(const Source& large, const Report& report, ReportWriterOptions options) {
     const ReportContext context{large.books, large.today};
     options.landscape = report.hasPeriodColumns();
     Printed printed;
     printed.pages = ReportPaper::reportPages(context, report, options);
-    tableFigures(PrintedReport::prepare(context, report, std::nullopt, options.amounts), options.pageWidth(),
-                 printed.figures);
+    const PrintedReport prepared = PrintedReport::prepare(context, report, std::nullopt, options.amounts);
+    tableFigures(prepared, options.pageWidth(), printed.figures);
+    tableHeadings(prepared, printed.headings);
     return printed;
 }
 
-Printed packPrinted(const LargeBooks& large, const ReportWriterOptions& options) {
+Printed packPrinted(const Source& large, const ReportWriterOptions& options) {
     const ReportContext context{large.books, large.today};
     const LocalDate month(2026, 12, 1);
     Printed printed;
     printed.pages = ReportPaper::packPages(context, month, defaultPackParts(), options, true);
     const PackLayout pack =
         MonthEndPack::layout(context, month, defaultPackParts(), options, true, ReportPaper::measurer());
-    for (const PackStatement& statement : pack.statements)
+    for (const PackStatement& statement : pack.statements) {
         tableFigures(statement.printed, pack.options.pageWidth(), printed.figures);
+        tableHeadings(statement.printed, printed.headings);
+    }
     for (const auto& [label, value, detail] : pack.cover.figures) printed.figures.push_back(value);
     return printed;
 }
 
-Printed analyticsPrinted(const LargeBooks& large, const ReportWriterOptions& options) {
+Printed analyticsPrinted(const Source& large, const ReportWriterOptions& options) {
     const ReportContext context{large.books, large.today};
     Printed printed;
     printed.pages = ReportPaper::analyticsPages(context, std::nullopt, 12, allAnalyticsSections(), options, 1, 1);
@@ -188,12 +251,20 @@ Printed analyticsPrinted(const LargeBooks& large, const ReportWriterOptions& opt
         for (const auto* strip : {&page.trends, &page.revenue, &page.cash, &page.investments})
             stripFigures(*strip, printed.figures);
         for (const std::vector<QString>& row : page.profitRows) cellFigures(row, printed.figures);
-        for (const auto* list : {&page.moved, &page.costs, &page.sources}) listFigures(*list, printed.figures);
+        printed.headings.insert(printed.headings.end(), page.profitHead.begin(), page.profitHead.end());
+        for (const auto* list : {&page.moved, &page.costs, &page.sources}) {
+            listFigures(*list, printed.figures);
+            // A list's names wrap in their column as the headings do ("Veränderung des
+            // Periodenergebnisses" beside its figure in half the page).
+            if (!*list) continue;
+            for (const auto& [name, value] : (*list)->rows) printed.headings.push_back(name);
+            printed.headings.push_back((*list)->total.first);
+        }
     }
     return printed;
 }
 
-Printed forecastPrinted(const LargeBooks& large, const ReportWriterOptions& options) {
+Printed forecastPrinted(const Source& large, const ReportWriterOptions& options) {
     const ReportContext context{large.books, large.today};
     Printed printed;
     printed.pages = ReportPaper::forecastPages(context, std::nullopt, options, 1, 1);
@@ -202,10 +273,11 @@ Printed forecastPrinted(const LargeBooks& large, const ReportWriterOptions& opti
     stripFigures(page.figures, printed.figures);
     for (const std::vector<QString>& row : page.table) cellFigures(row, printed.figures);
     cellFigures(page.total, printed.figures);
+    printed.headings = page.head;
     return printed;
 }
 
-Printed ledgerPrinted(const LargeBooks& large, const ReportWriterOptions& options) {
+Printed ledgerPrinted(const Source& large, const ReportWriterOptions& options) {
     const ReportContext context{large.books, large.today};
     const LocalDate from(2026, 12, 1);
     const LocalDate to(2026, 12, 31);
@@ -215,6 +287,8 @@ Printed ledgerPrinted(const LargeBooks& large, const ReportWriterOptions& option
     Printed printed;
     printed.pages = ReportPaper::ledgerPages(context, lines, QStringLiteral("General ledger"), from, to, options);
     const std::vector<LedgerPaper::Line> shown = LedgerPaper::printedLines(lines);
+    if (!shown.empty())
+        for (const std::string& heading : shown.front()) printed.headings.push_back(QString::fromStdString(heading));
     for (std::size_t at = 1; at < shown.size(); ++at)
         for (std::size_t i = 0; i < shown[at].size(); ++i)
             if (LedgerPaper::trailing(i)) printed.figures.push_back(QString::fromStdString(shown[at][i]));
@@ -223,34 +297,37 @@ Printed ledgerPrinted(const LargeBooks& large, const ReportWriterOptions& option
 
 // The reports, the pack, the ledger and the insights, in English, German and Chinese on A4 and
 // Letter: every figure reads back whole from the PDF the export sheet writes, the widest of
-// twenty-three digits, the rest of nine.
-TEST(FiguresOnPaperTest, EveryReportPrintsEveryFigureWholeInEveryLanguageAndPaper) {
-    if (!readsBack()) GTEST_SKIP() << "pdftotext is not installed";
-    const LargeBooks large;
+// twenty-three digits, the rest of nine; and in English and the languages of longer words every
+// column heading reads back whole, wrapped at its words or set smaller, never cut.
+// A report kind and how the export sheet prints it.
+struct PrintCase {
+    const char* name;
+    std::function<Printed(const ReportWriterOptions&)> print;
+};
+
+// Every report kind as the export sheet prints it from `large`.
+std::vector<PrintCase> printCases(const Source& large) {
     const Workspace& books = large.books;
     const LocalDate from(2026, 12, 1);
     const LocalDate to(2026, 12, 31);
-    const auto columns = [&](ReportLayout layout, ReportComparison comparison) {
-        return periodColumns(books, from, to, layout, comparison, large.today);
+    const auto columns = [&books, from, to, today = large.today](ReportLayout layout, ReportComparison comparison) {
+        return periodColumns(books, from, to, layout, comparison, today);
     };
-    const struct {
-        const char* name;
-        std::function<Printed(const ReportWriterOptions&)> print;
-    } cases[] = {
+    return {
         {"balance sheet against the month before",
-         [&](const ReportWriterOptions& o) {
+         [=, &books](const ReportWriterOptions& o) {
              return reportPrinted(
                  large, balanceSheetReport(books, positionColumns(books, to, ReportComparison::previousPeriod), false),
                  o);
          }},
         {"profit and loss against the month before",
-         [&](const ReportWriterOptions& o) {
+         [=, &books](const ReportWriterOptions& o) {
              return reportPrinted(
                  large,
                  profitAndLossReport(books, columns(ReportLayout::single, ReportComparison::previousPeriod), false), o);
          }},
         {"profit and loss by month",
-         [&](const ReportWriterOptions& o) {
+         [=, &books](const ReportWriterOptions& o) {
              return reportPrinted(
                  large,
                  profitAndLossReport(books,
@@ -260,34 +337,50 @@ TEST(FiguresOnPaperTest, EveryReportPrintsEveryFigureWholeInEveryLanguageAndPape
                  o);
          }},
         {"cash flow",
-         [&](const ReportWriterOptions& o) {
+         [=, &books](const ReportWriterOptions& o) {
              return reportPrinted(
                  large, cashFlowReport(books, columns(ReportLayout::single, ReportComparison::previousPeriod)), o);
          }},
         {"trial balance",
-         [&](const ReportWriterOptions& o) { return reportPrinted(large, trialBalanceReport(books, to), o); }},
+         [=, &books](const ReportWriterOptions& o) { return reportPrinted(large, trialBalanceReport(books, to), o); }},
         {"receivables aging",
-         [&](const ReportWriterOptions& o) {
+         [=, &books](const ReportWriterOptions& o) {
              return reportPrinted(large, agingReport(books, DocumentKind::invoice, to, AgingOptions::standard()), o);
          }},
         {"payables aging",
-         [&](const ReportWriterOptions& o) {
+         [=, &books](const ReportWriterOptions& o) {
              return reportPrinted(large, agingReport(books, DocumentKind::bill, to, AgingOptions::standard()), o);
          }},
         {"realized gains",
-         [&](const ReportWriterOptions& o) { return reportPrinted(large, realizedGainsReport(books, from, to), o); }},
-        {"general ledger", [&](const ReportWriterOptions& o) { return ledgerPrinted(large, o); }},
-        {"month-end pack", [&](const ReportWriterOptions& o) { return packPrinted(large, o); }},
-        {"analytics", [&](const ReportWriterOptions& o) { return analyticsPrinted(large, o); }},
-        {"cash forecast", [&](const ReportWriterOptions& o) { return forecastPrinted(large, o); }},
+         [=, &books](const ReportWriterOptions& o) { return reportPrinted(large, realizedGainsReport(books, from, to), o); }},
+        {"general ledger", [large](const ReportWriterOptions& o) { return ledgerPrinted(large, o); }},
+        {"month-end pack", [large](const ReportWriterOptions& o) { return packPrinted(large, o); }},
+        {"analytics", [large](const ReportWriterOptions& o) { return analyticsPrinted(large, o); }},
+        {"cash forecast", [large](const ReportWriterOptions& o) { return forecastPrinted(large, o); }},
     };
+}
+
+// The reports, the pack, the ledger and the insights, in English, German and Chinese on A4 and
+// Letter: every figure reads back whole from the PDF the export sheet writes, the widest of
+// twenty-three digits, the rest of nine; and in English and the languages of longer words every
+// column heading reads back whole, wrapped at its words or set smaller, never cut, over the
+// columns of such figures and over the narrow ones of the sample's.
+TEST(FiguresOnPaperTest, EveryReportPrintsEveryFigureWholeInEveryLanguageAndPaper) {
+    if (!readsBack()) GTEST_SKIP() << "pdftotext is not installed";
+    const LargeBooks large;
+    const test::ReportBooks sample(SampleData::demo());
+    const auto bank = std::ranges::find_if(sample.books.accounts, [](const Account& a) { return a.isBank; });
+    ASSERT_NE(bank, sample.books.accounts.end());
+    const std::vector<PrintCase> wide = printCases(Source{large.books, large.today, large.bank});
+    const std::vector<PrintCase> narrow = printCases(Source{sample.books, SampleData::demoToday(), *bank});
     test::TempFolder folder;
-    for (const Language& language : languages) {
+    const auto expectPrinted = [&](const std::vector<PrintCase>& cases, const Language& language, bool figures,
+                                   bool headings) {
         const InLanguage shown(language);
         for (const PaperSize paper : {PaperSize::a4, PaperSize::letter}) {
-            for (const auto& c : cases) {
+            for (const PrintCase& c : cases) {
                 SCOPED_TRACE(std::string(c.name) + " · " + std::string(enumName(language.language)) + " · " +
-                             (paper == PaperSize::a4 ? "A4" : "Letter"));
+                             (paper == PaperSize::a4 ? "A4" : "Letter") + (figures ? "" : " · the sample"));
                 ReportWriterOptions options;
                 options.paper = paper;
                 Printed printed = c.print(options);
@@ -296,10 +389,22 @@ TEST(FiguresOnPaperTest, EveryReportPrintsEveryFigureWholeInEveryLanguageAndPape
                                     printed.pages.front().frame.width() > printed.pages.front().frame.height();
                 const std::filesystem::path file = folder / "report.pdf";
                 ReportPaper::writePDF(printed.pages, written.pageWidth(), written.pageHeight(), file);
-                expectWhole(file, printed.figures);
+                if (figures) expectWhole(file, printed.figures);
+                if (headings) {
+                    EXPECT_FALSE(printed.headings.empty());
+                    expectHeadings(file, printed.headings);
+                }
             }
         }
+    };
+    for (const Language& language : languages)
+        expectPrinted(wide, language, true, language.language == AppLanguage::en);
+    // Every column heading of every report kind prints whole in the languages of longer words.
+    for (const Language& language : longerWords) {
+        expectPrinted(wide, language, true, true);
+        expectPrinted(narrow, language, false, true);
     }
+    expectPrinted(narrow, languages[0], false, true);
 }
 
 // Every figure a document's page prints: its lines' prices and amounts, its totals, the figure
@@ -327,9 +432,25 @@ std::vector<QString> documentFigures(const PaperPage& page) {
     return figures;
 }
 
+// The headings over the columns of a document's page: its lines', its plan's terms' on an
+// invoice in terms, and the terms' due now on a payment request.
+std::vector<QString> documentHeadings(const PaperPage& page) {
+    std::vector<QString> headings;
+    const auto add = [&headings, &page](const char* key) { headings.push_back(QString::fromStdString(page.text(key))); };
+    for (const char* key : {"Description", "Qty", "Unit price"}) add(key);
+    headings.push_back(QString::fromStdString(page.amountTitle()));
+    if (page.document().plan && !page.request().request)
+        for (const char* key : {"Term", "Date", "Status", "Amount"}) add(key);
+    if (page.request().request)
+        for (const char* key : {"Term", "Due", "Amount"}) add(key);
+    return headings;
+}
+
 // Invoices, bills, quotes, credit notes and a payment request of a plan's term, in English,
 // German and Chinese on A4 and Letter, and an invoice in every design: every figure reads back
-// whole from the PDF the window and the agents' export write.
+// whole from the PDF the window and the agents' export write; and in the languages of longer
+// words, over these figures and over the sample's own invoice, every column heading reads back
+// whole, in every design.
 TEST(FiguresOnPaperTest, EveryDocumentPrintsEveryFigureWholeInEveryLanguageDesignAndPaper) {
     if (!readsBack()) GTEST_SKIP() << "pdftotext is not installed";
     LargeBooks large;
@@ -361,9 +482,15 @@ TEST(FiguresOnPaperTest, EveryDocumentPrintsEveryFigureWholeInEveryLanguageDesig
         {"invoice in terms", planned, std::nullopt},
         {"payment request", planned, 2},
     };
+    const auto sampleInvoice = std::ranges::find_if(large.books.documents, [&](const BusinessDocument& d) {
+        return d.kind == DocumentKind::invoice && d.status == DocumentStatus::issued && d.id != large.invoice.id &&
+               d.lines.size() >= 2;
+    });
+    ASSERT_NE(sampleInvoice, large.books.documents.end());
+    const BusinessDocument ordinary = *sampleInvoice;
     test::TempFolder folder;
     const auto expectDocument = [&](const BusinessDocument& document, std::optional<std::int64_t> term, PaperSize paper,
-                                    std::optional<InvoiceTemplate> design) {
+                                    std::optional<InvoiceTemplate> design, bool figures, bool headings) {
         PaperRequest request;
         request.document = document;
         request.request = term;
@@ -371,27 +498,33 @@ TEST(FiguresOnPaperTest, EveryDocumentPrintsEveryFigureWholeInEveryLanguageDesig
         request.templateDesign = design;
         const std::filesystem::path file = folder / "document.pdf";
         DocumentPDF::writeDocument(large.books, request, large.today, file);
-        expectWhole(file, documentFigures(PaperPage(large.books, request, large.today)));
+        const PaperPage page(large.books, request, large.today);
+        if (figures) expectWhole(file, documentFigures(page));
+        if (headings) expectHeadings(file, documentHeadings(page));
     };
-    for (const Language& language : languages) {
+    const auto expectLanguage = [&](const Language& language, bool headings) {
         const InLanguage shown(language);
         large.books.profile.documentLanguage = std::string(enumName(language.language));
         for (const PaperSize paper : {PaperSize::a4, PaperSize::letter}) {
             for (const auto& c : cases) {
                 SCOPED_TRACE(std::string(c.name) + " · " + std::string(enumName(language.language)) + " · " +
                              (paper == PaperSize::a4 ? "A4" : "Letter"));
-                expectDocument(c.document, c.term, paper, std::nullopt);
+                expectDocument(c.document, c.term, paper, std::nullopt, true, headings);
             }
         }
-    }
-    for (const auto& [design, name] : enumCases(InvoiceTemplate{})) {
-        SCOPED_TRACE(std::string(name));
-        expectDocument(large.invoice, std::nullopt, PaperSize::a4, design);
-        expectDocument(planned, 1, PaperSize::letter, design);
-    }
+        for (const auto& [design, name] : enumCases(InvoiceTemplate{})) {
+            SCOPED_TRACE(std::string(name) + " · " + std::string(enumName(language.language)));
+            expectDocument(large.invoice, std::nullopt, PaperSize::a4, design, true, headings);
+            expectDocument(planned, 1, PaperSize::letter, design, true, headings);
+            if (headings) expectDocument(ordinary, std::nullopt, PaperSize::a4, design, false, true);
+        }
+    };
+    for (const Language& language : languages) expectLanguage(language, language.language == AppLanguage::en);
+    for (const Language& language : longerWords) expectLanguage(language, true);
 }
 
-// A customer's statement and a tax return of such figures, in every language.
+// A customer's statement and a tax return of such figures, in every language, the statement's
+// column headings whole.
 TEST(FiguresOnPaperTest, AStatementAndATaxReturnPrintEveryFigureWhole) {
     if (!readsBack()) GTEST_SKIP() << "pdftotext is not installed";
     const LargeBooks large;
@@ -406,7 +539,9 @@ TEST(FiguresOnPaperTest, AStatementAndATaxReturnPrintEveryFigureWhole) {
     taxReturn.collected = dec("2469135780246913578024.69");
     taxReturn.reclaimed = dec("197530864.22");
     test::TempFolder folder;
-    for (const Language& language : languages) {
+    std::vector<Language> every(std::begin(languages), std::end(languages));
+    every.insert(every.end(), std::begin(longerWords), std::end(longerWords));
+    for (const Language& language : every) {
         const InLanguage shown(language);
         Workspace books = large.books;
         books.profile.documentLanguage = std::string(enumName(language.language));
@@ -414,6 +549,10 @@ TEST(FiguresOnPaperTest, AStatementAndATaxReturnPrintEveryFigureWhole) {
         const std::filesystem::path statementFile = folder / "statement.pdf";
         StatementPaper::writePDF(books, *statement, statementFile);
         const StatementPage page = StatementPage::of(books, *statement);
+        if (language.language != AppLanguage::zh)
+            expectHeadings(statementFile, {QString::fromStdString(page.header.label),
+                                           QString::fromStdString(page.header.amount),
+                                           QString::fromStdString(page.header.balance)});
         std::vector<QString> figures;
         for (const StatementPage::Row& row : page.rows)
             for (const std::string* figure : {&row.amount, &row.balance})
@@ -477,7 +616,7 @@ TEST(FiguresOnPaperTest, TheAgentsExportPrintsEveryFigureWhole) {
                 tableFigures(PrintedReport::prepare(context, c.report(), std::nullopt, ReportScale::full),
                              options.pageWidth(), printed.figures);
             } else {
-                printed = packPrinted(large, options);
+                printed = packPrinted(Source{large.books, large.today, large.bank}, options);
             }
             expectWhole(file, printed.figures);
             std::filesystem::remove(file);

@@ -269,11 +269,35 @@ TEST_F(ReportPrintTest, FiguresPrintALittleSmallerBeforeALongNameWraps) {
     EXPECT_NEAR(layout.width(), 40, 0.01);
     EXPECT_NEAR(layout.labelWidth(), table - 13 * 46, 0.01);
     EXPECT_NEAR(layout.figureScale(), 40.0 / 47.0, 0.001);
-    const auto lines = PrintTableLayout::headingLines(QStringLiteral("Jan 2026"));
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(lines->first, QStringLiteral("Jan"));
-    EXPECT_EQ(lines->second, QStringLiteral("2026"));
-    EXPECT_FALSE(PrintTableLayout::headingLines(QStringLiteral("Total")));
+}
+
+// A column heading wider than its column wraps at its words, and the header row grows to hold
+// its lines; one word wider than its column prints smaller on one line.
+TEST_F(ReportPrintTest, TheHeaderRowGrowsToHoldAHeadingThatWraps) {
+    // Twelve months and their total on landscape A4, every character 5 points wide: the columns
+    // are 45.8 points.
+    const FixedPrintMeasurer measurer(5);
+    const struct {
+        const char* title;
+        double header;
+    } cases[] = {
+        {"Jan 2026", 20},           // 40 points: fits its column
+        {"Cost basis", 28},         // 52 points: at 0.88 of 8 points, two lines, 18.3 high against 10.4
+        {"Anschaffungskosten", 20}, // one word of 92 points, set smaller on one line
+    };
+    for (const auto& c : cases) {
+        Report report = twelveMonths();
+        report.rows = {row("a", "Consulting", ReportRowStyle::item, ReportValues(13, dec("1")), 1)};
+        PrintedReport printed = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::full);
+        printed.columnTitles.front() = QString::fromUtf8(c.title);
+        const PrintTableLayout layout(printed, 842, measurer);
+        EXPECT_EQ(layout.headerHeight(), c.header) << c.title;
+        // Every page of the table holds the rows that fit under its header row.
+        const double room = 548;
+        const std::vector<ReportRow> rows(100, report.rows.front());
+        const auto pages = ReportPagination::split(rows, [](const ReportRow&) { return 16.0; }, room, c.header);
+        EXPECT_EQ(pages.front().size(), static_cast<std::size_t>((room - c.header) / 16)) << c.title;
+    }
 }
 
 // A name too long for two lines of what the slightly smaller figures leave would be cut
@@ -343,13 +367,13 @@ TEST_F(ReportPrintTest, RowsSplitOverPagesByTheirHeights) {
     std::vector<ReportRow> rows;
     for (int i = 0; i < 34; ++i) rows.push_back(row("r" + std::to_string(i), "R", ReportRowStyle::item));
     const auto sixteen = [](const ReportRow&) { return 16.0; };
-    const auto pages = ReportPagination::split(rows, sixteen, 548);
+    const auto pages = ReportPagination::split(rows, sixteen, 548, 20);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].size(), 33u); // 33 × 16 = 528
     EXPECT_EQ(pages[1].size(), 1u);
-    EXPECT_EQ(ReportPagination::split({}, sixteen, 548).size(), 1u);
+    EXPECT_EQ(ReportPagination::split({}, sixteen, 548, 20).size(), 1u);
     // A row taller than a page still gets a page of its own.
-    const auto tall = ReportPagination::split({rows[0], rows[1]}, [](const ReportRow&) { return 900.0; }, 548);
+    const auto tall = ReportPagination::split({rows[0], rows[1]}, [](const ReportRow&) { return 900.0; }, 548, 20);
     EXPECT_EQ(tall.size(), 2u);
 
     // Sections count 3 more and grand rows 8 more than their printed heights.
@@ -394,7 +418,7 @@ TEST_F(ReportPrintTest, AHeadingKeepsWithTheRowUnderIt) {
         {std::string(33, 's') + "r", {33, 1}},
     };
     for (const Case& c : cases) {
-        const auto pages = ReportPagination::split(rowsOf(c.rows), sixteen, 548);
+        const auto pages = ReportPagination::split(rowsOf(c.rows), sixteen, 548, 20);
         std::vector<std::size_t> sizes;
         for (const auto& page : pages) sizes.push_back(page.size());
         EXPECT_EQ(sizes, c.pages) << c.rows;
@@ -1033,30 +1057,48 @@ TEST_F(ReportPrintTest, TheForecastAndItsScenariosEndAboveTheFootInEveryScriptAn
 }
 
 TEST_F(ReportPrintTest, TheLedgerPrintsAsManyRowsAsTheFrameLeavesRoomForUnderItsHeader) {
-    // 15-point lines under a 15-point header line, at least one.
-    EXPECT_EQ(LedgerPaper::rowsPerPage(600), 39);
-    EXPECT_EQ(LedgerPaper::rowsPerPage(614.9), 39);
-    EXPECT_EQ(LedgerPaper::rowsPerPage(615), 40);
-    EXPECT_EQ(LedgerPaper::rowsPerPage(20), 1);
-    EXPECT_EQ(LedgerPaper::rowsPerPage(0), 1);
+    // 15-point lines under the header line, at least one.
+    const struct {
+        double room;
+        double header;
+        int rows;
+    } fits[] = {{600, 15, 39}, {614.9, 15, 39}, {615, 15, 40}, {20, 15, 1}, {0, 15, 1}, {615, 30, 39}, {615, 31, 38}};
+    for (const auto& c : fits)
+        EXPECT_EQ(LedgerPaper::rowsPerPage(c.room, c.header), c.rows) << c.room << " under " << c.header;
+
+    // A header line of headings too long for their columns (the amounts leave the words little
+    // room) grows to hold their lines, and holds one line where each fits.
+    std::vector<LedgerPaper::Line> narrow{{"Account", "Date", "Entry", "Description", "Contact",
+                                           "Offset account of the line", "Debit", "Credit", "Balance"},
+                                          {"1010 · Bank", "2026-12-01", "JE-0100", "Stripe payout", "Orbit Health",
+                                           "4100 · Sales", "12345678901234567890123.45", "0.00",
+                                           "12345678901234567890123.45"}};
+    const FixedPrintMeasurer fixed(5);
+    EXPECT_GT(LedgerPaper::headerHeight(narrow, LedgerPaper::columnWidths(narrow, 516, 6, fixed), fixed), 15);
+    narrow[0][5] = "Offset";
+    EXPECT_EQ(LedgerPaper::headerHeight(narrow, std::vector<double>(9, 60), fixed), 15);
 
     // Drawn, a ledger's rows end above the foot of every page, in both scripts, also when they
-    // fill the last page, which carries the disclaimer.
+    // fill the last page, which carries the disclaimer, and under a header of two lines.
     for (const char* language : {"en", "ar"}) {
         const test::ScopedLanguage inLanguage(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en,
                                               language);
         ReportWriterOptions options;
         options.paper = PaperSize::letter;
         options.landscape = true;
-        for (int rows = 20; rows <= 52; rows += 4) {
-            std::vector<LedgerPaper::Line> printed{{"Account", "Date", "Entry", "Description", "Contact",
-                                                    "Offset account", "Debit", "Credit", "Balance"}};
-            for (int i = 0; i < rows; ++i)
-                printed.push_back({"1010 · Bank", "2026-12-01", "JE-0" + std::to_string(100 + i), "Stripe payout",
-                                   "Orbit Health", "4100 · Sales", "100.00", "0.00", std::to_string(1000 + 100 * i) + ".00"});
-            expectContentAboveTheFoot(ReportPaper::ledgerPages(context(), printed, QStringLiteral("1010 · Bank"),
-                                                               day("2026-12-01"), day("2026-12-31"), options),
-                                      std::string(language) + " ledger of " + std::to_string(rows) + " rows");
+        for (const std::string balance : {"", "12345678901234567890123.45"}) {
+            for (int rows = 20; rows <= 52; rows += 4) {
+                std::vector<LedgerPaper::Line> printed{{"Account", "Date", "Entry", "Description", "Contact",
+                                                        "Offset account of the line", "Debit", "Credit", "Balance"}};
+                for (int i = 0; i < rows; ++i)
+                    printed.push_back({"1010 · Bank", "2026-12-01", "JE-0" + std::to_string(100 + i), "Stripe payout",
+                                       "Orbit Health", "4100 · Sales", "100.00", "0.00",
+                                       balance.empty() ? std::to_string(1000 + 100 * i) + ".00" : balance});
+                expectContentAboveTheFoot(ReportPaper::ledgerPages(context(), printed, QStringLiteral("1010 · Bank"),
+                                                                   day("2026-12-01"), day("2026-12-31"), options),
+                                          std::string(language) + " ledger of " + std::to_string(rows) + " rows" +
+                                              (balance.empty() ? "" : " of wide figures"));
+            }
         }
     }
 

@@ -155,6 +155,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
     }
     if (sections.contains(AnalyticsSection::profit)) {
         page.profitCaption = QString::fromUtf8(m.quarterly ? textKey("Profit by quarter") : textKey("Profit by month"));
+        page.profitHead = {tr("Month"), tr("Revenue"), tr("Recurring"), tr("One-off"), tr("Costs"), tr("Profit")};
         for (const ProfitPeriod& period : m.quarterly ? m.chart : m.months) {
             if (!period.inBooks) continue;
             const QString name = ReportCaptions::date(period.start, m.quarterly ? "yQQQ" : "yMMM", true);

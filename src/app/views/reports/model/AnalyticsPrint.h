@@ -68,6 +68,8 @@ struct PrintListContent {
 struct AnalyticsPageContent {
     std::vector<std::tuple<QString, QString, QString>> trends;
     std::optional<QString> profitCaption;
+    /// The headings over the columns of the profit table, and its rows.
+    std::vector<QString> profitHead;
     std::vector<std::vector<QString>> profitRows;
     std::optional<PrintListContent> moved;
     std::optional<PrintListContent> costs;

@@ -98,6 +98,7 @@ ForecastPage page(const Workspace& books, LocalDate today, const std::vector<For
         page.chartValues.push_back(row.endingCash);
         page.chartLabels.push_back(ReportCaptions::date(row.month, "LLL", true));
     }
+    page.head = {tr("Month"), tr("Money in"), tr("Money out"), tr("Net"), tr("Ending cash")};
     for (std::size_t i = 0; i < sixCount; ++i) {
         const ForecastRow& row = rows[i];
         page.table.push_back({monthName(row.month), whole(row.cashIn), whole(row.cashOut),

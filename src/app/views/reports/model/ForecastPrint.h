@@ -30,6 +30,8 @@ struct ForecastPage {
     std::vector<std::tuple<QString, QString, QString>> figures;
     std::vector<Decimal> chartValues;
     std::vector<QString> chartLabels;
+    /// The headings over the columns of the table, its rows and its total line.
+    std::vector<QString> head;
     std::vector<std::vector<QString>> table;
     std::vector<QString> total;
     /// "How it’s built" or "Changes in this scenario" (English source texts), and the bullets.

@@ -49,7 +49,17 @@ std::vector<Line> printedLines(const std::vector<Line>& lines) {
     return printed;
 }
 
-int rowsPerPage(double room) noexcept { return std::max(1, static_cast<int>(std::floor(room / 15)) - 1); }
+int rowsPerPage(double room, double header) noexcept {
+    return std::max(1, static_cast<int>(std::floor((room - header) / lineHeight)));
+}
+
+double headerHeight(const std::vector<Line>& lines, const std::vector<double>& widths, const PrintMeasurer& measurer) {
+    std::vector<PrintHeading> headings;
+    if (!lines.empty())
+        for (std::size_t i = 0; i < lines.front().size() && i < widths.size(); ++i)
+            headings.push_back({QString::fromStdString(lines.front()[i]), cellFont(i, true), widths[i]});
+    return lineHeight + headingGrowth(headings, cellFont(0, true), measurer);
+}
 
 std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, int rowsPerPage) {
     std::vector<std::vector<Line>> result;

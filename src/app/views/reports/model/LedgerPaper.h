@@ -23,8 +23,14 @@ using Line = std::vector<std::string>;
 /// write them ("10,900.00"). Other cells, and a date or amount that does not read, stay as they are.
 [[nodiscard]] std::vector<Line> printedLines(const std::vector<Line>& lines);
 /// Rows a page holds in `room` points of content: as many 15-point lines as fit under the
-/// 15-point header line, at least one.
-[[nodiscard]] int rowsPerPage(double room) noexcept;
+/// header line `header` points high, at least one.
+[[nodiscard]] int rowsPerPage(double room, double header) noexcept;
+/// The height of a line, and the least height of the header line.
+constexpr double lineHeight = 15;
+/// The height of the header line of `lines` (the header first) over columns `widths` wide: a
+/// line, and what its tallest heading takes beyond one line, wrapped in its column.
+[[nodiscard]] double headerHeight(const std::vector<Line>& lines, const std::vector<double>& widths,
+                                  const PrintMeasurer& measurer);
 /// The body lines (all but the header) cut into blocks of `rowsPerPage`; one empty block
 /// when there are none.
 [[nodiscard]] std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, int rowsPerPage);

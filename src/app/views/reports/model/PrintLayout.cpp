@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QStringList>
+
 #include "app/l10n/Tr.h"
 #include "app/views/reports/model/PaperFrame.h"
 #include "app/views/reports/model/ReportCells.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr double spacing = 6;
 // The least width of the % column.
 constexpr double leastPercentWidth = 44;
-const PrintFont headingFont{8, PrintFont::Weight::medium, false};
+const PrintFont baseHeadingFont{8, PrintFont::Weight::medium, false};
 
 } // namespace
 
@@ -28,6 +30,36 @@ double PrintMeasurer::contentHeight(const PaperFrame& frame) const { return Repo
 double PrintMeasurer::textHeight(const QString& text, const PrintFont& font, double width) const {
     const double lines = std::max(1.0, std::ceil(this->width(text, font) / std::max(1.0, width)));
     return lines * font.size * 1.3;
+}
+
+double PrintMeasurer::headingHeight(const QString& text, const PrintFont& font, double width) const {
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    double widest = 0;
+    for (const QString& word : words) widest = std::max(widest, this->width(word, font));
+    const double scale = widest > width && widest > 0 ? std::max(width, 1.0) / widest : 1;
+    const double room = width / scale;
+    const double space = this->width(QStringLiteral(" "), font);
+    int lines = 1;
+    double used = -space;
+    for (const QString& word : words) {
+        const double needs = this->width(word, font);
+        if (used > 0 && used + space + needs > room) {
+            ++lines;
+            used = needs;
+        } else {
+            used += space + needs;
+        }
+    }
+    return lines * font.size * 1.3 * scale;
+}
+
+double headingGrowth(const std::vector<PrintHeading>& headings, const PrintFont& line, const PrintMeasurer& measurer) {
+    double tallest = 0;
+    for (const PrintHeading& heading : headings)
+        if (!heading.text.isEmpty())
+            tallest = std::max(tallest, measurer.headingHeight(heading.text, heading.font, heading.width));
+    const double oneLine = measurer.headingHeight(QStringLiteral("X"), line, std::numeric_limits<double>::max());
+    return std::max(0.0, std::ceil(tallest - oneLine));
 }
 
 PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidth, const PrintMeasurer& measurer)
@@ -55,29 +87,24 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
     percentWidth_ = showsPercent() ? std::max(leastPercentWidth, percentNeeds) : 0;
     const double figure = any ? figureNeeds + 4 : 4;
     double heading = 0;
-    // The least a column may give its heading: the heading at its least scale, or its wider
-    // line where it may print on two.
+    // The least a column may give its heading: its widest word at the headings' least scale (it
+    // wraps between its words).
     double headingLeast = 0;
-    const PrintFont twoLineFont{twoLineHeadingSize, PrintFont::Weight::medium, false};
-    const auto measureHeading = [&](const QString& title) {
-        if (title.isEmpty()) return;
-        const double one = std::ceil(measurer.width(title, headingFont)) + 2;
-        heading = std::max(heading, one);
-        double least = std::ceil(one * headingMinScale);
-        if (const auto lines = headingLines(title))
-            least = std::min(least, std::ceil(std::max(measurer.width(lines->first, twoLineFont),
-                                                       measurer.width(lines->second, twoLineFont))) +
-                                        2);
-        headingLeast = std::max(headingLeast, least);
-    };
-    for (const QString& title : printed.columnTitles) measureHeading(title);
-    if (report.showsChange) measureHeading(trc("Change", "difference"));
+    std::vector<QString> headings = printed.columnTitles;
+    if (report.showsChange) headings.push_back(trc("Change", "difference"));
+    for (const QString& title : headings) {
+        if (title.isEmpty()) continue;
+        heading = std::max(heading, std::ceil(measurer.width(title, baseHeadingFont)) + 2);
+        for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            headingLeast =
+                std::max(headingLeast, std::ceil(measurer.width(word, baseHeadingFont) * headingMinScale) + 2);
+    }
     const double natural = std::max(figure, heading);
     const double share = (pageWidth - 96 - 150 - percentWidth_) / std::max(valueCount_, 1);
     width_ = natural <= 52 ? std::clamp(share, 40.0, 52.0) : std::min(std::max(share, 40.0), natural);
     const double percentRoom = showsPercent() ? percentWidth_ + spacing : 0;
     labelWidth_ = pageWidth - 96 - (width_ + spacing) * valueCount_ - percentRoom;
-    // Column headings wider than their column print smaller, all at one size, before they are cut.
+    // Column headings wider than their column print smaller, all at one size, before they wrap.
     const auto fitHeadings = [&] {
         if (heading > width_) headingScale_ = std::max(headingMinScale, width_ / heading);
     };
@@ -86,7 +113,15 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
     // Whatever the labels took, every figure fits its column whole: where the page cannot hold
     // the columns at the figures' size, the figures of the whole table print smaller, and the
     // figure columns and the % column share their room by what their widest figures need.
-    if (!any || figureNeeds <= width_) return;
+    if (any && figureNeeds > width_) fitFigures(figureNeeds, percentNeeds, pageWidth, fitHeadings);
+    // The header row grows by the lines the tallest heading takes beyond one, wrapped in its column.
+    std::vector<PrintHeading> row{{printed.firstHeading, baseHeadingFont, labelWidth_}};
+    for (const QString& title : headings) row.push_back({title, headingFont(), width_});
+    headerHeight_ = leastHeaderHeight + headingGrowth(row, baseHeadingFont, measurer);
+}
+
+void PrintTableLayout::fitFigures(double figureNeeds, double percentNeeds, double pageWidth,
+                                  const std::function<void()>& fitHeadings) {
     const double room = valueCount_ * width_ + percentWidth_;
     const double percentShare = showsPercent() ? percentNeeds : 0;
     double scale = room / (valueCount_ * figureNeeds + percentShare);
@@ -111,7 +146,7 @@ void PrintTableLayout::shareWithLabels(double pageWidth, double figureNeeds, dou
     const PrintMeasurer& measurer = *measurer_;
     const double table = pageWidth - 96;
     const double percentRoom = showsPercent() ? percentWidth_ + spacing : 0;
-    double labelNeeds = std::ceil(measurer.width(printed.firstHeading, headingFont)) + 2;
+    double labelNeeds = std::ceil(measurer.width(printed.firstHeading, baseHeadingFont)) + 2;
     for (const ReportRow& row : report.rows) {
         const QString label = printed.labelOf(row);
         if (label.isEmpty()) continue;
@@ -158,11 +193,8 @@ void PrintTableLayout::shareWithLabels(double pageWidth, double figureNeeds, dou
     fitHeadings();
 }
 
-std::optional<std::pair<QString, QString>> PrintTableLayout::headingLines(const QString& title) {
-    const qsizetype space = title.trimmed().lastIndexOf(QLatin1Char(' '));
-    if (space <= 0) return std::nullopt;
-    const QString trimmed = title.trimmed();
-    return std::pair{trimmed.left(space).trimmed(), trimmed.mid(space + 1).trimmed()};
+PrintFont PrintTableLayout::headingFont() const noexcept {
+    return PrintFont{baseHeadingFont.size * headingScale_, baseHeadingFont.weight, false};
 }
 
 PrintFont PrintTableLayout::labelFont(const ReportRow& row) noexcept {

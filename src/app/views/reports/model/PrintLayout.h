@@ -56,7 +56,25 @@ public:
     /// The height of `text` in `font` wrapped to `width` points. The painter lays it out; a
     /// measurer without fonts takes lines of 1.3 times the size, as many as the width needs.
     [[nodiscard]] virtual double textHeight(const QString& text, const PrintFont& font, double width) const;
+    /// The height of a column's heading `text` in `font` over a column `width` wide, wrapped at
+    /// its words and set smaller where one word is wider than the column, never cut. The painter
+    /// lays it out; a measurer without fonts wraps its words by their widths, in lines of 1.3
+    /// times the size.
+    [[nodiscard]] virtual double headingHeight(const QString& text, const PrintFont& font, double width) const;
 };
+
+/// A column's heading as a header row prints it: its text in its font over a column `width` wide.
+struct PrintHeading {
+    QString text;
+    PrintFont font;
+    double width = 0;
+};
+
+/// What a header row as high as one line of `line` grows by to hold `headings`, each wrapped
+/// over its column (`PrintMeasurer::headingHeight`): the height of the tallest beyond that line,
+/// in whole points; 0 where each takes one line.
+[[nodiscard]] double headingGrowth(const std::vector<PrintHeading>& headings, const PrintFont& line,
+                                   const PrintMeasurer& measurer);
 
 /// One figure cell of the printed table: its text and whether it is drawn in the faint ink.
 struct PrintCell {
@@ -105,14 +123,17 @@ public:
     /// so.
     [[nodiscard]] double figureScale() const noexcept { return figureScale_; }
     /// The share (`headingMinScale` to 1) the column headings shrink to when the widest one is
-    /// wider than its column; narrower still, they are cut.
+    /// wider than its column; narrower still, a heading wraps at its words ("أغسطس ٢٠٢٦" beside
+    /// long names), and one word wider than its column ("Anschaffungskosten") prints smaller
+    /// still: a heading is never cut.
     [[nodiscard]] double headingScale() const noexcept { return headingScale_; }
     static constexpr double headingMinScale = 0.8;
-    /// A column heading that does not fit its column even at `headingMinScale` ("أغسطس ٢٠٢٦"
-    /// beside long names) prints on two lines, parted at its last space, at this size.
-    static constexpr double twoLineHeadingSize = 7;
-    /// The two lines of `title` parted at its last space; none for a title of one word.
-    [[nodiscard]] static std::optional<std::pair<QString, QString>> headingLines(const QString& title);
+    /// The font of the column headings, at `headingScale`.
+    [[nodiscard]] PrintFont headingFont() const noexcept;
+    /// The height of the header row: 20 points, and the height of the lines beyond one that its
+    /// tallest heading takes.
+    [[nodiscard]] double headerHeight() const noexcept { return headerHeight_; }
+    static constexpr double leastHeaderHeight = 20;
 
     /// The font a row's label prints in.
     [[nodiscard]] static PrintFont labelFont(const ReportRow& row) noexcept;
@@ -150,6 +171,8 @@ private:
     // least scales) while the labels want more room than they have.
     void shareWithLabels(double pageWidth, double figureNeeds, double headingLeast,
                          const std::function<void()>& fitHeadings);
+    // Shrinks every figure of the table, and the columns with them, to what the page holds.
+    void fitFigures(double figureNeeds, double percentNeeds, double pageWidth, const std::function<void()>& fitHeadings);
 
     const PrintedReport* printed_;
     const PrintMeasurer* measurer_;
@@ -159,6 +182,7 @@ private:
     double labelWidth_ = 0;
     double figureScale_ = 1;
     double headingScale_ = 1;
+    double headerHeight_ = leastHeaderHeight;
 };
 
 } // namespace kelvo

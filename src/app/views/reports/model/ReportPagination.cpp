@@ -12,12 +12,6 @@
 
 namespace kelvo::ReportPagination {
 
-namespace {
-
-constexpr double headerRow = 20;
-
-} // namespace
-
 double tableRoom(double pageHeight) noexcept { return pageHeight - 40 - 26 - 96 - 52 - 30; }
 
 std::size_t trailingHeadings(const std::vector<ReportRow>& page) {
@@ -27,9 +21,10 @@ std::size_t trailingHeadings(const std::vector<ReportRow>& page) {
 }
 
 std::vector<std::vector<ReportRow>> split(const std::vector<ReportRow>& rows,
-                                          const std::function<double(const ReportRow&)>& height, double available) {
+                                          const std::function<double(const ReportRow&)>& height, double available,
+                                          double header) {
     std::vector<std::vector<ReportRow>> pages(1);
-    double used = headerRow;
+    double used = header;
     for (const ReportRow& row : rows) {
         const double h = height(row);
         if (used + h > available && !pages.back().empty()) {
@@ -43,7 +38,7 @@ std::vector<std::vector<ReportRow>> split(const std::vector<ReportRow>& rows,
                 full.resize(full.size() - headings);
             }
             pages.push_back(std::move(carried));
-            used = headerRow;
+            used = header;
             for (const ReportRow& heading : pages.back()) used += height(heading);
         }
         pages.back().push_back(row);
@@ -173,8 +168,8 @@ std::vector<ReportPageBody> bodies(const PrintedReport& printed, const ReportCon
     // disclaimer, and its page label is the widest. A title, period or business name that takes two
     // lines makes the letterhead taller, and so does a taller script; the label's width follows the
     // page count, so the split is redone until the count it was measured for holds.
-    const auto usedBy = [&height](const std::vector<ReportRow>& page) {
-        double used = headerRow;
+    const auto usedBy = [&height, &layout](const std::vector<ReportRow>& page) {
+        double used = layout.headerHeight();
         for (const ReportRow& row : page) used += height(row);
         return used;
     };
@@ -185,7 +180,7 @@ std::vector<ReportPageBody> bodies(const PrintedReport& printed, const ReportCon
     std::vector<std::vector<ReportRow>> pages;
     for (int round = 0; round < 3; ++round) {
         available = measurer.contentHeight(frame(printed, context, options, count - 1, count));
-        pages = split(rows, height, available);
+        pages = split(rows, height, available, layout.headerHeight());
         // The footnotes go under the last rows: rows they would push into the foot move on to
         // a page of their own, and at least one row stays.
         std::vector<ReportRow> moved;

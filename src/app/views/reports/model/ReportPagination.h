@@ -36,14 +36,14 @@ namespace ReportPagination {
 /// The room for a page's content when no fonts measure the frame: the page height less the
 /// frame's margins and a fixed allowance for its header and footer (244 points).
 [[nodiscard]] double tableRoom(double pageHeight) noexcept;
-/// The rows split over pages: a page takes rows while their heights (plus the 20-point header
-/// row) fit `available`; a row is never split, and one taller than a page still gets a page of
-/// its own. Headings keep with the row under them: the headings that would end a page start the
-/// next one instead, unless they are all the page holds. Always at least one page, which may be
-/// empty.
+/// The rows split over pages: a page takes rows while their heights (plus the header row of
+/// `header` points that heads every page) fit `available`; a row is never split, and one taller
+/// than a page still gets a page of its own. Headings keep with the row under them: the headings
+/// that would end a page start the next one instead, unless they are all the page holds. Always
+/// at least one page, which may be empty.
 [[nodiscard]] std::vector<std::vector<ReportRow>> split(const std::vector<ReportRow>& rows,
                                                         const std::function<double(const ReportRow&)>& height,
-                                                        double available);
+                                                        double available, double header);
 /// How many headings end `page`, counted from its last row up.
 [[nodiscard]] std::size_t trailingHeadings(const std::vector<ReportRow>& page);
 /// The height the split gives `row`: its printed height, 3 more for a heading, 8 for a grand row.
