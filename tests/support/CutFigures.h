@@ -8,6 +8,7 @@
 // widget that shows.
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QString>
 #include <QTransform>

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -13,6 +14,7 @@
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo::analytics {
 
@@ -122,26 +124,73 @@ void LinkButton::paintEvent(QPaintEvent*) {
     if (symbol_.isEmpty()) drawSymbol(QStringLiteral("chevron.forward"), chevronPoints, Icons::Weight::semibold);
 }
 
+namespace {
+
+// A card's title and its note: the note on the title's line where it fits there whole, else under
+// the title, wrapping over the lines it needs.
+class TitleAndNote : public QWidget {
+public:
+    TitleAndNote(const QString& title, const QString& note)
+        : title_(TextLabel::made(Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, title, this)),
+          note_(note.isEmpty() ? nullptr : TextLabel::made(Theme::amount(11), ColorRole::textTertiary, note, this, true)) {
+        title_->setElide(Qt::ElideNone);
+        title_->keepLeading();
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        return {titleWidth() + (note_ ? gap + noteWidth() : 0), lineHeight()};
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override { return {titleWidth(), heightForWidth(titleWidth())}; }
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override {
+        if (!note_ || beside(width)) return lineHeight();
+        return lineHeight() + 2 + note_->heightForWidth(width);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const auto place = [this](QWidget* widget, const QRect& logical) {
+            widget->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
+        };
+        place(title_, QRect(0, 0, std::min(titleWidth(), width()), lineHeight()));
+        if (!note_) return;
+        if (beside(width())) {
+            note_->keepLeading(Qt::AlignVCenter);
+            place(note_, QRect(titleWidth() + gap, 0, width() - titleWidth() - gap, lineHeight()));
+        } else {
+            note_->keepLeading(Qt::AlignTop);
+            place(note_, QRect(0, lineHeight() + 2, width(), note_->heightForWidth(width())));
+        }
+    }
+
+private:
+    static constexpr int gap = 8;
+    // The title's line: 20, or as tall as a font of the interface language's stands.
+    [[nodiscard]] int lineHeight() const {
+        const int title = static_cast<int>(std::ceil(QFontMetricsF(title_->font()).height()));
+        return std::max({20, title, note_ ? note_->heightForWidth(noteWidth()) : 0});
+    }
+    [[nodiscard]] int titleWidth() const { return Painting::textWidth(title_->font(), title_->text()); }
+    [[nodiscard]] int noteWidth() const { return Painting::textWidth(note_->font(), note_->text()); }
+    [[nodiscard]] bool beside(int width) const { return titleWidth() + gap + noteWidth() <= width; }
+    TextLabel* title_;
+    TextLabel* note_;
+};
+
+} // namespace
+
 QWidget* header(const QString& title, const QString& note, const std::vector<QWidget*>& trailing) {
     auto* row = new QWidget;
     row->setMinimumHeight(20);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto* heading = TextLabel::made(Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, title, row);
-    heading->keepLeading();
-    heading->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    layout->addWidget(heading);
-    if (!note.isEmpty()) {
-        auto* noteLabel = TextLabel::made(Theme::amount(11), ColorRole::textTertiary, note, row);
-        noteLabel->setElide(Qt::ElideRight);
-        noteLabel->keepLeading();
-        layout->addWidget(noteLabel, 1);
-    } else {
-        layout->addStretch(1);
-    }
+    layout->addWidget(new TitleAndNote(title, note), 1);
     layout->addSpacing(8);
-    for (QWidget* widget : trailing) layout->addWidget(widget);
+    // On the title's line, however many lines the note under it takes.
+    for (QWidget* widget : trailing) layout->addWidget(widget, 0, Qt::AlignTop);
     return row;
 }
 
@@ -168,10 +217,13 @@ void LinkRow::resizeEvent(QResizeEvent*) {
     QStringList texts;
     for (const QLabel* label : findChildren<QLabel*>())
         if (!label->text().isEmpty()) texts.push_back(label->text());
-    hit_->setAccessibleName(texts.join(QStringLiteral(", ")));
-    // The button lies over the content, so a tooltip of the content (a chip's) is the row's.
+    hit_->setAccessibleName(SpokenText::plain(texts.join(QStringLiteral(", "))));
+    // The button lies over the content, so the tooltips of the content (a chip's, a name's) are
+    // the row's.
+    QStringList tips;
     for (const QWidget* child : findChildren<QWidget*>())
-        if (child != hit_ && !child->toolTip().isEmpty()) hit_->setToolTip(child->toolTip());
+        if (child != hit_ && !child->toolTip().isEmpty() && !tips.contains(child->toolTip())) tips.push_back(child->toolTip());
+    hit_->setToolTip(tips.join(QLatin1Char('\n')));
 }
 
 void LinkRow::padVertically(int points) {
@@ -271,29 +323,45 @@ QString ownDirection(const QString& text) { return BidiText::firstStrong(text); 
 
 } // namespace
 
-QWidget* titled(const QString& title, const QString& note) {
+QString dotsKeptOnTheirLine(QString text) {
+    for (qsizetype at = text.indexOf(QChar(0x00B7)); at > 0; at = text.indexOf(QChar(0x00B7), at + 1)) {
+        const QChar before = text.at(at - 1);
+        if (before == QChar(0x2002)) {
+            text.replace(at - 1, 1, QStringLiteral("\u00A0\u00A0"));
+            ++at;
+        } else if (before == QLatin1Char(' ')) {
+            text[at - 1] = QChar(0x00A0);
+        }
+    }
+    return text;
+}
+
+QWidget* titled(const QString& title, const QString& note, RowTitle kind) {
     auto* block = new QWidget;
     auto* layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    auto* top = TextLabel::made(Theme::ui(), ColorRole::textPrimary, ownDirection(title), block);
-    top->setElide(Qt::ElideRight);
-    top->keepLeading();
+    const bool name = kind == RowTitle::name;
+    auto* top = TextLabel::made(Theme::ui(), ColorRole::textPrimary, ownDirection(title), block, !name);
+    top->keepLeading(Qt::AlignTop);
+    top->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Over the row's button, which shows it as the row's.
+    if (name) top->setToolTip(SpokenText::plain(title));
     layout->addWidget(top);
     if (!note.isEmpty()) {
-        auto* under = TextLabel::made(Theme::system(11), ColorRole::textTertiary, ownDirection(note), block);
-        under->setElide(Qt::ElideRight);
-        under->keepLeading();
+        auto* under =
+            TextLabel::made(Theme::system(11), ColorRole::textTertiary, ownDirection(dotsKeptOnTheirLine(note)), block, true);
+        under->keepLeading(Qt::AlignTop);
+        under->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(under);
     }
-    block->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    block->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return block;
 }
 
 TextLabel* caption(const QString& text) {
-    auto* label = TextLabel::made(Theme::system(11), ColorRole::textTertiary, text, nullptr);
-    label->setElide(Qt::ElideRight);
-    label->keepLeading();
+    auto* label = TextLabel::made(Theme::system(11), ColorRole::textTertiary, text, nullptr, true);
+    label->keepLeading(Qt::AlignTop);
     return label;
 }
 

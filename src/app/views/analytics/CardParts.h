@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -80,7 +81,8 @@ private:
     QString symbol_;
 };
 
-/// A card's first line: the title (shown as given), an optional note in the figure font, then the trailing links.
+/// A card's first line: the title (shown as given), an optional note in the figure font that
+/// wraps where the line is short, then the trailing links.
 [[nodiscard]] QWidget* header(const QString& title, const QString& note, const std::vector<QWidget*>& trailing);
 
 /// A list row: its content, and a chevron when it has an action; lit on hover only then. With
@@ -94,6 +96,7 @@ public:
     [[nodiscard]] QHBoxLayout* line() const { return line_; }
     /// Space kept above and below the content line (none at first): a row whose content wraps
     /// grows past its height by as much, so a taller row never touches its neighbours.
+    /// With an action, the row's tooltip is those of its content (a chip's help, a cut name).
     void padVertically(int points);
     [[nodiscard]] bool hasAction() const { return action_ != nullptr; }
     [[nodiscard]] bool isHovering() const { return hovering_; }
@@ -163,9 +166,16 @@ private:
     CardSwatch swatch_ = CardSwatch::recurring;
 };
 
-/// The title over its note (none when empty), each on one line cut at its end.
-[[nodiscard]] QWidget* titled(const QString& title, const QString& note);
-/// A one-line label over a figure or a list.
+/// `text` with the space before each separator dot made unbreakable (an en space as two no-break
+/// spaces), so a wrapped line never starts with a dot.
+[[nodiscard]] QString dotsKeptOnTheirLine(QString text);
+/// What the title of a `titled` block is: words of the screen, which wrap as the note does, or
+/// a name from the books, which keeps one line and is cut at its end where the row is too
+/// narrow, whole in its tooltip and in what the row says.
+enum class RowTitle : std::uint8_t { words, name };
+/// The title over its note (none when empty); the note wraps over the lines it needs.
+[[nodiscard]] QWidget* titled(const QString& title, const QString& note, RowTitle kind = RowTitle::words);
+/// A label over a figure or a list, on as many lines as it needs.
 [[nodiscard]] TextLabel* caption(const QString& text);
 /// An explanatory sentence that wraps over as many lines as it needs.
 [[nodiscard]] TextLabel* footnote(const QString& text);

@@ -55,6 +55,7 @@ private:
 
 LinkRow* metricRow(const CashBurnModel::Metric& item, std::function<void()> action) {
     auto* row = new LinkRow(48, std::move(action));
+    row->padVertically(5);
     row->line()->addWidget(titled(item.title, item.note), 1);
     row->line()->addSpacing(8);
     row->line()->addWidget(amount(item.value, 12, QFont::Medium, item.role));

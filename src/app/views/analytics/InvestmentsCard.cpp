@@ -22,11 +22,11 @@ using namespace analytics;
 class FigureLine : public QWidget {
 public:
     FigureLine(const InvestmentsCardModel::Line& item) {
-        setFixedHeight(36);
+        // 36 high, taller where the label wraps.
+        setMinimumHeight(36);
         auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* label = TextLabel::made(Theme::ui(), ColorRole::textSecondary, item.label, this);
-        label->setElide(Qt::ElideRight);
+        layout->setContentsMargins(0, 6, 0, 6);
+        auto* label = TextLabel::made(Theme::ui(), ColorRole::textSecondary, item.label, this, true);
         label->keepLeading();
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(label, 1);
@@ -79,8 +79,8 @@ BlankAnalytics::BlankAnalytics(AppStore& store, QWidget* parent) : CardFrame(4, 
     setMaximumWidth(560);
     CardColumn* content = column();
     auto* heading = TextLabel::made(Theme::system(15, QFont::DemiBold), ColorRole::textPrimary,
-                                    kelvo::tr("Analytics fills in as you book"), nullptr);
-    heading->keepLeading();
+                                    kelvo::tr("Analytics fills in as you book"), nullptr, true);
+    heading->keepLeading(Qt::AlignTop);
     content->add(heading);
     auto* intro = TextLabel::made(
         Theme::uiSmall(), ColorRole::textSecondary,
@@ -109,6 +109,7 @@ BlankAnalytics::BlankAnalytics(AppStore& store, QWidget* parent) : CardFrame(4, 
     std::vector<QWidget*> rows;
     for (const Step& step : steps) {
         auto* row = new LinkRow(54, step.action);
+        row->padVertically(5);
         row->setObjectName(QString::fromLatin1(step.name));
         row->line()->addWidget(titled(step.title, step.note), 1);
         row->line()->addSpacing(8);

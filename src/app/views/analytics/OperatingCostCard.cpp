@@ -143,7 +143,11 @@ OperatingCostCard::OperatingCostCard(const Op::Table& table, const AnalyticsMode
         auto* stack = new QVBoxLayout(categoryCell);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(5);
-        auto* name = text(QString::fromStdString(item.account.name), Theme::ui(), ColorRole::textPrimary);
+        // The account's name keeps its line beside the figures, cut where the row is narrow: its
+        // tooltip (the row's) holds it whole.
+        const QString accountName = QString::fromStdString(item.account.name);
+        auto* name = text(accountName, Theme::ui(), ColorRole::textPrimary);
+        name->setToolTip(accountName);
         name->keepLeading();
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         std::vector<QWidget*> nameLine{name};

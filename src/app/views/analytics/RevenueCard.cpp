@@ -109,26 +109,12 @@ private:
 
 LinkRow* legendRow(const RevenueCardModel::Row& row, CardSwatch swatch, AppStore& store) {
     auto* result = new LinkRow(44, follow(store, row.link));
+    result->padVertically(5);
     result->line()->addWidget(new Dot(swatch, 7));
     result->line()->addWidget(titled(row.title, row.note), 1);
     result->line()->addSpacing(8);
     result->line()->addWidget(amount(row.amount, 12, QFont::Normal, row.amountRole));
     return result;
-}
-
-// `text` with the space before each separator dot made unbreakable (an en space as two no-break
-// spaces), so a wrapped line never starts with a dot.
-QString dotsKeptOnTheirLine(QString text) {
-    for (qsizetype at = text.indexOf(QChar(0x00B7)); at > 0; at = text.indexOf(QChar(0x00B7), at + 1)) {
-        const QChar before = text.at(at - 1);
-        if (before == QChar(0x2002)) {
-            text.replace(at - 1, 1, QStringLiteral("\u00A0\u00A0"));
-            ++at;
-        } else if (before == QLatin1Char(' ')) {
-            text[at - 1] = QChar(0x00A0);
-        }
-    }
-    return text;
 }
 
 LinkRow* moveRow(const RevenueCardModel::MoveRow& row, AppStore& store) {
@@ -193,7 +179,8 @@ RevenueCard::RevenueCard(const RevenueCardModel::Card& card, AppStore& store, QW
         std::vector<QWidget*> rows;
         for (const RevenueCardModel::Row& source : card.sources) {
             auto* sourceRow = new LinkRow(44, follow(store, source.link));
-            sourceRow->line()->addWidget(titled(source.title, source.note), 1);
+            sourceRow->padVertically(5);
+            sourceRow->line()->addWidget(titled(source.title, source.note, RowTitle::name), 1);
             sourceRow->line()->addSpacing(8);
             if (source.chip) sourceRow->line()->addWidget(new ChipLabel(*source.chip));
             sourceRow->line()->addWidget(amount(source.amount, 12, QFont::Normal, ColorRole::textPrimary));
@@ -209,8 +196,8 @@ RevenueCard::RevenueCard(const RevenueCardModel::Card& card, AppStore& store, QW
     auto* boxLines = new QVBoxLayout(box);
     boxLines->setContentsMargins(12, 12, 12, 12);
     boxLines->setSpacing(6);
-    auto* boxTitle = TextLabel::made(Theme::ui(), ColorRole::textSecondary, card.boxTitle, box);
-    boxTitle->keepLeading();
+    auto* boxTitle = TextLabel::made(Theme::ui(), ColorRole::textSecondary, card.boxTitle, box, true);
+    boxTitle->keepLeading(Qt::AlignTop);
     boxLines->addWidget(boxTitle);
     if (card.hasRecurringRevenue) {
         boxLines->addWidget(

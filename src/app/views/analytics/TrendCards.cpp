@@ -17,7 +17,8 @@ TrendCards::TrendCards(const std::array<TrendTile, 4>& tiles, bool grid, QWidget
         card->setObjectName(QStringLiteral("analyticsTrend%1").arg(i));
         card->setProps({tile.label, tile.symbol, tile.value, tile.chip, tile.context, tile.series,
                         QStringLiteral("chevron.forward")});
-        card->setFixedHeight(StatCard::preferredHeight());
+        // The note under the figure says how to read it: whole, the row of cards growing for it.
+        card->setWrapsContext(true);
         const TrendTile::Target target = tile.target;
         card->onClick = [this, target] {
             if (onOpen) onOpen(target);

@@ -37,8 +37,10 @@ WhatMovedCard::WhatMovedCard(const WhatMovedModel::Card& card, AnalyticsActions&
             if (item.clickable)
                 action = [&actions, account = item.accountID, origin] { actions.openTransactions(account, origin); };
             auto* row = new LinkRow(46, std::move(action));
+            row->padVertically(5);
             row->line()->addWidget(new Dot(item.role, 7));
-            row->line()->addWidget(titled(item.title, item.note), 1);
+            // An account's row is titled by its name; the others by words of the screen.
+            row->line()->addWidget(titled(item.title, item.note, item.accountID ? RowTitle::name : RowTitle::words), 1);
             row->line()->addSpacing(8);
             row->line()->addWidget(amount(item.amount, 12, QFont::Normal, item.role));
             rows.push_back(row);

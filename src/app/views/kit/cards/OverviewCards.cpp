@@ -11,6 +11,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/model/SpokenText.h"
 
@@ -226,6 +227,7 @@ void StatCard::setProps(Props props) {
     if (props == props_) return;
     props_ = std::move(props);
     nameByWords();
+    if (wrapsContext_) updateGeometry();
     update();
 }
 
@@ -246,7 +248,34 @@ void StatCard::setLabelWidget(QWidget* label) {
     resizeEvent(nullptr);
 }
 
-QSize StatCard::sizeHint() const { return {240, preferredHeight()}; }
+QSize StatCard::sizeHint() const { return {240, heightForWidth(240)}; }
+
+void StatCard::setWrapsContext(bool wraps) {
+    wrapsContext_ = wraps;
+    if (wraps) {
+        setMinimumHeight(preferredHeight());
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    } else {
+        setFixedHeight(preferredHeight());
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    updateGeometry();
+}
+
+QStringList StatCard::contextLines(int width) const {
+    // The figure block's width: the card's less its insets.
+    return TextBlock::lines(Theme::system(11), props_.context, std::max(1, width - 24 - 12));
+}
+
+int StatCard::heightForWidth(int width) const {
+    if (!wrapsContext_) return preferredHeight();
+    const qsizetype lines = contextLines(width).size();
+    if (lines <= 1) return preferredHeight();
+    return preferredHeight() + TextBlock::height(Theme::system(11), lines) - static_cast<int>(contextHeight());
+}
 
 void StatCard::resizeEvent(QResizeEvent*) {
     if (!labelWidget_) return;
@@ -327,6 +356,17 @@ void StatCard::paintEvent(QPaintEvent*) {
     const QSizeF chip = CardPaint::chipSize(props_.chip, blockWidth);
     CardPaint::chip(painter, this, vis(QRectF(QPointF(left, chipTop), chip)).topLeft(), props_.chip, blockWidth);
     const double contextTop = chipTop + 20 + 8;
+    if (wrapsContext_) {
+        const QStringList lines = contextLines(width());
+        if (lines.size() > 1) {
+            const QFont font = Theme::system(11);
+            const QRect box(static_cast<int>(left), static_cast<int>(contextTop), static_cast<int>(blockWidth),
+                            TextBlock::height(font, lines.size()));
+            TextBlock::draw(painter, box, rect(), layoutDirection(), lines, font, ColorRole::textTertiary,
+                            Qt::AlignLeading);
+            return;
+        }
+    }
     const Painting::FittedLine context = Painting::keepingFigures(Theme::system(11), props_.context, blockWidth);
     painter.setFont(context.font);
     painter.setPen(Theme::color(ColorRole::textTertiary));

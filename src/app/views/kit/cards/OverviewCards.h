@@ -92,6 +92,11 @@ public:
     void setProps(Props props);
     /// Puts `label` (owned by the card) in place of the label and its symbol.
     void setLabelWidget(QWidget* label);
+    /// Wraps the context line over the lines it needs, the card as tall as they take at its
+    /// width (`heightForWidth`), rather than keeping it to one line cut at its end.
+    void setWrapsContext(bool wraps);
+    [[nodiscard]] bool hasHeightForWidth() const override { return wrapsContext_; }
+    [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] bool isHovering() const { return hovering_; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return {160, sizeHint().height()}; }
@@ -109,7 +114,10 @@ protected:
 
 private:
     void nameByWords();
+    /// The lines of the context wrapped at the card's `width`.
+    [[nodiscard]] QStringList contextLines(int width) const;
     Props props_;
+    bool wrapsContext_ = false;
     QPointer<QWidget> labelWidget_;
     bool hovering_ = false;
 };
