@@ -756,12 +756,13 @@ void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, const std::v
         const QColor ink = color(PrintInk::ink);
         const Align align = LedgerPaper::trailing(i) ? Align::trailing : Align::leading;
         // A date, an entry number or an amount prints whole, smaller where even its column
-        // cannot hold it; a name or a description wraps in its column.
+        // cannot hold it; a name or a description wraps at its words in its column, smaller
+        // where one word is wider than the column, as the line's height allowed for.
         if (LedgerPaper::isShort(i)) {
             canvas.figure(cell, f, ink, at, middle, widths[i], align, i < scales.size() ? scales[i] : 1);
         } else if (!cell.isEmpty()) {
             const double oneLine = canvas.lay(QStringLiteral("X"), f, widths[i], align).height;
-            canvas.text(cell, f, ink, at, middle - oneLine / 2, widths[i], align);
+            canvas.draw(canvas.heading(cell, f, widths[i], align), at, middle - oneLine / 2, widths[i], ink);
         }
         at += widths[i] + ledgerGap;
     }

@@ -1078,18 +1078,17 @@ TEST_F(ReportPrintTest, TheLedgerPrintsAsManyLinesAsTheFrameLeavesRoomForUnderIt
     EXPECT_EQ(tall[1].size(), 36u); // 25 + 35 × 15 = 550
     EXPECT_EQ(tall[2].size(), 1u);
 
-    // A name or description wider than its column wraps, its line growing by the lines it adds.
+    // A name or description wider than its column wraps at its words, its line growing by the
+    // lines it adds; one word wider than its column prints smaller on one line.
     {
         const FixedPrintMeasurer fixed(5);
         const std::vector<LedgerPaper::Line> ledger{
             {"Account", "Date", "Entry", "Description", "Contact", "Offset account", "Debit", "Credit", "Balance"},
             {"1010 · Bank", "2026-12-01", "JE-0100", "Stripe", "Orbit", "4100", "1.00", "0.00", "1.00"},
-            {"1010 · Bank", "2026-12-01", "JE-0101", std::string(30, 'd'), "Orbit", "4100", "1.00", "0.00", "1.00"}};
+            {"1010 · Bank", "2026-12-01", "JE-0101", "Card payout of the day", "Orbit", "4100", "1.00", "0.00", "1.00"},
+            {"1010 · Bank", "2026-12-01", "JE-0102", std::string(30, 'd'), "Orbit", "4100", "1.00", "0.00", "1.00"}};
         const std::vector<double> widths(9, 60);
-        const std::vector<double> grown = LedgerPaper::lineHeights(ledger, widths, fixed);
-        ASSERT_EQ(grown.size(), 2u);
-        EXPECT_EQ(grown[0], 15);
-        EXPECT_GT(grown[1], 15);
+        EXPECT_EQ(LedgerPaper::lineHeights(ledger, widths, fixed), (std::vector<double>{15, 25, 15})); // "Card payout" over "of the day"
     }
 
     // A header line of headings too long for their columns (the amounts leave the words little

@@ -64,7 +64,7 @@ std::vector<double> lineHeights(const std::vector<Line>& lines, const std::vecto
             const QString cell = QString::fromStdString(line[i]);
             // Only a cell wider than its column is laid out.
             if (std::ceil(measurer.width(cell, cellFont(i, false))) + 1 <= widths[i]) continue;
-            tallest = std::max(tallest, measurer.textHeight(cell, cellFont(i, false), widths[i]));
+            tallest = std::max(tallest, measurer.headingHeight(cell, cellFont(i, false), widths[i]));
         }
         heights.push_back(lineHeight + std::max(0.0, std::ceil(tallest - oneLine)));
     }

@@ -25,8 +25,9 @@ using Line = std::vector<std::string>;
 /// The least height of a line, and of the header line.
 constexpr double lineHeight = 15;
 /// The height of each body line of `lines` (all but the header) over columns `widths` wide: a
-/// line, and what its tallest name or description takes beyond one line, wrapped in its column
-/// (a text is never cut; beside the amounts of large books its column can be narrow).
+/// line, and what its tallest name or description takes beyond one line, wrapped at its words in
+/// its column and smaller where one word is wider (`PrintMeasurer::headingHeight`): a text is
+/// never cut, and beside the amounts of large books its column can be narrow.
 [[nodiscard]] std::vector<double> lineHeights(const std::vector<Line>& lines, const std::vector<double>& widths,
                                               const PrintMeasurer& measurer);
 /// The height of the header line of `lines` (the header first) over columns `widths` wide: a
