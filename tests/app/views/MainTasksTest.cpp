@@ -579,9 +579,11 @@ TEST(MainTasksTest, APartPaymentOfIt) {
     if (HasFatalFailure()) return;
     const BusinessDocument* issued = workshopInvoice(desk.store->workspace());
     ASSERT_TRUE(issued);
-    openByPalette(desk, issued->number);
+    // A copy: the record belongs to the books' state of now, which a later change replaces.
+    const std::string number = issued->number;
+    openByPalette(desk, number);
     ASSERT_TRUE(desk.find<QWidget>("documentPanel")) << "the invoice's panel is not shown";
-    EXPECT_TRUE(Desk::heard().contains(QString::fromStdString(issued->number)))
+    EXPECT_TRUE(Desk::heard().contains(QString::fromStdString(number)))
         << "the keys are not on the invoice the palette opened but on " << Desk::heard().toStdString();
     ASSERT_TRUE(desk.tabTo("documentMainAction", 20)) << "Tab does not reach the panel's Record payment";
     EXPECT_EQ(desk.find<QAbstractButton>("documentMainAction")->text(), QStringLiteral("Record payment"));
