@@ -17467,6 +17467,10 @@
         <translation>ترويستك، أفقي</translation>
     </message>
     <message>
+        <source>Your letterhead, portrait</source>
+        <translation>ترويستك، عمودي</translation>
+    </message>
+    <message>
         <source>generated %@ with Kelvo</source>
         <translation>أُنشئ في %@ باستخدام Kelvo</translation>
     </message>

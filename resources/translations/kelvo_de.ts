@@ -16855,6 +16855,10 @@
         <translation>Ihr Briefkopf, Querformat</translation>
     </message>
     <message>
+        <source>Your letterhead, portrait</source>
+        <translation>Ihr Briefkopf, Hochformat</translation>
+    </message>
+    <message>
         <source>generated %@ with Kelvo</source>
         <translation>erstellt am %@ mit Kelvo</translation>
     </message>

@@ -16855,6 +16855,10 @@
         <translation>Tu membrete, en horizontal</translation>
     </message>
     <message>
+        <source>Your letterhead, portrait</source>
+        <translation>Tu membrete, en vertical</translation>
+    </message>
+    <message>
         <source>generated %@ with Kelvo</source>
         <translation>generado el %@ con Kelvo</translation>
     </message>

@@ -16855,6 +16855,10 @@
         <translation>Votre en-tête, en paysage</translation>
     </message>
     <message>
+        <source>Your letterhead, portrait</source>
+        <translation>Votre en-tête, en portrait</translation>
+    </message>
+    <message>
         <source>generated %@ with Kelvo</source>
         <translation>généré le %@ avec Kelvo</translation>
     </message>

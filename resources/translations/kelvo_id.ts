@@ -16702,6 +16702,10 @@
         <translation>Kop surat Anda, lanskap</translation>
     </message>
     <message>
+        <source>Your letterhead, portrait</source>
+        <translation>Kop surat Anda, potret</translation>
+    </message>
+    <message>
         <source>generated %@ with Kelvo</source>
         <translation>dibuat %@ dengan Kelvo</translation>
     </message>

@@ -16702,6 +16702,10 @@
         <translation>レターヘッド付き、横向き</translation>
     </message>
     <message>
+        <source>Your letterhead, portrait</source>
+        <translation>レターヘッド付き、縦向き</translation>
+    </message>
+    <message>
         <source>generated %@ with Kelvo</source>
         <translation>%@にKelvoで作成</translation>
     </message>

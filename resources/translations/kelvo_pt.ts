@@ -16855,6 +16855,10 @@
         <translation>Seu timbre, em paisagem</translation>
     </message>
     <message>
+        <source>Your letterhead, portrait</source>
+        <translation>Seu timbre, em retrato</translation>
+    </message>
+    <message>
         <source>generated %@ with Kelvo</source>
         <translation>gerado em %@ com o Kelvo</translation>
     </message>

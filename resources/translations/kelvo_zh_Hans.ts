@@ -16702,6 +16702,10 @@
         <translation>你的信头，横向</translation>
     </message>
     <message>
+        <source>Your letterhead, portrait</source>
+        <translation>你的信头，纵向</translation>
+    </message>
+    <message>
         <source>generated %@ with Kelvo</source>
         <translation>%@ 由 Kelvo 生成</translation>
     </message>

@@ -392,7 +392,8 @@ QWidget* ExportSheet::buildSingle(QWidget* parent) {
     formatLayout->addWidget(paneLabel(textKey("Format"), formatRow));
     formatLayout->addStretch(1);
     auto* hint = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, formatRow);
-    host_->onRefresh(hint, [this, hint] { hint->setText(ExportSheetModel::hint(target_, host_->form().pdf)); });
+    hint->setObjectName(QStringLiteral("exportFormatHint"));
+    host_->onRefresh(hint, [this, hint] { hint->setText(ExportSheetModel::hint(target_, host_->form())); });
     formatLayout->addWidget(hint);
     auto* format = host_->bind(new ASegmented(formatRow), [](const ExportChoices& c) {
         return ASegmented::Props{{QStringLiteral("PDF"), QStringLiteral("CSV")}, c.pdf ? 0u : 1u, false};

@@ -168,9 +168,13 @@ QString summary(const AppStore& store, const ExportTarget& target, const ExportC
     return {};
 }
 
-QString hint(const ExportTarget& target, bool pdf) {
+QString hint(const ExportTarget& target, const ExportChoices& choices) {
+    const bool pdf = choices.pdf;
     switch (target.kind) {
-    case ExportTarget::Kind::ledger: return pdf ? tr("Your letterhead, landscape") : tr("Every line, as on screen");
+    case ExportTarget::Kind::ledger:
+        // The ledger prints landscape unless the paper choice says otherwise; the hint names the one chosen.
+        if (!pdf) return tr("Every line, as on screen");
+        return choices.landscape ? tr("Your letterhead, landscape") : tr("Your letterhead, portrait");
     case ExportTarget::Kind::taxReturn: return pdf ? tr("The return on your letterhead") : tr("Every taxed line");
     case ExportTarget::Kind::insight:
         if (isAnalytics(target) && !pdf) return tr("Month by month, for spreadsheets");

@@ -86,8 +86,8 @@ namespace ExportSheetModel {
 /// The pack's summary ("9 pages · A4") from its statements as `packReports` made them.
 [[nodiscard]] QString packSummary(const AppStore& store, const ExportTarget& target, const ExportChoices& choices,
                                   const std::vector<Report>& statements, const PrintMeasurer& measurer);
-/// The hint beside the format choice.
-[[nodiscard]] QString hint(const ExportTarget& target, bool pdf);
+/// The hint beside the format choice, for the format and orientation `choices` hold.
+[[nodiscard]] QString hint(const ExportTarget& target, const ExportChoices& choices);
 /// The rows of the "Include" pane for the target and format.
 [[nodiscard]] std::vector<ExportIncludeItem> includeItems(const AppStore& store, const ExportTarget& target,
                                                           const ExportChoices& choices);

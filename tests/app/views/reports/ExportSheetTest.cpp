@@ -559,6 +559,33 @@ TEST_F(ExportSheetTest, TheLedgerExportsItsLinesAsCSVOrOnPages) {
     EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of 2")));
 }
 
+// The hint beside the format says the orientation the ledger's pages print in, as it is chosen.
+TEST_F(ExportSheetTest, TheLedgersFormatHintNamesTheOrientationChosen) {
+    AppStore& store = demo();
+    ExportTarget ledger;
+    ledger.kind = ExportTarget::Kind::ledger;
+    ledger.from = day("2026-01-01");
+    ledger.to = day("2026-12-31");
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        auto* sheet = new ExportSheet(store, ledger, ExportParts{}, {});
+        test::SheetInWindow shown(sheet, size.size);
+        auto* hint = shown.find<QLabel>("exportFormatHint");
+        auto* format = shown.find<ASegmented>("exportFormat");
+        ASSERT_TRUE(hint && format);
+        EXPECT_EQ(hint->text(), QStringLiteral("Every line, as on screen"));
+        test::click(format->segment(0));
+        EXPECT_EQ(hint->text(), QStringLiteral("Your letterhead, landscape"));
+        auto* orientation = shown.find<ASegmented>("exportOrientation");
+        ASSERT_TRUE(orientation);
+        test::click(orientation->segment(0));
+        EXPECT_FALSE(sheet->choices().landscape);
+        EXPECT_EQ(hint->text(), QStringLiteral("Your letterhead, portrait"));
+        test::click(orientation->segment(1));
+        EXPECT_EQ(hint->text(), QStringLiteral("Your letterhead, landscape"));
+    }
+}
+
 TEST_F(ExportSheetTest, ATaxReturnWritesItsPDFWithTheTaxLinesBesideIt) {
     AppStore& store = demo();
     const std::vector<TaxReturn> returns = taxReturns(store.workspace(), store.today());
