@@ -338,5 +338,31 @@ TEST_F(ReportCaptionsTest, PeriodLinesRangesAndComparisons) {
     EXPECT_FALSE(comparisonText(at, months));
 }
 
+// A month compared with is written as a sentence writes it, in lower case where the language
+// writes its months so, while the column's heading keeps its stand-alone form.
+TEST_F(ReportCaptionsTest, AMonthComparedWithIsWrittenAsASentenceWritesIt) {
+    const struct {
+        AppLanguage language;
+        const char* code;
+        const char* compared;
+    } cases[] = {
+        {AppLanguage::en, "en", "compared with Nov 2026"},
+        {AppLanguage::fr, "fr", "comparé à nov. 2026"},
+        {AppLanguage::es, "es", "comparado con nov 2026"},
+        {AppLanguage::pt, "pt", "comparado com nov. de 2026"},
+        {AppLanguage::de, "de", "verglichen mit Nov. 2026"},
+    };
+    for (const auto& c : cases) {
+        const test::ScopedLanguage inLanguage(c.language, c.code);
+        Report pnl;
+        pnl.kind = ReportKind::profitAndLoss;
+        pnl.columns = {period("2026-12-01", "2026-12-31"), period("2026-11-01", "2026-11-30")};
+        pnl.showsChange = true;
+        const std::optional<QString> compared = comparisonText(context(1), pnl);
+        ASSERT_TRUE(compared) << c.code;
+        EXPECT_EQ(*compared, QString::fromUtf8(c.compared)) << c.code;
+    }
+}
+
 } // namespace
 } // namespace kelvo::report_captions_test

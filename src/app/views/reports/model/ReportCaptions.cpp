@@ -128,9 +128,13 @@ QString periodText(const ReportContext& context, const Report& report) {
 std::optional<QString> comparisonText(const ReportContext& context, const Report& report) {
     if (!report.showsChange || report.columns.size() < 2) return std::nullopt;
     const ReportColumn& second = report.columns[1];
-    const QString heading =
-        second.kind == ReportColumnKind::asOf ? date(second.to, "yMMMd") : columnTitle(context, second);
-    return tr("compared with %@", heading);
+    if (second.kind == ReportColumnKind::asOf) return tr("compared with %@", date(second.to, "yMMMd"));
+    // A month inside the sentence takes the form a sentence writes ("comparé à nov. 2026"), not
+    // the heading's stand-alone one ("Nov. 2026").
+    if (second.kind == ReportColumnKind::period && second.from && !second.isYear && isWholeMonths(second) &&
+        second.from->year() == second.to.year() && second.from->month() == second.to.month())
+        return tr("compared with %@", date(*second.from, "yMMM"));
+    return tr("compared with %@", columnTitle(context, second));
 }
 
 ClosedState closedState(const ReportContext& context, const Report& report) {
