@@ -744,9 +744,10 @@ void paintLedgerHeader(Canvas& canvas, const LedgerPaper::Line& line, const std:
 }
 
 // One line of the ledger's body in columns `widths` wide, `height` high (`LedgerPaper::lineHeights`)
-// with its rule along the bottom edge.
+// with its rule along the bottom edge; `textLine` is the height of one line of its texts' font.
 void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, const std::vector<double>& widths,
-                     const std::vector<double>& scales, double x, double y, double width, double height) {
+                     const std::vector<double>& scales, double x, double y, double width, double height,
+                     double textLine) {
     // Every cell's first line on the middle of the line's first 15 points.
     const double middle = y + LedgerPaper::lineHeight / 2;
     double at = x;
@@ -761,8 +762,7 @@ void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, const std::v
         if (LedgerPaper::isShort(i)) {
             canvas.figure(cell, f, ink, at, middle, widths[i], align, i < scales.size() ? scales[i] : 1);
         } else if (!cell.isEmpty()) {
-            const double oneLine = canvas.lay(QStringLiteral("X"), f, widths[i], align).height;
-            canvas.draw(canvas.heading(cell, f, widths[i], align), at, middle - oneLine / 2, widths[i], ink);
+            canvas.draw(canvas.heading(cell, f, widths[i], align), at, middle - textLine / 2, widths[i], ink);
         }
         at += widths[i] + ledgerGap;
     }
@@ -807,8 +807,12 @@ std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::ve
             Canvas canvas(painter, pageWidth);
             paintLedgerHeader(canvas, header, widths, room.left(), room.top(), room.width(), headerHeight);
             double y = room.top() + headerHeight;
+            // The names and descriptions share one font: its line is measured once a page.
+            const double textLine =
+                canvas.lay(QStringLiteral("X"), font(LedgerPaper::cellFont(0, false)), room.width(), Align::leading).height;
             for (std::size_t at = 0; at < block.size(); ++at) {
-                paintLedgerLine(canvas, block[at], widths, scales, room.left(), y, room.width(), blockHeights[at]);
+                paintLedgerLine(canvas, block[at], widths, scales, room.left(), y, room.width(), blockHeights[at],
+                                textLine);
                 y += blockHeights[at];
             }
         };
