@@ -263,8 +263,8 @@ JSONValue AgentWorkspaces::handle(const JSONValue& arguments, const std::string&
     const bool nameReachesThem = reached == nullptr || reached->path == RecentPaths::standardized(file.string());
     const std::string next =
         nameReachesThem ? std::string("Pass this name as `workspace` to other tools to work in the new books.")
-                        : "Other books are named \u201C" + reached->name + "\u201D too: pass the file " + file.string() +
-                              " as `workspace` to other tools to work in the new books.";
+                        : "Other books are named \u201C" + reached->name +
+                              "\u201D too: pass this file as `workspace` to other tools to work in the new books.";
     return JSONValue::makeObject(
         {{"status", "created"}, {"name", request.name}, {"file", file.string()}, {"next", next}});
 }

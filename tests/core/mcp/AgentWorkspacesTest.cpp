@@ -232,7 +232,7 @@ TEST(AgentWorkspacesTest, TheAnswerToACreationSaysWhatReachesTheNewBooks) {
         const std::string file = *answer["file"]->string();
         const std::string next = *answer["next"]->string();
         const std::string passed = c.byName ? std::string(c.name) : file;
-        EXPECT_NE(next.find(c.byName ? "Pass this name" : file), std::string::npos) << c.name << ": " << next;
+        EXPECT_NE(next.find(c.byName ? "Pass this name" : "pass this file"), std::string::npos) << c.name << ": " << next;
         // What the answer says to pass reaches the new books.
         const WorkspaceTarget target = f.workspaces.resolve(passed);
         EXPECT_EQ(target.url ? target.url->string() : std::string(), file) << c.name;
