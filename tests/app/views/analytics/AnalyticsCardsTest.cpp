@@ -201,6 +201,28 @@ TEST(CashBurnTest, BooksStartedThisMonthAverageThisMonthAlone) {
     EXPECT_EQ(card.linkTo, books.today);
 }
 
+// A bar's month is its letter where months have names ("J" for June) and its number where they are
+// counted ("10月" is the tenth month, not a "1").
+TEST(CashBurnTest, BarsNameTheirMonthByItsLetterOrItsNumber) {
+    AnalyticsTestBooks books;
+    books.sale("2026-06-02", "1000");
+    const AnalyticsBooks indexed(books.books);
+    const struct {
+        AppLanguage language;
+        const char* months; // July to June
+    } cases[] = {{AppLanguage::en, "J A S O N D J F M A M J"},
+                 {AppLanguage::de, "J A S O N D J F M A M J"},
+                 {AppLanguage::ja, "7 8 9 10 11 12 1 2 3 4 5 6"},
+                 {AppLanguage::zh, "7 8 9 10 11 12 1 2 3 4 5 6"}};
+    for (const auto& row : cases) {
+        const ScopedLanguage language(row.language);
+        const CashBurnModel::Card card = CashBurnModel::card(buildAnalyticsModel(indexed, books.today, books.today, 12));
+        QStringList initials;
+        for (const CashBurnModel::Bar& bar : card.bars) initials << bar.initial;
+        EXPECT_EQ(initials.join(QLatin1Char(' ')).toStdString(), row.months) << enumName(row.language);
+    }
+}
+
 TEST(WhatMovedTest, NotesNameTheContactOrTheMonthBefore) {
     const auto driver = [](IncomeDriver::Kind kind, const char* change, const char* now, const char* before,
                            std::optional<std::string> contact) {
