@@ -1,5 +1,7 @@
 #include "app/views/planner/model/PlannerText.h"
 
+#include <algorithm>
+
 #include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/views/kit/model/FigureText.h"
@@ -37,7 +39,13 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
-QString monthLabel(LocalDate month) { return date(month, "LLL", true) + QLatin1Char(' ') + date(month, "yy", false); }
+QString monthLabel(LocalDate month) {
+    const QString year = date(month, "yy", false);
+    // A short year written with a word ("27年") leads its month as the language orders them
+    // ("27年2月"); a year in figures alone follows the month's name ("Feb 27").
+    if (std::ranges::any_of(year, [](QChar c) { return c.isLetter(); })) return date(month, "yyMMM", false);
+    return date(month, "LLL", true) + QLatin1Char(' ') + year;
+}
 
 bool rightToLeft() { return Format::isRightToLeft(Format::state().language); }
 
