@@ -62,6 +62,10 @@ TEST(ProfitChartTest, OnlyTheFirstJanuaryAfterAnotherYearCarriesTheYear) {
     EXPECT_EQ(ProfitChart::label(m, 0), QStringLiteral("Oct"));
     EXPECT_EQ(ProfitChart::label(m, 3), QString::fromUtf8("Jan \u201925"));
     EXPECT_EQ(ProfitChart::label(m, 4), QStringLiteral("Feb"));
+    // Where the year leads its month, the January that carries it is written that way round.
+    const ScopedLanguage inJapanese(AppLanguage::ja);
+    EXPECT_EQ(ProfitChart::label(m, 3).toStdString(), "25年1月");
+    EXPECT_EQ(ProfitChart::label(m, 4).toStdString(), "2月");
 }
 
 TEST(ProfitChartTest, PeriodsBeforeTheBooksAreBlankUnderOneBox) {

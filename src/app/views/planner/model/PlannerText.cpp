@@ -1,7 +1,5 @@
 #include "app/views/planner/model/PlannerText.h"
 
-#include <algorithm>
-
 #include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/views/kit/model/FigureText.h"
@@ -40,11 +38,9 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
 }
 
 QString monthLabel(LocalDate month) {
-    const QString year = date(month, "yy", false);
-    // A short year written with a word ("27年") leads its month as the language orders them
-    // ("27年2月"); a year in figures alone follows the month's name ("Feb 27").
-    if (std::ranges::any_of(year, [](QChar c) { return c.isLetter(); })) return date(month, "yyMMM", false);
-    return date(month, "LLL", true) + QLatin1Char(' ') + year;
+    // The year leads where the language writes it first ("27年2月"), as that language's own label.
+    if (Format::yearLeadsMonth()) return date(month, "yyMMM", false);
+    return date(month, "LLL", true) + QLatin1Char(' ') + date(month, "yy", false);
 }
 
 bool rightToLeft() { return Format::isRightToLeft(Format::state().language); }
