@@ -46,7 +46,7 @@ WorkspaceTarget booksFileTarget(std::string name, std::shared_ptr<CachedBooksFil
                            std::move(path),
                            [file](std::chrono::milliseconds wait) { return file->hold(wait); },
                            [file] { return file->note(); },
-                           [file] { return file->canOnlyRead(); }};
+                           [file] { return file->whyOnlyReadable(); }};
 }
 
 } // namespace kelvo

@@ -45,9 +45,9 @@ public:
     /// none when it has one name.
     [[nodiscard]] std::optional<std::string> note() const;
 
-    /// Why the books can only be read here (`WorkspaceFile::canOnlyRead`); none when they can be
+    /// Why the books can only be read here (`WorkspaceFile::whyOnlyReadable`); none when they can be
     /// written.
-    [[nodiscard]] std::optional<WorkspaceError::ReadOnlyCause> canOnlyRead() const noexcept {
+    [[nodiscard]] std::optional<WorkspaceError::ReadOnlyCause> whyOnlyReadable() const noexcept {
         return file_.whyOnlyReadable();
     }
 

@@ -436,12 +436,12 @@ MCPServer::Answer MCPServer::toolsCall(const JSONValue& params) {
 namespace {
 
 // Whether the target's books can only be read here, as its last load found.
-bool readOnlyHere(const WorkspaceTarget& target) { return target.canOnlyRead && target.canOnlyRead().has_value(); }
+bool readOnlyHere(const WorkspaceTarget& target) { return target.whyOnlyReadable && target.whyOnlyReadable().has_value(); }
 
 // The refusal of a change to books that can only be read here, naming their file and why.
 WorkspaceError readOnlyError(const WorkspaceTarget& target) {
     return WorkspaceError::readOnly(target.url ? target.url->string() : target.name,
-                                    target.canOnlyRead().value_or(WorkspaceError::ReadOnlyCause::folder));
+                                    target.whyOnlyReadable().value_or(WorkspaceError::ReadOnlyCause::folder));
 }
 
 } // namespace

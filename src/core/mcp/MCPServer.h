@@ -53,7 +53,7 @@ struct WorkspaceTarget {
     /// marked read-only), as the last load or save found; none when they can be written. Reading
     /// tools answer, tools that change the books are refused. Empty when the books can always be
     /// written.
-    std::function<std::optional<WorkspaceError::ReadOnlyCause>()> canOnlyRead;
+    std::function<std::optional<WorkspaceError::ReadOnlyCause>()> whyOnlyReadable;
 };
 
 /// The program's Model Context Protocol server: JSON-RPC 2.0, one message per line, over the
