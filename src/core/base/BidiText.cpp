@@ -64,10 +64,17 @@ std::string mixedLine(std::string_view text) {
     std::size_t end = 0;              // after its last letter and what clings to it
     bool clinging = false;            // still right after a letter, no space read since
     std::optional<std::size_t> opening; // an opening bracket right before the next letter
+    // A number read after the run's last word, spaced from it ("card purchase 1", "Dec 2026"):
+    // where it ends, and whether its digits are being read. It goes into the run unless an
+    // Arabic letter is next, as in "Sold 40 سهم", where it counts the Arabic word.
+    std::optional<std::size_t> number;
+    bool inNumber = false;
     const auto close = [&] {
         if (start) runs.emplace_back(*start, end);
         start.reset();
         clinging = false;
+        number.reset();
+        inNumber = false;
     };
     for (std::int32_t offset = 0; offset < length;) {
         const std::int32_t at = offset;
@@ -97,18 +104,36 @@ std::string mixedLine(std::string_view text) {
             end = static_cast<std::size_t>(offset);
             clinging = true;
             opening.reset();
+            number.reset();
+            inNumber = false;
             break;
         case Strength::space:
             clinging = false;
+            inNumber = false;
             opening.reset();
             break;
         default:
+            if (start && !clinging) {
+                // A mark between the number's digits ("1,250", "12:30") keeps it being read.
+                const bool mark =
+                    inNumber && c > 0 && c < 0x80 && std::string_view(".,:/-").find(static_cast<char>(c)) != std::string_view::npos;
+                if (u_isdigit(c)) {
+                    if (number && !inNumber) end = *number; // a number before this one, not Arabic's
+                    number = static_cast<std::size_t>(offset);
+                    inNumber = true;
+                } else if (!mark && number) {
+                    end = *number;
+                    number.reset();
+                    inNumber = false;
+                }
+            }
             if (start && clinging) end = static_cast<std::size_t>(offset);
             if (!start && u_charType(c) == U_START_PUNCTUATION) opening = static_cast<std::size_t>(at);
             else if (!start) opening.reset();
             break;
         }
     }
+    if (number) end = *number;
     close();
     if (!rightToLeft || runs.empty()) return std::string(text);
     std::string result;

@@ -35,7 +35,8 @@ inline constexpr std::string_view rightToLeftMark = "\xE2\x80\x8F";
 [[nodiscard]] std::string withBaseDirection(std::string_view text, bool rightToLeft);
 
 /// `text` with each run of left-to-right words (from a Latin letter to the last one before an
-/// Arabic letter, with what clings to its end: "Inc.", "(v2)") in a first-strong isolate, when it
+/// Arabic letter, with what clings to its end: "Inc.", "(v2)", and a number after its last word
+/// that no Arabic letter follows: "card purchase 1", "Dec 2026") in a first-strong isolate, when it
 /// holds an Arabic letter too, outside the isolates it already has; unchanged otherwise. A line
 /// that mixes the two ("Sold 40 سهم · أرامكو السعودية") then reads right to left as one line of
 /// a right-to-left interface, whichever script it starts with, each English part in its own

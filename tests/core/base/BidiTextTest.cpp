@@ -157,6 +157,13 @@ TEST(BidiTextTest, MixedLineIsolatesTheEnglishRunsOfALineWithArabicWords) {
         {shares + " (USD)", shares + " " + fsi + "(USD)" + pdi},
         {"Invoice INV-0017 " + aramco, fsi + "Invoice INV-0017" + pdi + " " + aramco},
         {fsi + "Sold" + pdi + " 40 " + shares, fsi + "Sold" + pdi + " 40 " + shares},
+        // A number after the last English word is the English words' unless an Arabic word
+        // follows it: a description ending in a number keeps it at its own end.
+        {"\xC2\xAB" + std::string("Mercury card purchase 1") + "\xC2\xBB" + shares,
+         "\xC2\xAB" + fsi + "Mercury card purchase 1" + pdi + "\xC2\xBB" + shares},
+        {aramco + " Payroll" + dot + "Dec 2026", aramco + " " + fsi + "Payroll" + dot + "Dec 2026" + pdi},
+        {aramco + " Payroll 12:30" + dot + shares, aramco + " " + fsi + "Payroll 12:30" + pdi + dot + shares},
+        {aramco + " Dec 31 2026.", aramco + " " + fsi + "Dec 31 2026" + pdi + "."},
         {"Stripe payout", "Stripe payout"},
         {aramco + " 40", aramco + " 40"},
         {"", ""},

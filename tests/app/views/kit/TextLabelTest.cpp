@@ -375,6 +375,44 @@ TEST(TextLabelTest, AOneLineLabelReadTheWindowsWayLaysALatinLedLineOutRightToLef
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
+// An English name that ends in a number ("card purchase 1", "Payroll · December 2026") inside an
+// Arabic sentence keeps its number at its own end: the label paints the sentence as it paints it
+// with the name and its number isolated by hand, on one line and wrapped alike, where the number
+// left outside would stand in front of the name.
+TEST(TextLabelTest, AnEnglishNameEndingInANumberKeepsItInAnArabicLine) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    const QString fsi(QChar(0x2068));
+    const QString pdi(QChar(0x2069));
+    const QString undo = QString::fromUtf8("التراجع عن «");
+    const QString shares = QString::fromUtf8(" سهم");
+    const struct {
+        QString text;
+        QString isolated;
+    } cases[] = {
+        {undo + "JE-0133 · Mercury · card purchase 1" + QString::fromUtf8("»؟"),
+         undo + fsi + "JE-0133 · Mercury · card purchase 1" + pdi + QString::fromUtf8("»؟")},
+        {undo + "Payroll · December 2026" + QString::fromUtf8("»؟"),
+         undo + fsi + "Payroll · December 2026" + pdi + QString::fromUtf8("»؟")},
+        // A number an Arabic word follows counts that word and stays outside.
+        {"Sold 40" + shares, fsi + "Sold" + pdi + " 40" + shares},
+    };
+    const auto painted = [](bool wraps, const QString& text) {
+        QWidget window;
+        window.setLayoutDirection(Qt::RightToLeft);
+        auto* label = TextLabel::made(Theme::uiSmall(), ColorRole::textPrimary, text, &window, wraps);
+        label->setGeometry(0, 0, 420, 40);
+        window.resize(420, 40);
+        window.show();
+        QApplication::processEvents();
+        return label->grab().toImage();
+    };
+    for (const auto& c : cases)
+        for (const bool wraps : {false, true}) {
+            SCOPED_TRACE(c.text.toStdString() + (wraps ? " wrapped" : " one line"));
+            EXPECT_EQ(painted(wraps, c.text), painted(wraps, c.isolated));
+        }
+}
+
 // A dimmed part of a form (an opacity effect, which paints its widgets into a pixmap of its
 // own) keeps its labels where the window's direction puts them: a leading label of a
 // right-to-left window at the right, dimmed or not.
