@@ -597,7 +597,7 @@ QWidget* ExportSheet::buildPack(QWidget* parent) {
         });
         rows->addWidget(pane);
     };
-    partsPane(kelvo::tr("Statements"), packStatementParts, true);
+    partsPane(trc("Statements", "pack"), packStatementParts, true);
     partsPane(trc("Extras", "pack"), packExtraParts, false);
     return pack;
 }
