@@ -9754,6 +9754,10 @@
         <translation>كشف حساب %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>كشف حساب %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>كشف حساب لـ %@</translation>
     </message>
@@ -17553,6 +17557,10 @@
     <message>
         <source>Extras [pack]</source>
         <translation>إضافات</translation>
+    </message>
+    <message>
+        <source>Statements [pack]</source>
+        <translation>القوائم</translation>
     </message>
     <message>
         <source>Format</source>

@@ -9362,6 +9362,10 @@
         <translation>Kontoauszug %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>Kontoauszug %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>Kontoauszug für %@</translation>
     </message>
@@ -16941,6 +16945,10 @@
     <message>
         <source>Extras [pack]</source>
         <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Statements [pack]</source>
+        <translation>Abschlüsse</translation>
     </message>
     <message>
         <source>Format</source>

@@ -9362,6 +9362,10 @@
         <translation>Relevé %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>Relevé %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>Relevé pour %@</translation>
     </message>
@@ -16941,6 +16945,10 @@
     <message>
         <source>Extras [pack]</source>
         <translation>Compléments</translation>
+    </message>
+    <message>
+        <source>Statements [pack]</source>
+        <translation>États</translation>
     </message>
     <message>
         <source>Format</source>

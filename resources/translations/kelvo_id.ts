@@ -9264,6 +9264,10 @@
         <translation>Laporan %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>Laporan %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>Laporan untuk %@</translation>
     </message>
@@ -16788,6 +16792,10 @@
     <message>
         <source>Extras [pack]</source>
         <translation>Tambahan</translation>
+    </message>
+    <message>
+        <source>Statements [pack]</source>
+        <translation>Laporan</translation>
     </message>
     <message>
         <source>Format</source>

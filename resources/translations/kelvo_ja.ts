@@ -9264,6 +9264,10 @@
         <translation>取引明細書 %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>取引明細書 %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>%@ の取引明細書</translation>
     </message>
@@ -16788,6 +16792,10 @@
     <message>
         <source>Extras [pack]</source>
         <translation>追加項目</translation>
+    </message>
+    <message>
+        <source>Statements [pack]</source>
+        <translation>財務諸表</translation>
     </message>
     <message>
         <source>Format</source>

@@ -9362,6 +9362,10 @@
         <translation>Extrato %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>Extrato %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>Extrato para %@</translation>
     </message>
@@ -16941,6 +16945,10 @@
     <message>
         <source>Extras [pack]</source>
         <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Statements [pack]</source>
+        <translation>Demonstrativos</translation>
     </message>
     <message>
         <source>Format</source>

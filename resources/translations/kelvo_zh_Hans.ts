@@ -9264,6 +9264,10 @@
         <translation>对账单 %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>对账单 %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>%@ 的对账单</translation>
     </message>
@@ -16788,6 +16792,10 @@
     <message>
         <source>Extras [pack]</source>
         <translation>附加内容</translation>
+    </message>
+    <message>
+        <source>Statements [pack]</source>
+        <translation>报表</translation>
     </message>
     <message>
         <source>Format</source>

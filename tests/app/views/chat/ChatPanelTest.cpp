@@ -6,13 +6,19 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/ai/AIKeyring.h"
 #include "app/ai/AIProviderStore.h"
@@ -375,6 +381,40 @@ TEST(ChatComposerPrompt, LeavesTheCaretRoomInRightToLeft) {
     panel.setLayoutDirection(Qt::LeftToRight);
     QApplication::processEvents();
     EXPECT_EQ(field->placeholderText(), prompt.mid(1));
+}
+
+// The empty question field shows its whole prompt, wrapped at the field's width as a question
+// is, in every language at every width the panel takes: never its first line over the clipped
+// tops of the next, nor blank lines under it. The panel is shown first at its narrowest and
+// widened step by step, as the user drags it, and then made narrow again.
+TEST(ChatComposerPrompt, ShowsWholeAtEveryWidth) {
+    PendingChat f;
+    f.chat->setMessages({});
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::de, AppLanguage::ja, AppLanguage::ar}) {
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
+        ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+        std::vector<int> widths;
+        for (int width = 340; width <= 640; width += 20) widths.push_back(width);
+        widths.push_back(340);
+        for (const int width : widths) {
+            panel.resize(width, 900);
+            panel.show();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            QPlainTextEdit* field = panel.composer()->field();
+            ASSERT_NE(field, nullptr);
+            const std::string where = std::string(enumName(language)) + " at width " + std::to_string(width);
+            ASSERT_TRUE(field->document()->isEmpty()) << where;
+            const QRect view = field->viewport()->rect();
+            const QRectF drawn = QFontMetricsF(field->font())
+                                     .boundingRect(QRectF(view.left(), view.top(), view.width(), 1e6),
+                                                   Qt::AlignTop | Qt::TextWordWrap, field->placeholderText());
+            EXPECT_LE(std::ceil(drawn.bottom()), view.bottom() + 1)
+                << where << ": \"" << field->placeholderText().toStdString() << "\" is cut";
+            // And no higher than its lines: the box keeps its room for the reply above.
+            EXPECT_LT(view.height(), drawn.height() + QFontMetricsF(field->font()).lineSpacing()) << where;
+        }
+    }
 }
 
 // The hint beside the mode pill wraps inside the panel in every language and direction, at
