@@ -17555,6 +17555,10 @@
         <translation>إضافات</translation>
     </message>
     <message>
+        <source>Statements [pack]</source>
+        <translation>القوائم</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>الصيغة</translation>
     </message>

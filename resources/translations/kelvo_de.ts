@@ -16943,6 +16943,10 @@
         <translation>Extras</translation>
     </message>
     <message>
+        <source>Statements [pack]</source>
+        <translation>Abschlüsse</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>

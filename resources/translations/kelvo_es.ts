@@ -16943,6 +16943,10 @@
         <translation>Extras</translation>
     </message>
     <message>
+        <source>Statements [pack]</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Formato</translation>
     </message>

@@ -16943,6 +16943,10 @@
         <translation>Compléments</translation>
     </message>
     <message>
+        <source>Statements [pack]</source>
+        <translation>États</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>

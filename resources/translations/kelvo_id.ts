@@ -16790,6 +16790,10 @@
         <translation>Tambahan</translation>
     </message>
     <message>
+        <source>Statements [pack]</source>
+        <translation>Laporan</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>

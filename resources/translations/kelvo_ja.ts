@@ -16790,6 +16790,10 @@
         <translation>追加項目</translation>
     </message>
     <message>
+        <source>Statements [pack]</source>
+        <translation>財務諸表</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>形式</translation>
     </message>

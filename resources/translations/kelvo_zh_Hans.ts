@@ -16790,6 +16790,10 @@
         <translation>附加内容</translation>
     </message>
     <message>
+        <source>Statements [pack]</source>
+        <translation>报表</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>格式</translation>
     </message>

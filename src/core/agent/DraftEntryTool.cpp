@@ -1,5 +1,6 @@
 #include "core/agent/DraftEntryTool.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "core/agent/AgentToolbox.h"
@@ -92,8 +93,14 @@ ToolOutcome draftEntry(const ToolCall& call) {
             throw ToolError("Debits (" + error.debits().toString() + ") and credits (" + error.credits().toString() +
                             ") must be equal.");
         }
+        // The agent's lines have no ids: the sentence names the line by its place in the list.
+        const auto at = std::find_if(entry.lines.begin(), entry.lines.end(),
+                                     [&error](const JournalLine& line) { return line.id == error.lineID(); });
+        const std::string place =
+            at == entry.lines.end() ? std::string() : "Line " + std::to_string(at - entry.lines.begin() + 1) + ": ";
         throw ToolError("The entry isn't valid: " + std::string(lineCaseName(error.errorCase())) +
-                        "(lineID: " + error.lineID().toString() + ")");
+                        "(lineID: " + error.lineID().toString() + "). " + place +
+                        std::string(ledgerErrorTemplate(error.errorCase()).view()));
     }
     const std::string number = entry.number;
     const Decimal total = entry.totalDebits(books.reporting.minorUnits());

@@ -490,12 +490,16 @@ std::string WorkspaceFile::safeName(std::string_view name, std::size_t suffixByt
 std::string WorkspaceFile::fileNameFor(std::string_view booksName, int number) {
     const std::string extension = "." + std::string(fileExtension);
     // Room for " 999999" and the extension.
-    std::string base = safeName(booksName, extension.size() + 7);
-    if (number != 1) return base + " " + std::to_string(number) + extension;
+    const std::string safe = safeName(booksName, extension.size() + 7);
+    std::string_view base = UnicodeText::trimmingWhitespace(safe);
+    // No dot leads the name, so file managers never hide the books.
+    while (!base.empty() && base.front() == '.') base = UnicodeText::trimmingWhitespace(base.substr(1));
     // The extension's own dot is the only one between the name and it.
-    while (!base.empty() && base.back() == '.') base.pop_back();
-    base = std::string(UnicodeText::trimmingWhitespace(base));
-    return (base.empty() ? std::string("Books") : base) + extension;
+    while (number == 1 && !base.empty() && base.back() == '.') {
+        base = UnicodeText::trimmingWhitespace(base.substr(0, base.size() - 1));
+    }
+    const std::string name = base.empty() ? std::string("Books") : std::string(base);
+    return number == 1 ? name + extension : name + " " + std::to_string(number) + extension;
 }
 
 fs::path WorkspaceFile::lockPath() const {

@@ -171,7 +171,8 @@ public:
     /// The file name of books named `booksName` on the `number`th try for a free one: its safe
     /// name (see `safeName`), " 2", " 3" ... from the second try on, and the books extension.
     /// Dots ending the name are left out before the extension, so "Acme S.L." gives
-    /// "Acme S.L.kelvo", never "Acme S.L..kelvo". Every place that makes books for a business
+    /// "Acme S.L.kelvo", never "Acme S.L..kelvo"; dots leading it are left out, so the file is never
+    /// hidden; "Books" when nothing is left. Every place that makes books for a business
     /// name names their file with this.
     [[nodiscard]] static std::string fileNameFor(std::string_view booksName, int number = 1);
 

@@ -55,6 +55,27 @@ bool exists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
+// The books a call passing `name` as `workspace` reaches: the first by books name, else by file
+// name, else by path, each ignoring case but the path; none when no books answer to it.
+const WorkspaceRef* refNamed(const std::vector<WorkspaceRef>& refs, const std::string& name) {
+    const auto pass = [&](auto&& matches) -> const WorkspaceRef* {
+        const auto at = std::find_if(refs.begin(), refs.end(), matches);
+        return at == refs.end() ? nullptr : &*at;
+    };
+    const WorkspaceRef* found =
+        pass([&](const WorkspaceRef& ref) { return UnicodeText::equalIgnoringCase(ref.name, name); });
+    if (found == nullptr) {
+        found = pass([&](const WorkspaceRef& ref) {
+            return UnicodeText::equalIgnoringCase(std::filesystem::path(ref.path).stem().string(), name);
+        });
+    }
+    if (found == nullptr) {
+        const std::string expanded = expandTilde(name).string();
+        found = pass([&](const WorkspaceRef& ref) { return ref.path == expanded; });
+    }
+    return found;
+}
+
 // The languages books can be made in; any other code ("system") means the interface language.
 constexpr std::string_view languages[] = {"en", "id", "es", "fr", "de", "pt", "ja", "zh-Hans", "ar"};
 
@@ -170,20 +191,7 @@ WorkspaceTarget AgentWorkspaces::resolve(const std::optional<std::string>& name)
         }
         found = &refs.front();
     } else {
-        const auto pass = [&](auto&& matches) -> const WorkspaceRef* {
-            const auto at = std::find_if(refs.begin(), refs.end(), matches);
-            return at == refs.end() ? nullptr : &*at;
-        };
-        found = pass([&](const WorkspaceRef& ref) { return UnicodeText::equalIgnoringCase(ref.name, *name); });
-        if (found == nullptr) {
-            found = pass([&](const WorkspaceRef& ref) {
-                return UnicodeText::equalIgnoringCase(std::filesystem::path(ref.path).stem().string(), *name);
-            });
-        }
-        if (found == nullptr) {
-            const std::string expanded = expandTilde(*name).string();
-            found = pass([&](const WorkspaceRef& ref) { return ref.path == expanded; });
-        }
+        found = refNamed(refs, *name);
         if (found == nullptr) {
             std::string names;
             for (const WorkspaceRef& ref : refs) names += (names.empty() ? "" : ", ") + ref.name;
@@ -248,10 +256,17 @@ JSONValue AgentWorkspaces::handle(const JSONValue& arguments, const std::string&
         notices_(
             AgentNotice{"com.kelvo.agent.workspaceCreated", file.string(), {{"agent", agent}, {"name", request.name}}});
     }
-    return JSONValue::makeObject({{"status", "created"},
-                                  {"name", request.name},
-                                  {"file", file.string()},
-                                  {"next", "Pass this name as `workspace` to other tools to work in the new books."}});
+    // Books listed before the new ones under the same name would take the calls that pass it:
+    // the agent is told to pass the file instead.
+    const std::vector<WorkspaceRef> refs = list();
+    const WorkspaceRef* reached = refNamed(refs, request.name);
+    const bool nameReachesThem = reached == nullptr || reached->path == RecentPaths::standardized(file.string());
+    const std::string next =
+        nameReachesThem ? std::string("Pass this name as `workspace` to other tools to work in the new books.")
+                        : "Other books are named \u201C" + reached->name +
+                              "\u201D too: pass this file as `workspace` to other tools to work in the new books.";
+    return JSONValue::makeObject(
+        {{"status", "created"}, {"name", request.name}, {"file", file.string()}, {"next", next}});
 }
 
 std::filesystem::path AgentWorkspaces::proposedFile(const std::filesystem::path& documents, std::string_view name,

@@ -12,6 +12,7 @@
 #include "core/books/WorkspaceError.h"
 #include "core/dates/TodayPin.h"
 #include "core/history/HistoryRecording.h"
+#include "core/json/DecodingError.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonPullReader.h"
 #include "core/mcp/AnswerBound.h"
@@ -444,6 +445,16 @@ WorkspaceError readOnlyError(const WorkspaceTarget& target) {
                                     target.whyOnlyReadable().value_or(WorkspaceError::ReadOnlyCause::folder));
 }
 
+// Why the target's books could not be loaded. A file that holds no books is named: the reader's
+// own words name a byte or a key, never the file.
+std::string loadFailure(const WorkspaceTarget& target, const std::exception& error) {
+    if (dynamic_cast<const JsonError*>(&error) == nullptr && dynamic_cast<const DecodingError*>(&error) == nullptr) {
+        return describe(error);
+    }
+    return "The books file \"" + (target.url ? target.url->string() : target.name) +
+           "\" doesn't hold books Kelvo can read, so nothing was done: " + describe(error);
+}
+
 } // namespace
 
 JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* arguments) {
@@ -508,7 +519,7 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             books = target.load();
             if (!holdWhole) held = BooksFileHold();
         } catch (const std::exception& error) {
-            return refusal(describe(error));
+            return refusal(loadFailure(target, error));
         }
         const Workspace before = books;
         ToolOutcome outcome;

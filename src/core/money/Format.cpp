@@ -399,6 +399,11 @@ std::string date(LocalDate day, std::string_view dateTemplate, bool standalone) 
     return dateIn(day, dateTemplate, standalone, datesTag());
 }
 
+bool yearLeadsMonth() {
+    const LocalDate month(2027, 2, 1);
+    return date(month, "yMMM").starts_with(date(month, "y"));
+}
+
 std::string formatted(LocalDate date, std::string_view dateTemplate, bool standalone, std::string_view language) {
     return dateIn(date, dateTemplate, standalone, std::string(language) + "-u-nu-latn");
 }

@@ -91,6 +91,10 @@ void applyNumberStyle(int style);
 /// upper-cases the first letter ("janvier" becomes "Janvier").
 [[nodiscard]] std::string date(LocalDate date, std::string_view dateTemplate, bool standalone = false);
 
+/// Whether the interface language writes a month's year before its name ("2027年2月"), so that a
+/// label made of a month and a year puts them in that order rather than the English one.
+[[nodiscard]] bool yearLeadsMonth();
+
 /// `date` for a text printed in a language of its own (a document, a text for another program):
 /// laid out as `language` (a language code: "de", "ar") orders it, in Latin digits, as printed
 /// documents write their amounts.

@@ -75,7 +75,8 @@ const BusinessDocument* paidRetainer(const Workspace& books) {
     return nullptr;
 }
 
-// A paid invoice, opened from the palette by its number: its payment row is said by the row's
+// A paid invoice, opened from the palette by its number: its payments are a list called
+// "Payments", its payment row said by the row's
 // words as shown, kind and date, account, amount (in the document's currency, as the card shows
 // it without its sign); Tab from the panel's header comes to the
 // rows, the keys stand on the row's remove mark, and Space asks whether to remove that payment.
@@ -132,6 +133,8 @@ TEST(AccessPanelsTest, APaymentIsSaidAsShownAndItsRemoveMarkIsPressedByKeys) {
             ASSERT_TRUE(payments) << "the invoice's panel shows no payments";
             EXPECT_EQ(rowsSaid(payments),
                       std::vector<std::string>{"Received · Sep 11, 2026, 1010 · Mercury Checking, 22,500.00"});
+            // A stop of Tab, called by the section it stands in.
+            EXPECT_EQ(said(payments).toStdString(), "Payments|");
 
             // Tab goes on from the header's Close through the panel (the window's Tab round does
             // not come into a list's panel yet).

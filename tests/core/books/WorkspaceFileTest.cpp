@@ -68,8 +68,8 @@ TEST(WorkspaceFileTest, NamesAndFolders) {
     EXPECT_EQ(WorkspaceFile::openableExtensions(), std::vector<std::string>{"kelvo"});
 }
 
-// A business name gives one file name, whatever it ends in; only the extension's own dot stands
-// between the name and the extension.
+// A business name gives one file name, whatever it starts or ends with: never a hidden one, and
+// only the extension's own dot stands between the name and the extension.
 TEST(WorkspaceFileTest, FileNamesOfBusinessNames) {
     const struct {
         std::string name;
@@ -84,6 +84,11 @@ TEST(WorkspaceFileTest, FileNamesOfBusinessNames) {
         {"Acme Co..", 1, "Acme Co.kelvo"},
         {"Acme . ", 1, "Acme.kelvo"},
         {"...", 1, "Books.kelvo"},
+        {"...", 2, "Books 2.kelvo"},
+        {". ", 3, "Books 3.kelvo"},
+        {"Acme . .", 1, "Acme.kelvo"},
+        {".profile", 1, "profile.kelvo"},
+        {" . . Acme", 2, "Acme 2.kelvo"},
         {"A/B: C?", 1, "A-B- C-.kelvo"},
         {"  \n", 1, "Books.kelvo"},
         {"Acme.kelvo", 1, "Acme.kelvo.kelvo"},

@@ -214,6 +214,32 @@ TEST(AgentWorkspacesTest, CreatesBooksUnderSafeFreeNamesInsideTheKelvoFolder) {
     EXPECT_EQ(f.notices.back().info.at("name"), "Fr");
 }
 
+// The answer tells the agent what to pass to reach the books it made: their name while that
+// reaches them, their file when books listed before them answer to the same name.
+TEST(AgentWorkspacesTest, TheAnswerToACreationSaysWhatReachesTheNewBooks) {
+    WorkspacesFixture f;
+    f.preferences.set("agentCreateWorkspaces", "allow");
+    const std::string open = f.books("Shop.kelvo", "My Shop");
+    f.preferences.set("lastWorkspacePath", open);
+    f.preferences.set("recentWorkspaces", JSONValue::makeArray({open}));
+    const struct {
+        const char* name;
+        bool byName;
+    } cases[] = {{"Side Project", true}, {"my shop", false}, {"My Shop", false}, {"Shop", true}};
+    for (const auto& c : cases) {
+        const JSONValue answer =
+            f.workspaces.handle(JSONValue::makeObject({{"name", std::string(c.name)}}), "Claude");
+        const std::string file = *answer["file"]->string();
+        const std::string next = *answer["next"]->string();
+        const std::string passed = c.byName ? std::string(c.name) : file;
+        EXPECT_NE(next.find(c.byName ? "Pass this name" : "pass this file"), std::string::npos) << c.name << ": " << next;
+        // What the answer says to pass reaches the new books.
+        const WorkspaceTarget target = f.workspaces.resolve(passed);
+        EXPECT_EQ(target.url ? target.url->string() : std::string(), file) << c.name;
+    }
+    EXPECT_EQ(f.workspaces.resolve(std::nullopt).url->string(), open);
+}
+
 TEST(AgentWorkspacesTest, CreatedBooksNameTheirAccountsInTheirOwnLanguage) {
     // A translation table that holds one account name, in French only.
     struct FrenchCash {

@@ -575,6 +575,26 @@ TEST(MCPServerTest, BooksThatCanOnlyBeReadAnswerReadingToolsAndRefuseChanges) {
     }
 }
 
+// A books file that holds no books is refused by every tool in a sentence naming the file, and
+// is left as it is.
+TEST(MCPServerTest, AFileThatHoldsNoBooksIsRefusedNamingItAndLeftAsItIs) {
+    for (const char* text : {"", "{not books", "[1, 2]", "{\"name\": 5}"}) {
+        SCOPED_TRACE(text);
+        McpFixture fixture;
+        writeText(fixture.path, text);
+        for (const auto& [tool, arguments] : std::vector<std::pair<std::string, std::string>>{
+                 {"get_overview", "{}"}, {"save_contact", R"({"name":"Acme","kind":"customer"})"}}) {
+            const JSONValue answer = fixture.call(tool, arguments);
+            EXPECT_TRUE(McpFixture::isError(answer)) << tool;
+            const std::string said = McpFixture::text(answer);
+            EXPECT_TRUE(said.starts_with("The books file \"" + fixture.path.string() +
+                                         "\" doesn't hold books Kelvo can read, so nothing was done: "))
+                << tool << ": " << said;
+        }
+        EXPECT_EQ(readFile(fixture.path), text);
+    }
+}
+
 // The chat panel's own agent runs this server over the open books file ("--file", through the
 // chat): in books that can only be read here a change is refused in the same words an outside
 // agent reads, whatever the chat's mode, with nothing written or left waiting; reading answers.

@@ -399,6 +399,8 @@ void ChatComposer::send() {
 }
 
 bool ChatComposer::eventFilter(QObject* watched, QEvent* event) {
+    // A narrower or wider panel wraps the text, or the prompt, on other lines.
+    if (watched == field_ && event->type() == QEvent::Resize) fitField();
     if (watched == field_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Return sends; Shift+Return breaks the line.
@@ -417,6 +419,13 @@ void ChatComposer::fitField() {
     int lines = 0;
     for (QTextBlock block = field_->document()->begin(); block.isValid(); block = block.next())
         lines += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
+    // Empty, it is as high as its prompt, which it wraps at its width as it wraps text: the whole
+    // prompt shows, not its first line over the clipped tops of the next.
+    if (field_->document()->isEmpty() && !field_->placeholderText().isEmpty() && field_->viewport()->width() > 0) {
+        const QRectF room(0, 0, field_->viewport()->width(), 1e6);
+        const qreal high = metrics.boundingRect(room, Qt::AlignTop | Qt::TextWordWrap, field_->placeholderText()).height();
+        lines = std::max(lines, static_cast<int>(std::lround(high / metrics.lineSpacing())));
+    }
     lines = std::clamp(lines, 1, fieldLines);
     const int height = static_cast<int>(std::ceil(metrics.lineSpacing() * lines)) + 4;
     if (field_->height() != height) field_->setFixedHeight(height);

@@ -585,6 +585,8 @@ QWidget* DocumentPanel::buildPayments(const BusinessDocument& doc) {
     if (!payments.rows.empty()) {
         auto* rows = new PaymentRows(card);
         rows->setObjectName(QStringLiteral("documentPayments"));
+        // A stop of Tab: a screen reader calls the list by the section's title, as it reads.
+        if (const auto* title = box->findChild<PanelSectionTitle*>()) rows->setAccessibleName(title->accessibleName());
         rows->setRows(payments.rows);
         rows->onRemove = [this](const Uuid& payment) { askRemovePayment(payment); };
         card->rows()->addWidget(rows);

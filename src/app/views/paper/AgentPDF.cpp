@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/model/FileName.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/PDFPassword.h"
@@ -141,8 +142,9 @@ AgentPrintedPDF statementPDF(const JSONValue& arguments, const Workspace& books,
     if (!parts().statement) throw ToolError("Couldn\u2019t make the PDF.");
     ensurePainting();
     AgentPrintedPDF made;
-    made.title = "Statement " + contact->name;
-    made.name = made.title + " " + to.toString();
+    // Named in the user's language, the file as the window's Export names it.
+    made.title = tr("Statement %@", contact->name).toStdString();
+    made.name = tr("Statement %@ %@", contact->name, to.toString()).toStdString();
     made.pages = 1;
     return madeOrRefused([&] {
         made.bytes = parts().statement(books, *statement);

@@ -6,10 +6,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <span>
 #include <variant>
 
@@ -102,15 +104,23 @@ public:
         column->setContentsMargins(0, 5, 0, 5);
         column->setSpacing(2);
         auto* top = new QWidget(this);
-        auto* topRow = row(top, 8);
+        topRow_ = row(top, 8);
         check_ = new Toggle(Toggle::Style::checkbox, top);
         check_->setObjectName(name);
         check_->onToggle = std::move(toggle);
-        topRow->addWidget(check_);
+        topRow_->addWidget(check_);
         badge_ = new Badge(top);
-        topRow->addWidget(badge_);
-        topRow->addStretch(1);
+        topRow_->addWidget(badge_);
+        topRow_->addStretch(1);
         column->addWidget(top);
+        // A check longer than the room beside the title (a long account's name in it) stands on
+        // a line of its own under the title, indented as the detail is.
+        badgeLine_ = new QWidget(this);
+        badgeRow_ = row(badgeLine_, 0);
+        badgeRow_->setContentsMargins(22, 0, 0, 0);
+        badgeRow_->addStretch(1);
+        badgeLine_->hide();
+        column->addWidget(badgeLine_);
         detailLine_ = new QWidget(this);
         auto* detailRow = row(detailLine_, 6);
         detailRow->setContentsMargins(22, 0, 0, 0);
@@ -140,7 +150,8 @@ public:
                               item.badge->second ? QStringLiteral("checkmark") : QStringLiteral("exclamationmark.triangle"),
                               0.12});
         }
-        badge_->setVisible(item.badge.has_value());
+        hasBadge_ = item.badge.has_value();
+        placeBadge();
         detail_->setText(item.detail.value_or(QString()));
         detailLine_->setVisible(item.detail.has_value());
         link_->setVisible(canEdit_ && item.edits);
@@ -148,9 +159,38 @@ public:
         link_->setAccessibleName(rowName(kelvo::tr("Edit"), item.title));
     }
 
+    // As narrow as the title, the check under it or the detail's shortest line: never as wide
+    // as title and check side by side, which the row then puts one under the other.
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        QSize minimum = QWidget::minimumSizeHint();
+        if (hasBadge_)
+            minimum.setWidth(std::max({check_->minimumSizeHint().width(), 22 + badge_->minimumSizeHint().width(),
+                                       detailLine_->minimumSizeHint().width()}));
+        return minimum;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        placeBadge();
+    }
+
 private:
+    void placeBadge() {
+        const bool besideTitle =
+            check_->sizeHint().width() + topRow_->spacing() + badge_->sizeHint().width() <= width();
+        QBoxLayout* into = besideTitle ? topRow_ : badgeRow_;
+        if (into->indexOf(badge_) < 0) into->insertWidget(besideTitle ? 1 : 0, badge_);
+        badge_->setVisible(hasBadge_);
+        badgeLine_->setVisible(!besideTitle && hasBadge_);
+    }
+
     Toggle* check_;
+    QHBoxLayout* topRow_;
+    QWidget* badgeLine_;
+    QHBoxLayout* badgeRow_;
     Badge* badge_;
+    bool hasBadge_ = false;
     QWidget* detailLine_;
     TextLabel* detail_;
     LinkButton* link_;
@@ -597,7 +637,7 @@ QWidget* ExportSheet::buildPack(QWidget* parent) {
         });
         rows->addWidget(pane);
     };
-    partsPane(kelvo::tr("Statements"), packStatementParts, true);
+    partsPane(trc("Statements", "pack"), packStatementParts, true);
     partsPane(trc("Extras", "pack"), packExtraParts, false);
     return pack;
 }

@@ -62,6 +62,10 @@ TEST(ProfitChartTest, OnlyTheFirstJanuaryAfterAnotherYearCarriesTheYear) {
     EXPECT_EQ(ProfitChart::label(m, 0), QStringLiteral("Oct"));
     EXPECT_EQ(ProfitChart::label(m, 3), QString::fromUtf8("Jan \u201925"));
     EXPECT_EQ(ProfitChart::label(m, 4), QStringLiteral("Feb"));
+    // Where the year leads its month, the January that carries it is written that way round.
+    const ScopedLanguage inJapanese(AppLanguage::ja);
+    EXPECT_EQ(ProfitChart::label(m, 3).toStdString(), "25年1月");
+    EXPECT_EQ(ProfitChart::label(m, 4).toStdString(), "2月");
 }
 
 TEST(ProfitChartTest, PeriodsBeforeTheBooksAreBlankUnderOneBox) {
@@ -199,6 +203,28 @@ TEST(CashBurnTest, BooksStartedThisMonthAverageThisMonthAlone) {
     EXPECT_EQ(card.metrics[2].role, ColorRole::textPrimary);
     EXPECT_EQ(card.linkFrom, on(2026, 6, 1));
     EXPECT_EQ(card.linkTo, books.today);
+}
+
+// A bar's month is its letter where months have names ("J" for June) and its number where they are
+// counted ("10月" is the tenth month, not a "1").
+TEST(CashBurnTest, BarsNameTheirMonthByItsLetterOrItsNumber) {
+    AnalyticsTestBooks books;
+    books.sale("2026-06-02", "1000");
+    const AnalyticsBooks indexed(books.books);
+    const struct {
+        AppLanguage language;
+        const char* months; // July to June
+    } cases[] = {{AppLanguage::en, "J A S O N D J F M A M J"},
+                 {AppLanguage::de, "J A S O N D J F M A M J"},
+                 {AppLanguage::ja, "7 8 9 10 11 12 1 2 3 4 5 6"},
+                 {AppLanguage::zh, "7 8 9 10 11 12 1 2 3 4 5 6"}};
+    for (const auto& row : cases) {
+        const ScopedLanguage language(row.language);
+        const CashBurnModel::Card card = CashBurnModel::card(buildAnalyticsModel(indexed, books.today, books.today, 12));
+        QStringList initials;
+        for (const CashBurnModel::Bar& bar : card.bars) initials << bar.initial;
+        EXPECT_EQ(initials.join(QLatin1Char(' ')).toStdString(), row.months) << enumName(row.language);
+    }
 }
 
 TEST(WhatMovedTest, NotesNameTheContactOrTheMonthBefore) {

@@ -48,7 +48,8 @@ TEST(AnalyticsRangeTextTest, LabelsTakeTheLanguagesWordsAndTheNumberStylesDigits
         {AppLanguage::ar, "ar_EG", "يناير–يونيو ٢٠٢٥", "الربع الثاني ٢٠٢٥", "الربع الثاني ٢٥"},
         {AppLanguage::de, "de_DE", "Jan–Jun 2025", "Q2 2025", "Q2 ’25"},
         {AppLanguage::fr, "fr_FR", "Janv.–Juin 2025", "T2 2025", "T2 ’25"},
-        {AppLanguage::ja, "en_US", "1月–6月 2025", "2025/Q2", "25年Q2"},
+        {AppLanguage::ja, "en_US", "2025年1月–6月", "2025/Q2", "25年Q2"},
+        {AppLanguage::zh, "en_US", "2025年1月–6月", "2025年第2季度", "25年2季度"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(enumName(c.language)) + " " + c.numbers);

@@ -6,13 +6,18 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 #include "app/ai/AIKeyring.h"
 #include "app/ai/AIProviderStore.h"
@@ -375,6 +380,34 @@ TEST(ChatComposerPrompt, LeavesTheCaretRoomInRightToLeft) {
     panel.setLayoutDirection(Qt::LeftToRight);
     QApplication::processEvents();
     EXPECT_EQ(field->placeholderText(), prompt.mid(1));
+}
+
+// The empty question field shows its whole prompt, wrapped at the field's width as a question
+// is, in every language at every width the panel takes: never its first line over the clipped
+// tops of the next.
+TEST(ChatComposerPrompt, ShowsWholeAtEveryWidth) {
+    PendingChat f;
+    f.chat->setMessages({});
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::de, AppLanguage::ja, AppLanguage::ar}) {
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
+        ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+        for (int width = 340; width <= 640; width += 20) {
+            panel.resize(width, 900);
+            panel.show();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            QPlainTextEdit* field = panel.composer()->field();
+            ASSERT_NE(field, nullptr);
+            const std::string where = std::string(enumName(language)) + " at width " + std::to_string(width);
+            ASSERT_TRUE(field->document()->isEmpty()) << where;
+            const QRect view = field->viewport()->rect();
+            const QRectF drawn = QFontMetricsF(field->font())
+                                     .boundingRect(QRectF(view.left(), view.top(), view.width(), 1e6),
+                                                   Qt::AlignTop | Qt::TextWordWrap, field->placeholderText());
+            EXPECT_LE(std::ceil(drawn.bottom()), view.bottom() + 1)
+                << where << ": \"" << field->placeholderText().toStdString() << "\" is cut";
+        }
+    }
 }
 
 // The hint beside the mode pill wraps inside the panel in every language and direction, at

@@ -628,5 +628,37 @@ TEST(AgentPDFTest, AnAgentsPDFIsWrittenInTheLanguageAndNumberStyleTheUserChose) 
     }
 }
 
+// The server names its files and titles as the window's Export does, in the user's language.
+TEST(AgentPDFTest, AnAgentsPDFIsNamedInTheLanguageTheUserChose) {
+    const std::string statement =
+        R"({"kind":"statement","contact_name":"Acme Robotics","from":"2026-10-01","to":"2026-12-31"})";
+    const std::string december = R"({"kind":"profit_and_loss","month":"2026-12-01"})";
+    const struct {
+        const char* language;
+        std::string arguments;
+        std::string title;
+        std::string file;
+    } cases[] = {
+        {"en", statement, "Statement Acme Robotics", "Statement Acme Robotics 2026-12-31.pdf"},
+        {"de", statement, "Kontoauszug Acme Robotics", "Kontoauszug Acme Robotics 2026-12-31.pdf"},
+        {"ja", statement, "明細書 Acme Robotics", "取引明細書 Acme Robotics 2026-12-31.pdf"},
+        {"de", december, "Gewinn- und Verlustrechnung", "Gewinn- und Verlustrechnung 2026-12-31.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.arguments);
+        TempFolder folder;
+        Preferences preferences(folder / "config" / "Kelvo" / "preferences.json");
+        preferences.set("language", JSONValue(c.language));
+        const std::filesystem::path books = folder / "Books.kelvo";
+        WorkspaceFile(books).save(SampleData::demo());
+        const QList<QByteArray> lines = serverReplies(folder, books, exportCall(1, c.arguments), folder / "exports");
+        ASSERT_FALSE(lines.isEmpty());
+        const JSONValue answer = toolAnswer(lines[0]);
+        ASSERT_NE(answer["path"], nullptr) << lines[0].toStdString();
+        EXPECT_EQ(answer["title"]->string(), c.title);
+        EXPECT_EQ(std::filesystem::path(*answer["path"]->string()).filename().string(), c.file);
+    }
+}
+
 } // namespace
 } // namespace kelvo

@@ -496,6 +496,19 @@ TEST(PlannerTextTest, MonthLabelsWriteTheYearInTheDigitsOfTheAmounts) {
     EXPECT_TRUE(PlannerText::money(dec("5"), CurrencyCode::usd()).contains(QChar(u'\u0665')));
 }
 
+// Where a short year is written with a word ("27年"), the month label is the language's own
+// order of year and month, not the English one with that word behind the month.
+TEST(PlannerTextTest, MonthLabelsKeepTheLanguagesOrderOfYearAndMonth) {
+    const struct {
+        const char* language;
+        const char* label;
+    } cases[] = {{"en", "Feb 27"}, {"de", "Feb 27"}, {"ja", "27年2月"}, {"zh-Hans", "27年2月"}};
+    for (const auto& row : cases) {
+        const test::ScopedFormatLanguage formats(row.language);
+        EXPECT_EQ(PlannerText::monthLabel(LocalDate(2027, 2, 1)).toStdString(), row.label) << row.language;
+    }
+}
+
 // Amounts and percentages read left to right inside Arabic sentences ("%@ of %@ · 98%"): each is
 // its own left-to-right piece there, and plain in a left-to-right interface.
 TEST(PlannerTextTest, FiguresAreLeftToRightPiecesOnlyRightToLeft) {

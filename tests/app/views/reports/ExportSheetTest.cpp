@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/controls/Toggles.h"
@@ -729,6 +730,44 @@ TEST_F(ExportSheetTest, InsightsExportTheirPagesOrTheirMonthsAsCSV) {
     forecastSheet.savePanel = [&pdf](QWidget*, const QString&, bool) { return std::optional(pdf); };
     ASSERT_TRUE(forecastSheet.exportNow());
     EXPECT_EQ(fileText(pdf).substr(0, 5), "%PDF-");
+}
+
+// A check as long as a German account's name ("Stimmt mit 1200 · Forderungen aus Lieferungen und
+// Leistungen überein") goes under its statement's name rather than hold the pack's list wider
+// than the sheet, where the month, the options and the check itself would be cut at its edge.
+TEST_F(ExportSheetTest, ThePacksLongChecksStayInsideTheSheet) {
+    Workspace books = SampleData::demo();
+    for (std::size_t i = 0; i < books.accounts.size(); ++i) {
+        if (books.accounts[i].code != "1200") continue;
+        Account receivable = books.accounts[i];
+        receivable.name = "Forderungen aus Lieferungen und Leistungen";
+        books.accounts.replace(i, receivable);
+    }
+    AppStore& store = fixture.over(std::move(books), SampleData::demoToday());
+    const test::ScopedLanguage inGerman(AppLanguage::de);
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        auto* sheet = new ExportSheet(store, reportTarget(ReportKind::profitAndLoss), ExportParts{}, {}, true);
+        test::SheetInWindow shown(sheet, size.size);
+        auto* scroll = sheet->findChild<QScrollArea*>();
+        ASSERT_TRUE(scroll && shown.find<ASelect>("exportPackMonth"));
+        const int room = scroll->viewport()->width();
+        // Each part's edges in the scrolled list's width, where nothing is cut.
+        const auto inRoom = [&](const QWidget* part) {
+            const int left = part->mapTo(scroll->viewport(), QPoint(0, 0)).x();
+            return left >= 0 && left + part->width() <= room;
+        };
+        EXPECT_LE(scroll->widget()->width(), room);
+        EXPECT_TRUE(inRoom(shown.find<ASelect>("exportPackMonth")));
+        int badges = 0;
+        for (const Badge* badge : sheet->findChildren<Badge*>()) {
+            if (!badge->isVisibleTo(sheet)) continue;
+            ++badges;
+            EXPECT_TRUE(inRoom(badge)) << badge->mapTo(scroll->viewport(), QPoint(0, 0)).x() << " + " << badge->width()
+                                       << " in " << room;
+        }
+        EXPECT_GT(badges, 0);
+    }
 }
 
 TEST_F(ExportSheetTest, TheInsightSubtitleKeepsTheCompanysFullStopInsideItsName) {

@@ -264,6 +264,9 @@ TEST_F(MonthEndPackTest, AnalyticsSectionsGroupIntoAtMostTwoPages) {
     }();
     EXPECT_TRUE(arabic.endsWith(QStringLiteral("2026"))) << arabic.toStdString();
     EXPECT_FALSE(arabic.contains(QChar(u'\u0662'))) << arabic.toStdString();
+    // Where the year leads its month it leads the span once, as the language writes it.
+    const test::ScopedFormatLanguage formatsInJapanese("ja");
+    EXPECT_EQ(printedMonthSpan(day("2025-01-01"), day("2025-03-01")).toStdString(), "2025年1月\u20133月");
 }
 
 TEST_F(MonthEndPackTest, TheAnalyticsPageReadsTheMonthsOfItsRange) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/views/reports/model/MonthEndPack.h"
+#include "app/views/reports/model/ReportCaptions.h"
 #include "app/views/reports/model/ReportDrill.h"
 #include "core/documents/DocumentPosting.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/Values.h"
 
 namespace kelvo::report_drill_test {
@@ -29,7 +31,7 @@ TEST(ReportDrillTest, TheBadgeComparesOnlyACellThatIsTheAccountsBalanceOrMovemen
     const auto reportOf = [&](ReportKind kind) {
         for (const Report& report : reports)
             if (report.kind == kind) return report;
-        ADD_FAILURE() << ReportDrill::kindName(kind);
+        ADD_FAILURE() << ReportCaptions::kindTitleKey(kind);
         return Report{};
     };
     Report cashBasis = reportOf(ReportKind::profitAndLoss);
@@ -61,6 +63,42 @@ TEST(ReportDrillTest, TheBadgeComparesOnlyACellThatIsTheAccountsBalanceOrMovemen
             }
         }
         EXPECT_GT(rows, 0) << "no account rows";
+    }
+}
+
+// The badge names the report as the screen's title does, in the interface's language: "Stimmt mit
+// Bilanz überein", not the report's English name inside a German sentence.
+TEST(ReportDrillTest, TheBadgeNamesTheReportInTheInterfacesLanguage) {
+    const Workspace books = SampleData::demo();
+    const LocalDate month = SampleData::demoToday().startOfMonth().addingMonths(-1);
+    const ReportContext context{books, SampleData::demoToday()};
+    const struct {
+        AppLanguage language;
+        ReportKind kind;
+        const char* title;
+    } cases[] = {{AppLanguage::en, ReportKind::balanceSheet, "Balance sheet"},
+                 {AppLanguage::de, ReportKind::balanceSheet, "Bilanz"},
+                 {AppLanguage::de, ReportKind::profitAndLoss, "Gewinn- und Verlustrechnung"},
+                 {AppLanguage::ja, ReportKind::balanceSheet, "貸借対照表"},
+                 {AppLanguage::ja, ReportKind::profitAndLoss, "損益計算書"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const test::ScopedLanguage inLanguage(c.language);
+        const PackPart part = c.kind == ReportKind::balanceSheet ? PackPart::balanceSheet : PackPart::profitAndLoss;
+        const std::vector<Report> reports = MonthEndPack::reports(books, month, {part}, false);
+        ASSERT_EQ(reports.size(), 1u);
+        const Report& report = reports.front();
+        int badged = 0;
+        for (const ReportRow& row : report.rows) {
+            if (!row.accountID || row.values.empty() || !row.values.front()) continue;
+            const Account* account = accountWithID(books, *row.accountID);
+            ASSERT_TRUE(account);
+            const ReportDrill drill = ReportDrill::make(context, *account, report, report.columns.front());
+            if (!drill.badge) continue;
+            ++badged;
+            EXPECT_TRUE(drill.badge->text.contains(QString::fromUtf8(c.title))) << drill.badge->text.toStdString();
+        }
+        EXPECT_GT(badged, 0);
     }
 }
 

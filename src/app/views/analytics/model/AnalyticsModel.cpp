@@ -5,6 +5,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {
@@ -106,6 +107,7 @@ QString analyticsRangeText(LocalDate from, LocalDate to) {
     if (from.year() == to.year() && from.month() == to.month()) return date(from, "yMMM");
     const QString dash = QStringLiteral("\u2013");
     if (from.year() != to.year()) return date(from, "yMMM") + dash + date(to, "yMMM");
+    if (Format::yearLeadsMonth()) return date(from, "yMMM") + dash + date(to, "LLL");
     return date(from, "LLL") + dash + date(to, "LLL") + QLatin1Char(' ') + QString::fromStdString(L10n::number(to.year()));
 }
 

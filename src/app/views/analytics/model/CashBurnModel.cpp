@@ -17,6 +17,16 @@ using AnalyticsText::money;
 // A duration beside its word: in the number style's digits, halves away from zero.
 QString months(const Decimal& value) { return kelvo::tr("%@ months", CountText::decimal(value, 1)); }
 
+// A month under its bar in one mark: its initial where months have names ("J"), its number where
+// they are counted ("10" of "10月", whose first character would read as January).
+QString monthMark(LocalDate month) {
+    const QString narrow = AnalyticsText::date(month, "LLLLL");
+    QString number;
+    for (const QChar c : narrow)
+        if (c.isDigit()) number += c;
+    return number.isEmpty() ? narrow.left(1) : number;
+}
+
 } // namespace
 
 double barHeight(const Decimal& net, double scale) {
@@ -43,7 +53,7 @@ Card card(const AnalyticsModel& m) {
         Bar bar;
         bar.period = period;
         bar.selected = period.start == m.month;
-        bar.initial = AnalyticsText::date(period.start, "LLL").left(1);
+        bar.initial = monthMark(period.start);
         bar.tooltip.title = AnalyticsText::date(period.start, "yMMMM");
         if (period.inBooks) {
             bar.height = barHeight(period.netCash(), scale);

@@ -62,10 +62,10 @@ double barHeight(const Decimal& value, const Decimal& top) {
 QString label(const AnalyticsModel& m, std::size_t index) {
     const LocalDate start = m.chart.at(index).start;
     if (m.quarterly) return quarterLabel(start, true);
-    QString text = AnalyticsText::date(start, "LLL");
-    if (index >= 1 && start.month() == 1 && m.chart[index - 1].start.year() != start.year())
-        text += QStringLiteral(" \u2019") + QString::fromStdString(L10n::number(start.year() % 100));
-    return text;
+    const QString month = AnalyticsText::date(start, "LLL");
+    if (index < 1 || start.month() != 1 || m.chart[index - 1].start.year() == start.year()) return month;
+    if (Format::yearLeadsMonth()) return AnalyticsText::date(start, "yyMMM");
+    return month + QStringLiteral(" \u2019") + QString::fromStdString(L10n::number(start.year() % 100));
 }
 
 QString marginText(const ProfitPeriod& period) {

@@ -37,7 +37,11 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::date(day, dateTemplate, standalone));
 }
 
-QString monthLabel(LocalDate month) { return date(month, "LLL", true) + QLatin1Char(' ') + date(month, "yy", false); }
+QString monthLabel(LocalDate month) {
+    // The year leads where the language writes it first ("27年2月"), as that language's own label.
+    if (Format::yearLeadsMonth()) return date(month, "yyMMM", false);
+    return date(month, "LLL", true) + QLatin1Char(' ') + date(month, "yy", false);
+}
 
 bool rightToLeft() { return Format::isRightToLeft(Format::state().language); }
 

@@ -115,6 +115,8 @@ bool AnalyticsPeriod::isFirstMonth() const { return !start || month <= start->st
 
 QString printedMonthSpan(LocalDate from, LocalDate to) {
     if (from.year() == to.year() && from.month() == to.month()) return ReportCaptions::date(from, "yMMM");
+    if (from.year() == to.year() && Format::yearLeadsMonth())
+        return ReportCaptions::date(from, "yMMM") + u'\u2013' + ReportCaptions::date(to, "LLL", true);
     if (from.year() == to.year())
         // The year as the dates write it, in the same digits as the months beside it.
         return ReportCaptions::date(from, "LLL", true) + u'\u2013' + ReportCaptions::date(to, "LLL", true) + u' ' +

@@ -17,19 +17,6 @@
 
 namespace kelvo {
 
-const char* ReportDrill::kindName(ReportKind kind) noexcept {
-    switch (kind) {
-    case ReportKind::profitAndLoss: return "Profit and loss";
-    case ReportKind::balanceSheet: return "Balance sheet";
-    case ReportKind::cashFlow: return "Cash flow";
-    case ReportKind::trialBalance: return "Trial balance";
-    case ReportKind::receivablesAging: return "Receivables aging";
-    case ReportKind::payablesAging: return "Payables aging";
-    case ReportKind::realizedGains: return "Realized gains and investment income";
-    }
-    return "";
-}
-
 namespace {
 
 // Whether a report's cell of an account row is what the panel works out from the ledger: the
@@ -74,7 +61,7 @@ ReportDrill ReportDrill::make(const ReportContext& context, const Account& accou
         }
     }
     if (cell) {
-        const QString name = QString::fromUtf8(kindName(report.kind));
+        const QString name = ReportCaptions::kindTitle(report.kind);
         if (figure == *cell) {
             drill.badge = Badge{tr("Matches %@ · %@", name, FigureText::piece(QString::fromStdString(Format::accounting(*cell, scale)))), true};
         } else {

@@ -54,8 +54,6 @@ struct ReportDrill {
     /// The panel of `account` for the report's column `column`.
     [[nodiscard]] static ReportDrill make(const ReportContext& context, const Account& account, const Report& report,
                                           const ReportColumn& column);
-    /// The unchanged English name of a kind, as the badge writes it.
-    [[nodiscard]] static const char* kindName(ReportKind kind) noexcept;
 };
 
 } // namespace kelvo
