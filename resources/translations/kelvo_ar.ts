@@ -9754,6 +9754,10 @@
         <translation>كشف حساب %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>كشف حساب %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>كشف حساب لـ %@</translation>
     </message>

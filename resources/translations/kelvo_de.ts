@@ -9362,6 +9362,10 @@
         <translation>Kontoauszug %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>Kontoauszug %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>Kontoauszug für %@</translation>
     </message>

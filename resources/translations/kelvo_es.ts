@@ -9362,6 +9362,10 @@
         <translation>Extracto %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>Extracto %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>Extracto para %@</translation>
     </message>

@@ -9362,6 +9362,10 @@
         <translation>Relevé %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>Relevé %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>Relevé pour %@</translation>
     </message>

@@ -9264,6 +9264,10 @@
         <translation>Laporan %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>Laporan %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>Laporan untuk %@</translation>
     </message>

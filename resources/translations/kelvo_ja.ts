@@ -9264,6 +9264,10 @@
         <translation>取引明細書 %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>取引明細書 %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>%@ の取引明細書</translation>
     </message>

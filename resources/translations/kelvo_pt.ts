@@ -9362,6 +9362,10 @@
         <translation>Extrato %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>Extrato %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>Extrato para %@</translation>
     </message>

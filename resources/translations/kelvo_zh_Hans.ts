@@ -9264,6 +9264,10 @@
         <translation>对账单 %@ %@</translation>
     </message>
     <message>
+        <source>Statement %@ [customer]</source>
+        <translation>对账单 %@</translation>
+    </message>
+    <message>
         <source>Statement for %@</source>
         <translation>%@ 的对账单</translation>
     </message>

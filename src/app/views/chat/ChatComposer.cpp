@@ -294,6 +294,7 @@ ChatComposer::ChatComposer(ChatEnvironment& environment, QWidget* parent) : QWid
         field_->document()->clearUndoRedoStacks();
         field_->setFont(Theme::ui());
         field_->installEventFilter(this);
+        field_->viewport()->installEventFilter(this);
         QPalette palette = field_->palette();
         palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
         palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
@@ -399,8 +400,9 @@ void ChatComposer::send() {
 }
 
 bool ChatComposer::eventFilter(QObject* watched, QEvent* event) {
-    // A narrower or wider panel wraps the text, or the prompt, on other lines.
-    if (watched == field_ && event->type() == QEvent::Resize) fitField();
+    // A narrower or wider panel wraps the text, or the prompt, on other lines: measured once the
+    // field has laid out its viewport at the new width.
+    if (field_ && watched == field_->viewport() && event->type() == QEvent::Resize) fitField();
     if (watched == field_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Return sends; Shift+Return breaks the line.

@@ -143,7 +143,8 @@ AgentPrintedPDF statementPDF(const JSONValue& arguments, const Workspace& books,
     ensurePainting();
     AgentPrintedPDF made;
     // Named in the user's language, the file as the window's Export names it.
-    made.title = tr("Statement %@", contact->name).toStdString();
+    // A customer's statement, not a bank's: its own key, worded as the file name's.
+    made.title = trc("Statement %@", "customer", contact->name).toStdString();
     made.name = tr("Statement %@ %@", contact->name, to.toString()).toStdString();
     made.pages = 1;
     return madeOrRefused([&] {

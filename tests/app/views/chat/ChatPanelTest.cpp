@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/ai/AIKeyring.h"
 #include "app/ai/AIProviderStore.h"
@@ -384,14 +385,18 @@ TEST(ChatComposerPrompt, LeavesTheCaretRoomInRightToLeft) {
 
 // The empty question field shows its whole prompt, wrapped at the field's width as a question
 // is, in every language at every width the panel takes: never its first line over the clipped
-// tops of the next.
+// tops of the next, nor blank lines under it. The panel is shown first at its narrowest and
+// widened step by step, as the user drags it, and then made narrow again.
 TEST(ChatComposerPrompt, ShowsWholeAtEveryWidth) {
     PendingChat f;
     f.chat->setMessages({});
     for (const AppLanguage language : {AppLanguage::en, AppLanguage::de, AppLanguage::ja, AppLanguage::ar}) {
         const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
         ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
-        for (int width = 340; width <= 640; width += 20) {
+        std::vector<int> widths;
+        for (int width = 340; width <= 640; width += 20) widths.push_back(width);
+        widths.push_back(340);
+        for (const int width : widths) {
             panel.resize(width, 900);
             panel.show();
             QApplication::processEvents();
@@ -406,6 +411,8 @@ TEST(ChatComposerPrompt, ShowsWholeAtEveryWidth) {
                                                    Qt::AlignTop | Qt::TextWordWrap, field->placeholderText());
             EXPECT_LE(std::ceil(drawn.bottom()), view.bottom() + 1)
                 << where << ": \"" << field->placeholderText().toStdString() << "\" is cut";
+            // And no higher than its lines: the box keeps its room for the reply above.
+            EXPECT_LT(view.height(), drawn.height() + QFontMetricsF(field->font()).lineSpacing()) << where;
         }
     }
 }
