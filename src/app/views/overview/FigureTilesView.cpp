@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <numeric>
+
 #include "app/l10n/Tr.h"
 #include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
@@ -180,6 +183,8 @@ FigureTilesView::FigureTilesView(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         cards_[i] = new StatCard(this);
         cards_[i]->setObjectName(QString::fromLatin1(names[i]));
+        // The line under a figure says how to read it: whole, its row of tiles growing for it.
+        cards_[i]->setWrapsContext(true);
         cards_[i]->onClick = [this, i] {
             if (onOpen) onOpen(targets_[i]);
         };
@@ -202,16 +207,24 @@ void FigureTilesView::setTiles(const std::array<StatTile, 4>& tiles, OverviewFig
     }
     menu_->setFigure(figure, std::move(choices));
     cards_[2]->setLabelWidget(menu_);
-    const int columns = FigureTiles::columns(contentWidth);
-    if (columns != columns_) {
-        columns_ = columns;
-        place();
-    }
+    columns_ = FigureTiles::columns(contentWidth);
+    // New texts may take another number of lines at the same width.
+    place();
 }
 
-int FigureTilesView::heightFor(int) const {
-    const int rows = (4 + columns_ - 1) / columns_;
-    return rows * StatCard::preferredHeight() + (rows - 1) * 16;
+std::vector<int> FigureTilesView::rowHeights(int width) const {
+    const int cell = static_cast<int>((width - 16.0 * (columns_ - 1)) / columns_);
+    std::vector<int> rows(static_cast<std::size_t>((4 + columns_ - 1) / columns_), StatCard::preferredHeight());
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        int& row = rows[i / static_cast<std::size_t>(columns_)];
+        row = std::max(row, cards_[i]->heightForWidth(cell));
+    }
+    return rows;
+}
+
+int FigureTilesView::heightFor(int width) const {
+    const std::vector<int> rows = rowHeights(width);
+    return std::accumulate(rows.begin(), rows.end(), 0) + static_cast<int>(rows.size() - 1) * 16;
 }
 
 void FigureTilesView::resizeEvent(QResizeEvent*) { place(); }
@@ -219,12 +232,16 @@ void FigureTilesView::resizeEvent(QResizeEvent*) { place(); }
 void FigureTilesView::place() {
     const double cell = (width() - 16.0 * (columns_ - 1)) / columns_;
     const QRectF bounds(rect());
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        const int row = static_cast<int>(i) / columns_;
-        const int column = static_cast<int>(i) % columns_;
-        const int height = StatCard::preferredHeight();
-        const QRectF box(column * (cell + 16), row * (height + 16), cell, height);
-        cards_[i]->setGeometry(CardPaint::visual(this, bounds, box).toRect());
+    const std::vector<int> rows = rowHeights(width());
+    double top = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            const std::size_t i = row * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+            if (i >= cards_.size()) break;
+            const QRectF box(column * (cell + 16), top, cell, rows[row]);
+            cards_[i]->setGeometry(CardPaint::visual(this, bounds, box).toRect());
+        }
+        top += rows[row] + 16;
     }
 }
 

@@ -58,6 +58,9 @@ protected:
 
 private:
     void place();
+    /// The height of each row of tiles at `width`: its tallest tile's, every tile's line under
+    /// its figure whole.
+    [[nodiscard]] std::vector<int> rowHeights(int width) const;
     std::array<StatCard*, 4> cards_{};
     std::array<TileTarget, 4> targets_{};
     FigureMenu* menu_;

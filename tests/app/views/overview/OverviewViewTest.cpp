@@ -20,6 +20,10 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/DemoWindow.h"
+#include "support/PaintedText.h"
+#include "support/ScopedLanguage.h"
+#include "support/TestWindow.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::overview_view_test {
@@ -179,6 +183,36 @@ TEST(OverviewViewTest, NarrowPagesStackTheCards) {
     EXPECT_TRUE(dashboard->isWide());
     EXPECT_EQ(dashboard->attention()->width(), 420);
     EXPECT_EQ(dashboard->attention()->y(), dashboard->chart()->y());
+}
+
+// New books have no costs yet: the Runway tile's line under its dash is a whole sentence ("Cash ÷
+// average monthly costs, if all income stopped"), longer than a tile is wide in a window of
+// 1440 points. Every tile paints its texts whole, the sentence on the lines it needs, in English
+// and in German at both window sizes.
+TEST(OverviewViewTest, TheTilesPaintTheLineUnderTheirFigureWhole) {
+    Workspace fresh;
+    fresh.reporting = CurrencyCode::usd();
+    fresh.setup.isSkipped = true;
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::de})
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(enumName(language)) + " " + size.name);
+            const ScopedLanguage scoped(language);
+            DemoWindow w(size.size, fresh);
+            w.store->setScreen(Screen::overview);
+            letEventsRun();
+            auto* runway = w.window->findChild<StatCard*>(QStringLiteral("overviewRunwayTile"));
+            ASSERT_TRUE(runway && runway->isVisible());
+            const QString sentence = kelvo::tr("Cash ÷ average monthly costs, if all income stopped");
+            QStringList painted;
+            for (const QString& run : textsPaintedBy(runway)) painted << run;
+            EXPECT_TRUE(painted.join(QLatin1Char(' ')).contains(sentence)) << painted.join(u'|').toStdString();
+            for (const char* name : {"overviewCashTile", "overviewRunwayTile", "overviewFigureTile", "overviewValueTile"}) {
+                auto* tile = w.window->findChild<StatCard*>(QString::fromLatin1(name));
+                ASSERT_TRUE(tile);
+                for (const QString& run : textsPaintedBy(tile))
+                    EXPECT_FALSE(run.contains(QChar(0x2026))) << name << ": " << run.toStdString();
+            }
+        }
 }
 
 } // namespace
