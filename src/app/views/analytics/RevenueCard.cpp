@@ -193,6 +193,10 @@ RevenueCard::RevenueCard(const RevenueCardModel::Card& card, AppStore& store, QW
     box->setCursor(Qt::PointingHandCursor);
     box->setAccessibleName(card.boxTitle);
     box->onClick = [s = &store] { s->setScreen(Screen::recurring); };
+    // As narrow as its column and as tall as its wrapped lines there: a button's own policy keeps
+    // it as wide as its note on one line, holding the column wider than the card gives it and
+    // cutting the note's last line (Japanese, which breaks anywhere, runs one line longer).
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* boxLines = new QVBoxLayout(box);
     boxLines->setContentsMargins(12, 12, 12, 12);
     boxLines->setSpacing(6);

@@ -333,6 +333,24 @@ TEST(AnalyticsViewTest, ClientRowsWithLongNamesWrapApartFromEachOther) {
     }
 }
 
+// The box that leads to the recurring items is as tall as its lines at its width: a Japanese
+// note, which breaks between any two characters, shows its last line too.
+TEST(AnalyticsViewTest, TheRecurringBoxShowsEveryLineOfItsNote) {
+    AnalyticsTestBooks books;
+    books.sale("2026-06-02", "1000");
+    const ScopedLanguage japanese(AppLanguage::ja);
+    for (const WindowSize& size : windowSizes) {
+        Page page(books.books, books.today, 12, 0, size.size.width() - shell::fullSidebar);
+        auto* box = page.find("analyticsRecurringBox");
+        ASSERT_TRUE(box) << size.name;
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(box)) continue;
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << size.name << ": " << label->text().toStdString();
+            EXPECT_LE(label->geometry().bottom(), box->height()) << size.name << ": " << label->text().toStdString();
+        }
+    }
+}
+
 TEST(AnalyticsViewTest, WideAndNarrowWidthsChangeTheHeaderAndTheAverageColumn) {
     AnalyticsTestBooks books;
     books.sale("2026-04-10", "100");
