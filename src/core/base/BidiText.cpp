@@ -69,6 +69,7 @@ std::string mixedLine(std::string_view text) {
     // Arabic letter is next, as in "Sold 40 سهم", where it counts the Arabic word.
     std::optional<std::size_t> number;
     bool inNumber = false;
+    bool afterSpace = false; // the character before was a space: a number may start ("$1" does not)
     const auto close = [&] {
         if (start) runs.emplace_back(*start, end);
         start.reset();
@@ -81,6 +82,7 @@ std::string mixedLine(std::string_view text) {
         UChar32 c = 0;
         U8_NEXT(bytes, offset, length, c);
         const Strength kind = c < 0 ? Strength::other : strength(c);
+        const bool spaced = std::exchange(afterSpace, kind == Strength::space);
         if (kind == Strength::isolateStart || (depth > 0 && kind != Strength::isolateEnd)) {
             if (kind == Strength::isolateStart) {
                 if (depth == 0) close();
@@ -117,7 +119,7 @@ std::string mixedLine(std::string_view text) {
                 // A mark between the number's digits ("1,250", "12:30") keeps it being read.
                 const bool mark =
                     inNumber && c > 0 && c < 0x80 && std::string_view(".,:/-").find(static_cast<char>(c)) != std::string_view::npos;
-                if (u_isdigit(c)) {
+                if (u_isdigit(c) && (inNumber || spaced)) {
                     if (number && !inNumber) end = *number; // a number before this one, not Arabic's
                     number = static_cast<std::size_t>(offset);
                     inNumber = true;

@@ -164,6 +164,8 @@ TEST(BidiTextTest, MixedLineIsolatesTheEnglishRunsOfALineWithArabicWords) {
         {aramco + " Payroll" + dot + "Dec 2026", aramco + " " + fsi + "Payroll" + dot + "Dec 2026" + pdi},
         {aramco + " Payroll 12:30" + dot + shares, aramco + " " + fsi + "Payroll 12:30" + pdi + dot + shares},
         {aramco + " Dec 31 2026.", aramco + " " + fsi + "Dec 31 2026" + pdi + "."},
+        // An amount after a name is no number of the name's.
+        {aramco + " Acme $1,250.00" + dot + shares, aramco + " " + fsi + "Acme" + pdi + " $1,250.00" + dot + shares},
         {"Stripe payout", "Stripe payout"},
         {aramco + " 40", aramco + " 40"},
         {"", ""},
