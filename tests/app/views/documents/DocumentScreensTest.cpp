@@ -213,6 +213,42 @@ TEST_F(ScreensFixture, ThePaymentsLargeAmountIsTheKitsMoneyFieldTypedKeyByKey) {
     }
 }
 
+// "Pay all" writes the amount in the field as the sheet opened on it, grouped, by a click and by
+// keys alike, and the payment recorded is that amount.
+TEST_F(ScreensFixture, PayAllWritesTheAmountAsTheSheetOpenedOnIt) {
+    const Uuid invoice = shop.issued({{"Design", "1", "5750"}});
+    open();
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        TestWindow window(size);
+        auto* sheet = new PaymentSheet(*store, context, stored(invoice), today, false, [] {});
+        OverlayLayer::of(&window)->openSheet(sheet);
+        letEventsRun();
+        auto* amount = sheet->findChild<BigAmountField*>();
+        auto* payAll = sheet->findChild<QAbstractButton*>(QStringLiteral("paymentPayAll"));
+        ASSERT_TRUE(amount && payAll);
+        const QString opened = amount->editor()->text();
+        EXPECT_EQ(opened, QStringLiteral("5,750.00"));
+        amount->editor()->setFocus();
+        amount->editor()->selectAll();
+        typeKeyByKey(amount->editor(), QStringLiteral("100"));
+        payAll->setFocus();
+        letEventsRun();
+        QTest::keyClick(payAll, Qt::Key_Space);
+        letEventsRun();
+        EXPECT_EQ(amount->editor()->text(), opened);
+        amount->editor()->setFocus();
+        amount->editor()->selectAll();
+        typeKeyByKey(amount->editor(), QStringLiteral("100"));
+        click(payAll);
+        letEventsRun();
+        EXPECT_EQ(amount->editor()->text(), opened);
+        EXPECT_EQ(sheet->form().amount, opened.toStdString());
+        OverlayLayer::of(&window)->closeSheet(sheet);
+        letEventsRun();
+    }
+}
+
 // The payment's fields start where its title and its footer start, as every sheet of the
 // kit's host sets its body: the scaffold insets it, the form adds no inset of its own.
 TEST_F(ScreensFixture, ThePaymentsFieldsLineUpWithItsTitle) {

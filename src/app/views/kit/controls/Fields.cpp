@@ -202,6 +202,8 @@ void MoneyField::setProps(const Props& props) {
     if (applied_ && props == props_ && editor_->text() == QString::fromStdString(props.text)) return;
     applied_ = true;
     const bool currencyChanged = props.currency != props_.currency;
+    // A text other than the one the field shows comes from outside its typing ("Pay all").
+    const bool givenText = editor_->text() != QString::fromStdString(props.text);
     props_ = props;
     const Format::State format = Format::state();
     TextField::setProps({QString::fromStdString(props.text), QString(), props.enabled, props.alignment});
@@ -215,7 +217,9 @@ void MoneyField::setProps(const Props& props) {
         contentLayout()->setContentsMargins(0, 0, 0, 0);
     placeSign();
     update();
-    if (currencyChanged) regroup();
+    // An amount given to a shown field ("Pay all") is grouped as the field groups what it opens
+    // on and what is typed, not left as the plain digits handed in.
+    if (currencyChanged || (givenText && props_.groupsWhenShown && isVisible())) regroup();
 }
 
 namespace {
