@@ -577,8 +577,12 @@ void CalendarGridView::paintEvent(QPaintEvent*) {
                                 Qt::AlignLeading | Qt::AlignVCenter, grid_->weekdays[static_cast<std::size_t>(column)],
                                 Theme::caption(), Theme::color(ColorRole::textTertiary), direction);
         }
+        // The week column's heading is drawn smaller where its words are longer than the column
+        // ("Woche · Liquidität"), never cut.
+        const QString week = trKit("Week · cash");
         CalendarPaint::text(painter, rect(), QRect(days, 0, weekWidth - 10, headerHeight),
-                            Qt::AlignTrailing | Qt::AlignVCenter, trKit("Week · cash"), Theme::caption(),
+                            Qt::AlignTrailing | Qt::AlignVCenter, week,
+                            Painting::fitting(Theme::caption(), {week}, weekWidth - 10),
                             Theme::color(ColorRole::textTertiary), direction);
     }
     Painting::hairline(painter, QRectF(header), Painting::LineEdge::bottom, ColorRole::border, direction);

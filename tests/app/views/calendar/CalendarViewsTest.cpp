@@ -16,12 +16,14 @@
 #include "app/views/calendar/ComingUpPanel.h"
 #include "app/views/calendar/DayPopover.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "core/tax/TaxReturn.h"
 #include "core/tax/TaxReturnActions.h"
+#include "support/PaintedText.h"
 #include "support/Patience.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
@@ -164,6 +166,24 @@ TEST(CalendarViewsTest, ChipsFitTheirCellsAtEveryWindowHeight) {
         }
         const CalendarGrid::Day& tenth = grid->cell(9)->day();
         EXPECT_EQ(tenth.more.value_or(QString()), QString::fromUtf8(c.tenth ? c.tenth : ""));
+    }
+}
+
+// The week column's heading is painted whole in every language, smaller where it is longer
+// than the column, at the least window's width and the default one.
+TEST(CalendarViewsTest, TheWeekColumnsHeadingIsPaintedWhole) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::de, AppLanguage::fr, AppLanguage::id}) {
+        const test::ScopedLanguage inLanguage(language);
+        for (const int width : {1300, 850}) {
+            SCOPED_TRACE(std::string(enumName(language)) + " " + std::to_string(width));
+            CalendarTestBooks b;
+            Screen screen(b, width);
+            CalendarGridView* grid = screen.view->grid();
+            const std::vector<QString> painted = test::textsPaintedBy(grid);
+            const QString week = trKit("Week · cash");
+            EXPECT_NE(std::find(painted.begin(), painted.end(), week), painted.end())
+                << "\"" << week.toStdString() << "\" is not painted whole";
+        }
     }
 }
 
