@@ -253,13 +253,10 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
             continue;
         }
 
-        // The kind: the kind cell's words; a cell naming none drops the row rather than guess.
+        // The kind: the kind cell's words; a cell naming none ("Reinvest") leaves it to the
+        // quantity's sign, as a file without a kind column does.
         const auto kindCell = cell(TradeColumn::kind);
-        std::optional<KindWord> named = kindCell ? kindWord(*kindCell) : std::nullopt;
-        if (kindCell && !named) {
-            skip(SkipReason::unknownKind, std::string(*kindCell));
-            continue;
-        }
+        const std::optional<KindWord> named = kindCell ? kindWord(*kindCell) : std::nullopt;
         if (named && named->category == KindWord::Category::transfer) {
             skip(SkipReason::cashTransfer);
             continue;
@@ -289,6 +286,9 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
             kind = amount->isNegative() ? TradeKind::buy : TradeKind::sell;
         } else if (quantity && !quantity->isZero()) {
             kind = TradeKind::buy;
+        } else if (kindCell) {
+            skip(SkipReason::unknownKind, std::string(*kindCell));
+            continue;
         } else {
             skip(SkipReason::noBuyOrSell);
             continue;

@@ -99,8 +99,9 @@ TEST_P(BrokerFilesTest, ReadsTheRowsTheFileMeans) {
 // S&P purchase, priced in dollars ("Instrumentvaluta") beside an amount in kronor, takes its
 // price from the amount; DEGIRO's cash ledger names no kind, quantity or amount at all.
 // Trading212 gives dividends in euros beside prices in dollars ("Currency (Total)"): those are
-// dropped, not booked in the wrong currency. Unknown kinds ("Expired", "Stock Merger") are
-// dropped rather than guessed from the quantity's sign.
+// dropped, not booked in the wrong currency. A kind no word names ("Expired", "Stock Merger") is
+// read by the quantity's sign, as a file without a kind column: Schwab's expired puts become a
+// sale that waits for the units it sells and a buy; the others lack a price or a quantity.
 const std::vector<BrokerFileCase> brokers{
     {"ibkr-flex-trades-yyyymmdd.csv",
      std::nullopt,
@@ -135,9 +136,8 @@ const std::vector<BrokerFileCase> brokers{
       "0.049351 0 285.38 SEK",
       "18 2023-03-10 buy S&P Global \u00B7 US78409V1044 2 3541.48 21.45 7104.41 SEK"},
      "Read 5 rows. Skipped 6: 6 transfers. Dropped 9: row 11 (no symbol or name), row 12 (no symbol or name), row 13 "
-     "(unknown kind \u201C\u00D6vrigt\u201D), row 14 (unknown kind \u201C\u00D6vrigt\u201D), row 15 (unknown kind "
-     "\u201C\u00D6vrigt\u201D), row 16 (unknown kind \u201C\u00D6vrigt\u201D), row 17 (tax withheld without its "
-     "income), row 19 (unknown kind \u201C\u00D6vrigt\u201D), row 20 (unknown kind \u201C\u00D6vrigt\u201D).",
+     "(no symbol or name), row 14 (no symbol or name), row 15 (no symbol or name), row 16 (no symbol or name), row 17 "
+     "(tax withheld without its income), row 19 (no quantity or price), row 20 (no quantity or price).",
      "5:no rate SEK -1214.990002946; 7:no rate SEK -1799.94; 18:no rate SEK -7104.41; 10:no rate SEK 285.38; 3:no rate "
      "SEK 54447.410715609288; "},
     {"uk-trading212-datetime.csv",
@@ -171,6 +171,8 @@ const std::vector<BrokerFileCase> brokers{
      std::nullopt,
      {"3 2020-11-20 income/dividend ISHARES GLOBAL CLEAN ENERGY ETF \u00B7 ICLN 0 0 0 2.11",
       "6 2020-11-05 sell FACEBOOK INC CLASS A \u00B7 FB 100 261.5 6.06 26143.94",
+      "10 2020-04-01 sell PUT SMALL CAP INDEX $84 EXP 03/31/21 \u00B7 SMAL 03/31/2020 84.00 P 1 1.1 5 1095",
+      "12 2020-04-01 buy PUT SMALL CAP INDEX $124 EXP 03/31/21 \u00B7 SMAL 03/31/2020 124.00 P 1 23 10 2290",
       "14 2020-12-31 income/other ARK INNOVATION ETF \u00B7 ARKK 0 0 0 1000",
       "15 2020-12-31 income/other ARK INNOVATION ETF \u00B7 ARKK 0 0 0 100",
       "16 2020-12-31 income/dividend ARK INNOVATION ETF \u00B7 ARKK 0 0 0 0.09",
@@ -178,17 +180,12 @@ const std::vector<BrokerFileCase> brokers{
       "21 2022-04-20 income/dividend ISHARES GLOBAL CLEAN ENERGY ETF \u00B7 ICLN 0 0 0 2.11",
       "22 2022-04-21 income/other ISHARES GLOBAL CLEAN ENERGY ETF \u00B7 ICLN 0 0 0 2.11",
       "23 2022-04-22 income/other ISHARES GLOBAL CLEAN ENERGY ETF \u00B7 ICLN 0 0 0 2.11"},
-     "Read 9 rows. Skipped 4: 1 above the table, 1 total line, 2 transfers. Dropped 10: row 4 (unknown kind "
-     "\u201CPromotional Award\u201D), row 7 (unknown kind \u201CStock Plan Activity\u201D), row 8 (no symbol or "
-     "name), row 9 (unknown kind \u201C"
-     "Expired\u201D), row 10 (unknown kind \u201C"
-     "Expired\u201D), row 11 (unknown "
-     "kind \u201C"
-     "Expired\u201D), row 12 (unknown kind \u201C"
-     "Expired\u201D), row 17 (no symbol or name), row 19 "
-     "(unknown kind \u201CStock Merger\u201D), row 20 (unknown kind \u201CStock Merger\u201D).",
-     "6:held 0 26143.94; 3:new icln 2.11; 14:new arkk 1000; 15:new arkk 100; 16:new arkk 0.09; 18:new 912810sp4 6.87; "
-     "21:new icln 2.11; 22:new icln 2.11; 23:new icln 2.11; "},
+     "Read 11 rows. Skipped 4: 1 above the table, 1 total line, 2 transfers. Dropped 8: row 4 (no symbol or "
+     "name), row 7 (no quantity or price), row 8 (no symbol or name), row 9 (no quantity or price), row 11 (no quantity "
+     "or price), row 17 (no symbol or name), row 19 (no quantity or price), row 20 (no quantity or price).",
+     "10:held 0 -3.9; 12:new smal 03/31/2020 124.00 p -33; 6:held 0 26143.94; 3:new icln 2.11; 14:new arkk 1000; "
+     "15:new arkk 100; 16:new arkk 0.09; 18:new 912810sp4 6.87; 21:new icln 2.11; 22:new icln 2.11; 23:new icln "
+     "2.11; "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Brokers, BrokerFilesTest, ::testing::ValuesIn(brokers), [](const auto& info) {

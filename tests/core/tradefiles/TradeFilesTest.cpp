@@ -115,14 +115,22 @@ TEST(TradeRowsTest, RowsTakeTheirKindSignsAndMissingFigures) {
         {"2024-01-05", "", "", "Buy", "1", "1", "", ""},              // skipped: no symbol or name
         {"someday", "abc", "", "Buy", "1", "1", "", ""},              // skipped: no date
         {"2024-01-05", "abc", "", "Buy", "", "", "", "-1,250.00"},    // skipped: no quantity
-        {"2024-01-05", "abc", "", "Expired", "-1", "3", "", ""},      // dropped, not guessed a sale
+        {"2024-01-05", "abc", "", "Reinvest", "5", "3", "", ""},      // 10: no kind word: a buy of 5
+        {"2024-01-05", "abc", "", "Reinvest", "-5", "3", "", ""},     // 11: and a sale of 5
+        {"2024-01-05", "abc", "", "Award", "", "", "", "300"},        // dropped: no kind, no quantity
         {"2024-01-05", "", "", "Deposit", "", "", "", "500"},         // a transfer, no trade
     });
     const TradeRows read = readTradeRows(mapping, file);
-    ASSERT_EQ(read.rows.size(), 4u);
-    EXPECT_EQ(read.summary(), "Read 4 rows. Skipped 1: 1 transfer. Dropped 5: row 6 (no amount), row 7 (no symbol or "
-                              "name), row 8 (no date), row 9 (no quantity or price), row 10 (unknown kind "
-                              "\u201CExpired\u201D).");
+    ASSERT_EQ(read.rows.size(), 6u);
+    EXPECT_EQ(read.summary(), "Read 6 rows. Skipped 1: 1 transfer. Dropped 5: row 6 (no amount), row 7 (no symbol or "
+                              "name), row 8 (no date), row 9 (no quantity or price), row 12 (unknown kind "
+                              "\u201CAward\u201D).");
+    for (const auto& [at, kind] : {std::pair{4u, TradeKind::buy}, std::pair{5u, TradeKind::sell}}) {
+        EXPECT_EQ(read.rows[at].row, static_cast<int>(at) + 6);
+        EXPECT_EQ(read.rows[at].kind, kind);
+        EXPECT_EQ(read.rows[at].quantity, dec("5"));
+        EXPECT_EQ(read.rows[at].price, dec("3"));
+    }
     EXPECT_EQ(read.rows[0].kind, TradeKind::sell);
     EXPECT_EQ(read.rows[0].quantity, dec("5"));
     EXPECT_EQ(read.rows[0].symbol, "ABC");

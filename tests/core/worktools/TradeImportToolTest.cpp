@@ -255,7 +255,7 @@ TEST(TradeImportToolTest, ThePreviewCountsTheRowsAndOffersOtherTables) {
                        "Trades\n"
                        "Date,Symbol,Action,Quantity,Price\n"
                        "2026-03-02,AAPL,Buy,5,110\n"
-                       "2026-03-03,MSFT,Stock award,2,300\n";
+                       "2026-03-03,MSFT,Stock award,,300\n";
     const ToolOutcome preview = shop.import(TradeImportBooks::input(file));
     EXPECT_EQ(answerField(preview.result, "header_row"), "7");
     EXPECT_EQ(TradeImportBooks::statuses(preview), std::vector<std::string>{"8 joins Apple \u00b7 AAPL"});
@@ -282,6 +282,24 @@ TEST(TradeImportToolTest, SkipRowsLeavesOutTheRowsNamed) {
         TradeImportBooks::statuses(preview),
         (std::vector<std::string>{"6 waits: 2025-12-15 is in a closed period", "4 new holding",
                                   "7 waits: in EUR, but Apple is in USD", "8 waits: needs a GBP rate on 2026-03-06"}));
+}
+
+// A kind cell naming no kind the books know ("Reinvest") leaves it to the quantity's sign, in a
+// file whose other rows name theirs.
+TEST(TradeImportToolTest, AnUnknownKindReadsByTheQuantitysSign) {
+    TradeImportBooks shop;
+    const char* file = "Date,Symbol,Action,Quantity,Price\n"
+                       "2026-03-02,AAPL,Buy,5,110\n"
+                       "2026-03-03,AAPL,Reinvest,5,112\n"
+                       "2026-03-04,AAPL,Reinvest,-5,115\n";
+    const ToolOutcome preview = shop.import(TradeImportBooks::input(file));
+    EXPECT_EQ(answerField(preview.result, "ready"), "3");
+    EXPECT_EQ(preview.result["dropped_rows"]->text(), "[]");
+    std::vector<std::string> rows;
+    for (const JSONValue& row : *preview.result["rows"]->array()) {
+        rows.push_back(answerField(row, "row") + " " + answerField(row, "kind") + " " + answerField(row, "quantity"));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"2 buy 5", "3 buy 5", "4 sell 5"}));
 }
 
 TEST(TradeImportToolTest, RefusalsLeaveTheBooks) {
