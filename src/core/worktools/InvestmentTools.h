@@ -34,6 +34,11 @@ namespace kelvo {
 /// An investment type as agents write it ("real_estate" for real estate).
 [[nodiscard]] std::string_view toolSpelling(InvestmentType type);
 
+/// Why a trade that moves money cannot go in without its bank account, naming the argument that
+/// gives it ("record_trade", "import_trades").
+inline constexpr std::string_view cashAccountRequired =
+    "cash_account_code is required: which bank account did the money move through?";
+
 /// "record_trade" under `allow`.
 [[nodiscard]] ToolOutcome recordTrade(const ToolCall& call);
 /// "import_trades": reads a broker's file, plans each row against the holdings and answers the

@@ -66,7 +66,7 @@ ToolOutcome recordTrade(const ToolCall& call) {
     const bool movesMoney = *kind == TradeKind::buy || *kind == TradeKind::sell || *kind == TradeKind::fee ||
                             (*kind == TradeKind::income && !reinvested);
     if (!cashAccount && movesMoney) {
-        throw ToolError("cash_account_code is required: which bank account did the money move through?");
+        throw ToolError(std::string(cashAccountRequired));
     }
 
     InvestmentTrade trade;

@@ -314,7 +314,11 @@ TEST(TradeImportToolTest, RefusalsLeaveTheBooks) {
          "Kelvo lets agents open only the files the user gave these books (the files handed over for setup and the "
          "files added to the chat), so it didn't open /no/such/trades.csv. Pass the content as text instead, or ask "
          "the user to add the file to the chat or hand it over for setup."},
-        {JSONValue::makeObject({{"csv", unknownHeadersCsv}}), "account_code is required"},
+        // The refusal names the argument this tool takes, not the account reader's own.
+        {JSONValue::makeObject({{"csv", unknownHeadersCsv}}),
+         "cash_account_code is required: which bank account did the money move through?"},
+        {with({{"cash_account_code", JSONValue()}}),
+         "cash_account_code is required: which bank account did the money move through?"},
         {with({{"cash_account_code", "4000"}}), "4000 \u00b7 Sales isn't a bank or cash account."},
         {with({{"columns", JSONValue::parse(R"({"Price": "price"})")}}), "No column called Price."},
         {with({{"columns", JSONValue::parse(R"({"Count": "qty"})")}}), "Count: unknown meaning."},
