@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
@@ -594,11 +595,19 @@ private:
     std::optional<DecimalMark> mark_;
 };
 
+// Whether the roles a dropped row puts in doubt are the date's (a row without a date) rather than
+// the money's (no readable amount or direction).
+bool doubtsTheDate(SkipReason reason) { return reason == SkipReason::noDate; }
+
+bool isMoneyOrDirection(ColumnRole role) { return isMoney(role) || role == ColumnRole::direction; }
+
 // Why the mapping would drop a row whose amount cells are not all empty (no date, no readable
-// amount, no direction), the first such row's; none when every such row gives a line. Reads
-// only the few cells that decide, and the whole row where they do not read.
+// amount, no direction), the first such row's; none when every such row gives a line. A reason
+// `trusted` vouches for (the header names the columns it doubts) drops its row without asking,
+// and the search goes on. Reads only the few cells that decide, and the whole row where they do
+// not read.
 std::optional<SkipReason> doubtedReason(const StatementMapping& mapping, const CSVTable& table,
-                                        const Stopped& stopped) {
+                                        const std::function<bool(SkipReason)>& trusted, const Stopped& stopped) {
     if (!isComplete(mapping) || stopped()) return std::nullopt;
     const RowReader reader(mapping, table);
     for (std::size_t i = reader.from(); i < table.rows.size(); ++i) {
@@ -606,7 +615,7 @@ std::optional<SkipReason> doubtedReason(const StatementMapping& mapping, const C
         if (reader.plainlyReads(i)) continue;
         const std::variant<BankLine, SkippedRow> read = reader.read(i);
         const auto* skipped = std::get_if<SkippedRow>(&read);
-        if (skipped != nullptr && isDropped(skipped->reason)) return skipped->reason;
+        if (skipped != nullptr && isDropped(skipped->reason) && !trusted(skipped->reason)) return skipped->reason;
     }
     return std::nullopt;
 }
@@ -731,6 +740,8 @@ StatementMapping detect(const CSVTable& table, bool monthFirst, const DetectionC
         }
         mapping.roles = std::move(roles);
     }
+    // The roles the header's titles gave, which a row that does not read never takes away.
+    const std::vector<ColumnRole> titled = mapping.roles;
     auto& roles = mapping.roles;
 
     if (!has(roles, ColumnRole::date)) {
@@ -809,12 +820,20 @@ StatementMapping detect(const CSVTable& table, bool monthFirst, const DetectionC
 
     // A row the guess would drop though its amount cells hold something is a reason to ask, not
     // to skip: the roles it cannot trust are left for the user (`missingColumns` names the
-    // column to check).
-    if (const auto doubt = doubtedReason(mapping, table, stopped)) {
+    // column to check). Where the header's titles named every role in doubt, the titles are
+    // trusted and the row is dropped and reported, as any row that does not read.
+    const auto doubted = [](SkipReason reason, ColumnRole role) {
+        return doubtsTheDate(reason) ? role == ColumnRole::date : isMoneyOrDirection(role);
+    };
+    const auto trusted = [&](SkipReason reason) {
+        for (std::size_t column = 0; column < roles.size(); ++column) {
+            if (doubted(reason, roles[column]) && titled[column] != roles[column]) return false;
+        }
+        return true;
+    };
+    if (const auto doubt = doubtedReason(mapping, table, trusted, stopped)) {
         for (ColumnRole& given : roles) {
-            const bool money = given == ColumnRole::amount || given == ColumnRole::moneyIn ||
-                               given == ColumnRole::moneyOut || given == ColumnRole::direction;
-            if (*doubt == SkipReason::noDate ? given == ColumnRole::date : money) given = ColumnRole::ignore;
+            if (doubted(*doubt, given)) given = ColumnRole::ignore;
         }
     }
     return mapping;

@@ -273,12 +273,18 @@ TEST_P(DoubtfulReadingTest, TheMappingIsLeftIncompleteWithTheColumnToCheck) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, DoubtfulReadingTest,
     ::testing::Values(
-        DoubtCase{"UnreadAmount", "Date,Memo,Amount\n05/01/2024,Rent,-500.00\n06/01/2024,Shop,n/a\n07/01/2024,Pay,10.00\n",
-                  "Set the amount column, or the money in and money out columns. Check column 3 (\u201C"
-                  "Amount\u201D): row 3 holds \u201Cn/a\u201D, which Kelvo can\u2019t read as an amount."},
-        DoubtCase{"UnreadDate", "Date,Memo,Amount\n05/01/2024,Rent,-500.00\n31/02/2024,Shop,-4.00\n07/03/2024,Pay,10.00\n",
-                  "Set the date. Check column 1 (\u201C"
-                  "Date\u201D): row 3 holds \u201C31/02/2024\u201D, which Kelvo can\u2019t read as a date."},
+        // Without a header the columns are guessed from their values, and a row that does not
+        // read puts the guess in doubt.
+        DoubtCase{"UnreadAmount",
+                  "05/01/2024,Rent,-500.00\n06/01/2024,Shop,n/a\n07/01/2024,Pay,10.00\n08/01/2024,Fee,-1.00\n"
+                  "09/01/2024,Tip,-2.00\n10/01/2024,Cab,-3.00\n",
+                  "Set the amount column, or the money in and money out columns. Check column 3: row 2 holds "
+                  "\u201Cn/a\u201D, which Kelvo can\u2019t read as an amount."},
+        DoubtCase{"UnreadDate",
+                  "05/01/2024,Rent,-500.00\n31/02/2024,Shop,-4.00\n07/03/2024,Pay,10.00\n08/03/2024,Fee,-1.00\n"
+                  "09/03/2024,Tip,-2.00\n10/03/2024,Cab,-3.00\n",
+                  "Set the date. Check column 1: row 2 holds \u201C31/02/2024\u201D, which Kelvo can\u2019t read as "
+                  "a date."},
         DoubtCase{"UnknownDirection", "Date;Memo;D/C;Amount\n05.01.2024;Rent;D;500,00\n06.01.2024;Pay;?;10,00\n07.01.2024;Fee;C;5,00\n",
                   "Set the amount column, or the money in and money out columns. Check column 3 (\u201C"
                   "D/C\u201D): row 3 says \u201C?\u201D, neither money in nor money out."},
@@ -286,6 +292,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "Set the amount column, or the money in and money out columns. Check column 3 (\u201C"
                   "D/C\u201D): row 3 leaves it empty, where other rows say money in or money out."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where the header's titles name the columns, a row that does not read under them is dropped and
+// reported, and every other row is read: the titles are not taken back for one row.
+TEST(StatementLayoutsTest, TitledColumnsStayWhenOneRowDoesNotRead) {
+    struct Case {
+        const char* name;
+        const char* row;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {"date n/a", "n/a,Shop,-4.00", "Read 20 rows. Dropped 1: row 22 (no date)."},
+        {"no date", ",Shop,-4.00", "Read 20 rows. Dropped 1: row 22 (no date)."},
+        {"impossible date", "31/02/2024,Shop,-4.00", "Read 20 rows. Dropped 1: row 22 (no date)."},
+        {"amount n/a", "28/01/2024,Shop,n/a", "Read 20 rows. Dropped 1: row 22 (no amount)."},
+    };
+    for (const Case& c : cases) {
+        std::string text = "Date,Description,Amount\n";
+        for (int d = 1; d <= 20; ++d) text += std::to_string(d) + "/01/2024,Line " + std::to_string(d) + ",-1.50\n";
+        text += std::string(c.row) + "\n";
+        const CSVTable file = statementTable(text.c_str());
+        const StatementMapping mapping = detect(file, false);
+        EXPECT_EQ(mapping.roles, (std::vector<ColumnRole>{R::date, R::description, R::amount})) << c.name;
+        EXPECT_EQ(lines(mapping, file).summary(), c.summary) << c.name;
+    }
+}
 
 // Rows without an amount (notes, a line carried over) stay skipped: nothing there to ask about.
 TEST(StatementLayoutsTest, ARowWithoutAnAmountIsSkippedWithoutAsking) {
