@@ -64,7 +64,8 @@ AgentPrintedPDF make(const Workspace& books, const AgentReportRequest& request) 
     case AgentReport::analytics:
         made.title = tr("Analytics").toStdString();
         made.name = made.title + ' ' + request.today.toString();
-        pages = ReportPaper::analyticsPages(context, std::nullopt, 12, allAnalyticsSections(), options, 1, 1);
+        // The twelve months up to the working month, as the analytics screen shows a month chosen.
+        pages = ReportPaper::analyticsPages(context, request.month, 12, allAnalyticsSections(), options, 1, 1);
         break;
     case AgentReport::forecast:
         made.title = tr("Cash forecast").toStdString();

@@ -411,6 +411,9 @@ TEST(AgentPDFTest, AReportCoversTheWorkingMonthUnlessAPeriodIsGiven) {
          "As of October 31, 2026"},
         {JSONValue::makeObject({{"kind", "month_end_pack"}, {"month", "2026-10-20"}}), "Month-end pack October 2026",
          "For the month ended October 31, 2026"},
+        // The analytics of an earlier month read up to it; the file is named on the day made.
+        {JSONValue::makeObject({{"kind", "analytics"}, {"month", "2026-11-15"}}), "Analytics 2026-12-10",
+         "November 2026"},
         // A report as of a day takes `to` alone; a period given only its end is that end's month.
         {JSONValue::makeObject({{"kind", "balance_sheet"}, {"to", "2026-06-30"}}), "Balance Sheet 2026-06-30",
          "As of June 30, 2026"},
