@@ -52,4 +52,19 @@ std::optional<Account> taxPaidPersonallyAccount(const Workspace& books) {
     return first;
 }
 
+std::vector<Account> taxPaymentChoices(const Workspace& books, bool refund) {
+    const std::vector<Account> sources = taxPaymentSources(books);
+    std::vector<Account> choices;
+    const auto add = [&](AccountType type) {
+        for (const Account& account : sources) {
+            if (account.isBank && account.type == type) choices.push_back(account);
+        }
+    };
+    add(AccountType::asset);
+    if (refund) return choices;
+    add(AccountType::liability);
+    if (std::optional<Account> personal = taxPaidPersonallyAccount(books)) choices.push_back(std::move(*personal));
+    return choices;
+}
+
 } // namespace kelvo

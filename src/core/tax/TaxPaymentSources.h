@@ -21,4 +21,10 @@ struct Workspace;
 /// none when there is no equity source.
 [[nodiscard]] std::optional<Account> taxPaidPersonallyAccount(const Workspace& books);
 
+/// The accounts a payment of tax is booked against, as the user is offered them, in that order:
+/// the bank and cash accounts among the payment sources, then, for a payment (not a `refund`,
+/// which comes back only into a bank or cash account), the cards and the account of a tax an
+/// owner paid personally. The tax payment sheet offers these, and an agent pays from no other.
+[[nodiscard]] std::vector<Account> taxPaymentChoices(const Workspace& books, bool refund);
+
 } // namespace kelvo

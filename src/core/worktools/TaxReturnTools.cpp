@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/agent/AgentToolbox.h"
 #include "core/tax/TaxError.h"
 #include "core/tax/TaxPaymentCandidates.h"
+#include "core/tax/TaxPaymentSources.h"
 #include "core/tax/TaxReturn.h"
 #include "core/tax/TaxReturnActions.h"
 #include "core/worktools/WorkTools.h"
@@ -182,11 +184,26 @@ ToolOutcome fileReturn(const ToolCall& call, const TaxReturn& taxReturn) {
                        true};
 }
 
+/// Why a tax cannot be paid from `from`, naming what "from_account_code" takes: a bank, cash or
+/// card account in the reporting currency, or the account of a tax an owner paid personally.
+std::string cannotPayFrom(const Account& from, const Workspace& books) {
+    std::string text = accountLabel(from) +
+                       " can't pay a tax: from_account_code takes a bank, cash or card account in " +
+                       books.reporting.rawValue();
+    if (const std::optional<Account> personal = taxPaidPersonallyAccount(books)) {
+        text += ", or " + accountLabel(*personal) + " for tax an owner paid personally";
+    }
+    return text + ".";
+}
+
 ToolOutcome payReturn(const ToolCall& call, const TaxReturn& taxReturn) {
     Workspace& books = call.books;
     const Account& from = AgentToolbox::account(call.input["from_account_code"], books);
-    const bool canPay = (from.type == AccountType::asset && from.isBank) || from.type == AccountType::equity;
-    if (!canPay) throw ToolError(accountLabel(from) + " isn't a bank or equity account.");
+    // The accounts the window's payment sheet offers, and no other.
+    const std::vector<Account> choices = taxPaymentChoices(books, false);
+    if (std::none_of(choices.begin(), choices.end(), [&](const Account& choice) { return choice.id == from.id; })) {
+        throw ToolError(cannotPayFrom(from, books));
+    }
     const Uuid fromID = from.id;
     // Tax is paid in the reporting currency.
     std::optional<Decimal> amount = AgentToolbox::money(call.input["amount"], books.reporting, "amount");

@@ -43,6 +43,10 @@ TEST(TaxPaymentSourcesTest, MoneyAccountsInTheReportingCurrencyAndOwnerEquity) {
     b.account("4000", "Sales", AccountType::income, true);
     EXPECT_EQ(codesOf(taxPaymentSources(b.books)), (std::vector<std::string>{"1000", "1020", "2100", "3000", "3100"}));
     EXPECT_EQ(taxPaidPersonallyAccount(b.books)->code, "3100") << "owner matched in any case";
+    // Offered to pay from: bank and cash, then cards, then the one paid-personally account; a
+    // refund comes back into bank and cash alone.
+    EXPECT_EQ(codesOf(taxPaymentChoices(b.books, false)), (std::vector<std::string>{"1000", "1020", "2100", "3100"}));
+    EXPECT_EQ(codesOf(taxPaymentChoices(b.books, true)), (std::vector<std::string>{"1000", "1020"}));
 }
 
 TEST(TaxPaymentSourcesTest, PaidPersonallyFallsBackToTheFirstEquitySource) {

@@ -70,8 +70,6 @@ TEST(TaxReturnToolsTest, PayingRefusals) {
         {R"({"account_code":"2100"})", "period_start is required, e.g. 2026-10-01"},
         {R"({"account_code":"2100","period_start":"2026-02-01","from_account_code":"1010"})",
          "No tax return for 2100 \u00B7 Sales Tax Payable starting 2026-02-01. Call get_tax_returns for the periods."},
-        {R"({"account_code":"2100","period_start":"2026-01-01","from_account_code":"6100"})",
-         "6100 \u00B7 Software isn't a bank or equity account."},
         {payArgs + R"(,"amount":"0"})", ""},
     };
     for (const auto& [input, message] : cases) {
@@ -83,12 +81,36 @@ TEST(TaxReturnToolsTest, PayingRefusals) {
         }
     }
     EXPECT_EQ(shop.books, before);
-    EXPECT_EQ(
-        statusOf(shop.run("pay_tax_return",
-                          args(R"({"account_code":"2100","period_start":"2026-01-01","from_account_code":"3000"})"),
-                          AgentPermission::allow)),
-        "paid")
-        << "tax paid personally";
+}
+
+// A tax is paid from the accounts the window's payment sheet offers: bank and cash, cards, and
+// the account of a tax an owner paid personally; any other is refused, naming what is taken.
+TEST(TaxReturnToolsTest, PaysOnlyFromTheAccountsThePaymentSheetOffers) {
+    const std::string takes = " can't pay a tax: from_account_code takes a bank, cash or card account in USD, or 3000 "
+                              "\u00B7 Owner\u2019s Equity for tax an owner paid personally.";
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"1010", "paid"},
+        {"2200", "paid"},
+        {"3000", "paid"},
+        {"3100", "3100 \u00B7 Retained Earnings" + takes},
+        {"3300", "3300 \u00B7 Partner capital" + takes},
+        {"6100", "6100 \u00B7 Software" + takes},
+    };
+    for (const auto& [code, expected] : cases) {
+        TaxShop shop;
+        // An owner's equity account that is not the one of a tax paid personally.
+        shop.books.accounts.append(makeAccount("3300", "Partner capital", AccountType::equity));
+        const Workspace before = shop.books;
+        const JSONValue input =
+            args(R"({"account_code":"2100","period_start":"2026-01-01","from_account_code":")" + std::string(code) +
+                 "\"}");
+        if (expected == "paid") {
+            EXPECT_EQ(statusOf(shop.run("pay_tax_return", input, AgentPermission::allow)), "paid") << code;
+        } else {
+            EXPECT_EQ(shop.refusal("pay_tax_return", input, AgentPermission::allow), expected);
+            EXPECT_EQ(shop.books, before) << code;
+        }
+    }
 }
 
 TEST(TaxReturnToolsTest, Filing) {

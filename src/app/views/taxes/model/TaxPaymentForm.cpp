@@ -85,41 +85,32 @@ std::optional<QString> TaxPaymentForm::balance(const Workspace& books) const {
 std::vector<SelectOption<std::optional<Uuid>>> TaxPaymentForm::accountOptions(const Workspace& books) const {
     using Option = SelectOption<std::optional<Uuid>>;
     std::vector<Option> options;
-    const std::vector<Account> sources = taxPaymentSources(books);
     bool current = !bankID;
-    for (const Account& account : sources) {
-        if (!account.isBank || account.type != AccountType::asset) continue;
+    for (const Account& account : taxPaymentChoices(books, refund)) {
         Option option;
         option.value = account.id;
-        option.label = account.displayName();
-        option.detail = currenciesText(account);
-        option.section = textKey("Bank and cash");
+        if (account.type == AccountType::asset) {
+            option.label = account.displayName();
+            option.detail = currenciesText(account);
+            option.section = textKey("Bank and cash");
+        } else if (account.type == AccountType::liability) {
+            option.label = account.displayName();
+            // A sentence, so on the line under the name in the text face; the trailing column is
+            // for codes and figures.
+            option.subtitle = tr("Adds the tax to the card’s balance").toStdString();
+            option.section = textKey("Cards");
+        } else {
+            option.label = tr("Paid personally by an owner").toStdString();
+            option.subtitle = tr("Booked as money the owner put in · %@",
+                                 BidiText::firstStrong(QString::fromStdString(account.displayName())))
+                                  .toStdString();
+            option.section = textKey("Someone else paid");
+        }
         options.push_back(std::move(option));
         current = current || account.id == *bankID;
     }
+    // A refund sheet lists its bank and cash accounts alone, not even a preset other one.
     if (refund) return options;
-    for (const Account& account : sources) {
-        if (!account.isBank || account.type != AccountType::liability) continue;
-        Option option;
-        option.value = account.id;
-        option.label = account.displayName();
-        // A sentence, so on the line under the name in the text face; the trailing column is
-        // for codes and figures.
-        option.subtitle = tr("Adds the tax to the card’s balance").toStdString();
-        option.section = textKey("Cards");
-        options.push_back(std::move(option));
-    }
-    if (const std::optional<Account> personal = taxPaidPersonallyAccount(books)) {
-        Option option;
-        option.value = personal->id;
-        option.label = tr("Paid personally by an owner").toStdString();
-        option.subtitle = tr("Booked as money the owner put in · %@",
-                             BidiText::firstStrong(QString::fromStdString(personal->displayName())))
-                              .toStdString();
-        option.section = textKey("Someone else paid");
-        options.push_back(std::move(option));
-    }
-    for (const Account& account : sources) current = current || account.id == *bankID;
     if (!current) {
         for (const Account& account : books.accounts) {
             if (account.id != *bankID) continue;
