@@ -414,6 +414,9 @@ TEST(AgentPDFTest, AReportCoversTheWorkingMonthUnlessAPeriodIsGiven) {
         // The analytics of an earlier month read up to it; the file is named on the day made.
         {JSONValue::makeObject({{"kind", "analytics"}, {"month", "2026-11-15"}}), "Analytics 2026-12-10",
          "November 2026"},
+        // A month before the books start spans itself alone, not back from their first month.
+        {JSONValue::makeObject({{"kind", "analytics"}, {"month", "2020-06-15"}}), "Analytics 2026-12-10 2",
+         "USD \u00B7 Jun 2020 Revenue \u00B7 since Jun 2020"},
         // A report as of a day takes `to` alone; a period given only its end is that end's month.
         {JSONValue::makeObject({{"kind", "balance_sheet"}, {"to", "2026-06-30"}}), "Balance Sheet 2026-06-30",
          "As of June 30, 2026"},

@@ -95,7 +95,9 @@ AnalyticsPeriod AnalyticsPeriod::of(const Workspace& books, LocalDate today, std
 
 LocalDate AnalyticsPeriod::rangeFrom() const {
     const LocalDate first = months.empty() ? month : months.front().start.startOfMonth();
-    if (start && start->startOfMonth() > first) return start->startOfMonth();
+    // The books' first month, when later, but never after the chosen month: a month before the
+    // books start reads as itself alone, not as a span running backwards.
+    if (start && start->startOfMonth() > first) return std::min(start->startOfMonth(), month);
     return first;
 }
 

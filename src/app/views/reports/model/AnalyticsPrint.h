@@ -40,7 +40,8 @@ struct AnalyticsPeriod {
     ProfitPeriod previous;
     std::optional<LocalDate> start;
 
-    /// The first month shown: the range's first, or the books' first month when later.
+    /// The first month shown: the range's first, or the books' first month when later, but no
+    /// later than the chosen month.
     [[nodiscard]] LocalDate rangeFrom() const;
     /// "%ld months", or "since %@" when the books hold fewer months than the range.
     [[nodiscard]] QString rangeLabel() const;
