@@ -629,7 +629,7 @@ TEST(PlannerTextTest, SignedChangesAreOnePieceAndSharesAmongWordsTakeTheNumberSt
     const struct {
         const char* percent;
         QString english;
-    } changes[] = {{"15", QStringLiteral("+15%")}, {"-2", QStringLiteral("\u22122%")}, {"0", QStringLiteral("0%")}};
+    } changes[] = {{"15", QStringLiteral("+15%")}, {"-2", QStringLiteral("\u22122%")}, {"0", QStringLiteral("+0%")}};
     for (const auto& c : changes) {
         EXPECT_EQ(PlannerText::signedPercent(dec(c.percent)), c.english);
         const QString arabic = [&] {
@@ -645,6 +645,9 @@ TEST(PlannerTextTest, SignedChangesAreOnePieceAndSharesAmongWordsTakeTheNumberSt
     growth.kind = Adjustment::Kind::changeIncome;
     growth.value = dec("0.15");
     EXPECT_EQ(ScenarioModel::change(books, scenario("X", {growth}), growth, {}).amount, QStringLiteral("+15%"));
+    growth.kind = Adjustment::Kind::changeExpenses;
+    growth.value = Decimal();
+    EXPECT_EQ(ScenarioModel::change(books, scenario("X", {growth}), growth, {}).amount, QStringLiteral("+0%"));
 
     std::vector<BudgetStatus> all{status("20000", "17600")};
     const auto chipsIn = [&](AppLanguage language, const char* code) {

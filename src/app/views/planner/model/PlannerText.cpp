@@ -31,7 +31,11 @@ QString percent(const Decimal& fraction) { return figure(Format::percent(fractio
 
 QString percentInWords(const Decimal& fraction) { return QString::fromStdString(CountText::percent(fraction)); }
 
-QString signedPercent(const Decimal& percent) { return figure(Format::signedPercent(percent, 0)); }
+QString signedPercent(const Decimal& percent) {
+    // A change of nothing is still a change, and reads with its plus: "+0%".
+    if (percent.isZero()) return figure("+" + Format::percentFigure(percent, 0));
+    return figure(Format::signedPercent(percent, 0));
+}
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::date(day, dateTemplate, standalone));

@@ -25,7 +25,7 @@ namespace kelvo::PlannerText {
 /// A fraction as whole percent set among words ("88% of $17,250.00"): the number style's
 /// percent sign, as the counts beside it (`CountText::percent`).
 [[nodiscard]] QString percentInWords(const Decimal& fraction);
-/// A change in percent, already times 100, with its sign ("+15%", "−2%", "0%") as one figure.
+/// A change in percent, already times 100, with its sign ("+15%", "−2%", "+0%") as one figure.
 [[nodiscard]] QString signedPercent(const Decimal& percent);
 /// The date written with a date template in the interface language.
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone);
