@@ -15,6 +15,7 @@
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Budget.h"
+#include "support/PlanningBooks.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
 #include "support/ScopedNumberLocale.h"
@@ -480,6 +481,62 @@ TEST(ScenarioModelTest, AskRequestTrimsBlanksOnly) {
               QStringLiteral("Build me a planner scenario: ask me what I’m considering, then add it with its changes."));
     EXPECT_EQ(ScenarioModel::askRequest(QStringLiteral("  hire a designer\t")),
               QStringLiteral("Build a planner scenario for this, with its changes: hire a designer"));
+}
+
+// The starters draw on the books of today: the hire costs a quarter of the last three months'
+// average cash out, rounded up to a step, its setup half of that rounded again; the client who
+// leaves is the largest income item not paused, the first of equal ones; every change starts the
+// month after today's, the client's two months later.
+TEST(ScenarioModelTest, StartersTakeTheirFiguresFromTheBooksOfToday) {
+    PlanningBooks made;
+    made.cost("2026-11-05", "Rent", "12000");
+    made.cost("2026-12-05", "Rent", "9000");
+    made.cost("2027-01-10", "Rent", "9000");
+    made.cost("2026-10-05", "Rent", "50000"); // before the three months
+    RecurringItem paused = made.item("Paused client", "9000", "2026-06-01");
+    paused.isPaused = true;
+    RecurringItem rent = made.item("Rent out", "9000", "2026-06-01", "Rent", "Bank");
+    made.books.recurring.append(paused);
+    made.books.recurring.append(rent);
+    {
+        const PlannerBooks books(made.books, LocalDate(2027, 1, 15));
+        const Scenario hire = ScenarioModel::hireStarter(books);
+        ASSERT_EQ(hire.adjustments.size(), 2U);
+        EXPECT_EQ(hire.adjustments[0].kind, Adjustment::Kind::addExpense);
+        EXPECT_EQ(hire.adjustments[0].value, dec("2500"));
+        EXPECT_EQ(hire.adjustments[1].kind, Adjustment::Kind::oneTime);
+        EXPECT_EQ(hire.adjustments[1].value, dec("-1300"));
+        for (const Adjustment& change : hire.adjustments) {
+            EXPECT_EQ(change.start, LocalDate(2027, 2, 1));
+            EXPECT_TRUE(change.isOn);
+            EXPECT_FALSE(change.end);
+        }
+        // A paused income item and a cost are never the client who leaves.
+        EXPECT_FALSE(ScenarioModel::clientStarter(books));
+    }
+    RecurringItem first = made.item("Acme", "2000", "2026-06-01");
+    RecurringItem second = made.item("Globex", "2000", "2026-06-15");
+    RecurringItem smaller = made.item("Initech", "1500", "2026-06-01");
+    for (const RecurringItem& item : {smaller, first, second}) made.books.recurring.append(item);
+    const PlannerBooks books(made.books, LocalDate(2027, 1, 15));
+    const std::optional<Scenario> client = ScenarioModel::clientStarter(books);
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->name, "Acme ends");
+    ASSERT_EQ(client->adjustments.size(), 1U);
+    EXPECT_EQ(client->adjustments[0].kind, Adjustment::Kind::removeRecurring);
+    EXPECT_EQ(client->adjustments[0].recurringItemID, first.id);
+    EXPECT_EQ(client->adjustments[0].title, "Acme ends");
+    EXPECT_EQ(client->adjustments[0].start, LocalDate(2027, 4, 1));
+    const Scenario raise = ScenarioModel::raiseStarter(books);
+    ASSERT_EQ(raise.adjustments.size(), 1U);
+    EXPECT_EQ(raise.adjustments[0].value, dec("0.1"));
+    EXPECT_EQ(raise.adjustments[0].start, LocalDate(2027, 2, 1));
+
+    // Books with no cash out still cost something to hire in.
+    PlanningBooks quiet;
+    const Scenario idle = ScenarioModel::hireStarter(PlannerBooks(quiet.books, LocalDate(2027, 1, 15)));
+    EXPECT_EQ(idle.adjustments[0].value, dec("50"));
+    EXPECT_EQ(idle.adjustments[1].value, dec("-50"));
 }
 
 // The charts' month labels write their year in the digits of the dates around them.
