@@ -725,6 +725,118 @@ TEST(PlannerTextTest, SignedChangesAreOnePieceAndSharesAmongWordsTakeTheNumberSt
     EXPECT_TRUE(arabic[2].endsWith(QString::fromUtf8("88%\u2069"))) << arabic[2].toStdString();
 }
 
+// The panel's chip says what is left or over and the share used; 80% and a spent limit warn.
+TEST(BudgetModelTest, ThePanelsChipSaysWhatIsLeftAndWarnsFromEightyPercent) {
+    const struct {
+        const char* limit;
+        const char* spent;
+        QString text;
+        CardChip::Tone tone;
+    } cases[] = {
+        {"500", "500", QStringLiteral("$0.00 left · 100%"), CardChip::Tone::warning},
+        {"500", "400", QStringLiteral("$100.00 left · 80%"), CardChip::Tone::warning},
+        {"500", "399.99", QStringLiteral("$100.01 left · 80%"), CardChip::Tone::neutral},
+        {"0", "20", QStringLiteral("$20.00 over · 0%"), CardChip::Tone::negative},
+        {"0", "0", QStringLiteral("$0.00 left · 0%"), CardChip::Tone::neutral},
+    };
+    for (const auto& c : cases) {
+        const CardChip chip = BudgetModel::panelChip(status(c.limit, c.spent), CurrencyCode::usd());
+        EXPECT_EQ(chip.text, c.text) << c.spent;
+        EXPECT_EQ(chip.tone, c.tone) << c.spent;
+    }
+    // Refunds larger than the costs: more than the limit left, and a share below zero.
+    const CardChip refunds = BudgetModel::panelChip(status("500", "-50"), CurrencyCode::usd());
+    EXPECT_TRUE(refunds.text.startsWith(QStringLiteral("$550.00 left · "))) << refunds.text.toStdString();
+    EXPECT_TRUE(refunds.text.endsWith(QStringLiteral("-10%")) || refunds.text.endsWith(QStringLiteral("\u221210%")))
+        << refunds.text.toStdString();
+    EXPECT_EQ(refunds.tone, CardChip::Tone::neutral);
+    EXPECT_EQ(BudgetModel::panelMonth(LocalDate(2026, 2, 1), true), QStringLiteral("February, month closed"));
+    EXPECT_EQ(BudgetModel::panelMonth(LocalDate(2026, 2, 1), false), QStringLiteral("February"));
+}
+
+// Six months ending with the panel's: the months over the limit, and one unbroken run of two or
+// more months with nothing spent before the panel's own month; a refund month breaks a run.
+TEST(BudgetModelTest, TheHistoryCountsMonthsOverAndARunOfEmptyMonths) {
+    const struct {
+        std::array<const char*, 6> spent; // April to September 2026
+        const char* limit;
+        QString sentence;
+    } cases[] = {
+        {{"0", "0", "0", "0", "0", "0"}, "100", QStringLiteral("Over in 0 of 6 months · nothing spent Apr–Aug")},
+        {{"0", "50", "0", "50", "50", "50"}, "100", QStringLiteral("Over in 0 of 6 months")},
+        {{"50", "0", "50", "50", "50", "0"}, "100", QStringLiteral("Over in 0 of 6 months")},
+        {{"150", "0", "0", "100", "-20", "0"}, "100", QStringLiteral("Over in 1 of 6 months · nothing spent May–Jun")},
+        {{"0", "0", "-20", "0", "0", "120"}, "100", QStringLiteral("Over in 1 of 6 months")},
+    };
+    for (const auto& c : cases) {
+        PlanningBooks made;
+        for (int i = 0; i < 6; ++i) {
+            if (std::string_view(c.spent[i]) == "0") continue;
+            const std::string date = "2026-0" + std::to_string(4 + i) + "-10";
+            made.cost(date.c_str(), "Rent", c.spent[i]);
+        }
+        const PlannerBooks books(made.books, LocalDate(2026, 9, 20));
+        BudgetStatus s = status(c.limit, c.spent[5]);
+        s.account = made.account("Rent");
+        const BudgetModel::History history = BudgetModel::history(books, s, LocalDate(2026, 9, 1));
+        EXPECT_EQ(history.sentence, c.sentence) << c.spent[0] << " " << c.spent[4];
+        ASSERT_EQ(history.amounts.size(), 6U);
+        EXPECT_EQ(history.months.front(), LocalDate(2026, 4, 1));
+        EXPECT_EQ(history.amounts.back(), dec(c.spent[5]));
+    }
+    // The largest month sets the scale: 150 against a limit of 100 puts the line two thirds up.
+    PlanningBooks made;
+    made.cost("2026-05-10", "Rent", "150");
+    made.cost("2026-09-10", "Rent", "100");
+    BudgetStatus s = status("100", "100");
+    s.account = made.account("Rent");
+    const BudgetModel::History history =
+        BudgetModel::history(PlannerBooks(made.books, LocalDate(2026, 9, 20)), s, LocalDate(2026, 9, 1));
+    EXPECT_NEAR(history.limitHeight, 2.0 / 3.0, 1e-9);
+    EXPECT_NEAR(history.heights[1], 1.0, 1e-9);
+    EXPECT_EQ(history.colors[1], ColorRole::negative);
+    EXPECT_EQ(history.colors[0], ColorRole::textTertiary);
+    EXPECT_EQ(history.colors[5], BudgetModel::budgetColor(s));
+    EXPECT_EQ(history.average, QStringLiteral("avg $41.67"));
+}
+
+// The entries behind the month: posted ones on the account within the month, newest first and
+// stored order within a day, each with the sum of its lines on the account at their own rates.
+TEST(BudgetModelTest, TheEntriesAreThePostedOnesOfTheMonthNewestFirst) {
+    PlanningBooks made;
+    const Uuid acme = made.contact("Acme");
+    made.cost("2026-08-31", "Rent", "10"); // the month before
+    JournalEntry first = made.cost("2026-09-05", "Rent", "100", acme);
+    JournalEntry second = made.cost("2026-09-05", "Rent", "200");
+    made.post("2026-09-12", {{"Rent", "30"}, {"Rent", "20"}, {"Bank", "-50"}});
+    made.post("2026-09-20", {{"Bank", "40"}, {"Rent", "-40"}}); // a refund
+    made.post("2026-09-25", {{"Rent", "70"}, {"Bank", "-70"}}, std::nullopt, EntryStatus::draft);
+    JournalEntry foreign = made.entry("2026-09-28", {});
+    foreign.lines = {line(made.account("Rent"), "100", "0", CurrencyCode("EUR"), "0.8"),
+                     line(made.account("Bank"), "0", "125")};
+    made.books.entries.append(foreign);
+    made.cost("2026-09-30", "Rent", "5");
+    made.cost("2026-10-01", "Rent", "1"); // the month after
+    const PlannerBooks books(made.books, LocalDate(2026, 10, 5));
+    BudgetStatus s = status("500", "0");
+    s.account = made.account("Rent");
+    const std::vector<BudgetModel::EntryRow> rows = BudgetModel::entries(books, s, LocalDate(2026, 9, 1), 6);
+    std::vector<QString> amounts;
+    for (const BudgetModel::EntryRow& row : rows) amounts.push_back(row.amount);
+    EXPECT_EQ(amounts, (std::vector<QString>{QStringLiteral("$5.00"), QStringLiteral("$125.00"),
+                                             QStringLiteral("\u2212$40.00"), QStringLiteral("$50.00"),
+                                             QStringLiteral("$100.00"), QStringLiteral("$200.00")}));
+    ASSERT_EQ(rows.size(), 6U);
+    EXPECT_EQ(rows[4].id, first.id);
+    EXPECT_EQ(rows[4].title, QStringLiteral("Acme"));
+    EXPECT_EQ(rows[4].details, QStringLiteral("JE-2 · Sep 5 · Entry"));
+    EXPECT_EQ(rows[5].id, second.id);
+    EXPECT_EQ(rows[5].title, QStringLiteral("Entry"));
+    EXPECT_EQ(rows[5].details, QStringLiteral("JE-3 · Sep 5"));
+    EXPECT_EQ(BudgetModel::entries(books, s, LocalDate(2026, 9, 1), 3).size(), 3U);
+    EXPECT_TRUE(BudgetModel::entries(books, s, LocalDate(2026, 11, 1), 6).empty());
+}
+
 TEST(BudgetModelTest, SummaryFiltersAndGroups) {
     std::vector<BudgetStatus> all{status("100", "150"), status("100", "90"), status("100", "10")};
     all[0].account.code = "5000";
