@@ -8742,6 +8742,10 @@
         <translation>السنة المالية %@</translation>
     </message>
     <message>
+        <source>FY %@ [in a sentence]</source>
+        <translation>السنة المالية %@</translation>
+    </message>
+    <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
         <translation>الأرقام حتى %@ نهائية (الدفاتر مقفلة حتى ذلك اليوم)؛ وما بعدها قد يتغير.</translation>
     </message>
@@ -10516,7 +10520,7 @@
     </message>
     <message>
         <source>Bank and cash</source>
-        <translation>البنك والنقد</translation>
+        <translation>النقد والبنوك</translation>
     </message>
     <message>
         <source>Booked as money the owner put in · %@</source>
@@ -10704,6 +10708,10 @@
     <message>
         <source>Next due</source>
         <translation>الاستحقاق التالي</translation>
+    </message>
+    <message>
+        <source>Next [due date]</source>
+        <translation>الاستحقاق</translation>
     </message>
     <message>
         <source>No bank entry is made. The tax account is cleared against the account you choose.</source>

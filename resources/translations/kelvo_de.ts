@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Transactions</source>
-        <translation>Umsätze</translation>
+        <translation>Buchungen</translation>
     </message>
     <message>
         <source>Trial balance</source>
@@ -1794,7 +1794,7 @@
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
-        <translation>Konten in fünf Arten, gruppiert wie in den meisten Unternehmensberichten. Benennen Sie Konten nach Bedarf um, fügen Sie welche hinzu oder archivieren Sie sie; die Salden füllen sich, während Sie Umsätze, Rechnungen und Eingangsrechnungen erfassen.</translation>
+        <translation>Konten in fünf Arten, gruppiert wie in den meisten Unternehmensberichten. Benennen Sie Konten nach Bedarf um, fügen Sie welche hinzu oder archivieren Sie sie; die Salden füllen sich, während Sie Buchungen, Rechnungen und Eingangsrechnungen erfassen.</translation>
     </message>
     <message>
         <source>Add account</source>
@@ -2044,7 +2044,7 @@
     </message>
     <message>
         <source>It’s your only bank account, so Banking and transactions need it.</source>
-        <translation>Es ist Ihr einziges Bankkonto, daher brauchen Banking und Umsätze es.</translation>
+        <translation>Es ist Ihr einziges Bankkonto, daher brauchen Bank und Buchungen es.</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -3781,11 +3781,11 @@
     </message>
     <message>
         <source>%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
-        <translation>%@ enthält nur %ld stornierte Buchungen. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</translation>
+        <translation>%@ enthält nur %ld stornierte Buchungen. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</translation>
     </message>
     <message>
         <source>%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).</source>
-        <translation>%@ enthält nur eine stornierte Buchung. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</translation>
+        <translation>%@ enthält nur eine stornierte Buchung. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</translation>
     </message>
     <message>
         <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
@@ -4041,7 +4041,7 @@
     </message>
     <message>
         <source>No transactions yet</source>
-        <translation>Noch keine Umsätze</translation>
+        <translation>Noch keine Buchungen</translation>
     </message>
     <message>
         <source>Not balanced</source>
@@ -4061,7 +4061,7 @@
     </message>
     <message>
         <source>Open in Transactions</source>
-        <translation>In Umsätzen öffnen</translation>
+        <translation>Unter Buchungen öffnen</translation>
     </message>
     <message>
         <source>Opened from General ledger · %@, %@. Back returns there.</source>
@@ -4081,7 +4081,7 @@
     </message>
     <message>
         <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
-        <translation>Erfassen Sie Geldein- und -ausgänge oder eine Journalbuchung mit „Neuer Umsatz“ (Ctrl+Shift+N).</translation>
+        <translation>Erfassen Sie Geldein- und -ausgänge oder eine Journalbuchung mit „Neue Buchung“ (Ctrl+Shift+N).</translation>
     </message>
     <message>
         <source>Recurring · %@</source>
@@ -4626,19 +4626,19 @@
     </message>
     <message>
         <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
-        <translation>Entwurf. Er steht erst in Ihren Büchern, wenn Sie ihn erfassen, daher ist noch nichts geschuldet.</translation>
+        <translation>Entwurf. Erst wenn Sie sie erfassen, steht sie in Ihren Büchern; daher ist noch nichts geschuldet.</translation>
     </message>
     <message>
         <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
-        <translation>Entwurf. Er steht erst in Ihren Büchern, wenn Sie ihn ausstellen, daher ist noch nichts geschuldet.</translation>
+        <translation>Entwurf. Erst wenn Sie sie ausstellen, steht sie in Ihren Büchern; daher ist noch nichts geschuldet.</translation>
     </message>
     <message>
         <source>Drafted by %@. It isn’t in your books until you enter it.</source>
-        <translation>Entworfen von %@. Er steht erst in Ihren Büchern, wenn Sie ihn erfassen.</translation>
+        <translation>Entworfen von %@. Erst wenn Sie sie erfassen, steht sie in Ihren Büchern.</translation>
     </message>
     <message>
         <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
-        <translation>Entworfen von %@. Er wird erst gesendet und gebucht, wenn Sie ihn ausstellen.</translation>
+        <translation>Entworfen von %@. Erst wenn Sie sie ausstellen, wird sie gesendet und gebucht.</translation>
     </message>
     <message>
         <source>Drafts</source>
@@ -5253,11 +5253,11 @@
     </message>
     <message>
         <source>Saved as a draft. Enter it to post it to your books.</source>
-        <translation>Wird als Entwurf gesichert. Erfassen Sie ihn, um ihn zu buchen.</translation>
+        <translation>Wird als Entwurf gesichert. Erfassen Sie sie, um sie zu buchen.</translation>
     </message>
     <message>
         <source>Saved as a draft. Issue it to post it to your books.</source>
-        <translation>Wird als Entwurf gesichert. Stellen Sie ihn aus, um ihn zu buchen.</translation>
+        <translation>Wird als Entwurf gesichert. Stellen Sie sie aus, um sie zu buchen.</translation>
     </message>
     <message>
         <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
@@ -5562,7 +5562,7 @@
     </message>
     <message>
         <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
-        <translation>%@ ist bereits in den Büchern. Bearbeiten oder stornieren Sie es unter Umsätze.</translation>
+        <translation>%@ ist bereits in den Büchern. Bearbeiten oder stornieren Sie es unter Buchungen.</translation>
     </message>
     <message>
         <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
@@ -5811,7 +5811,7 @@
     </message>
     <message>
         <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
-        <translation>Sie bleibt unter Umsätze, durchgestrichen. Sie zählt nicht mehr in Ihren Salden und Berichten.</translation>
+        <translation>Sie bleibt unter Buchungen, durchgestrichen. Sie zählt nicht mehr in Ihren Salden und Berichten.</translation>
     </message>
     <message>
         <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
@@ -7239,7 +7239,7 @@
     </message>
     <message>
         <source>1 draft entry to confirm in Transactions</source>
-        <translation>1 Buchungsentwurf in Umsätzen zu bestätigen</translation>
+        <translation>1 Buchungsentwurf unter Buchungen zu bestätigen</translation>
     </message>
     <message>
         <source>1 draft invoice or bill</source>
@@ -7302,7 +7302,7 @@
     </message>
     <message>
         <source>All in Transactions</source>
-        <translation>Alle in Umsätzen</translation>
+        <translation>Alle unter Buchungen</translation>
     </message>
     <message>
         <source>All kinds</source>
@@ -7406,7 +7406,7 @@
     </message>
     <message>
         <source>Drafts in Transactions</source>
-        <translation>Entwürfe in Umsätzen</translation>
+        <translation>Entwürfe unter Buchungen</translation>
     </message>
     <message>
         <source>Due [recurring]</source>
@@ -7930,7 +7930,7 @@
     </message>
     <message>
         <source>Waits in Transactions for you to confirm.</source>
-        <translation>Wartet in Umsätzen auf Ihre Bestätigung.</translation>
+        <translation>Wartet unter Buchungen auf Ihre Bestätigung.</translation>
     </message>
     <message>
         <source>Weekly on %@</source>
@@ -8382,6 +8382,10 @@
         <translation>GJ %@</translation>
     </message>
     <message>
+        <source>FY %@ [in a sentence]</source>
+        <translation>GJ %@</translation>
+    </message>
+    <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
         <translation>Zahlen bis %@ sind endgültig (Bücher bis zu diesem Tag abgeschlossen); spätere können sich noch ändern.</translation>
     </message>
@@ -8539,7 +8543,7 @@
     </message>
     <message>
         <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
-        <translation>Die Gewinn- und Verlustrechnung füllt sich, sobald Sie Erträge oder Aufwendungen erfassen. Erfassen Sie einen Umsatz, erstellen Sie eine Rechnung oder importieren Sie einen Kontoauszug.</translation>
+        <translation>Die Gewinn- und Verlustrechnung füllt sich, sobald Sie Erträge oder Aufwendungen erfassen. Erfassen Sie eine Buchung, erstellen Sie eine Rechnung oder importieren Sie einen Kontoauszug.</translation>
     </message>
     <message>
         <source>Profit and loss</source>
@@ -8595,7 +8599,7 @@
     </message>
     <message>
         <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
-        <translation>Die Bilanz füllt sich, sobald Sie einen Anfangsbestand oder einen Umsatz erfassen.</translation>
+        <translation>Die Bilanz füllt sich, sobald Sie einen Anfangsbestand oder eine Buchung erfassen.</translation>
     </message>
     <message>
         <source>The books are closed for this whole period</source>
@@ -9781,7 +9785,7 @@
     </message>
     <message>
         <source>Breached</source>
-        <translation>Verletzt</translation>
+        <translation>Überschritten</translation>
     </message>
     <message>
         <source>Cards</source>
@@ -9797,7 +9801,7 @@
     </message>
     <message>
         <source>Click to see transactions</source>
-        <translation>Klicken, um die Umsätze zu sehen</translation>
+        <translation>Klicken, um die Buchungen zu sehen</translation>
     </message>
     <message>
         <source>Continue setup</source>
@@ -10012,7 +10016,7 @@
     </message>
     <message>
         <source>%@ of profit · paid in %@: %@</source>
-        <translation>%@ des Gewinns · bezahlt in %@: %@</translation>
+        <translation>%@ des Gewinns · bezahlt im %@: %@</translation>
     </message>
     <message>
         <source>%@ of profit, minus %@ paid</source>
@@ -10092,7 +10096,7 @@
     </message>
     <message>
         <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
-        <translation>Eine Schätzung zur Liquiditätsplanung, keine Steuerberatung. „Bezahlt in %@“ beginnt wieder bei %@, wenn das nächste Geschäftsjahr anfängt.</translation>
+        <translation>Eine Schätzung zur Liquiditätsplanung, keine Steuerberatung. „Bezahlt im %@“ beginnt wieder bei %@, wenn das nächste Geschäftsjahr anfängt.</translation>
     </message>
     <message>
         <source>Bank and cash</source>
@@ -10282,6 +10286,10 @@
         <translation>Nächste Fälligkeit</translation>
     </message>
     <message>
+        <source>Next [due date]</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
         <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
         <translation>Es wird keine Bankbuchung erstellt. Das Steuerkonto wird gegen das gewählte Konto ausgeglichen.</translation>
     </message>
@@ -10291,7 +10299,7 @@
     </message>
     <message>
         <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
-        <translation>Seit %@ ist keine Zahlung auf %@ eingegangen. Erfassen Sie sie mit „Zahlung erfassen“ oder wählen Sie „Außerhalb dieser Buchhaltung bezahlt“.</translation>
+        <translation>Seit %2$@ ist keine Zahlung auf %1$@ eingegangen. Erfassen Sie sie mit „Zahlung erfassen“ oder wählen Sie „Außerhalb dieser Buchhaltung bezahlt“.</translation>
     </message>
     <message>
         <source>No periods without tax here</source>
@@ -10395,11 +10403,11 @@
     </message>
     <message>
         <source>Paid in %@</source>
-        <translation>Bezahlt in %@</translation>
+        <translation>Bezahlt im %@</translation>
     </message>
     <message>
         <source>Paid in %@ (%@)</source>
-        <translation>Bezahlt in %@ (%@)</translation>
+        <translation>Bezahlt im %@ (%@)</translation>
     </message>
     <message>
         <source>Paid outside these books</source>
@@ -11290,7 +11298,7 @@
     </message>
     <message>
         <source>Recorded transactions</source>
-        <translation>Umsätze erfasst</translation>
+        <translation>Buchungen erfasst</translation>
     </message>
     <message>
         <source>Recording a payment</source>
@@ -11302,7 +11310,7 @@
     </message>
     <message>
         <source>Recording transactions</source>
-        <translation>Umsätze werden erfasst</translation>
+        <translation>Buchungen werden erfasst</translation>
     </message>
     <message>
         <source>Remove what changed first, or decline.</source>
@@ -11822,7 +11830,7 @@
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
-        <translation>Bank und Kasse sind Vermögenswerte unter Kasse und Bank. Eine Karte ist eine Verbindlichkeit unter Kreditkarten und wird als geschuldet angezeigt.</translation>
+        <translation>Bank- und Kassenkonten sind Vermögenswerte unter Bank und Kasse. Eine Karte ist eine Verbindlichkeit unter Kreditkarten und wird als geschuldet angezeigt.</translation>
     </message>
     <message>
         <source>Bank import</source>
@@ -12124,7 +12132,7 @@
     </message>
     <message>
         <source>Or mark an account you already have · asset accounts in Cash and bank</source>
-        <translation>Oder kennzeichnen Sie ein vorhandenes Konto · Vermögenskonten unter Kasse und Bank</translation>
+        <translation>Oder kennzeichnen Sie ein vorhandenes Konto · Vermögenskonten unter Bank und Kasse</translation>
     </message>
     <message>
         <source>Out %@</source>
@@ -17461,7 +17469,7 @@
     </message>
     <message>
         <source>All %ld in Transactions</source>
-        <translation>Alle %ld unter Umsätze</translation>
+        <translation>Alle %ld unter Buchungen</translation>
     </message>
     <message>
         <source>Already held at the start: %@</source>
@@ -17581,7 +17589,7 @@
     </message>
     <message>
         <source>In Transactions</source>
-        <translation>Unter Umsätze</translation>
+        <translation>Unter Buchungen</translation>
     </message>
     <message>
         <source>Income · %@</source>
@@ -19501,7 +19509,7 @@
     </message>
     <message>
         <source>%@ is posted. Move it to another account or void it and record a new one; you can also edit it in Transactions.</source>
-        <translation>%@ ist gebucht. Verschieben Sie sie auf ein anderes Konto oder stornieren Sie sie und erfassen Sie eine neue; Sie können sie auch unter Umsätze bearbeiten.</translation>
+        <translation>%@ ist gebucht. Verschieben Sie sie auf ein anderes Konto oder stornieren Sie sie und erfassen Sie eine neue; Sie können sie auch unter Buchungen bearbeiten.</translation>
     </message>
     <message>
         <source>%@ is turned off for these books. You can turn it on in Settings → AI agents.</source>
@@ -19681,7 +19689,7 @@
     </message>
     <message>
         <source>Record transactions</source>
-        <translation>Umsätze erfassen</translation>
+        <translation>Buchungen erfassen</translation>
     </message>
     <message>
         <source>Remove a payment</source>
@@ -20292,8 +20300,8 @@
     <message numerus="yes">
         <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
         <translation>
-            <numerusform>%2$@ enthält nur eine stornierte Buchung. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
-            <numerusform>%2$@ enthält nur %1$ld stornierte Buchungen. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
+            <numerusform>%2$@ enthält nur eine stornierte Buchung. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</numerusform>
+            <numerusform>%2$@ enthält nur %1$ld stornierte Buchungen. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20324,7 +20332,7 @@
     </message>
     <message>
         <source>Cash and bank</source>
-        <translation>Kasse und Bank</translation>
+        <translation>Bank und Kasse</translation>
     </message>
     <message>
         <source>Credit cards</source>
@@ -20513,8 +20521,8 @@
     <message numerus="yes">
         <source>%ld draft entries to confirm in Transactions</source>
         <translation>
-            <numerusform>%ld Buchungsentwurf in Umsätzen zu bestätigen</numerusform>
-            <numerusform>%ld Buchungsentwürfe in Umsätzen zu bestätigen</numerusform>
+            <numerusform>%ld Buchungsentwurf unter Buchungen zu bestätigen</numerusform>
+            <numerusform>%ld Buchungsentwürfe unter Buchungen zu bestätigen</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -8382,6 +8382,10 @@
         <translation>Ejercicio %@</translation>
     </message>
     <message>
+        <source>FY %@ [in a sentence]</source>
+        <translation>el ejercicio %@</translation>
+    </message>
+    <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
         <translation>Las cifras hasta el %@ son definitivas (libros cerrados hasta ese día); las posteriores aún pueden cambiar.</translation>
     </message>
@@ -10096,7 +10100,7 @@
     </message>
     <message>
         <source>Bank and cash</source>
-        <translation>Banco y caja</translation>
+        <translation>Caja y bancos</translation>
     </message>
     <message>
         <source>Booked as money the owner put in · %@</source>
@@ -10280,6 +10284,10 @@
     <message>
         <source>Next due</source>
         <translation>Próximo vencimiento</translation>
+    </message>
+    <message>
+        <source>Next [due date]</source>
+        <translation>Vence</translation>
     </message>
     <message>
         <source>No bank entry is made. The tax account is cleared against the account you choose.</source>

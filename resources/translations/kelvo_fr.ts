@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>Assets</source>
-        <translation>Actifs</translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Liabilities</source>
@@ -1846,11 +1846,11 @@
     </message>
     <message>
         <source>Assets = Liabilities + Equity + Income − expenses</source>
-        <translation>Actifs = Dettes + Capitaux propres + Produits − charges</translation>
+        <translation>Actif = Dettes + Capitaux propres + Produits − charges</translation>
     </message>
     <message>
         <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
-        <translation>Les actifs ne sont pas égaux à Dettes + Capitaux propres + Produits − charges. Une écriture passée n’est pas équilibrée.</translation>
+        <translation>L’actif n’est pas égal à Dettes + Capitaux propres + Produits − charges. Une écriture passée n’est pas équilibrée.</translation>
     </message>
     <message>
         <source>Balanced</source>
@@ -8382,6 +8382,10 @@
         <translation>Exercice %@</translation>
     </message>
     <message>
+        <source>FY %@ [in a sentence]</source>
+        <translation>l’exercice %@</translation>
+    </message>
+    <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
         <translation>Les chiffres jusqu’au %@ sont définitifs (livres clôturés jusqu’à ce jour) ; les suivants peuvent encore changer.</translation>
     </message>
@@ -10012,7 +10016,7 @@
     </message>
     <message>
         <source>%@ of profit · paid in %@: %@</source>
-        <translation>%@ du bénéfice · payé en %@ : %@</translation>
+        <translation>%@ du bénéfice · payé sur %@ : %@</translation>
     </message>
     <message>
         <source>%@ of profit, minus %@ paid</source>
@@ -10092,11 +10096,11 @@
     </message>
     <message>
         <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
-        <translation>Une estimation pour prévoir la trésorerie, pas un conseil fiscal. « Payé en %@ » repart à %@ au début de l’exercice suivant.</translation>
+        <translation>Une estimation pour prévoir la trésorerie, pas un conseil fiscal. « Payé sur %@ » repart à %@ au début de l’exercice suivant.</translation>
     </message>
     <message>
         <source>Bank and cash</source>
-        <translation>Banque et caisse</translation>
+        <translation>Trésorerie et banque</translation>
     </message>
     <message>
         <source>Booked as money the owner put in · %@</source>
@@ -10282,6 +10286,10 @@
         <translation>Prochaine échéance</translation>
     </message>
     <message>
+        <source>Next [due date]</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
         <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
         <translation>Aucune écriture bancaire n’est créée. Le compte de taxe est soldé contre le compte que vous choisissez.</translation>
     </message>
@@ -10395,11 +10403,11 @@
     </message>
     <message>
         <source>Paid in %@</source>
-        <translation>Payé en %@</translation>
+        <translation>Payé sur %@</translation>
     </message>
     <message>
         <source>Paid in %@ (%@)</source>
-        <translation>Payé en %@ (%@)</translation>
+        <translation>Payé sur %@ (%@)</translation>
     </message>
     <message>
         <source>Paid outside these books</source>

@@ -8292,6 +8292,10 @@
         <translation>Tahun buku %@</translation>
     </message>
     <message>
+        <source>FY %@ [in a sentence]</source>
+        <translation>tahun buku %@</translation>
+    </message>
+    <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
         <translation>Angka hingga %@ sudah final (pembukuan ditutup hingga hari itu); setelahnya masih bisa berubah.</translation>
     </message>
@@ -9991,7 +9995,7 @@
     </message>
     <message>
         <source>Bank and cash</source>
-        <translation>Bank dan kas</translation>
+        <translation>Kas dan bank</translation>
     </message>
     <message>
         <source>Booked as money the owner put in · %@</source>
@@ -10174,6 +10178,10 @@
     <message>
         <source>Next due</source>
         <translation>Jatuh tempo berikutnya</translation>
+    </message>
+    <message>
+        <source>Next [due date]</source>
+        <translation>Jatuh tempo</translation>
     </message>
     <message>
         <source>No bank entry is made. The tax account is cleared against the account you choose.</source>

@@ -3527,7 +3527,7 @@
     </message>
     <message>
         <source>%@ of %@</source>
-        <translation>%2$@ のうち %1$@</translation>
+        <translation>%1$@ / %2$@</translation>
     </message>
     <message>
         <source>%@ over budget</source>
@@ -8292,6 +8292,10 @@
         <translation>%@ 年度</translation>
     </message>
     <message>
+        <source>FY %@ [in a sentence]</source>
+        <translation>%@ 年度</translation>
+    </message>
+    <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
         <translation>%@ までの数値は確定済みです（その日まで締め済み）。以降はまだ変わることがあります。</translation>
     </message>
@@ -9991,7 +9995,7 @@
     </message>
     <message>
         <source>Bank and cash</source>
-        <translation>銀行と現金</translation>
+        <translation>現金および預金</translation>
     </message>
     <message>
         <source>Booked as money the owner put in · %@</source>
@@ -10174,6 +10178,10 @@
     <message>
         <source>Next due</source>
         <translation>次の期限</translation>
+    </message>
+    <message>
+        <source>Next [due date]</source>
+        <translation>期限</translation>
     </message>
     <message>
         <source>No bank entry is made. The tax account is cleared against the account you choose.</source>

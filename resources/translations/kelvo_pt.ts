@@ -1222,7 +1222,7 @@
     </message>
     <message>
         <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data de início dos livros. Você vai adicionar seu endereço e CNPJ/CPF na lista de configuração.</translation>
+        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data de início dos livros. Você vai adicionar seu endereço e NIF/CNPJ na lista de configuração.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2867,7 +2867,7 @@
     </message>
     <message>
         <source>Tax ID %@</source>
-        <translation>CNPJ/CPF %@</translation>
+        <translation>NIF/CNPJ %@</translation>
     </message>
     <message>
         <source>Reg. no. %@</source>
@@ -3426,7 +3426,7 @@
     </message>
     <message>
         <source>Tax ID</source>
-        <translation>CNPJ/CPF</translation>
+        <translation>NIF/CNPJ</translation>
     </message>
     <message>
         <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
@@ -8382,6 +8382,10 @@
         <translation>Exercício %@</translation>
     </message>
     <message>
+        <source>FY %@ [in a sentence]</source>
+        <translation>exercício %@</translation>
+    </message>
+    <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
         <translation>Os números até %@ são definitivos (livros fechados até esse dia); os posteriores ainda podem mudar.</translation>
     </message>
@@ -9351,7 +9355,7 @@
     </message>
     <message>
         <source>Search name, email, phone, tax ID</source>
-        <translation>Procurar nome, e-mail, telefone, CNPJ/CPF</translation>
+        <translation>Procurar nome, e-mail, telefone, NIF/CNPJ</translation>
     </message>
     <message>
         <source>Show drafts</source>
@@ -10012,7 +10016,7 @@
     </message>
     <message>
         <source>%@ of profit · paid in %@: %@</source>
-        <translation>%@ do lucro · pago em %@: %@</translation>
+        <translation>%@ do lucro · pago no %@: %@</translation>
     </message>
     <message>
         <source>%@ of profit, minus %@ paid</source>
@@ -10092,11 +10096,11 @@
     </message>
     <message>
         <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
-        <translation>Uma estimativa para planejar o caixa, não aconselhamento fiscal. Pago em %@ recomeça em %@ quando começa o próximo exercício.</translation>
+        <translation>Uma estimativa para planejar o caixa, não aconselhamento fiscal. Pago no %@ recomeça em %@ quando começa o próximo exercício.</translation>
     </message>
     <message>
         <source>Bank and cash</source>
-        <translation>Banco e caixa</translation>
+        <translation>Caixa e bancos</translation>
     </message>
     <message>
         <source>Booked as money the owner put in · %@</source>
@@ -10282,6 +10286,10 @@
         <translation>Próximo vencimento</translation>
     </message>
     <message>
+        <source>Next [due date]</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
         <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
         <translation>Não é feito nenhum lançamento bancário. A conta de imposto é saldada contra a conta que você escolher.</translation>
     </message>
@@ -10395,11 +10403,11 @@
     </message>
     <message>
         <source>Paid in %@</source>
-        <translation>Pago em %@</translation>
+        <translation>Pago no %@</translation>
     </message>
     <message>
         <source>Paid in %@ (%@)</source>
-        <translation>Pago em %@ (%@)</translation>
+        <translation>Pago no %@ (%@)</translation>
     </message>
     <message>
         <source>Paid outside these books</source>
@@ -13232,7 +13240,7 @@
     </message>
     <message>
         <source>Tax ID on invoices</source>
-        <translation>CNPJ/CPF nas faturas</translation>
+        <translation>NIF/CNPJ nas faturas</translation>
     </message>
     <message>
         <source>Tax settings</source>
@@ -14255,7 +14263,7 @@
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
-        <translation>Preencha os dados da minha empresa: razão social, endereço e CNPJ/CPF. Pergunte o que não souber.</translation>
+        <translation>Preencha os dados da minha empresa: razão social, endereço e NIF/CNPJ. Pergunte o que não souber.</translation>
     </message>
     <message>
         <source>Full history brought in</source>
@@ -14315,7 +14323,7 @@
     </message>
     <message>
         <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
-        <translation>Logotipo, razão social, endereço e CNPJ/CPF. Aparecem em toda fatura e relatório.</translation>
+        <translation>Logotipo, razão social, endereço e NIF/CNPJ. Aparecem em toda fatura e relatório.</translation>
     </message>
     <message>
         <source>Look it over, then apply it, or discard it and ask for another.</source>
@@ -17268,7 +17276,7 @@
     </message>
     <message>
         <source>Optional. Printed beside the tax ID when your country requires it.</source>
-        <translation>Opcional. Impresso ao lado do CNPJ/CPF quando seu país exige.</translation>
+        <translation>Opcional. Impresso ao lado do NIF/CNPJ quando seu país exige.</translation>
     </message>
     <message>
         <source>Payment details</source>
@@ -17304,7 +17312,7 @@
     </message>
     <message>
         <source>Show the tax ID and registration number on invoices</source>
-        <translation>Mostrar o CNPJ/CPF e o número de registro nas faturas</translation>
+        <translation>Mostrar o NIF/CNPJ e o número de registro nas faturas</translation>
     </message>
     <message>
         <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
@@ -18455,7 +18463,7 @@
     </message>
     <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
-        <translation>Uma marca de %@. Só é impresso o que você preencher aqui; o CNPJ/CPF pode vir de Empresa.</translation>
+        <translation>Uma marca de %@. Só é impresso o que você preencher aqui; o NIF/CNPJ pode vir de Empresa.</translation>
     </message>
     <message>
         <source>Add brand</source>
@@ -18519,7 +18527,7 @@
     </message>
     <message>
         <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
-        <translation>As faturas mostram o nome, o logotipo e os contatos da própria marca. Cada marca escolhe se o CNPJ/CPF da empresa também é impresso.</translation>
+        <translation>As faturas mostram o nome, o logotipo e os contatos da própria marca. Cada marca escolhe se o NIF/CNPJ da empresa também é impresso.</translation>
     </message>
     <message>
         <source>It has no invoices yet.</source>
@@ -18594,7 +18602,7 @@
     </message>
     <message>
         <source>Show the company’s tax ID and registration number</source>
-        <translation>Mostrar o CNPJ/CPF e o número de registro da empresa</translation>
+        <translation>Mostrar o NIF/CNPJ e o número de registro da empresa</translation>
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>

@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>agent settings</source>
-        <translation>代理设置</translation>
+        <translation>智能体设置</translation>
     </message>
     <message>
         <source>forecast settings</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>在你编辑时，一个代理更改了 %@。已保留你的版本；代理的更改在活动日志中。</translation>
+        <translation>在你编辑时，一个智能体更改了 %@。已保留你的版本；智能体的更改在活动日志中。</translation>
     </message>
     <message>
         <source>Debits (%@) and credits (%@) must be equal.</source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>在你编辑时，一个代理更改了 %1。已保留你的版本；代理的更改在活动日志中。</translation>
+        <translation>在你编辑时，一个智能体更改了 %1。已保留你的版本；智能体的更改在活动日志中。</translation>
     </message>
     <message>
         <source>Debits (%1) and credits (%2) must be equal.</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>AI apps keep working with the access you gave them in AI agents.</source>
-        <translation>AI 应用会继续使用你在“AI 代理”中授予的权限工作。</translation>
+        <translation>AI 应用会继续使用你在“AI 智能体”中授予的权限工作。</translation>
     </message>
     <message>
         <source>Allow</source>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>Ask agent: “%@”</source>
-        <translation>询问代理：“%@”</translation>
+        <translation>询问智能体：“%@”</translation>
     </message>
     <message>
         <source>Books language</source>
@@ -1011,7 +1011,7 @@
     </message>
     <message>
         <source>Change in Settings → AI agents</source>
-        <translation>在“设置 → AI 代理”中更改</translation>
+        <translation>在“设置 → AI 智能体”中更改</translation>
     </message>
     <message>
         <source>Choose a logo</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>It’s added to your workspace list. The agent can then work in it with the permissions you set in Settings → AI agents.</source>
-        <translation>它会加入你的工作区列表。代理随后可以按你在“设置 → AI 代理”中设定的权限在其中工作。</translation>
+        <translation>它会加入你的工作区列表。智能体随后可以按你在“设置 → AI 智能体”中设定的权限在其中工作。</translation>
     </message>
     <message>
         <source>Kelvo books</source>
@@ -1319,7 +1319,7 @@
     </message>
     <message>
         <source>The file goes to the Trash. You can still put it back from your file manager until you empty the Trash. Agents can never delete workspaces.</source>
-        <translation>文件会移到废纸篓。在清空废纸篓之前，你仍可在文件管理器中将其恢复。代理永远不能删除工作区。</translation>
+        <translation>文件会移到废纸篓。在清空废纸篓之前，你仍可在文件管理器中将其恢复。智能体永远不能删除工作区。</translation>
     </message>
     <message>
         <source>This editor isn’t available in this version yet.</source>
@@ -1359,11 +1359,11 @@
     </message>
     <message>
         <source>What Settings → AI agents allows, in every workspace in your list</source>
-        <translation>“设置 → AI 代理”允许的操作，适用于你列表中的每个工作区</translation>
+        <translation>“设置 → AI 智能体”允许的操作，适用于你列表中的每个工作区</translation>
     </message>
     <message>
         <source>What Settings → AI agents allows, in the workspace open in Kelvo</source>
-        <translation>“设置 → AI 代理”允许的操作，适用于 Kelvo 中打开的工作区</translation>
+        <translation>“设置 → AI 智能体”允许的操作，适用于 Kelvo 中打开的工作区</translation>
     </message>
     <message>
         <source>Workspaces</source>
@@ -1511,7 +1511,7 @@
     </message>
     <message>
         <source>Agency, studio, consulting</source>
-        <translation>代理、工作室、咨询</translation>
+        <translation>代理机构、工作室、咨询</translation>
     </message>
     <message>
         <source>Shop, e-commerce, wholesale</source>
@@ -1947,7 +1947,7 @@
     </message>
     <message>
         <source>Earnings from earlier years · not posted</source>
-        <translation>以前年度收益 · 未过账</translation>
+        <translation>以前年度未分配利润 · 未过账</translation>
     </message>
     <message>
         <source>Edit account</source>
@@ -3069,11 +3069,11 @@
     </message>
     <message>
         <source>Agent</source>
-        <translation>代理</translation>
+        <translation>智能体</translation>
     </message>
     <message>
         <source>Ask agent</source>
-        <translation>询问代理</translation>
+        <translation>询问智能体</translation>
     </message>
     <message>
         <source>Export a Copy…</source>
@@ -3197,11 +3197,11 @@
     </message>
     <message>
         <source>Agents are waiting for you</source>
-        <translation>有代理在等你</translation>
+        <translation>有智能体在等你</translation>
     </message>
     <message>
         <source>An agent</source>
-        <translation>某个代理</translation>
+        <translation>某个智能体</translation>
     </message>
     <message>
         <source>Apply setup</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>Nothing in them is made. The agents are told they were declined.</source>
-        <translation>其中的内容都不会执行。会告知代理这些更改已被拒绝。</translation>
+        <translation>其中的内容都不会执行。会告知智能体这些更改已被拒绝。</translation>
     </message>
     <message>
         <source>Nothing is waiting.</source>
@@ -3527,7 +3527,7 @@
     </message>
     <message>
         <source>%@ of %@</source>
-        <translation>%2$@ 中的 %1$@</translation>
+        <translation>%1$@ / %2$@</translation>
     </message>
     <message>
         <source>%@ over budget</source>
@@ -3897,7 +3897,7 @@
     </message>
     <message>
         <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
-        <translation>以前年度收益并未过账：Kelvo 与试算平衡表和资产负债表一样，根据收入和费用计算出来，并在这里计入该科目。你的账簿不会有任何变化。</translation>
+        <translation>以前年度未分配利润并未过账：Kelvo 与试算平衡表和资产负债表一样，根据收入和费用计算出来，并在这里计入该科目。你的账簿不会有任何变化。</translation>
     </message>
     <message>
         <source>Edited</source>
@@ -5577,7 +5577,7 @@
     </message>
     <message>
         <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
-        <translation>此编辑器打开后，另一项更改（来自代理、撤销或其他程序）影响了 %@。保存会用你在这里输入的内容替换它。</translation>
+        <translation>此编辑器打开后，另一项更改（来自智能体、撤销或其他程序）影响了 %@。保存会用你在这里输入的内容替换它。</translation>
     </message>
     <message>
         <source>Attach file…</source>
@@ -6069,7 +6069,7 @@
     </message>
     <message>
         <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
-        <translation>%@ 已达到每月上限。请在“设置 → AI 代理”中提高上限，或选择其他模型。</translation>
+        <translation>%@ 已达到每月上限。请在“设置 → AI 智能体”中提高上限，或选择其他模型。</translation>
     </message>
     <message>
         <source>%@ isn’t installed. Install it and sign in, or choose the other app.</source>
@@ -6077,7 +6077,7 @@
     </message>
     <message>
         <source>%@ isn’t installed. Install it and sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ 未安装。请安装并登录，或在“AI 代理”中连接其他 AI 应用。</translation>
+        <translation>%@ 未安装。请安装并登录，或在“AI 智能体”中连接其他 AI 应用。</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
@@ -6157,7 +6157,7 @@
     </message>
     <message>
         <source>AI agents</source>
-        <translation>AI 代理</translation>
+        <translation>AI 智能体</translation>
     </message>
     <message>
         <source>AI for the chat</source>
@@ -6309,11 +6309,11 @@
     </message>
     <message>
         <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
-        <translation>请在聊天底部选择模型，或在“设置 → AI 代理”中添加。</translation>
+        <translation>请在聊天底部选择模型，或在“设置 → AI 智能体”中添加。</translation>
     </message>
     <message>
         <source>Choose a model for report analysis in Settings → AI agents.</source>
-        <translation>请在“设置 → AI 代理”中选择用于报表分析的模型。</translation>
+        <translation>请在“设置 → AI 智能体”中选择用于报表分析的模型。</translation>
     </message>
     <message>
         <source>Choose what shows in the chat, and what each costs</source>
@@ -6843,7 +6843,7 @@
     </message>
     <message>
         <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
-        <translation>缺少 %@ 的密钥。请在“设置 → AI 代理”中重新添加。</translation>
+        <translation>缺少 %@ 的密钥。请在“设置 → AI 智能体”中重新添加。</translation>
     </message>
     <message>
         <source>The key goes in this header, as it is.</source>
@@ -6947,7 +6947,7 @@
     </message>
     <message>
         <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
-        <translation>使用 API 密钥时，聊天从你的账簿中读取的内容会发送给该服务商，与任何 AI 应用一样。密钥保存在这台电脑的密钥环中：不会写入账簿文件或备份，也不会向代理显示。隐藏的账户保持隐藏。</translation>
+        <translation>使用 API 密钥时，聊天从你的账簿中读取的内容会发送给该服务商，与任何 AI 应用一样。密钥保存在这台电脑的密钥环中：不会写入账簿文件或备份，也不会向智能体显示。隐藏的账户保持隐藏。</translation>
     </message>
     <message>
         <source>Write a progress note on my goals</source>
@@ -7231,7 +7231,7 @@
     </message>
     <message>
         <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
-        <translation>此编辑器打开后，“%@”有了其他更改，来自代理、撤销或其他程序。保存将以你在此输入的内容替换它。</translation>
+        <translation>此编辑器打开后，“%@”有了其他更改，来自智能体、撤销或其他程序。保存将以你在此输入的内容替换它。</translation>
     </message>
     <message>
         <source>Arrives as</source>
@@ -8292,6 +8292,10 @@
         <translation>%@ 会计年度</translation>
     </message>
     <message>
+        <source>FY %@ [in a sentence]</source>
+        <translation>%@ 会计年度</translation>
+    </message>
+    <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
         <translation>截至 %@ 的数据已最终确定（账簿已结账至该日）；之后的数据仍可能变化。</translation>
     </message>
@@ -9097,7 +9101,7 @@
     </message>
     <message>
         <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
-        <translation>期初余额之后的所有内容都可以再次被你和代理修改。完成后请重新结账。</translation>
+        <translation>期初余额之后的所有内容都可以再次被你和智能体修改。完成后请重新结账。</translation>
     </message>
     <message>
         <source>Exempt [tax kind]</source>
@@ -9173,7 +9177,7 @@
     </message>
     <message>
         <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
-        <translation>该日及之前的任何内容都将无法被你或任何 AI 代理修改。截至该日的报表将成为最终版。不会过账任何分录，也不会有资金变动。“重新打开”可撤销。</translation>
+        <translation>该日及之前的任何内容都将无法被你或任何 AI 智能体修改。截至该日的报表将成为最终版。不会过账任何分录，也不会有资金变动。“重新打开”可撤销。</translation>
     </message>
     <message>
         <source>Open balance</source>
@@ -9423,7 +9427,7 @@
     </message>
     <message>
         <source>Earnings from earlier years</source>
-        <translation>以前年度收益</translation>
+        <translation>以前年度未分配利润</translation>
     </message>
     <message>
         <source>Financing activities</source>
@@ -9661,11 +9665,11 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>ARR</translation>
+        <translation>年度经常性收入</translation>
     </message>
     <message>
         <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <translation>年度经常性收入 %@</translation>
     </message>
     <message>
         <source>All-time %@</source>
@@ -9747,7 +9751,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>MRR</translation>
+        <translation>月度经常性收入</translation>
     </message>
     <message>
         <source>Met</source>
@@ -9771,7 +9775,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>还没有目标。在“目标”中设置一个，例如 6 月前 MRR 达到 %@。</translation>
+        <translation>还没有目标。在“目标”中设置一个，例如 6 月前月度经常性收入达到 %@。</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9875,7 +9879,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>例如 3 × 收入，或 5 × ARR</translation>
+        <translation>例如 3 × 收入，或 5 × 年度经常性收入</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -9991,7 +9995,7 @@
     </message>
     <message>
         <source>Bank and cash</source>
-        <translation>银行和现金</translation>
+        <translation>现金和银行</translation>
     </message>
     <message>
         <source>Booked as money the owner put in · %@</source>
@@ -10174,6 +10178,10 @@
     <message>
         <source>Next due</source>
         <translation>下一到期</translation>
+    </message>
+    <message>
+        <source>Next [due date]</source>
+        <translation>到期</translation>
     </message>
     <message>
         <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
@@ -10589,7 +10597,7 @@
     </message>
     <message>
         <source>%@ is off for %@ in Settings → AI agents, in every chat mode.</source>
-        <translation>%@ 在设置 → AI 代理中已对 %@ 关闭，所有聊天模式均如此。</translation>
+        <translation>%@ 在设置 → AI 智能体中已对 %@ 关闭，所有聊天模式均如此。</translation>
     </message>
     <message>
         <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
@@ -10633,11 +10641,11 @@
     </message>
     <message>
         <source>Acts within Settings → AI agents · undo in Activity</source>
-        <translation>在设置 → AI 代理允许的范围内操作 · 可在“活动”中撤销</translation>
+        <translation>在设置 → AI 智能体允许的范围内操作 · 可在“活动”中撤销</translation>
     </message>
     <message>
         <source>Acts within what Settings → AI agents allows. Every change can be undone in Activity.</source>
-        <translation>在设置 → AI 代理允许的范围内操作。每项更改都可在“活动”中撤销。</translation>
+        <translation>在设置 → AI 智能体允许的范围内操作。每项更改都可在“活动”中撤销。</translation>
     </message>
     <message>
         <source>Add or manage models…</source>
@@ -10765,7 +10773,7 @@
     </message>
     <message>
         <source>Choose a model below, or add one in Settings → AI agents.</source>
-        <translation>请在下方选择模型，或在设置 → AI 代理中添加。</translation>
+        <translation>请在下方选择模型，或在设置 → AI 智能体中添加。</translation>
     </message>
     <message>
         <source>Close (Ctrl+J)</source>
@@ -11051,7 +11059,7 @@
     </message>
     <message>
         <source>Not available: Settings → AI agents lets %@ read only.</source>
-        <translation>不可用：设置 → AI 代理仅允许 %@ 读取。</translation>
+        <translation>不可用：设置 → AI 智能体仅允许 %@ 读取。</translation>
     </message>
     <message>
         <source>Nothing is overdue now.</source>
@@ -11071,11 +11079,11 @@
     </message>
     <message>
         <source>Open AI agents settings</source>
-        <translation>打开 AI 代理设置</translation>
+        <translation>打开 AI 智能体设置</translation>
     </message>
     <message>
         <source>Open AI agents settings…</source>
-        <translation>打开 AI 代理设置…</translation>
+        <translation>打开 AI 智能体设置…</translation>
     </message>
     <message>
         <source>Open in Bills</source>
@@ -11263,7 +11271,7 @@
     </message>
     <message>
         <source>Set by Settings → AI agents · read only</source>
-        <translation>由设置 → AI 代理决定 · 只读</translation>
+        <translation>由设置 → AI 智能体决定 · 只读</translation>
     </message>
     <message>
         <source>Stop (Esc)</source>
@@ -11369,11 +11377,11 @@
     </message>
     <message>
         <source>Waits because Settings → AI agents asks first for %@, even in Auto.</source>
-        <translation>正在等待，因为设置 → AI 代理对 %@ 要求先询问，即使在自动模式下也是如此。</translation>
+        <translation>正在等待，因为设置 → AI 智能体对 %@ 要求先询问，即使在自动模式下也是如此。</translation>
     </message>
     <message>
         <source>Waits because Settings → AI agents asks first for %@, in every chat mode.</source>
-        <translation>正在等待，因为设置 → AI 代理对 %@ 要求先询问，所有聊天模式均如此。</translation>
+        <translation>正在等待，因为设置 → AI 智能体对 %@ 要求先询问，所有聊天模式均如此。</translation>
     </message>
     <message>
         <source>Waits because this chat is set to Needs permission.</source>
@@ -11545,7 +11553,7 @@
     </message>
     <message>
         <source>Settings → AI agents · the ceiling</source>
-        <translation>设置 → AI 代理 · 上限</translation>
+        <translation>设置 → AI 智能体 · 上限</translation>
     </message>
     <message>
         <source>%@ balance</source>
@@ -12885,7 +12893,7 @@
     </message>
     <message>
         <source>Agent settings</source>
-        <translation>代理设置</translation>
+        <translation>智能体设置</translation>
     </message>
     <message>
         <source>Amounts and accounts</source>
@@ -13347,7 +13355,7 @@
     </message>
     <message>
         <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
-        <translation>下一个编号只能向前。AI 应用使用相同的系列，因此代理起草的发票与其他发票一样获得下一个编号。</translation>
+        <translation>下一个编号只能向前。AI 应用使用相同的系列，因此智能体起草的发票与其他发票一样获得下一个编号。</translation>
     </message>
     <message>
         <source>Type it the other way round</source>
@@ -13481,7 +13489,7 @@
     </message>
     <message>
         <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
-        <translation>可以在导出面板中或由你的代理为 PDF 设置密码。请单独发送密码。</translation>
+        <translation>可以在导出面板中或由你的智能体为 PDF 设置密码。请单独发送密码。</translation>
     </message>
     <message>
         <source>Sending</source>
@@ -13513,11 +13521,11 @@
     </message>
     <message>
         <source>Agent changes to review</source>
-        <translation>待审阅的代理更改</translation>
+        <translation>待审阅的智能体更改</translation>
     </message>
     <message>
         <source>Agent waiting for you</source>
-        <translation>代理在等你</translation>
+        <translation>智能体在等你</translation>
     </message>
     <message>
         <source>Bills to pay</source>
@@ -13525,7 +13533,7 @@
     </message>
     <message>
         <source>Changes an agent made while Kelvo isn’t in front</source>
-        <translation>Kelvo 不在前台时代理所做的更改</translation>
+        <translation>Kelvo 不在前台时智能体所做的更改</translation>
     </message>
     <message>
         <source>Close last month</source>
@@ -13569,7 +13577,7 @@
     </message>
     <message>
         <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
-        <translation>即使不在前台，Kelvo 也会在款项到期前和代理等待时提醒你。所有提醒集中一处；通知只留在这台电脑上。</translation>
+        <translation>即使不在前台，Kelvo 也会在款项到期前和智能体等待时提醒你。所有提醒集中一处；通知只留在这台电脑上。</translation>
     </message>
     <message>
         <source>Money due</source>
@@ -13629,7 +13637,7 @@
     </message>
     <message>
         <source>Chat, report analysis and agent notes are written in</source>
-        <translation>聊天、报表分析和代理备注所用语言</translation>
+        <translation>聊天、报表分析和智能体备注所用语言</translation>
     </message>
     <message>
         <source>Currently %@</source>
@@ -13733,7 +13741,7 @@
     </message>
     <message>
         <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
-        <translation>AI 代理在你的电脑上运行，只能通过你在“设置 → AI 代理”中允许的权限查看账簿。</translation>
+        <translation>AI 智能体在你的电脑上运行，只能通过你在“设置 → AI 智能体”中允许的权限查看账簿。</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -13809,11 +13817,11 @@
     </message>
     <message>
         <source>Agent replies are written in</source>
-        <translation>代理回复所用语言</translation>
+        <translation>智能体回复所用语言</translation>
     </message>
     <message>
         <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
-        <translation>无论如何选择：代理都不能更改已结账的期间，会作废或冲销已过账分录而不是删除，且从不转移资金。Kelvo 未连接任何银行。</translation>
+        <translation>无论如何选择：智能体都不能更改已结账的期间，会作废或冲销已过账分录而不是删除，且从不转移资金。Kelvo 未连接任何银行。</translation>
     </message>
     <message>
         <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
@@ -13857,7 +13865,7 @@
     </message>
     <message>
         <source>What agents see, and how they answer.</source>
-        <translation>代理能看到什么，以及如何回答。</translation>
+        <translation>智能体能看到什么，以及如何回答。</translation>
     </message>
     <message>
         <source>What full access allows</source>
@@ -14067,7 +14075,7 @@
     </message>
     <message>
         <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
-        <translation>选择代理应读取的文件：资产负债表、对账单、科目表</translation>
+        <translation>选择智能体应读取的文件：资产负债表、对账单、科目表</translation>
     </message>
     <message>
         <source>Command and arguments (stdio):</source>
@@ -14075,11 +14083,11 @@
     </message>
     <message>
         <source>Connect your agent</source>
-        <translation>连接你的代理</translation>
+        <translation>连接你的智能体</translation>
     </message>
     <message>
         <source>Connect your agent once, hand it your old balance sheet, bank statements or chart of accounts, and it does the rest. It asks you when something needs your say, and you approve what it changes.</source>
-        <translation>连接一次代理，把旧的资产负债表、银行对账单或科目表交给它，其余的它来完成。需要你决定时它会询问，更改由你批准。</translation>
+        <translation>连接一次智能体，把旧的资产负债表、银行对账单或科目表交给它，其余的它来完成。需要你决定时它会询问，更改由你批准。</translation>
     </message>
     <message>
         <source>Copied: paste it in %@</source>
@@ -14099,7 +14107,7 @@
     </message>
     <message>
         <source>Drop last year’s balance sheet, bank statements, an old chart of accounts or a client list. Your agent reads them, asks you about anything it can’t tell, and sends the whole setup for you to approve.</source>
-        <translation>拖入去年的资产负债表、银行对账单、旧科目表或客户名单。代理会读取它们，询问无法判断的内容，然后把完整设置发给你批准。</translation>
+        <translation>拖入去年的资产负债表、银行对账单、旧科目表或客户名单。智能体会读取它们，询问无法判断的内容，然后把完整设置发给你批准。</translation>
     </message>
     <message>
         <source>Enter opening balances</source>
@@ -14141,7 +14149,7 @@
     </message>
     <message>
         <source>Hand your agent what you have</source>
-        <translation>把你手头的资料交给代理</translation>
+        <translation>把你手头的资料交给智能体</translation>
     </message>
     <message>
         <source>Help me enter opening balances as of %@. Ask me for each bank, card and loan balance, or read my last balance sheet, then send them in propose_setup.</source>
@@ -14173,7 +14181,7 @@
     </message>
     <message>
         <source>Let your AI agent set up your books</source>
-        <translation>让 AI 代理为你设置账簿</translation>
+        <translation>让 AI 智能体为你设置账簿</translation>
     </message>
     <message>
         <source>Locate…</source>
@@ -14189,7 +14197,7 @@
     </message>
     <message>
         <source>Look it over, then apply it. If it isn’t right, discard it and ask your agent for another.</source>
-        <translation>检查后应用。如果不对，放弃它并让代理再提一个。</translation>
+        <translation>检查后应用。如果不对，放弃它并让智能体再提一个。</translation>
     </message>
     <message>
         <source>Mark as reviewed</source>
@@ -14201,7 +14209,7 @@
     </message>
     <message>
         <source>No agent installed, or rather do it yourself?</source>
-        <translation>没有安装代理，或者想自己来？</translation>
+        <translation>没有安装智能体，或者想自己来？</translation>
     </message>
     <message>
         <source>No tax to collect</source>
@@ -14253,7 +14261,7 @@
     </message>
     <message>
         <source>Or ask your agent to</source>
-        <translation>或者让代理来做</translation>
+        <translation>或者让智能体来做</translation>
     </message>
     <message>
         <source>Paste this in a terminal once:</source>
@@ -14299,7 +14307,7 @@
     </message>
     <message>
         <source>Sales tax, VAT or withholding rates you use. Your agent can suggest them for your country.</source>
-        <translation>你使用的销售税、增值税或预扣税率。代理可以按你所在国家建议。</translation>
+        <translation>你使用的销售税、增值税或预扣税率。智能体可以按你所在国家建议。</translation>
     </message>
     <message>
         <source>Send in the built-in chat</source>
@@ -14391,7 +14399,7 @@
     </message>
     <message>
         <source>Use another agent</source>
-        <translation>使用其他代理</translation>
+        <translation>使用其他智能体</translation>
     </message>
     <message>
         <source>Use the built-in chat</source>
@@ -14415,7 +14423,7 @@
     </message>
     <message>
         <source>What the chat will ask your agent</source>
-        <translation>聊天将向代理提出的请求</translation>
+        <translation>聊天将向智能体提出的请求</translation>
     </message>
     <message>
         <source>What to tell %@</source>
@@ -14463,7 +14471,7 @@
     </message>
     <message>
         <source>your agent</source>
-        <translation>你的代理</translation>
+        <translation>你的智能体</translation>
     </message>
     <message>
         <source>Other MCP app</source>
@@ -14471,7 +14479,7 @@
     </message>
     <message>
         <source>AI agents read these pages too</source>
-        <translation>AI 代理也会阅读这些页面</translation>
+        <translation>AI 智能体也会阅读这些页面</translation>
     </message>
     <message>
         <source>All topics</source>
@@ -14491,7 +14499,7 @@
     </message>
     <message>
         <source>Read the agents’ guide</source>
-        <translation>阅读代理指南</translation>
+        <translation>阅读智能体指南</translation>
     </message>
     <message>
         <source>Related</source>
@@ -14605,7 +14613,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>在“定期”中添加服务费或订阅后，此处会显示 MRR 以及它能覆盖多少成本。</translation>
+        <translation>在“定期”中添加服务费或订阅后，此处会显示月度经常性收入以及它能覆盖多少成本。</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -14871,7 +14879,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>定期 · MRR %@</translation>
+        <translation>定期 · 月度经常性收入 %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15059,7 +15067,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>目标是在某个日期前要达到的数字，例如 6 月前 MRR 达到 %@。护栏是不想越过的界线，例如现金足够覆盖 6 个月的成本。Kelvo 每天都会对照账簿检查两者。</translation>
+        <translation>目标是在某个日期前要达到的数字，例如 6 月前月度经常性收入达到 %@。护栏是不想越过的界线，例如现金足够覆盖 6 个月的成本。Kelvo 每天都会对照账簿检查两者。</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15585,7 +15593,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>例如：6 月前 MRR 达到 %@</translation>
+        <translation>例如：6 月前月度经常性收入达到 %@</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -16971,7 +16979,7 @@
     </message>
     <message>
         <source>Agents can read and work in any workspace in your list by name, not only the open one.</source>
-        <translation>代理可以按名称读取并处理列表中的任意工作区，而不只是已打开的那个。</translation>
+        <translation>智能体可以按名称读取并处理列表中的任意工作区，而不只是已打开的那个。</translation>
     </message>
     <message>
         <source>All in my list</source>
@@ -17087,7 +17095,7 @@
     </message>
     <message>
         <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
-        <translation>允许代理创建新账簿，例如用于副业项目。它永远无法删除账簿。</translation>
+        <translation>允许智能体创建新账簿，例如用于副业项目。它永远无法删除账簿。</translation>
     </message>
     <message>
         <source>Logo &amp; app icon</source>
@@ -17171,7 +17179,7 @@
     </message>
     <message>
         <source>Tools agents see</source>
-        <translation>代理可见的工具</translation>
+        <translation>智能体可见的工具</translation>
     </message>
     <message>
         <source>Until I clear it</source>
@@ -17247,7 +17255,7 @@
     </message>
     <message>
         <source>%@ on %@ cost</source>
-        <translation>成本 %@ 的 %@</translation>
+        <translation>较成本 %2$@ %1$@</translation>
     </message>
     <message>
         <source>%@ per %@</source>
@@ -18069,7 +18077,7 @@
     </message>
     <message>
         <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
-        <translation>让你的代理：“更新我今天的投资价格。”它会用自己的网络工具查询并填入，供你核对。</translation>
+        <translation>让你的智能体：“更新我今天的投资价格。”它会用自己的网络工具查询并填入，供你核对。</translation>
     </message>
     <message>
         <source>Couldn’t save the prices</source>
@@ -18115,7 +18123,7 @@
     </message>
     <message>
         <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
-        <translation>每项按市值估值持仓的今日价格。Kelvo 从不自动获取价格：由你输入，或由代理查询。</translation>
+        <translation>每项按市值估值持仓的今日价格。Kelvo 从不自动获取价格：由你输入，或由智能体查询。</translation>
     </message>
     <message>
         <source>Update price · %@</source>
@@ -18253,7 +18261,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS 常为 ARR 的 3–8 倍；服务业为收入的 1–2 倍。</translation>
+        <translation>SaaS 常为年度经常性收入的 3–8 倍；服务业为收入的 1–2 倍。</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18277,7 +18285,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>ARR（MRR × 12）</translation>
+        <translation>年度经常性收入（月度经常性收入 × 12）</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>
@@ -19121,11 +19129,11 @@
     </message>
     <message>
         <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
-        <translation>只需连接一次：代理可访问你列表中的每个工作区，因此切换账簿无需重新连接。每个应用可以拥有完全访问、只读或关闭。</translation>
+        <translation>只需连接一次：智能体可访问你列表中的每个工作区，因此切换账簿无需重新连接。每个应用可以拥有完全访问、只读或关闭。</translation>
     </message>
     <message>
         <source>Hidden from agents</source>
-        <translation>对代理隐藏</translation>
+        <translation>对智能体隐藏</translation>
     </message>
     <message>
         <source>Hide setup</source>
@@ -19133,7 +19141,7 @@
     </message>
     <message>
         <source>Lines in these accounts show only totals to agents</source>
-        <translation>这些账户的明细行对代理只显示合计</translation>
+        <translation>这些账户的明细行对智能体只显示合计</translation>
     </message>
     <message>
         <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
@@ -19337,11 +19345,11 @@
     </message>
     <message>
         <source>%@ is turned off for these books. You can turn it on in Settings → AI agents.</source>
-        <translation>%@ 已对这套账簿关闭。你可以在设置 → AI 代理中开启。</translation>
+        <translation>%@ 已对这套账簿关闭。你可以在设置 → AI 智能体中开启。</translation>
     </message>
     <message>
         <source>%@ isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.</source>
-        <translation>%@ 不能更改账簿的这一部分。你可以在设置 → AI 代理中允许。</translation>
+        <translation>%@ 不能更改账簿的这一部分。你可以在设置 → AI 智能体中允许。</translation>
     </message>
     <message>
         <source>%@ isn’t issued. Delete the draft instead.</source>
@@ -20757,7 +20765,7 @@
     </message>
     <message>
         <source>&amp;Agent</source>
-        <translation>代理(&amp;A)</translation>
+        <translation>智能体(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -48,6 +48,9 @@ public:
         setFixedSize(30, 28);
         Painting::followTheme(this);
     }
+    // The dropdown takes its label's size hint as its own: without one it would be laid out
+    // no wide at all, and the menu would not show.
+    [[nodiscard]] QSize sizeHint() const override { return {30, 28}; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -177,12 +180,15 @@ void BankingView::buildHeader() {
     auto* newTransaction = new HeaderButton(HeaderButton::Kind::secondary, twoButtons_);
     newTransaction->setObjectName(QStringLiteral("newTransaction"));
     BooksLock::mark(newTransaction);
-    newTransaction->setProps({QString::fromUtf8(textKey("New transaction")), QStringLiteral("plus")});
+    // Each button carries the symbol of what it adds, as the New menu's items do: a header too
+    // tight for their words draws them by their symbols alone, and two pluses side by side
+    // would not tell a new transaction from a new account.
+    newTransaction->setProps({QString::fromUtf8(textKey("New transaction")), QStringLiteral("arrow.left.arrow.right")});
     newTransaction->onClick = [this] { this->newTransaction(); };
     auto* addAccount = new HeaderButton(HeaderButton::Kind::secondary, twoButtons_);
     addAccount->setObjectName(QStringLiteral("addAccount"));
     BooksLock::mark(addAccount);
-    addAccount->setProps({QString::fromUtf8(textKey("Add account")), QStringLiteral("plus")});
+    addAccount->setProps({QString::fromUtf8(textKey("Add account")), QStringLiteral("building.columns")});
     addAccount->onClick = [this] { store_.setSheet(EditorSheet{sheets::BankAccount{std::nullopt}}); };
     two->addWidget(newTransaction);
     two->addWidget(addAccount);

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/goals/GoalChart.h"
@@ -20,6 +22,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FittingLine.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/planning/GoalSuggestions.h"
@@ -229,8 +232,7 @@ void GoalPanel::rebuild() {
     }
 
     if (!view_.buttons.empty()) {
-        auto* buttons = new QHBoxLayout;
-        buttons->setSpacing(8);
+        std::vector<QWidget*> buttons;
         AppStore* store = &store_;
         const Goal goal = status_.goal;
         for (const GoalPanelButton kind : view_.buttons) {
@@ -244,7 +246,7 @@ void GoalPanel::rebuild() {
                     const AnalyticsBooks books(store->workspace());
                     store->setSheet(EditorSheet{sheets::EditGoal{nextTarget(books, goal, store->today())}});
                 };
-                buttons->addWidget(button);
+                buttons.push_back(button);
                 break;
             }
             case GoalPanelButton::planner: {
@@ -252,7 +254,7 @@ void GoalPanel::rebuild() {
                 button->setObjectName(QStringLiteral("goalPlanner"));
                 button->setProps({QString::fromUtf8(textKey("Try a change in Planner")), QStringLiteral("flask")});
                 button->onClick = [store] { GoalNavigation::go(*store, {GoalDestination::Kind::scenarios}); };
-                buttons->addWidget(button);
+                buttons.push_back(button);
                 break;
             }
             case GoalPanelButton::reminders: {
@@ -268,7 +270,7 @@ void GoalPanel::rebuild() {
                     button->setEnabled(false);
                     remind(*store, documents);
                 };
-                buttons->addWidget(button);
+                buttons.push_back(button);
                 break;
             }
             case GoalPanelButton::askWhy:
@@ -282,13 +284,21 @@ void GoalPanel::rebuild() {
                     store->setChatOpen(true);
                     if (ask) ask(question);
                 };
-                buttons->addWidget(button);
+                buttons.push_back(button);
                 break;
             }
             }
         }
-        buttons->addStretch(1);
-        column->addLayout(buttons);
+        // Two buttons stand side by side where both fit with their whole titles, else one under
+        // the other: the panel is narrow, and a longer language's title would be cut.
+        if (buttons.size() == 2) {
+            column->addWidget(new FittingLine(buttons[0], buttons[1], 8, content_));
+        } else {
+            auto* row = new QHBoxLayout;
+            for (QWidget* button : buttons) row->addWidget(button);
+            row->addStretch(1);
+            column->addLayout(row);
+        }
     }
     column->addStretch(1);
     layout_->addWidget(content_, 1);

@@ -115,6 +115,58 @@ TEST(BankingViewTest, ArchivingTheSelectedAccountKeepsTheSelectionWithoutAPanel)
     EXPECT_EQ(store->pageRoom(), (PageRoom{560, 960}));
 }
 
+// The header offers a new transaction and a new account apart at every width: their own
+// buttons while the page has room, each drawn with the symbol of what it adds, so that in a
+// header too tight for their words (German) they are still told apart; the New menu below that.
+TEST(BankingViewTest, TheHeaderTellsANewTransactionFromANewAccountAtEveryWidth) {
+    const ScopedLanguage german(AppLanguage::de);
+    PageBooks p;
+    BankingStore store(p.b.books);
+    store->setScreen(Screen::banking);
+    ViewContext context;
+    BankingView page(*store, context);
+    for (const int width : {1200, 800, 760}) {
+        SCOPED_TRACE(width);
+        context.setContentWidth(width);
+        page.resize(width, 700);
+        page.show();
+        settle();
+        auto* transaction = page.findChild<HeaderButton*>(QStringLiteral("newTransaction"));
+        auto* account = page.findChild<HeaderButton*>(QStringLiteral("addAccount"));
+        auto* menu = page.findChild<QWidget*>(QStringLiteral("newMenu"));
+        ASSERT_TRUE(transaction && account && menu);
+        EXPECT_EQ(transaction->accessibleName(), QStringLiteral("Neue Buchung"));
+        EXPECT_EQ(account->accessibleName(), QStringLiteral("Konto hinzufügen"));
+        if (width >= 780) {
+            EXPECT_TRUE(transaction->isVisibleTo(&page) && account->isVisibleTo(&page));
+            EXPECT_FALSE(menu->isVisibleTo(&page));
+        } else {
+            EXPECT_FALSE(transaction->isVisibleTo(&page) || account->isVisibleTo(&page));
+            EXPECT_TRUE(menu->isVisibleTo(&page));
+            EXPECT_EQ(menu->accessibleName(), QStringLiteral("Neu"));
+            EXPECT_GE(menu->width(), 28);
+            EXPECT_TRUE(page.rect().contains(menu->mapTo(&page, menu->rect().center())));
+        }
+    }
+    // Drawn alike side by side (icon only, in a header too tight for their words) they would
+    // read as one.
+    context.setContentWidth(1200);
+    page.resize(1200, 700);
+    settle();
+    auto* transaction = page.findChild<HeaderButton*>(QStringLiteral("newTransaction"));
+    auto* account = page.findChild<HeaderButton*>(QStringLiteral("addAccount"));
+    std::vector<QImage> drawn;
+    for (HeaderButton* button : {transaction, account}) {
+        button->setHeaderCompact(true);
+        button->resize(button->sizeHint());
+        drawn.push_back(button->grab().toImage());
+    }
+    EXPECT_EQ(drawn[0].size(), drawn[1].size());
+    EXPECT_NE(drawn[0], drawn[1]);
+    EXPECT_EQ(transaction->toolTip(), QStringLiteral("Neue Buchung"));
+    EXPECT_EQ(account->toolTip(), QStringLiteral("Konto hinzufügen"));
+}
+
 TEST(BankingViewTest, TheEmptyStateMarksAnAccountAsOneUndoableStep) {
     WorkspaceBooks b;
     const Account cash = b.account("1000", "Cash", AccountType::asset, false, std::string("Cash and bank"));

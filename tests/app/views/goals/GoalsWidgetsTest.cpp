@@ -27,6 +27,8 @@
 #include "core/planning/GoalSuggestions.h"
 #include "core/planning/GoalValues.h"
 #include "core/samples/SampleData.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
 
@@ -421,6 +423,41 @@ TEST_F(GoalsWidgets, ADoubleClickOnSendRemindersOpensEachReminderOnce) {
     ASSERT_FALSE(opened.empty());
     const std::set<Uuid> each(opened.begin(), opened.end());
     EXPECT_EQ(each.size(), opened.size());
+}
+
+// A breached guardrail's panel offers its reminders and "Ask AI why" with their whole titles at
+// the default and at the least window: side by side where both fit, else one under the other
+// (German's "KI nach dem Grund fragen" was cut beside "2 Erinnerungen senden").
+TEST_F(GoalsWidgets, ThePanelsButtonsKeepTheirWholeTitlesInALongerLanguage) {
+    const test::ScopedLanguage german(AppLanguage::de);
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    std::optional<Uuid> overdue;
+    for (const Goal& goal : store.workspace().goals)
+        if (goal.metric.kind() == GoalMetricKind::overdueShare) overdue = goal.id;
+    ASSERT_TRUE(overdue);
+    ViewContext context;
+    GoalsServices services;
+    services.emailReminders = [](AppStore&, const std::vector<Uuid>&) {};
+    GoalsView page(store, context, services, std::nullopt);
+    for (const QSize size : {QSize(1200, 852), QSize(810, 492)}) {
+        SCOPED_TRACE(size.width());
+        context.setContentWidth(size.width());
+        page.resize(size);
+        page.show();
+        settle();
+        page.setSelectedID(*overdue);
+        settle();
+        ASSERT_TRUE(page.panel());
+        auto* send = page.panel()->findChild<HeaderButton*>(QStringLiteral("goalReminders"));
+        auto* ask = page.panel()->findChild<QWidget*>(QStringLiteral("goalAskAI"));
+        ASSERT_TRUE(send && ask);
+        for (QWidget* button : {static_cast<QWidget*>(send), ask}) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->accessibleName().toStdString();
+            const QRect shown(button->mapTo(page.panel(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(page.panel()->rect().contains(shown)) << button->accessibleName().toStdString();
+        }
+        EXPECT_EQ(ask->accessibleName(), QStringLiteral("KI nach dem Grund fragen"));
+    }
 }
 
 // Archiving a goal that is gone says so and shows no "Archived" toast.

@@ -224,6 +224,12 @@ TEST(HoldingPanelTest, MarketTitleAndStaleNoticeCountFromThirtyOneDays) {
     EXPECT_FALSE(HoldingPanelModel::notice(at30)) << "a price 30 days old is not stale";
     EXPECT_EQ(HoldingPanelModel::title(at30).line, QStringLiteral("+$20.00 · +20.0% on $100.00 cost"));
     EXPECT_EQ(HoldingPanelModel::title(at30).lineColor, ColorRole::positive);
+    {
+        // Chinese names the cost it is measured against first: "较成本 … +20.0%".
+        const test::ScopedLanguage inChinese(AppLanguage::zh);
+        EXPECT_EQ(HoldingPanelModel::title(panelOf(fresh, h)).line,
+                  QStringLiteral("较成本 $100.00 +$20.00 · +20.0%"));
+    }
     b.today = day("2026-07-01");
     const InvestmentsBasis later = b.basis();
     const std::optional<HoldingNotice> notice = HoldingPanelModel::notice(panelOf(later, h));

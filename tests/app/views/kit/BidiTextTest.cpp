@@ -104,7 +104,7 @@ TEST(BidiTextTest, JoinedSkipsEmptyPartsAndIsolatesEachPartOnceWhenRightToLeft) 
 
 // A stored line of parts (an entry's memo: the program's English "Sold 40 …" beside an Arabic
 // name, or the user's own) shows each part in its isolate right to left, so "40" does not run
-// into the name; left to right, and a line of one part, it stays as stored.
+// into the name; left to right, a line of one part, and a line in one script, it stays as stored.
 TEST(BidiTextTest, ALineOfPartsKeepsItsPartsInReadingOrderRightToLeft) {
     const QString sold = QString::fromUtf8("Sold 40 سهم");
     const QString name = QString::fromUtf8("أرامكو السعودية");
@@ -117,6 +117,9 @@ TEST(BidiTextTest, ALineOfPartsKeepsItsPartsInReadingOrderRightToLeft) {
     } cases[] = {
         {"ar", stored, fsi + sold + pdi + arGap + fsi + name + pdi},
         {"ar", QStringLiteral("Office rent"), QStringLiteral("Office rent")},
+        // A line all in English reads as the English it is, as the screens that draw it whole do.
+        {"ar", QStringLiteral("Payroll · Nov 2026"), QStringLiteral("Payroll · Nov 2026")},
+        {"ar", QStringLiteral("Invoice LAB-0001 · term 2 of 3"), QStringLiteral("Invoice LAB-0001 · term 2 of 3")},
         {"en", stored, stored},
         {"de", QStringLiteral("Sold 40 shares · Siemens AG"), QStringLiteral("Sold 40 shares · Siemens AG")},
     };

@@ -7,6 +7,7 @@
 #include "app/views/taxes/model/TaxTexts.h"
 #include "TaxesTestSupport.h"
 #include "support/FixedAdvances.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::summary_tab_test {
 namespace {
@@ -201,6 +202,25 @@ TEST(SummaryTabTest, TheReserveRowByProfit) {
         EXPECT_EQ(texts(row.chips), QString::fromUtf8(c.chip));
         EXPECT_EQ(row.amount, QString::fromUtf8(c.amount));
         EXPECT_EQ(row.key, "income-tax-reserve");
+    }
+}
+
+// The fiscal year inside the reserve's sentence reads as a sentence names it: French "payé sur
+// l’exercice 2026", German "bezahlt im GJ 2026", not the year's label "payé en Exercice 2026".
+TEST(SummaryTabTest, TheReserveRowNamesItsFiscalYearAsASentenceDoes) {
+    const SummaryTab::Inputs inputs{day("2026-06-30"), CurrencyCode::usd(), day("2025-04-01"), std::nullopt, 1100};
+    const IncomeTaxReserve reserve{dec("1000"), dec("0.25"), dec("100")};
+    const struct {
+        AppLanguage language;
+        const char* reads;
+    } cases[] = {{AppLanguage::fr, "payé sur l’exercice 2026 :"},
+                 {AppLanguage::de, "bezahlt im GJ 2026:"},
+                 {AppLanguage::es, "pagado en el ejercicio 2026:"},
+                 {AppLanguage::pt, "pago no exercício 2026:"}};
+    for (const auto& c : cases) {
+        const ScopedLanguage inLanguage(c.language);
+        const QString subtitle = SummaryTab::reserveRow(reserve, inputs).subtitle;
+        EXPECT_TRUE(subtitle.contains(QString::fromUtf8(c.reads))) << subtitle.toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/views/taxes/model/TaxPaymentForm.h"
 #include "core/tax/TaxError.h"
 #include "TaxesTestSupport.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::tax_forms_test {
 namespace {
@@ -202,6 +203,13 @@ TEST(TaxFilingFormTest, OpensOnTheEntryOfTheSameAmountOrNotPaid) {
     EXPECT_EQ(form.noEntryText(p.t.books),
               QStringLiteral("No payment has gone to 2200 since Jan 1, 2024. Record it with Record payment, or pick "
                              "Paid outside these books."));
+    {
+        // German sets the date after "Seit" and the account after "auf", not the other way round.
+        const ScopedLanguage german(AppLanguage::de);
+        EXPECT_TRUE(form.noEntryText(p.t.books)
+                        .startsWith(QStringLiteral("Seit 1. Jan. 2024 ist keine Zahlung auf 2200 eingegangen.")))
+            << form.noEntryText(p.t.books).toStdString();
+    }
     EXPECT_EQ(form.outsideID, p.owner.id);
     const std::vector<Uuid> outside = form.outsideAccounts(p.t.books);
     EXPECT_EQ(outside, (std::vector<Uuid>{p.owner.id, p.loan.id}));

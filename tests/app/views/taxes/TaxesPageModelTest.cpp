@@ -5,7 +5,9 @@
 #include "app/views/taxes/model/TaxesPageModel.h"
 #include "core/money/Format.h"
 #include "core/tax/TaxReturnActions.h"
+#include "app/views/kit/Text.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::taxes_page_test {
 namespace {
@@ -32,7 +34,14 @@ TEST(TaxesPageModelTest, BooksWithoutTaxSayNothingIsDueAndDisableTheExport) {
     EXPECT_EQ(*bar.figures[1].amount, dec("0"));
     EXPECT_FALSE(bar.figures[1].prefix);
     EXPECT_EQ(*bar.figures[2].text, "nothing due");
-    EXPECT_EQ(*bar.figures[2].shortLabel, "Next");
+    EXPECT_EQ(*bar.figures[2].shortLabel, "Next [due date]");
+    {
+        // Short for the next due date, not the panels' "Next" button ("Weiter").
+        const ScopedLanguage german(AppLanguage::de);
+        EXPECT_EQ(trKit(*bar.figures[2].shortLabel), QStringLiteral("Fällig"));
+        EXPECT_EQ(trKit(textKey("Next")), QStringLiteral("Weiter"));
+    }
+    EXPECT_EQ(trKit(*bar.figures[2].shortLabel), QStringLiteral("Next"));
     EXPECT_EQ(bar.figures[2].textColor, ColorRole::textSecondary);
     EXPECT_EQ(bar.figures[3].label, "Set aside");
     EXPECT_EQ(bar.trailing, QStringLiteral("No returns yet"));

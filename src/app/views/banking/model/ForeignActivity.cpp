@@ -86,7 +86,7 @@ Row row(const BankingBooks& figures, const Pair& pair) {
     result.lineID = line.id;
     result.date = entry.date;
     result.incoming = native > Decimal();
-    result.memo = QString::fromStdString(entry.memo);
+    result.memo = BidiText::lineOfParts(QString::fromStdString(entry.memo));
     result.subtitle = BidiText::joined({BankingText::date(entry.date, "MMMd"),
                                         own ? QString::fromStdString(own->name) : QString(),
                                         counterpart ? QString::fromStdString(counterpart->displayName()) : QString()});

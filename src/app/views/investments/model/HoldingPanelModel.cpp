@@ -158,7 +158,9 @@ HoldingTitle title(const HoldingPanelInputs& in) {
     std::vector<QString> parts{T::money(gain, reporting, true)};
     if (const std::optional<Decimal> percent = position.unrealizedPercent())
         parts.push_back(T::sentencePercent(*percent));
-    block.line = joined(parts) + QStringLiteral(" ") + kelvo::tr("on %@ cost", T::money(position.cost, reporting));
+    // One sentence with the cost, so a language that names the cost first ("较成本 … +26.3%")
+    // can.
+    block.line = kelvo::tr("%@ on %@ cost", joined(parts), T::money(position.cost, reporting));
     const bool atCost = position.valuation == InvestmentValuation::cost;
     if (atCost) block.line += BidiText::separator() + kelvo::tr("not booked");
     block.lineColor = atCost ? ColorRole::textTertiary : T::signRole(gain);

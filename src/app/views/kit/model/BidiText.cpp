@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/l10n/DigitSeparator.h"
@@ -121,8 +122,21 @@ QString joined(const QStringList& parts) {
     return text;
 }
 
+namespace {
+
+bool holdsRightToLeftLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+}
+
+} // namespace
+
 QString lineOfParts(const QString& line) {
-    if (!interfaceIsRightToLeft() || !line.contains(QStringLiteral(" \u00B7 "))) return line;
+    // A line all in one script (the English "Payroll · Nov 2026") reads in its own order as it
+    // is, as every other screen draws it; isolating its parts would set them from the right.
+    if (!interfaceIsRightToLeft() || !line.contains(QStringLiteral(" \u00B7 ")) || !holdsRightToLeftLetter(line))
+        return line;
     return joined(line.split(QStringLiteral(" \u00B7 ")));
 }
 

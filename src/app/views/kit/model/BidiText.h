@@ -82,7 +82,8 @@ enum class Isolate {
 /// A stored line of parts set apart by " · " (an entry's memo, the program's "Sold 40 shares ·
 /// Toyota" or the user's own) as `joined` shows its parts: in a right-to-left interface each part
 /// in its isolate, so an English part and an Arabic name keep their reading order ("Sold 40 سهم ·
-/// أرامكو السعودية" does not read "40 السعودية"). Unchanged in a left-to-right interface.
+/// أرامكو السعودية" does not read "40 السعودية"). Unchanged in a left-to-right interface, and
+/// where the line holds no right-to-left letter: "Payroll · Nov 2026" reads as the English it is.
 [[nodiscard]] QString lineOfParts(const QString& line);
 
 } // namespace kelvo::BidiText

@@ -31,6 +31,7 @@ TaxStatusLine statusOf(const IncomeTaxReserve& reserve, const QString& fy, const
 View view(const IncomeTaxReserve& reserve, LocalDate fiscalStart, LocalDate today, const CurrencyCode& reporting) {
     const auto money = [&](const Decimal& value) { return TaxTexts::money(value, reporting); };
     const QString fy = TaxTexts::fiscalYearText(fiscalStart);
+    const QString paidIn = TaxTexts::fiscalYearInSentence(fiscalStart);
     const QString rate = TaxTexts::rateInWords(reserve.rate);
     const QString code = QString::fromStdString(reporting.rawValue());
     View shown;
@@ -43,15 +44,15 @@ View view(const IncomeTaxReserve& reserve, LocalDate fiscalStart, LocalDate toda
     shown.rows.push_back({tr("Profit this fiscal year"), money(reserve.profitToDate)});
     if (reserve.isLoss()) shown.rows.push_back({tr("Tax on a loss"), money(Decimal())});
     else shown.rows.push_back({tr("your rate · %@", rate), money(reserve.estimatedTax()), QStringLiteral("×")});
-    shown.rows.push_back({tr("Paid in %@", fy), money(reserve.alreadyPaid), minus});
+    shown.rows.push_back({tr("Paid in %@", paidIn), money(reserve.alreadyPaid), minus});
     ReturnCardRow last{tr("Still to set aside"), money(reserve.isLoss() ? Decimal() : reserve.stillToSetAside()),
                        std::nullopt, true};
     if (!reserve.isLoss() && reserve.isCovered()) last.valueColor = ColorRole::positive;
     shown.rows.push_back(std::move(last));
-    shown.paidLabel = tr("Paid in %@ (%@)", fy, code);
+    shown.paidLabel = tr("Paid in %@ (%@)", paidIn, code);
     shown.note = tr("An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal "
                     "year begins.",
-                    fy, money(Decimal()));
+                    paidIn, money(Decimal()));
     return shown;
 }
 

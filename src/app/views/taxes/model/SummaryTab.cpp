@@ -125,8 +125,8 @@ TaxRow reserveRow(const IncomeTaxReserve& reserve, const Inputs& inputs) {
     else if (profit == 0)
         row.subtitle = tr("%@ of profit · no profit yet this fiscal year", rate);
     else
-        row.subtitle =
-            tr("%@ of profit · paid in %@: %@", rate, fy, TaxTexts::money(reserve.alreadyPaid, inputs.reporting));
+        row.subtitle = tr("%@ of profit · paid in %@: %@", rate, TaxTexts::fiscalYearInSentence(inputs.fiscalStart),
+                          TaxTexts::money(reserve.alreadyPaid, inputs.reporting));
     if (reserve.stillToSetAside().signum() <= 0) {
         if (reserve.isCovered())
             row.chips.push_back(TaxChip{tr("Covered"), ColorRole::positive, ColorRole::positiveSubtle, 1, {}});

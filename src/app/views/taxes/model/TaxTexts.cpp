@@ -100,6 +100,8 @@ int fiscalYearEnd(LocalDate start) { return start.addingMonths(11).year(); }
 
 QString fiscalYearText(LocalDate start) { return tr("FY %@", year(fiscalYearEnd(start))); }
 
+QString fiscalYearInSentence(LocalDate start) { return trc("FY %@", "in a sentence", year(fiscalYearEnd(start))); }
+
 QString historyYearText(LocalDate start, int storedMonth) {
     return fiscalStartMonth(storedMonth) == 1 ? year(start.year()) : fiscalYearText(start);
 }

@@ -73,6 +73,9 @@ inline constexpr std::string_view dot = " \u00B7 ";
 [[nodiscard]] int fiscalYearEnd(LocalDate start);
 /// "FY" and `fiscalYearEnd`.
 [[nodiscard]] QString fiscalYearText(LocalDate start);
+/// `fiscalYearText` as a sentence names the year after "paid in" (French "l’exercice 2026",
+/// where the label standing alone reads "Exercice 2026").
+[[nodiscard]] QString fiscalYearInSentence(LocalDate start);
 /// A fiscal year as the History tab names it: the bare year when years start in January,
 /// else `fiscalYearText`.
 [[nodiscard]] QString historyYearText(LocalDate start, int storedMonth);

@@ -49,7 +49,9 @@ namespace {
 SummaryFigure nextDue(const TaxSummaryFigures& summary, bool hasReturns, LocalDate today) {
     SummaryFigure figure;
     figure.label = textKey("Next due");
-    figure.shortLabel = textKey("Next");
+    // Short for "Next due", apart from the "Next" of the panels' buttons: a language whose
+    // button reads "Weiter" names the due date otherwise.
+    figure.shortLabel = textKey("Next [due date]");
     figure.tone = ListTone::neutral;
     if (!summary.next || !summary.next->period.due) {
         figure.text = (hasReturns ? tr("nothing else due yet") : tr("nothing due")).toStdString();
