@@ -6971,8 +6971,8 @@
         <translation>الأكثر استخدامًا</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>لا رد بعد ٦٠ ثانية</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>لا رد بعد %ld ثانية</translation>
     </message>
     <message>
         <source>No key saved</source>

@@ -6711,8 +6711,8 @@
         <translation>Am meisten genutzt</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>Keine Antwort nach 60 Sekunden</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>Keine Antwort nach %ld Sekunden</translation>
     </message>
     <message>
         <source>No key saved</source>

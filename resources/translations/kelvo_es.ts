@@ -6711,8 +6711,8 @@
         <translation>Más usado</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>Sin respuesta tras 60 segundos</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>Sin respuesta tras %ld segundos</translation>
     </message>
     <message>
         <source>No key saved</source>

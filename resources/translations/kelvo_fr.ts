@@ -6711,8 +6711,8 @@
         <translation>Le plus utilisé</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>Pas de réponse après 60 secondes</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>Pas de réponse après %ld secondes</translation>
     </message>
     <message>
         <source>No key saved</source>

@@ -6646,8 +6646,8 @@
         <translation>Paling sering dipakai</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>Tidak ada jawaban setelah 60 detik</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>Tidak ada jawaban setelah %ld detik</translation>
     </message>
     <message>
         <source>No key saved</source>

@@ -6646,8 +6646,8 @@
         <translation>最もよく使う</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>60 秒経っても応答がありません</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>%ld 秒経っても応答がありません</translation>
     </message>
     <message>
         <source>No key saved</source>

@@ -6711,8 +6711,8 @@
         <translation>Mais usado</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>Sem resposta após 60 segundos</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>Sem resposta após %ld segundos</translation>
     </message>
     <message>
         <source>No key saved</source>

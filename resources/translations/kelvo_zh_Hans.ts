@@ -6646,8 +6646,8 @@
         <translation>最常用</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>60 秒后仍无响应</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>%ld 秒后仍无响应</translation>
     </message>
     <message>
         <source>No key saved</source>
