@@ -22635,5 +22635,16 @@
         <source>Open or start books first</source>
         <translation>افتح دفاتر أو ابدأها أولًا</translation>
     </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>يطابق «%2$@» %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>يطابق «%2$@» قيد واحد ملغى. لا يُحتسب في الأرصدة ويبقى ظاهرًا مشطوبًا في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>يطابق «%2$@» قيدان ملغيان. لا يُحتسبان في الأرصدة ويبقيان ظاهرين مشطوبين في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>يطابق «%2$@» %1$ld قيود ملغاة. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>يطابق «%2$@» %1$ld قيدًا ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>يطابق «%2$@» %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

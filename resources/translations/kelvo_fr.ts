@@ -21723,5 +21723,12 @@
         <source>Open or start books first</source>
         <translation>Ouvrez ou créez d’abord des livres</translation>
     </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>1 écriture annulée correspond à « %2$@ ». Elle ne compte pas dans les soldes et reste visible, barrée, dans Opérations (Afficher les annulées).</numerusform>
+            <numerusform>%1$ld écritures annulées correspondent à « %2$@ ». Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

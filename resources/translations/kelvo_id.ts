@@ -21495,5 +21495,11 @@
         <source>Open or start books first</source>
         <translation>Buka atau mulai pembukuan terlebih dahulu</translation>
     </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%1$ld entri yang dibatalkan cocok dengan “%2$@”. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21723,5 +21723,12 @@
         <source>Open or start books first</source>
         <translation>Abra ou crie livros primeiro</translation>
     </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>1 lançamento anulado corresponde a “%2$@”. Não conta nos saldos e continua visível, riscado, em Transações (Mostrar anulados).</numerusform>
+            <numerusform>%1$ld lançamentos anulados correspondem a “%2$@”. Não contam nos saldos e continuam visíveis, riscados, em Transações (Mostrar anulados).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

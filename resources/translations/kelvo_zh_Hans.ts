@@ -21495,5 +21495,11 @@
         <source>Open or start books first</source>
         <translation>请先打开或新建账簿</translation>
     </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>与“%2$@”匹配的有 %1$ld 笔已作废分录。它们不计入余额，并以删除线显示在“交易”中（显示已作废）。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
