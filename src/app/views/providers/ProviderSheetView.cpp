@@ -650,7 +650,8 @@ QWidget* ProviderSheetView::buildConnection(QWidget* parent) {
         // The button that asked says what the check found, told to a screen reader as it comes,
         // as a toast's buttons say what the toast tells: the keys stay on the button, and the
         // card drawn below it is said nowhere else until Tab reaches a fix.
-        const QString outcome = shown ? ProviderSheet::spokenOutcome(ProviderSheet::describe(*shown, s.draft)) : QString();
+        const QString outcome =
+            shown ? ProviderSheet::spokenOutcome(ProviderSheet::describe(*shown, s.draft)) : QString();
         if (check->accessibleDescription() != outcome) check->setAccessibleDescription(outcome);
         // The card's fixes are made after the rest of the sheet: Tab reaches them from the
         // button above them, where they show, not after the footer.

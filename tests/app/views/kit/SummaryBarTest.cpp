@@ -172,7 +172,8 @@ TEST_F(SummaryBarModelTest, EveryFigureKeepsThemAllAndTheTrailingTextMakesWay) {
         {"no trailing text to make way", 10, 0, {3, true, true, 20}, true},
     };
     for (const auto& c : cases) {
-        const Choice choice = choose(figures, CurrencyCode::usd(), 1200, c.available, measurer, same, true, c.trailingRoom);
+        const Choice choice =
+            choose(figures, CurrencyCode::usd(), 1200, c.available, measurer, same, true, c.trailingRoom);
         EXPECT_EQ(choice.arrangement, c.expected) << c.name;
         EXPECT_EQ(choice.views.size(), 3u) << c.name;
         EXPECT_EQ(choice.showsTrailing, c.showsTrailing) << c.name;

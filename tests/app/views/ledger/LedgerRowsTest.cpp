@@ -333,7 +333,8 @@ TEST(LedgerFiguresTest, NoticesComeInTheirOrder) {
             search.periodTitle = "Feb 10, 2024 – Mar 31, 2025";
             search.query = c.typed;
             search.names = &searched->names;
-            const std::optional<LedgerFigures::Notice> found = LedgerFigures::notice(b.books, searched->model, voids, search);
+            const std::optional<LedgerFigures::Notice> found =
+                LedgerFigures::notice(b.books, searched->model, voids, search);
             if (!c.text) {
                 EXPECT_FALSE(found) << found->text.toStdString();
                 continue;

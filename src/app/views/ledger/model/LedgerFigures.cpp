@@ -147,12 +147,12 @@ Summary summary(const LedgerModel& model, bool searching, const CurrencyCode& re
 std::optional<Notice> notice(const Workspace& books, const LedgerModel& model,
                              const std::vector<const JournalEntry*>& voided, const NoticeInputs& in) {
     const std::string_view term = TransactionsList::searchTerm(in.query);
-    const bool searching = !term.empty() && in.names;
+    const bool searching = !term.empty();
     const std::string lowerTerm = searching ? UnicodeText::lowercased(term) : std::string();
     int voidedCount = 0;
     for (const JournalEntry* entry : voided) {
         // A search looks through every date, and finds a voided entry as Transactions does.
-        if (searching ? !TransactionsList::searchFinds(*entry, lowerTerm, *in.names)
+        if (searching ? !in.names || !TransactionsList::searchFinds(*entry, lowerTerm, *in.names)
                       : entry->date < in.start || entry->date > in.end)
             continue;
         if (in.account) {
@@ -162,17 +162,17 @@ std::optional<Notice> notice(const Workspace& books, const LedgerModel& model,
         }
         ++voidedCount;
     }
-    // The lines listed: while searching those the search kept.
-    const auto listed = [searching](const LedgerSection& section) { return searching ? section.matched : section.lines; };
+    // The lines listed: while searching those the search kept, in the accounts it kept.
+    const auto listed = [searching](const LedgerSection& section) {
+        return searching ? section.matched : section.lines;
+    };
     int shown = 0;
     if (in.section) {
         shown = listed(*in.section);
     } else {
         for (const LedgerSection& section : model.sections()) shown += listed(section);
     }
-    // Without a search the accounts left out hold lines in these dates too (only a search
-    // leaves any out); with a search nothing but voided entries matches when no line does.
-    const bool holdsLines = shown > 0 || (!searching && !in.section && model.hidden() > 0);
+    const bool holdsLines = shown > 0;
     if (searching && voidedCount > 0 && !holdsLines) {
         return Notice{QStringLiteral("nosign"),
                       trn("%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).",

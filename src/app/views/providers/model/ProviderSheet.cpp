@@ -292,7 +292,8 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
         break;
     }
     case Case::timeout:
-        d = {QStringLiteral("clock"), role(ColorRole::warning), kelvo::tr("No answer after %ld seconds", static_cast<std::int64_t>(check.outcome.seconds)),
+        d = {QStringLiteral("clock"), role(ColorRole::warning),
+             kelvo::tr("No answer after %ld seconds", static_cast<std::int64_t>(check.outcome.seconds)),
              kelvo::tr("The service is slow or down. Try again later; nothing was saved."), {{kelvo::tr("Try again"), retry}}};
         break;
     case Case::ok: {

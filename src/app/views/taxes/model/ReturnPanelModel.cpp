@@ -216,14 +216,13 @@ std::vector<ReturnCardRow> cardRows(const TaxReturn& taxReturn, LocalDate today,
     // The rate names the amount only where every taxing code takes the same one: codes at 21 %
     // and 9 % on one account collect at both, and no one rate describes the sum.
     std::optional<Decimal> oneRate;
-    bool rates = false;
+    bool mixed = false;
     for (const TaxCode& code : taxReturn.codes) {
         if (code.kind == TaxCode::Kind::exempt) continue;
-        if (oneRate && *oneRate != code.rate) rates = true;
+        mixed = mixed || (oneRate && *oneRate != code.rate);
         oneRate = code.rate;
     }
-    const QString rate =
-        oneRate && !rates ? BidiText::separator() + TaxTexts::rateInWords(*oneRate) : QString();
+    const QString rate = oneRate && !mixed ? BidiText::separator() + TaxTexts::rateInWords(*oneRate) : QString();
     const QString minus = QStringLiteral("\u2212");
     std::vector<ReturnCardRow> rows;
     if (sales) {
