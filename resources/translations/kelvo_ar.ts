@@ -6971,8 +6971,8 @@
         <translation>الأكثر استخدامًا</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>لا رد بعد ٦٠ ثانية</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>لا رد بعد %ld ثانية</translation>
     </message>
     <message>
         <source>No key saved</source>
@@ -22642,6 +22642,17 @@
     <message>
         <source>Open or start books first</source>
         <translation>افتح دفاتر أو ابدأها أولًا</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>يطابق «%2$@» %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>يطابق «%2$@» قيد واحد ملغى. لا يُحتسب في الأرصدة ويبقى ظاهرًا مشطوبًا في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>يطابق «%2$@» قيدان ملغيان. لا يُحتسبان في الأرصدة ويبقيان ظاهرين مشطوبين في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>يطابق «%2$@» %1$ld قيود ملغاة. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>يطابق «%2$@» %1$ld قيدًا ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>يطابق «%2$@» %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

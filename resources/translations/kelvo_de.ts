@@ -6711,8 +6711,8 @@
         <translation>Am meisten genutzt</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>Keine Antwort nach 60 Sekunden</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>Keine Antwort nach %ld Sekunden</translation>
     </message>
     <message>
         <source>No key saved</source>
@@ -21730,6 +21730,13 @@
     <message>
         <source>Open or start books first</source>
         <translation>Öffnen oder legen Sie zuerst Bücher an</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>1 stornierte Buchung passt zu „%2$@“. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
+            <numerusform>%1$ld stornierte Buchungen passen zu „%2$@“. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -6711,8 +6711,8 @@
         <translation>Más usado</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>Sin respuesta tras 60 segundos</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>Sin respuesta tras %ld segundos</translation>
     </message>
     <message>
         <source>No key saved</source>
@@ -21730,6 +21730,13 @@
     <message>
         <source>Open or start books first</source>
         <translation>Abre o crea primero unos libros</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>1 asiento anulado coincide con «%2$@». No cuenta en los saldos y sigue visible, tachado, en Transacciones (Mostrar anulados).</numerusform>
+            <numerusform>%1$ld asientos anulados coinciden con «%2$@». No cuentan en los saldos y siguen visibles, tachados, en Transacciones (Mostrar anulados).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -6711,8 +6711,8 @@
         <translation>Le plus utilisé</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>Pas de réponse après 60 secondes</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>Pas de réponse après %ld secondes</translation>
     </message>
     <message>
         <source>No key saved</source>
@@ -21730,6 +21730,13 @@
     <message>
         <source>Open or start books first</source>
         <translation>Ouvrez ou créez d’abord des livres</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>1 écriture annulée correspond à « %2$@ ». Elle ne compte pas dans les soldes et reste visible, barrée, dans Opérations (Afficher les annulées).</numerusform>
+            <numerusform>%1$ld écritures annulées correspondent à « %2$@ ». Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -6646,8 +6646,8 @@
         <translation>Paling sering dipakai</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>Tidak ada jawaban setelah 60 detik</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>Tidak ada jawaban setelah %ld detik</translation>
     </message>
     <message>
         <source>No key saved</source>
@@ -21502,6 +21502,12 @@
     <message>
         <source>Open or start books first</source>
         <translation>Buka atau mulai pembukuan terlebih dahulu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%1$ld entri yang dibatalkan cocok dengan “%2$@”. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -6646,8 +6646,8 @@
         <translation>最もよく使う</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>60 秒経っても応答がありません</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>%ld 秒経っても応答がありません</translation>
     </message>
     <message>
         <source>No key saved</source>
@@ -21502,6 +21502,12 @@
     <message>
         <source>Open or start books first</source>
         <translation>先に帳簿を開くか、始めてください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>「%2$@」に一致するのは無効にした仕訳%1$ld件です。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

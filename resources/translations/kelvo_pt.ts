@@ -6711,8 +6711,8 @@
         <translation>Mais usado</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>Sem resposta após 60 segundos</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>Sem resposta após %ld segundos</translation>
     </message>
     <message>
         <source>No key saved</source>
@@ -21730,6 +21730,13 @@
     <message>
         <source>Open or start books first</source>
         <translation>Abra ou crie livros primeiro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>1 lançamento anulado corresponde a “%2$@”. Não conta nos saldos e continua visível, riscado, em Transações (Mostrar anulados).</numerusform>
+            <numerusform>%1$ld lançamentos anulados correspondem a “%2$@”. Não contam nos saldos e continuam visíveis, riscados, em Transações (Mostrar anulados).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

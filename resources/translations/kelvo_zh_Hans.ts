@@ -6646,8 +6646,8 @@
         <translation>最常用</translation>
     </message>
     <message>
-        <source>No answer after 60 seconds</source>
-        <translation>60 秒后仍无响应</translation>
+        <source>No answer after %ld seconds</source>
+        <translation>%ld 秒后仍无响应</translation>
     </message>
     <message>
         <source>No key saved</source>
@@ -21502,6 +21502,12 @@
     <message>
         <source>Open or start books first</source>
         <translation>请先打开或新建账簿</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>与“%2$@”匹配的有 %1$ld 笔已作废分录。它们不计入余额，并以删除线显示在“交易”中（显示已作废）。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

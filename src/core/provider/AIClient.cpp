@@ -176,8 +176,9 @@ JSONValue AIClient::call(const HttpRequest& request, const CancelToken& cancel) 
         switch (result.failure) {
         case Failure::timedOut: {
             const auto seconds = static_cast<long long>(std::trunc(request.timeout));
-            throw AIError("No answer after " + std::to_string(seconds) + " seconds. The service is slow or down.",
-                          AIError::timedOut);
+            throw AIError::timedOutAfter(
+                "No answer after " + std::to_string(seconds) + " seconds. The service is slow or down.",
+                request.timeout * (attempt + 1));
         }
         case Failure::unreachable: throw AIError(unreachableMessage(provider_), AIError::unreachable);
         case Failure::insecure:

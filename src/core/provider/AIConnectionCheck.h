@@ -12,7 +12,7 @@ namespace kelvo {
 /// the ones the user keeps (with the test results written in), and whether listing worked.
 struct AIConnectionCheck {
     /// The verdict. `notFound` carries the address tried and `failed` the failure sentence; the
-    /// other cases carry no text.
+    /// other cases carry no text. `timeout` carries how long the check waited.
     struct Outcome {
         enum class Case : std::uint8_t { notFound, failed, ok, refused, wrongFormat, timeout };
         /// Why a `failed` check got no answer, so a screen can say so in its own words.
@@ -33,12 +33,18 @@ struct AIConnectionCheck {
         Case verdict = Case::ok;
         std::string text;
         Why why = Why::other;
+        /// For `timeout`: the whole seconds the check waited for an answer, retries included.
+        long long seconds = 0;
 
         [[nodiscard]] static Outcome notFound(std::string address) { return {Case::notFound, std::move(address)}; }
         [[nodiscard]] static Outcome failed(std::string sentence, Why why = Why::other) {
             return {Case::failed, std::move(sentence), why};
         }
         [[nodiscard]] static Outcome of(Case verdict) { return {verdict, {}}; }
+        /// No answer after `seconds` (the fraction dropped).
+        [[nodiscard]] static Outcome timedOut(double seconds) {
+            return {Case::timeout, {}, Why::other, static_cast<long long>(seconds)};
+        }
 
         bool operator==(const Outcome&) const = default;
     };

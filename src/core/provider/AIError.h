@@ -29,12 +29,22 @@ public:
 
     explicit AIError(const std::string& message, std::optional<int> status = std::nullopt)
         : WrittenError(message), status_(status) {}
+    /// A `timedOut` failure after waiting `waitedSeconds` in all, retries included.
+    [[nodiscard]] static AIError timedOutAfter(const std::string& message, double waitedSeconds) {
+        AIError error(message, timedOut);
+        error.waited_ = waitedSeconds;
+        return error;
+    }
 
     [[nodiscard]] std::string message() const { return what(); }
     [[nodiscard]] std::optional<int> status() const noexcept { return status_; }
+    /// How long a `timedOut` failure waited for an answer, in seconds, retries included; 0 for
+    /// any other failure.
+    [[nodiscard]] double waitedSeconds() const noexcept { return waited_; }
 
 private:
     std::optional<int> status_;
+    double waited_ = 0;
 };
 
 } // namespace kelvo

@@ -62,7 +62,7 @@ AIConnectionCheck AIClient::check(const std::vector<AIModel>& keeping, int testL
         } else if (status == AIError::badAddress || status == AIError::unreachable || status == AIError::insecure) {
             result.outcome = Outcome::failed(error.message(), whyOf(status));
         } else if (status == AIError::timedOut) {
-            result.outcome = Outcome::of(Case::timeout);
+            result.outcome = Outcome::timedOut(error.waitedSeconds());
         }
         if (result.outcome.verdict != Case::ok) {
             result.models = keeping;
@@ -99,6 +99,8 @@ AIConnectionCheck AIClient::check(const std::vector<AIModel>& keeping, int testL
 
     result.outcome = Outcome::of(Case::ok);
     bool answered = false;
+    // The test calls go one after another: a check none of them answered waited for them all.
+    double unanswered = 0;
     for (const std::string& id : candidates) {
         const auto entry =
             std::find_if(result.models.begin(), result.models.end(), [&](const AIModel& m) { return m.id == id; });
@@ -131,7 +133,8 @@ AIConnectionCheck AIClient::check(const std::vector<AIModel>& keeping, int testL
                 result.outcome = Outcome::of(Case::wrongFormat);
                 return result;
             } else if (status == AIError::timedOut) {
-                result.outcome = Outcome::of(Case::timeout);
+                unanswered += error.waitedSeconds();
+                result.outcome = Outcome::timedOut(unanswered);
             } else if (!answered) {
                 result.outcome = Outcome::failed(message, whyOf(status));
             }

@@ -65,6 +65,30 @@ TEST_F(CheckFixture, ListingFailuresThatEndTheCheck) {
     EXPECT_EQ(chatRequests(), 0u);
 }
 
+// A check that got no answer says how long it waited: the listing's own limit, each retry of
+// it included, or the test calls' limits one after another.
+TEST_F(CheckFixture, ATimeoutSaysHowLongTheCheckWaited) {
+    const struct {
+        const char* name;
+        AIProviderKind kind;
+        int attempts;
+        long long seconds;
+    } cases[] = {
+        {"a list of its own, 30 seconds once", AIProviderKind::custom, 1, 30},
+        {"a hosted list, 300 seconds three times", AIProviderKind::openai, 3, 900},
+    };
+    for (const auto& c : cases) {
+        provider.kind = c.kind;
+        transport = std::make_shared<test::ScriptedTransport>(provider.baseURL);
+        for (int i = 0; i < c.attempts; ++i) transport->fail("/models", HttpResult::Failure::timedOut);
+        const AIConnectionCheck result = check({listedModel("k1")}, 4);
+        EXPECT_EQ(result.outcome, Outcome::timedOut(static_cast<double>(c.seconds))) << c.name;
+        EXPECT_EQ(result.outcome.seconds, c.seconds) << c.name;
+        EXPECT_EQ(transport->sent.size(), static_cast<std::size_t>(c.attempts)) << c.name;
+        EXPECT_EQ(chatRequests(), 0u) << c.name;
+    }
+}
+
 TEST_F(CheckFixture, ServerErrorListingStillTestsKeptModels) {
     for (int i = 0; i < 3; ++i) transport->reply("/models", 500, "");
     transport->reply("/chat/completions", 200, toolReply);
@@ -131,7 +155,8 @@ TEST_F(CheckFixture, VerdictsOfTestCalls) {
          Outcome::failed("Bad request"),
          std::nullopt,
          std::nullopt},
-        {"timeout only", {{0, "", true}}, Outcome::of(Case::timeout), std::nullopt, std::nullopt},
+        {"timeout only", {{0, "", true}}, Outcome::timedOut(60), std::nullopt, std::nullopt},
+        {"two timeouts", {{0, "", true}, {0, "", true}}, Outcome::timedOut(120), std::nullopt, std::nullopt},
     };
     for (const Scenario& s : scenarios) {
         transport = std::make_shared<test::ScriptedTransport>(provider.baseURL);

@@ -447,6 +447,7 @@ void ChartOfAccountsView::refresh() {
     if (summary.badge)
         bar.badge = ListSummaryBar::Badge{summary.badge->text, summary.badge->symbol, summary.badge->color, summary.badge->help};
     bar.contentWidth = context().contentWidth();
+    bar.everyFigure = summary.everyFigure;
     summary_->setProps(std::move(bar));
 
     starter_->setVisible(isNew && !starterDismissed());

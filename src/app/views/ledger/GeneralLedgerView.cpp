@@ -438,6 +438,8 @@ void GeneralLedgerView::refresh() {
             notice.earlierNetDebit = ledger.netDebit(shown.account->id, std::nullopt, notice.yearStart.addingDays(-1));
         }
     }
+    notice.query = shown.query;
+    notice.names = names_.get();
     table.notice = LedgerFigures::notice(books, *model_, voided_, notice);
     table.empty = LedgerFigures::empty(searching, store_.today(), shown.start, shown.end, periodTitle);
     table_->setProps(std::move(table));

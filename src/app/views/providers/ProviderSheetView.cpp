@@ -24,6 +24,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -144,6 +145,8 @@ public:
         if (!result) return nullptr;
         card_ = new CheckResultView(*result, provider, onFix_, this);
         layout_->addWidget(card_);
+        // Shown now, not on the next turn, so its fixes take their place in the tab order at once.
+        card_->show();
         return card_;
     }
 
@@ -310,6 +313,8 @@ CheckResultView::CheckResultView(const AIConnectionCheck& check, const AIProvide
     : QWidget(parent) {
     setObjectName(QStringLiteral("checkResult"));
     const ProviderSheet::CheckDescription description = ProviderSheet::describe(check, provider);
+    const QString outcome = ProviderSheet::spokenOutcome(description);
+    setAccessibleName(SpokenText::plain(description.title));
     auto* layout = column(this, 6);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(new SymbolText(description.symbol, description.title, Theme::system(12.5, QFont::DemiBold),
@@ -330,6 +335,8 @@ CheckResultView::CheckResultView(const AIConnectionCheck& check, const AIProvide
             button->setHeaderCompact(false);
             // The title is translated already; the button shows a key without a translation as it is.
             button->setProps({title, std::nullopt});
+            // Reached by Tab, a fix says the outcome it answers, as a toast's action does.
+            button->setAccessibleDescription(outcome);
             button->onClick = [onFix, fix] { onFix(fix); };
             fixes->addWidget(button);
         }
@@ -635,10 +642,20 @@ QWidget* ProviderSheetView::buildConnection(QWidget* parent) {
     layout->addWidget(checkRow);
 
     auto* result = new CheckResultSlot([this](ProviderSheet::Fix fix) { applyFix(fix); }, content);
-    host_->onRefresh(result, [this, spinner, result, checkRow] {
+    host_->onRefresh(result, [this, spinner, result, checkRow, check, content] {
         const State& s = host_->form();
         spinner->setVisible(s.checking);
-        CheckResultView* made = result->showResult(s.checking ? std::nullopt : s.result, s.draft);
+        const std::optional<AIConnectionCheck>& shown = s.checking ? std::nullopt : s.result;
+        CheckResultView* made = result->showResult(shown, s.draft);
+        // The button that asked says what the check found, told to a screen reader as it comes,
+        // as a toast's buttons say what the toast tells: the keys stay on the button, and the
+        // card drawn below it is said nowhere else until Tab reaches a fix.
+        const QString outcome =
+            shown ? ProviderSheet::spokenOutcome(ProviderSheet::describe(*shown, s.draft)) : QString();
+        if (check->accessibleDescription() != outcome) check->setAccessibleDescription(outcome);
+        // The card's fixes are made after the rest of the sheet: Tab reaches them from the
+        // button above them, where they show, not after the footer.
+        if (made) TabOrder::chainAsLaidOut(content);
         // A check that starts or ends is brought into sight in a form that scrolls.
         QWidget* target = s.checking ? checkRow : made;
         if (s.step == 2) revealSoon(target);

@@ -36,6 +36,7 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/PanelParts.h"
+#include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/AccountRole.h"
 #include "core/books/WorkspaceCore.h"
@@ -43,6 +44,7 @@
 #include "core/chart/ChartOfAccounts.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "support/DemoWindow.h"
 #include "support/SampleBooks.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
@@ -291,6 +293,47 @@ TEST_F(ChartWidgets, PageWidthsFoldTheSearchShowTheTitleCompactTheChipsAndPlaceT
         // Alone, the panel takes the page's whole width; beside the list, its 400 points.
         EXPECT_EQ(panel->width() > 400, c.panelAlone) << panel->width();
         EXPECT_EQ(page.list()->isVisible(), !c.panelAlone);
+    }
+}
+
+// The All tab's strip in the window at both sizes, in every language: Assets, Liabilities,
+// Equity and Income − expenses are all drawn beside the badge that checks them, within the bar
+// and clear of the badge and of the counts (which make way where the row is too short, and are
+// still said); in German at the least size the amounts are the short ones.
+TEST(ChartSummaryStripTest, TheBalanceCheckAlwaysStandsBesideItsFourFigures) {
+    for (const EnumCase<AppLanguage>& language : enumCases(AppLanguage{})) {
+        if (language.value == AppLanguage::system) continue;
+        const ScopedLanguage in(language.value);
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(language.name) + " · " + size.name);
+            DemoWindow w(size.size);
+            w.store->setScreen(Screen::chartOfAccounts);
+            letEventsRun();
+            auto* bar = w.page()->findChild<ListSummaryBar*>(QStringLiteral("chartSummary"));
+            ASSERT_TRUE(bar && bar->isVisible());
+            const SummaryBarModel::Choice& choice = bar->choice();
+            ASSERT_EQ(choice.views.size(), 4u) << bar->accessibleName().toStdString();
+            const QString said = bar->accessibleName();
+            for (const char* figure : {"Assets", "Liabilities", "Equity", "Income − expenses"})
+                EXPECT_TRUE(said.contains(kelvo::tr(figure))) << figure << " in " << said.toStdString();
+            EXPECT_TRUE(said.contains(kelvo::tr("Balanced"))) << said.toStdString();
+            const QRect badge = bar->badgeRect();
+            ASSERT_FALSE(badge.isEmpty());
+            const bool rightToLeft = bar->layoutDirection() == Qt::RightToLeft;
+            const QRect last = bar->figureRect(3);
+            EXPECT_TRUE(rightToLeft ? badge.right() < last.left() : last.right() < badge.left())
+                << "the fourth figure runs into the badge";
+            EXPECT_TRUE(bar->rect().contains(badge)) << "the badge is cut off";
+            const QRect trailing = bar->trailingRect();
+            if (!trailing.isEmpty())
+                EXPECT_FALSE(trailing.intersects(badge)) << "the counts run into the badge";
+            else
+                EXPECT_TRUE(bar->accessibleDescription().contains(kelvo::trn("%ld accounts", "1 account", 35)))
+                    << "the counts that made way are not said: " << bar->accessibleDescription().toStdString();
+            // German's long labels take the short amounts in the least window, not fewer figures.
+            if (language.value == AppLanguage::de && size.size.width() < 1440)
+                EXPECT_TRUE(choice.arrangement.shortAmounts);
+        }
     }
 }
 

@@ -222,6 +222,26 @@ TEST(EntryEditorHandlersTest, TurningTaxOnPicksTheFirstEligibleCodeOnlyWhenNoneI
     editor.setIncludesTax(true, shop.index());
     EXPECT_EQ(editor.taxCodeID, shop.vat.id);
 
+    // Each direction starts on the first code of its own kind, wherever it stands in the list,
+    // and on the first code of either kind where the books have none of its own.
+    const struct {
+        const char* name;
+        RecordList<TaxCode> codes;
+        TransactionKind kind;
+        Uuid starts;
+    } starts[] = {
+        {"money in, purchase code first", {shop.gst, shop.vat}, TransactionKind::moneyIn, shop.vat.id},
+        {"money out, sales code first", {shop.withholding, shop.vat, shop.gst}, TransactionKind::moneyOut, shop.gst.id},
+        {"money out, sales codes only", {shop.vat, shop.zero}, TransactionKind::moneyOut, shop.vat.id},
+        {"money in, purchase codes only", {shop.gst}, TransactionKind::moneyIn, shop.gst.id},
+    };
+    for (const auto& c : starts) {
+        shop.books.taxCodes = c.codes;
+        EntryEditor started = shop.fresh(c.kind);
+        started.setIncludesTax(true, shop.index());
+        EXPECT_EQ(started.taxCodeID, c.starts) << c.name;
+    }
+
     shop.books.taxCodes = RecordList<TaxCode>{shop.withholding, shop.zero};
     EntryEditor none = shop.fresh(TransactionKind::moneyOut);
     none.setIncludesTax(true, shop.index());

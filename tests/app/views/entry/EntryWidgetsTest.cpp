@@ -264,6 +264,53 @@ TEST(EntryEditorSheetTest, MoneyOutTypedKeyByKeyShowsWhatWasTypedAndPostsIt) {
     }
 }
 
+// "Amount includes tax" turned on by keys starts on a code of the entry's own direction, in
+// books whose first code is a sales code: money out on the purchase code, money in on the sales
+// code; the tax select still offers both, and Post stores the code shown. At both sizes.
+TEST(EntryEditorSheetTest, TaxTurnedOnStartsOnACodeOfTheEntrysDirection) {
+    for (const WindowSize& size : windowSizes) {
+        for (const TransactionKind kind : {TransactionKind::moneyOut, TransactionKind::moneyIn}) {
+            const bool incoming = kind == TransactionKind::moneyIn;
+            SCOPED_TRACE(std::string(size.name) + (incoming ? " · money in" : " · money out"));
+            EntryStoreFixture fixture;
+            EntryTestBooks& shop = fixture.shop;
+            shop.books.taxCodes = RecordList<TaxCode>{shop.vat, shop.withholding, shop.gst, shop.zero};
+            std::unique_ptr<AppStore> store = fixture.memoryStore();
+            ViewContext context;
+            int closed = 0;
+            SheetInWindow shown(new EntryEditorSheet(*store, context, {std::nullopt, day("2026-03-10"), kind, {}},
+                                                     [&closed] { ++closed; }),
+                                size.size);
+            auto* amount = shown.find<AmountField>("amountField");
+            auto* category = shown.find<ASelect>("categoryPicker");
+            auto* includesTax = shown.find<QWidget>("includesTax");
+            auto* tax = shown.find<ASelect>("taxPicker");
+            ASSERT_TRUE(amount && category && includesTax && tax);
+            typeKeyByKey(amount->field()->editor(), QStringLiteral("107.5"));
+            ASSERT_TRUE(chooseOptionLabelled(category, (incoming ? shop.sales : shop.rent).displayName()));
+            EXPECT_FALSE(tax->isVisible());
+            bringIntoView(includesTax);
+            includesTax->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(includesTax, Qt::Key_Space);
+            letEventsRun();
+            ASSERT_TRUE(tax->isVisible()) << "Space did not turn the tax on";
+            const TaxCode& own = incoming ? shop.vat : shop.gst;
+            EXPECT_TRUE(tax->shownText().startsWith(QString::fromStdString(own.code)))
+                << tax->shownText().toStdString();
+            QStringList offered;
+            for (const AnyOption& option : tax->props().options) offered << QString::fromStdString(option.label);
+            EXPECT_EQ(offered.join(u'|').toStdString(), "VAT · 7.5%|GST · 12.5%");
+            QTest::keyClick(&shown.window, Qt::Key_Return, Qt::ControlModifier);
+            letEventsRun();
+            ASSERT_EQ(closed, 1) << "the entry was not posted";
+            const JournalEntry& posted = store->workspace().entries.back();
+            const bool tagged = std::ranges::any_of(
+                posted.lines, [&](const JournalLine& line) { return line.taxCodeID == own.id; });
+            EXPECT_TRUE(tagged) << "the posted entry does not carry " << own.code;
+        }
+    }
+}
+
 // A posted entry's amount typed anew, key by key: "Was" names the old amount under it, and the
 // fields below keep their places as it comes and goes, at both sizes.
 TEST(EntryEditorSheetTest, AnEditedAmountSaysWhatItWasWithoutMovingTheFieldsBelow) {

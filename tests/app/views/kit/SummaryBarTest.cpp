@@ -145,6 +145,45 @@ TEST_F(SummaryBarModelTest, FullAmountsOnlyFrom800AndFewerFiguresAsRoomShrinks) 
     EXPECT_TRUE(choose({}, CurrencyCode::usd(), 1200, 500, measurer, same).views.empty());
 }
 
+// Figures that add up to what the bar checks are never fewer: the shortest forms are kept, the
+// trailing text giving its room to them where they do not fit beside it.
+TEST_F(SummaryBarModelTest, EveryFigureKeepsThemAllAndTheTrailingTextMakesWay) {
+    EXPECT_EQ(arrangements(1200, 4, true).size(), 3u);
+    EXPECT_EQ(arrangements(799, 4, true).size(), 2u);
+    for (const Arrangement& arrangement : arrangements(700, 4, true)) EXPECT_EQ(arrangement.count, 4u);
+
+    const std::vector<SummaryFigure> figures = {money("Customers owe you", "Owed", "12500", ListTone::moneyIn),
+                                                money("Late", nullptr, "300", ListTone::warning),
+                                                money("You owe vendors", "Owing", "4000", ListTone::moneyOut)};
+    const FixedMeasurer measurer;
+    const double shortest =
+        arrangementWidth(choose(figures, CurrencyCode::usd(), 1200, 0, measurer, same, true).views, {3, true, true, 20},
+                         measurer);
+    const struct {
+        const char* name;
+        double available;
+        double trailingRoom;
+        Arrangement expected;
+        bool showsTrailing;
+    } cases[] = {
+        {"room beside the trailing text", shortest, 80, {3, true, true, 20}, true},
+        {"room once the trailing text makes way", shortest - 40, 80, {3, true, true, 20}, false},
+        {"no room even then", 10, 80, {3, true, true, 20}, false},
+        {"no trailing text to make way", 10, 0, {3, true, true, 20}, true},
+    };
+    for (const auto& c : cases) {
+        const Choice choice =
+            choose(figures, CurrencyCode::usd(), 1200, c.available, measurer, same, true, c.trailingRoom);
+        EXPECT_EQ(choice.arrangement, c.expected) << c.name;
+        EXPECT_EQ(choice.views.size(), 3u) << c.name;
+        EXPECT_EQ(choice.showsTrailing, c.showsTrailing) << c.name;
+    }
+    // Without the flag the trailing text stays and figures go.
+    const Choice fewer = choose(figures, CurrencyCode::usd(), 1200, shortest - 40, measurer, same, false, 80);
+    EXPECT_LT(fewer.views.size(), 3u);
+    EXPECT_TRUE(fewer.showsTrailing);
+}
+
 TEST_F(SummaryBarModelTest, BarGrabShowsItsBackgroundAndToneColours) {
     ListSummaryBar bar;
     bar.setProps({{money("Net", nullptr, "-1250", ListTone::net)},

@@ -307,6 +307,44 @@ TEST(LedgerFiguresTest, NoticesComeInTheirOrder) {
         EXPECT_TRUE(two->text.startsWith(QString::fromUtf8(c.start))) << two->text.toStdString();
     }
 
+    // While searching: the voided entries the search finds on any date, counted, where no line
+    // matches; the search ignores case and the blanks around it, and names itself as typed.
+    {
+        const struct {
+            const char* typed;
+            AppLanguage language;
+            const char* format;
+            const char* text; // none: no notice
+        } searches[] = {
+            {"entry 3", AppLanguage::en, "en", "1 voided entry matches “entry 3”."},
+            {"Entry 3", AppLanguage::en, "en", "1 voided entry matches “Entry 3”."},
+            {"  Entry 3\t", AppLanguage::en, "en", "1 voided entry matches “Entry 3”."},
+            {"zzz", AppLanguage::en, "en", nullptr},
+            {"Entry", AppLanguage::en, "en", nullptr}, // posted lines match as well
+            {"Entry 3", AppLanguage::de, "de", "1 stornierte Buchung passt zu „Entry 3“."},
+        };
+        for (const auto& c : searches) {
+            SCOPED_TRACE(c.typed);
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            auto searched = build(b.books, std::nullopt, "2024-02-10", "2025-03-31", c.typed);
+            LedgerFigures::NoticeInputs search;
+            search.start = day("2024-02-10");
+            search.end = day("2025-03-31");
+            search.periodTitle = "Feb 10, 2024 – Mar 31, 2025";
+            search.query = c.typed;
+            search.names = &searched->names;
+            const std::optional<LedgerFigures::Notice> found =
+                LedgerFigures::notice(b.books, searched->model, voids, search);
+            if (!c.text) {
+                EXPECT_FALSE(found) << found->text.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(found);
+            EXPECT_EQ(found->symbol, "nosign");
+            EXPECT_TRUE(found->text.startsWith(QString::fromUtf8(c.text))) << found->text.toStdString();
+        }
+    }
+
     // An income account: the restart notice, with the start of the fiscal year of the end
     // (fiscal start April, period ending in February: 1 April of the year before).
     built = build(b.books, sales, "2025-02-01", "2025-02-28");

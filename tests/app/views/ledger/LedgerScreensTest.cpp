@@ -169,9 +169,10 @@ TEST(GeneralLedgerViewTest, TypedSearchCommitsOnceAfterThePauseAndBlankAtOnce) {
 }
 
 // The notice of voided entries counts over the dates it names. Chosen December with posted
-// entries through the year and one voided entry in September: a search that finds nothing
-// looks through every date, so the notice names those dates (or, where other accounts hold
-// lines in them, says nothing) rather than telling of December a count made over the year.
+// entries through the year and one voided entry in September: without a search it names the
+// month it counted; a search looks through every date and counts the voided entries it finds,
+// typed key by key: one found where no line is says so, of the search, for one account and for
+// all; a search that finds nothing voided, or finds posted lines too, says nothing.
 TEST(GeneralLedgerViewTest, TheVoidedNoticeNamesTheDatesItCounted) {
     const struct {
         const char* name;
@@ -181,7 +182,10 @@ TEST(GeneralLedgerViewTest, TheVoidedNoticeNamesTheDatesItCounted) {
         const char* notice; // none: no notice
     } cases[] = {
         {"all accounts, a search of nothing", false, 12, "zzz", nullptr},
-        {"one account, a search of nothing", true, 12, "zzz", "Mar 3\u2009\u2013\u2009Dec 31, 2026 only holds 1 voided entry."},
+        {"one account, a search of nothing", true, 12, "zzz", nullptr},
+        {"all accounts, the voided entry's memo", false, 12, "Entry 4", "1 voided entry matches “Entry 4”."},
+        {"one account, the voided entry's memo", true, 12, "entry 4", "1 voided entry matches “entry 4”."},
+        {"all accounts, a memo posted lines share", false, 12, "Entry", nullptr},
         {"one account, the voided entry's month", true, 9, "", "September 2026 only holds 1 voided entry."},
         {"one account, another month", true, 12, "", nullptr},
         {"all accounts, the voided entry's month", false, 9, "", nullptr},

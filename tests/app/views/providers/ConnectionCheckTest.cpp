@@ -122,11 +122,22 @@ struct SheetFixture {
         return came;
     }
 
-    // Types the connection and checks it with the button, waiting for the result.
-    const AIConnectionCheck& check(const std::string& key) {
+    // Types the connection to the loopback server, key by key.
+    void typeConnection(const std::string& key) {
         type("providerName", "Gateway");
         type("providerBaseURL", server.address() + "/v1");
         type("providerKey", key);
+    }
+    // Types the connection and gives the keys to Check connection, as Tab does.
+    QWidget* typeConnectionAndFocusCheck(const std::string& key) {
+        typeConnection(key);
+        QWidget* check = named("checkConnection");
+        if (check) check->setFocus(Qt::TabFocusReason);
+        return check;
+    }
+    // Types the connection and checks it with the button, waiting for the result.
+    const AIConnectionCheck& check(const std::string& key) {
+        typeConnection(key);
         click(named("checkConnection"));
         EXPECT_TRUE(waitForResult());
         return *sheet->state().result;
@@ -189,12 +200,56 @@ TEST(ConnectionCheckTest, AWrongKeyIsRefused) {
     EXPECT_EQ(f.sheet->state().result->outcome.text.find("sk-wrong-key"), std::string::npos);
 }
 
-TEST(ConnectionCheckTest, AServerThatNeverAnswersTimesOut) {
-    SheetFixture f;
-    // A minute against the one-second limit, so a busy machine's late timeout still comes first.
-    for (int i = 0; i < 4; ++i) f.server.script({200, modelList, std::chrono::minutes(1)});
-    const AIConnectionCheck& result = f.check("sk-slow");
-    EXPECT_EQ(result.outcome.verdict, Case::timeout);
+// Check connection pressed by keys against a loopback server that never answers, at both
+// window sizes: the card names the time the check waited for the model list (its own 30
+// seconds, which the test's transport cuts short), not another; the keys stay on the button,
+// which says the outcome, told to a screen reader as it comes; Tab goes on to "Try again",
+// which says it too.
+TEST(ConnectionCheckTest, AServerThatNeverAnswersTimesOutAndSaysSo) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        SheetFixture f(AIProviderKind::custom, 2, size.size);
+        // A minute against the one-second limit, so a busy machine's late timeout still comes first.
+        for (int i = 0; i < 4; ++i) f.server.script({200, modelList, std::chrono::minutes(1)});
+        QWidget* check = f.typeConnectionAndFocusCheck("sk-slow");
+        ASSERT_NE(check, nullptr);
+        test::letEventsRun();
+        test::TreeWatch heard;
+        (void)heard.reread(&f.shown->window);
+        const auto said = [](QWidget* control, QAccessible::Text text) {
+            return QAccessible::queryAccessibleInterface(control)->text(text).toStdString();
+        };
+        EXPECT_EQ(said(check, QAccessible::Description), "");
+        test::pressKey(&f.shown->window, Qt::Key_Space);
+        ASSERT_TRUE(f.sheet->state().checking) << "Space did not start the check";
+        ASSERT_TRUE(f.waitForResult());
+        const AIConnectionCheck& result = *f.sheet->state().result;
+        EXPECT_EQ(result.outcome.verdict, Case::timeout);
+        EXPECT_EQ(result.outcome.seconds, 30);
+
+        auto* card = f.sheet->findChild<CheckResultView*>(QStringLiteral("checkResult"));
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(test::isOnScreen(card));
+        QStringList shown;
+        for (const QLabel* label : card->findChildren<QLabel*>()) shown << label->text();
+        const std::string drawn = shown.join(u'|').toStdString();
+        EXPECT_NE(drawn.find("No answer after 30 seconds"), std::string::npos) << drawn;
+        EXPECT_EQ(drawn.find("60"), std::string::npos) << drawn;
+
+        EXPECT_EQ(QApplication::focusWidget(), check) << "the check moved the keys";
+        const std::string outcome = said(check, QAccessible::Description);
+        EXPECT_NE(outcome.find("No answer after 30 seconds"), std::string::npos) << outcome;
+        EXPECT_NE(outcome.find("The service is slow or down."), std::string::npos) << outcome;
+        EXPECT_EQ(heard.reread(&f.shown->window), std::set<std::string>{});
+
+        test::pressKey(&f.shown->window, Qt::Key_Tab);
+        QWidget* retry = QApplication::focusWidget();
+        ASSERT_TRUE(retry && retry->objectName() == QLatin1String("checkFix"))
+            << "Tab went to " << (retry ? retry->objectName().toStdString() : "nothing");
+        EXPECT_EQ(said(retry, QAccessible::Name), kelvo::tr("Try again").toStdString());
+        EXPECT_EQ(said(retry, QAccessible::Description), outcome);
+        for (const std::string& unnamed : test::unnamedElements(card)) ADD_FAILURE() << unnamed;
+    }
 }
 
 // Check connection pressed by keys says, while the check runs, that it runs: its name is the
@@ -479,12 +534,8 @@ TEST(ConnectionCheckTest, CheckConnectionPressedByKeysKeepsTheKeys) {
         } else {
             f.server.script({401, R"({"error":{"message":"invalid key"}})", late});
         }
-        f.type("providerName", "Gateway");
-        f.type("providerBaseURL", f.server.address() + "/v1");
-        f.type("providerKey", "sk-loopback-test");
-        QWidget* check = f.named("checkConnection");
+        QWidget* check = f.typeConnectionAndFocusCheck("sk-loopback-test");
         ASSERT_NE(check, nullptr);
-        check->setFocus(Qt::TabFocusReason);
         const auto keysAt = [] {
             QWidget* focus = QApplication::focusWidget();
             return focus ? focus->metaObject()->className() + std::string(" '") + focus->objectName().toStdString() +

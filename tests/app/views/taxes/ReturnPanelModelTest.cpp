@@ -144,6 +144,28 @@ TEST(ReturnPanelModelTest, CardRowsByKindAndPayments) {
     exempt.codes = {t.exempt};
     EXPECT_TRUE(rows(exempt, "2024-05-01").contains("+Tax collected=$100.00"));
 
+    // The rate names the tax collected only where the codes that tax take one rate, whatever
+    // their kind; exempt codes take none.
+    const TaxCode reduced = TaxBooks::makeCode("ST9", TaxCode::Kind::sales, "0.09", t.vat.id);
+    const TaxCode standard = TaxBooks::makeCode("ST21", TaxCode::Kind::sales, "0.21", t.vat.id);
+    const TaxCode purchase21 = TaxBooks::makeCode("IT21", TaxCode::Kind::purchase, "0.21", t.vat.id);
+    const struct {
+        const char* name;
+        std::vector<TaxCode> codes;
+        const char* label;
+    } rates[] = {
+        {"two rates", {standard, reduced}, "+Tax collected=$100.00"},
+        {"two rates, reduced first", {reduced, standard, purchase21}, "+Tax collected=$100.00"},
+        {"one rate, sales and purchase", {standard, purchase21}, "+Tax collected · 21%=$100.00"},
+        {"one rate beside an exempt code", {t.exempt, standard}, "+Tax collected · 21%=$100.00"},
+    };
+    for (const auto& c : rates) {
+        TaxReturn mixed = q1(t);
+        mixed.codes = c.codes;
+        EXPECT_TRUE(rows(mixed, "2024-05-01").contains(QString::fromUtf8(c.label)))
+            << c.name << ": " << rows(mixed, "2024-05-01").toStdString();
+    }
+
     TaxReturn part = q1(t);
     part.filing = handFiling(part, "40", "2024-04-10");
     part.filing->laterPayments = std::vector<TaxPayment>{TaxPayment{Uuid::random(), dec("0"), day("2024-04-12"), {}}};

@@ -129,6 +129,8 @@ Summary summary(const ChartTree& tree, std::optional<AccountType> tabType, std::
                           amountFigure(textKey("Liabilities"), totals.liabilities),
                           amountFigure(textKey("Equity"), totals.equity),
                           amountFigure(textKey("Income − expenses"), totals.incomeLessExpenses, ListTone::net)};
+        // "Balanced" beside three of the four would vouch for figures that do not add up.
+        result.everyFigure = true;
         const Decimal difference = totals.difference();
         if (difference.isZero()) {
             result.badge = Summary::Badge{tr("Balanced"), QStringLiteral("checkmark"), ColorRole::positive,

@@ -78,6 +78,8 @@ struct Summary {
     std::vector<SummaryFigure> figures;
     QString trailing;
     std::optional<Badge> badge;
+    /// The figures add up to what the badge checks: the bar shows every one of them.
+    bool everyFigure = false;
 };
 [[nodiscard]] Summary summary(const ChartTree& tree, std::optional<AccountType> tabType, std::string_view query,
                               const CurrencyCode& reporting);

@@ -191,8 +191,8 @@ void EntryEditor::setIncludesTax(bool on, const EntryBooks& books) {
     if (includesTax == on) return;
     includesTax = on;
     if (!on || taxCodeID) return;
-    const std::vector<const TaxCode*> choices = MoneyForm::taxChoices(books.books());
-    if (!choices.empty()) taxCodeID = choices.front()->id;
+    if (const TaxCode* first = MoneyForm::firstTaxChoice(books.books(), kind == TransactionKind::moneyIn))
+        taxCodeID = first->id;
 }
 
 void EntryEditor::pickCategory(const Uuid& splitID, std::optional<Uuid> accountID) {

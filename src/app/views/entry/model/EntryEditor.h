@@ -119,7 +119,8 @@ struct EntryEditor {
     void setCurrency(const CurrencyCode& code, const EntryBooks& books);
     /// A new contact: the category suggestion runs again and a set-aside document may come back.
     void setContact(std::optional<Uuid> id, const EntryBooks& books);
-    /// The tax switch; turning it on picks the first eligible tax code when none is chosen.
+    /// The tax switch; turning it on, when no code is chosen, picks the first eligible code of
+    /// the entry's direction (sales for money in, purchase for money out), else the first one.
     void setIncludesTax(bool on, const EntryBooks& books);
     /// A category picked in the row `splitID` (the user's pick: no longer a suggestion).
     void pickCategory(const Uuid& splitID, std::optional<Uuid> accountID);

@@ -41,6 +41,14 @@ std::vector<const TaxCode*> taxChoices(const Workspace& books) {
     return choices;
 }
 
+const TaxCode* firstTaxChoice(const Workspace& books, bool incoming) {
+    const std::vector<const TaxCode*> choices = taxChoices(books);
+    const TaxCode::Kind own = incoming ? TaxCode::Kind::sales : TaxCode::Kind::purchase;
+    for (const TaxCode* code : choices)
+        if (code->kind == own) return code;
+    return choices.empty() ? nullptr : choices.front();
+}
+
 std::string percentText(const Decimal& fraction) {
     const Decimal percent = (fraction * Decimal(100)).rounded(3, RoundingMode::plain);
     return Format::withPercentSign(NumberInput::exact(percent, Format::state().locale, 0));

@@ -26,6 +26,10 @@ namespace MoneyForm {
 /// The tax codes the tax select offers, in stored order: not withholding, with a payable
 /// account and a rate above 0.
 [[nodiscard]] std::vector<const TaxCode*> taxChoices(const Workspace& books);
+/// The code the tax select starts on: the first sales choice for money in (`incoming`), the
+/// first purchase choice for money out, else the first choice of either kind; nothing when
+/// there is no choice.
+[[nodiscard]] const TaxCode* firstTaxChoice(const Workspace& books, bool incoming);
 /// The tax select's options: "GST · 12.5%" per choice, and the chosen code where it is none
 /// (an exempt code a line already carries), so the select shows what the entry holds.
 [[nodiscard]] std::vector<SelectOption<std::optional<Uuid>>> taxOptions(const Workspace& books,

@@ -49,7 +49,8 @@ void ListSummaryBar::arrange() {
     const double available = width() - 2 * barPadding - (props_.badge ? badgeWidth() + barSpacing : 0) - barSpacing -
                              12 - barSpacing - trailing;
     choice_ = SummaryBarModel::choose(props_.figures, props_.currency, props_.contentWidth, available,
-                                      interfaceMeasurer(), translated);
+                                      interfaceMeasurer(), translated, props_.everyFigure,
+                                      trailing > 0 ? trailing + barSpacing : 0);
     figureRects_.clear();
     const QFont label = Theme::uiSmall();
     int x = barPadding;
@@ -62,6 +63,14 @@ void ListSummaryBar::arrange() {
         figureRects_.push_back(QStyle::visualRect(layoutDirection(), rect(), QRect(x, 0, w, height())));
         x += w;
     }
+    badgeRect_ = props_.badge ? QStyle::visualRect(layoutDirection(), rect(),
+                                                   QRect(x + (choice_.views.empty() ? 0 : barSpacing), 10,
+                                                         badgeWidth(), 20))
+                              : QRect();
+    trailingRect_ = trailing > 0 && choice_.showsTrailing
+                        ? QStyle::visualRect(layoutDirection(), rect(),
+                                             QRect(width() - barPadding - trailing, 0, trailing, height()))
+                        : QRect();
     speak();
 }
 
@@ -76,7 +85,8 @@ void ListSummaryBar::speak() {
         if (!view.help.empty()) full << qt(view.help);
     }
     if (props_.badge && !props_.badge->text.isEmpty()) shown << props_.badge->text;
-    if (!props_.trailing.isEmpty()) shown << props_.trailing;
+    // A trailing text that made way for the figures is still said, after them.
+    if (!props_.trailing.isEmpty()) (choice_.showsTrailing ? shown : full) << props_.trailing;
     setAccessibleName(shown.join(QStringLiteral(", ")));
     setAccessibleDescription(full.join(QStringLiteral(", ")));
 }
@@ -106,7 +116,6 @@ void ListSummaryBar::paintEvent(QPaintEvent*) {
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::top, ColorRole::border, direction);
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::border, direction);
     const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
-    int end = barPadding;
     for (std::size_t i = 0; i < choice_.views.size(); ++i) {
         const SummaryBarModel::FigureView& view = choice_.views[i];
         const QRect box = visual(figureRects_[i]);
@@ -132,21 +141,16 @@ void ListSummaryBar::paintEvent(QPaintEvent*) {
         const QString value = qt(view.value);
         Painting::drawText(painter, visual(QRect(x, 0, Painting::textWidth(painter.font(), value), height())),
                            Qt::AlignLeading | Qt::AlignVCenter, value);
-        end = box.right() + 1;
     }
     if (props_.badge) {
-        const int w = badgeWidth();
-        const QRect badge(end + (choice_.views.empty() ? 0 : barSpacing), 10, w, 20);
         // The badge lies on its own colour at 14 %.
-        kelvo::Badge::paint(painter, visual(badge), badgeProps(*props_.badge), props_.badge->text, direction,
+        kelvo::Badge::paint(painter, badgeRect_, badgeProps(*props_.badge), props_.badge->text, direction,
                             devicePixelRatioF(), 0.14);
     }
-    if (!props_.trailing.isEmpty()) {
+    if (!trailingRect_.isEmpty()) {
         painter.setFont(Theme::uiSmall());
         painter.setPen(Theme::color(ColorRole::textTertiary));
-        const int w = Painting::textWidth(painter.font(), props_.trailing);
-        Painting::drawText(painter, visual(QRect(width() - barPadding - w, 0, w, height())),
-                           Qt::AlignTrailing | Qt::AlignVCenter, props_.trailing);
+        Painting::drawText(painter, trailingRect_, Qt::AlignTrailing | Qt::AlignVCenter, props_.trailing);
     }
 }
 

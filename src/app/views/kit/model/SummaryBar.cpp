@@ -73,11 +73,12 @@ FigureView figureView(const SummaryFigure& figure, const CurrencyCode& currency,
     return view;
 }
 
-std::vector<Arrangement> arrangements(double contentWidth, std::size_t figureCount) {
+std::vector<Arrangement> arrangements(double contentWidth, std::size_t figureCount, bool everyFigure) {
     std::vector<Arrangement> all;
     if (contentWidth >= 800) all.push_back({figureCount, false, false, 24});
     all.push_back({figureCount, true, false, 20});
     all.push_back({figureCount, true, true, 20});
+    if (everyFigure) return all;
     all.push_back({figureCount > 0 ? figureCount - 1 : 0, true, true, 20});
     all.push_back({std::min<std::size_t>(figureCount, 2), true, true, 20});
     all.push_back({std::min<std::size_t>(figureCount, 1), true, true, 20});
@@ -99,16 +100,26 @@ double arrangementWidth(const std::vector<FigureView>& views, const Arrangement&
 }
 
 Choice choose(const std::vector<SummaryFigure>& figures, const CurrencyCode& currency, double contentWidth,
-              double available, const TextMeasurer& measurer, const Translate& translate) {
-    const std::vector<Arrangement> tried = arrangements(contentWidth, figures.size());
+              double available, const TextMeasurer& measurer, const Translate& translate, bool everyFigure,
+              double trailingRoom) {
+    const std::vector<Arrangement> tried = arrangements(contentWidth, figures.size(), everyFigure);
     Choice choice;
-    for (const Arrangement& arrangement : tried) {
-        choice.arrangement = arrangement;
-        choice.views.clear();
-        for (std::size_t i = 0; i < arrangement.count; ++i)
-            choice.views.push_back(
-                figureView(figures[i], currency, arrangement.shortAmounts, arrangement.shortLabels, translate));
-        if (arrangementWidth(choice.views, arrangement, measurer) <= available) break;
+    const auto fits = [&](double room) {
+        for (const Arrangement& arrangement : tried) {
+            choice.arrangement = arrangement;
+            choice.views.clear();
+            for (std::size_t i = 0; i < arrangement.count; ++i)
+                choice.views.push_back(
+                    figureView(figures[i], currency, arrangement.shortAmounts, arrangement.shortLabels, translate));
+            if (arrangementWidth(choice.views, arrangement, measurer) <= room) return true;
+        }
+        return false;
+    };
+    if (fits(available)) return choice;
+    // Every figure stays: the trailing text makes way for them.
+    if (everyFigure && trailingRoom > 0) {
+        choice.showsTrailing = false;
+        (void)fits(available + trailingRoom);
     }
     return choice;
 }

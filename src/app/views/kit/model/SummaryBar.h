@@ -104,21 +104,26 @@ struct Arrangement {
     friend bool operator==(const Arrangement&, const Arrangement&) = default;
 };
 /// The arrangements tried, in order: full amounts only from a content width of 800 on, then
-/// shorter forms and fewer figures.
-[[nodiscard]] std::vector<Arrangement> arrangements(double contentWidth, std::size_t figureCount);
+/// shorter forms and, unless `everyFigure`, fewer figures.
+[[nodiscard]] std::vector<Arrangement> arrangements(double contentWidth, std::size_t figureCount,
+                                                    bool everyFigure = false);
 
 /// The ideal width of the figures in `arrangement`.
 [[nodiscard]] double arrangementWidth(const std::vector<FigureView>& views, const Arrangement& arrangement,
                                       const TextMeasurer& measurer);
 
 /// The views of the first arrangement whose width fits `available` (the last when none fits).
+/// With `everyFigure` (figures that add up to what the bar checks, none to be left out) no
+/// arrangement leaves a figure out: where even the shortest forms do not fit, the trailing
+/// text gives its room (`trailingRoom`) to them and is not shown.
 struct Choice {
     Arrangement arrangement;
     std::vector<FigureView> views;
+    bool showsTrailing = true;
 };
 [[nodiscard]] Choice choose(const std::vector<SummaryFigure>& figures, const CurrencyCode& currency,
                             double contentWidth, double available, const TextMeasurer& measurer,
-                            const Translate& translate);
+                            const Translate& translate, bool everyFigure = false, double trailingRoom = 0);
 
 } // namespace SummaryBarModel
 } // namespace kelvo

@@ -7,7 +7,9 @@
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerText.h"
+#include "app/views/ledger/model/TransactionsList.h"
 #include "core/base/TextKey.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
@@ -144,9 +146,15 @@ Summary summary(const LedgerModel& model, bool searching, const CurrencyCode& re
 
 std::optional<Notice> notice(const Workspace& books, const LedgerModel& model,
                              const std::vector<const JournalEntry*>& voided, const NoticeInputs& in) {
+    const std::string_view term = TransactionsList::searchTerm(in.query);
+    const bool searching = !term.empty();
+    const std::string lowerTerm = searching ? UnicodeText::lowercased(term) : std::string();
     int voidedCount = 0;
     for (const JournalEntry* entry : voided) {
-        if (entry->date < in.start || entry->date > in.end) continue;
+        // A search looks through every date, and finds a voided entry as Transactions does.
+        if (searching ? !in.names || !TransactionsList::searchFinds(*entry, lowerTerm, *in.names)
+                      : entry->date < in.start || entry->date > in.end)
+            continue;
         if (in.account) {
             bool touches = false;
             for (const JournalLine& line : entry->lines) touches = touches || line.accountID == in.account->id;
@@ -154,15 +162,23 @@ std::optional<Notice> notice(const Workspace& books, const LedgerModel& model,
         }
         ++voidedCount;
     }
+    // The lines listed: while searching those the search kept, in the accounts it kept.
+    const auto listed = [searching](const LedgerSection& section) {
+        return searching ? section.matched : section.lines;
+    };
     int shown = 0;
     if (in.section) {
-        shown = in.section->lines;
+        shown = listed(*in.section);
     } else {
-        for (const LedgerSection& section : model.sections()) shown += section.lines;
+        for (const LedgerSection& section : model.sections()) shown += listed(section);
     }
-    // The accounts a search left out hold lines in these dates too: with any of them the dates
-    // hold more than voided entries, though none is listed.
-    const bool holdsLines = shown > 0 || (!in.section && model.hidden() > 0);
+    const bool holdsLines = shown > 0;
+    if (searching && voidedCount > 0 && !holdsLines) {
+        return Notice{QStringLiteral("nosign"),
+                      trn("%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).",
+                          "1 voided entry matches “%2$@”. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).",
+                          voidedCount, QString::fromUtf8(term.data(), static_cast<qsizetype>(term.size())))};
+    }
     const QString period = QString::fromStdString(in.periodTitle);
     if (voidedCount > 0 && !holdsLines) {
         return Notice{QStringLiteral("nosign"),

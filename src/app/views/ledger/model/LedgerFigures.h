@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/views/kit/model/Colors.h"
@@ -18,6 +19,7 @@ namespace kelvo {
 
 class LedgerModel;
 struct LedgerSection;
+class LedgerNames;
 struct Workspace;
 
 /// The figures and notes around the general ledger table: the one-account figures strip, the
@@ -87,9 +89,14 @@ struct NoticeInputs {
     Decimal earlierNetDebit;
     /// The fiscal year of `end` starts on this day.
     LocalDate yearStart;
+    /// The search as typed (none: blanks alone), and the names it finds entries by.
+    std::string_view query;
+    const LedgerNames* names = nullptr;
 };
 /// The first notice that applies: voided entries only, the yearly restart, earlier years'
-/// earnings, closed books; none otherwise. `voided` are the void entries of the books.
+/// earnings, closed books; none otherwise. `voided` are the void entries of the books. While
+/// searching, the voided entries are those the search finds on any date, as Transactions
+/// finds them with Show voided, and the notice says how many match.
 [[nodiscard]] std::optional<Notice> notice(const Workspace& books, const LedgerModel& model,
                                            const std::vector<const JournalEntry*>& voided, const NoticeInputs& inputs);
 

@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/Colors.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
@@ -219,6 +220,11 @@ void applyFix(State& state, const Fix& fix) {
     }
 }
 
+QString spokenOutcome(const CheckDescription& description) {
+    return SpokenText::plain(SpokenText::joined(
+        {description.title, description.detail.value_or(QString()), description.systemText.value_or(QString())}));
+}
+
 CheckDescription describe(const AIConnectionCheck& check, const AIProvider& provider) {
     using Case = AIConnectionCheck::Outcome::Case;
     CheckDescription d;
@@ -286,7 +292,8 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
         break;
     }
     case Case::timeout:
-        d = {QStringLiteral("clock"), role(ColorRole::warning), kelvo::tr("No answer after 60 seconds"),
+        d = {QStringLiteral("clock"), role(ColorRole::warning),
+             kelvo::tr("No answer after %ld seconds", static_cast<std::int64_t>(check.outcome.seconds)),
              kelvo::tr("The service is slow or down. Try again later; nothing was saved."), {{kelvo::tr("Try again"), retry}}};
         break;
     case Case::ok: {

@@ -102,6 +102,9 @@ struct CheckDescription {
     std::optional<QString> systemText;
 };
 [[nodiscard]] CheckDescription describe(const AIConnectionCheck& check, const AIProvider& provider);
+/// What a screen reader is told of a check's outcome: its title, detail and the system's words,
+/// in the order the card shows them, as plain text.
+[[nodiscard]] QString spokenOutcome(const CheckDescription& description);
 
 // The advanced box.
 

@@ -1,6 +1,7 @@
 #include "app/views/taxes/model/ReturnPanelModel.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "app/l10n/ListText.h"
@@ -212,12 +213,16 @@ std::vector<ReturnCardRow> cardRows(const TaxReturn& taxReturn, LocalDate today,
     const TaxCode::Kind kind = taxReturn.kind();
     const bool sales = kind == TaxCode::Kind::sales;
     const bool withholding = kind == TaxCode::Kind::withholding;
-    QString rate;
+    // The rate names the amount only where every taxing code takes the same one: codes at 21 %
+    // and 9 % on one account collect at both, and no one rate describes the sum.
+    std::optional<Decimal> oneRate;
+    bool mixed = false;
     for (const TaxCode& code : taxReturn.codes) {
         if (code.kind == TaxCode::Kind::exempt) continue;
-        rate = BidiText::separator() + TaxTexts::rateInWords(code.rate);
-        break;
+        mixed = mixed || (oneRate && *oneRate != code.rate);
+        oneRate = code.rate;
     }
+    const QString rate = oneRate && !mixed ? BidiText::separator() + TaxTexts::rateInWords(*oneRate) : QString();
     const QString minus = QStringLiteral("\u2212");
     std::vector<ReturnCardRow> rows;
     if (sales) {
