@@ -21734,8 +21734,8 @@
     <message numerus="yes">
         <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
         <translation>
-            <numerusform>1 stornierte Buchung passt zu „%2$@“. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
-            <numerusform>%1$ld stornierte Buchungen passen zu „%2$@“. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
+            <numerusform>1 stornierte Buchung passt zu „%2$@“. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</numerusform>
+            <numerusform>%1$ld stornierte Buchungen passen zu „%2$@“. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</numerusform>
         </translation>
     </message>
 </context>
