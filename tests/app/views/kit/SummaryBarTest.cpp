@@ -145,9 +145,10 @@ TEST_F(SummaryBarModelTest, FullAmountsOnlyFrom800AndFewerFiguresAsRoomShrinks) 
     EXPECT_TRUE(choose({}, CurrencyCode::usd(), 1200, 500, measurer, same).views.empty());
 }
 
-// Figures that add up to what the bar checks are never fewer: the shortest forms are kept, the
-// trailing text giving its room to them where they do not fit beside it.
-TEST_F(SummaryBarModelTest, EveryFigureKeepsThemAllAndTheTrailingTextMakesWay) {
+// Figures that add up to what the bar checks are never fewer while they can stand in the row:
+// the shortest forms are kept, the trailing text and then the badge giving their room to them;
+// figures too long even for the whole row are left out from the last, the badge with them.
+TEST_F(SummaryBarModelTest, EveryFigureKeepsThemAllAndTheTrailingTextAndBadgeMakeWay) {
     EXPECT_EQ(arrangements(1200, 4, true).size(), 3u);
     EXPECT_EQ(arrangements(799, 4, true).size(), 2u);
     for (const Arrangement& arrangement : arrangements(700, 4, true)) EXPECT_EQ(arrangement.count, 4u);
@@ -156,32 +157,38 @@ TEST_F(SummaryBarModelTest, EveryFigureKeepsThemAllAndTheTrailingTextMakesWay) {
                                                 money("Late", nullptr, "300", ListTone::warning),
                                                 money("You owe vendors", "Owing", "4000", ListTone::moneyOut)};
     const FixedMeasurer measurer;
-    const double shortest =
-        arrangementWidth(choose(figures, CurrencyCode::usd(), 1200, 0, measurer, same, true).views, {3, true, true, 20},
-                         measurer);
+    std::vector<FigureView> shortForms;
+    for (const SummaryFigure& figure : figures)
+        shortForms.push_back(figureView(figure, CurrencyCode::usd(), true, true, same));
+    const double shortest = arrangementWidth(shortForms, {3, true, true, 20}, measurer);
     const struct {
         const char* name;
         double available;
         double trailingRoom;
-        Arrangement expected;
+        double badgeRoom;
+        std::size_t count;
         bool showsTrailing;
+        bool showsBadge;
     } cases[] = {
-        {"room beside the trailing text", shortest, 80, {3, true, true, 20}, true},
-        {"room once the trailing text makes way", shortest - 40, 80, {3, true, true, 20}, false},
-        {"no room even then", 10, 80, {3, true, true, 20}, false},
-        {"no trailing text to make way", 10, 0, {3, true, true, 20}, true},
+        {"room beside the trailing text", shortest, 80, 60, 3, true, true},
+        {"room once the trailing text makes way", shortest - 40, 80, 60, 3, false, true},
+        {"room once the badge makes way too", shortest - 120, 80, 60, 3, false, false},
+        {"no trailing text to make way", shortest - 40, 0, 60, 3, true, false},
+        {"no room even then", 10, 80, 60, 1, false, false},
     };
     for (const auto& c : cases) {
         const Choice choice =
-            choose(figures, CurrencyCode::usd(), 1200, c.available, measurer, same, true, c.trailingRoom);
-        EXPECT_EQ(choice.arrangement, c.expected) << c.name;
-        EXPECT_EQ(choice.views.size(), 3u) << c.name;
+            choose(figures, CurrencyCode::usd(), 1200, c.available, measurer, same, true, c.trailingRoom, c.badgeRoom);
+        EXPECT_EQ(choice.views.size(), c.count) << c.name;
+        if (c.count == 3) EXPECT_EQ(choice.arrangement, (Arrangement{3, true, true, 20})) << c.name;
         EXPECT_EQ(choice.showsTrailing, c.showsTrailing) << c.name;
+        EXPECT_EQ(choice.showsBadge, c.showsBadge) << c.name;
     }
-    // Without the flag the trailing text stays and figures go.
-    const Choice fewer = choose(figures, CurrencyCode::usd(), 1200, shortest - 40, measurer, same, false, 80);
+    // Without the flag the trailing text and the badge stay and figures go.
+    const Choice fewer = choose(figures, CurrencyCode::usd(), 1200, shortest - 40, measurer, same, false, 80, 60);
     EXPECT_LT(fewer.views.size(), 3u);
     EXPECT_TRUE(fewer.showsTrailing);
+    EXPECT_TRUE(fewer.showsBadge);
 }
 
 TEST_F(SummaryBarModelTest, BarGrabShowsItsBackgroundAndToneColours) {

@@ -50,7 +50,8 @@ void ListSummaryBar::arrange() {
                              12 - barSpacing - trailing;
     choice_ = SummaryBarModel::choose(props_.figures, props_.currency, props_.contentWidth, available,
                                       interfaceMeasurer(), translated, props_.everyFigure,
-                                      trailing > 0 ? trailing + barSpacing : 0);
+                                      trailing > 0 ? trailing + barSpacing : 0,
+                                      props_.badge ? badgeWidth() + barSpacing : 0);
     figureRects_.clear();
     const QFont label = Theme::uiSmall();
     int x = barPadding;
@@ -63,7 +64,7 @@ void ListSummaryBar::arrange() {
         figureRects_.push_back(QStyle::visualRect(layoutDirection(), rect(), QRect(x, 0, w, height())));
         x += w;
     }
-    badgeRect_ = props_.badge ? QStyle::visualRect(layoutDirection(), rect(),
+    badgeRect_ = props_.badge && choice_.showsBadge ? QStyle::visualRect(layoutDirection(), rect(),
                                                    QRect(x + (choice_.views.empty() ? 0 : barSpacing), 10,
                                                          badgeWidth(), 20))
                               : QRect();
@@ -84,7 +85,7 @@ void ListSummaryBar::speak() {
         shown << (view.label ? qt(*view.label) + u' ' + value : value);
         if (!view.help.empty()) full << qt(view.help);
     }
-    if (props_.badge && !props_.badge->text.isEmpty()) shown << props_.badge->text;
+    if (props_.badge && !props_.badge->text.isEmpty()) (choice_.showsBadge ? shown : full) << props_.badge->text;
     // A trailing text that made way for the figures is still said, after them.
     if (!props_.trailing.isEmpty()) (choice_.showsTrailing ? shown : full) << props_.trailing;
     setAccessibleName(shown.join(QStringLiteral(", ")));
@@ -142,7 +143,7 @@ void ListSummaryBar::paintEvent(QPaintEvent*) {
         Painting::drawText(painter, visual(QRect(x, 0, Painting::textWidth(painter.font(), value), height())),
                            Qt::AlignLeading | Qt::AlignVCenter, value);
     }
-    if (props_.badge) {
+    if (!badgeRect_.isEmpty()) {
         // The badge lies on its own colour at 14 %.
         kelvo::Badge::paint(painter, badgeRect_, badgeProps(*props_.badge), props_.badge->text, direction,
                             devicePixelRatioF(), 0.14);

@@ -101,10 +101,9 @@ double arrangementWidth(const std::vector<FigureView>& views, const Arrangement&
 
 Choice choose(const std::vector<SummaryFigure>& figures, const CurrencyCode& currency, double contentWidth,
               double available, const TextMeasurer& measurer, const Translate& translate, bool everyFigure,
-              double trailingRoom) {
-    const std::vector<Arrangement> tried = arrangements(contentWidth, figures.size(), everyFigure);
+              double trailingRoom, double badgeRoom) {
     Choice choice;
-    const auto fits = [&](double room) {
+    const auto fits = [&](double room, const std::vector<Arrangement>& tried) {
         for (const Arrangement& arrangement : tried) {
             choice.arrangement = arrangement;
             choice.views.clear();
@@ -115,12 +114,17 @@ Choice choose(const std::vector<SummaryFigure>& figures, const CurrencyCode& cur
         }
         return false;
     };
-    if (fits(available)) return choice;
-    // Every figure stays: the trailing text makes way for them.
-    if (everyFigure && trailingRoom > 0) {
-        choice.showsTrailing = false;
-        (void)fits(available + trailingRoom);
-    }
+    if (fits(available, arrangements(contentWidth, figures.size(), everyFigure)) || !everyFigure) return choice;
+    // Every figure stays: the trailing text makes way for them, then the badge.
+    const std::vector<Arrangement> whole = arrangements(contentWidth, figures.size(), true);
+    choice.showsTrailing = trailingRoom <= 0;
+    if (fits(available + trailingRoom, whole)) return choice;
+    choice.showsBadge = false;
+    if (fits(available + trailingRoom + badgeRoom, whole)) return choice;
+    // Figures too long for the row even alone (twenty-digit books in the least window) are left
+    // out from the last, as in any bar, rather than drawn past its end; the badge, which checks
+    // them all, stays out with them.
+    (void)fits(available + trailingRoom + badgeRoom, arrangements(contentWidth, figures.size(), false));
     return choice;
 }
 

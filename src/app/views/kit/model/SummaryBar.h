@@ -115,15 +115,18 @@ struct Arrangement {
 /// The views of the first arrangement whose width fits `available` (the last when none fits).
 /// With `everyFigure` (figures that add up to what the bar checks, none to be left out) no
 /// arrangement leaves a figure out: where even the shortest forms do not fit, the trailing
-/// text gives its room (`trailingRoom`) to them and is not shown.
+/// text gives its room (`trailingRoom`) to them and is not shown, then the badge (`badgeRoom`);
+/// only figures too long for the row without either are left out, the badge with them.
 struct Choice {
     Arrangement arrangement;
     std::vector<FigureView> views;
     bool showsTrailing = true;
+    bool showsBadge = true;
 };
 [[nodiscard]] Choice choose(const std::vector<SummaryFigure>& figures, const CurrencyCode& currency,
                             double contentWidth, double available, const TextMeasurer& measurer,
-                            const Translate& translate, bool everyFigure = false, double trailingRoom = 0);
+                            const Translate& translate, bool everyFigure = false, double trailingRoom = 0,
+                            double badgeRoom = 0);
 
 } // namespace SummaryBarModel
 } // namespace kelvo
