@@ -91,7 +91,8 @@ TEST(ShotListsTest, TheBillsDrivenStageShootsEveryClickedState) {
 
 // The recurring run's forms stage opens the editor's pickers and reaches its form states by
 // clicks, in this order; a new invoice's lines take no discount, and the run says that it leaves
-// that shot out rather than skipping it without a word.
+// that shot out rather than skipping it without a word. Before it the editor opens on each item
+// in its place, the reminder fifth.
 TEST(ShotListsTest, TheRecurringFormsStageShootsEachFormAndNamesTheOneLeftOut) {
     const RunOutput run = runOf({"--states", "recurring"});
     const std::vector<std::string> forms{
@@ -109,6 +110,14 @@ TEST(ShotListsTest, TheRecurringFormsStageShootsEachFormAndNamesTheOneLeftOut) {
     ASSERT_GE(run.files.size(), forms.size());
     EXPECT_EQ(std::vector<std::string>(run.files.end() - static_cast<std::ptrdiff_t>(forms.size()), run.files.end()),
               forms);
+    expectInOrder(run.files,
+                  {"form-new-entry.png", "form-edit-entry-money-out.png", "form-edit-entry-foreign-rupiah.png",
+                   "form-edit-entry-money-in-varies.png", "form-edit-entry-remind.png",
+                   "form-edit-entry-every-2-weeks.png", "form-edit-entry-every-30-days.png",
+                   "form-edit-entry-ends-on-date.png", "form-edit-entry-ends-after-times.png",
+                   "form-edit-entry-paused.png", "form-edit-entry-yearly.png", "form-edit-entry-transfer.png",
+                   "form-edit-entry-ended.png", "form-edit-invoice-running.png", "form-edit-invoice-times.png",
+                   "form-edit-bill-varies.png", "form-repeat-bill.png", "form-repeat-invoice.png"});
     const auto addLine = std::find(run.lines.begin(), run.lines.end(), "wrote form-state-new-invoice-add-line.png");
     ASSERT_NE(addLine, run.lines.end());
     ASSERT_NE(addLine + 1, run.lines.end());
