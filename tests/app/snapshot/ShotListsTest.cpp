@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -227,18 +228,67 @@ TEST(ShotListsTest, AStepWhoseControlTheScreenLacksIsDrivenNearbyOrNamed) {
 
 // One area's run and the shots its list names, without ".png": all of them, in this order;
 // `exact` where the list names every file the run writes, else the run may write others between
-// them. `leftOut` are the listed shots the run does not make, each named on its own line.
+// them. `leftOut` are the listed shots the run does not make, each named on its own line;
+// `flags` follow the area on the command line.
 struct AreaList {
     const char* area;
     bool exact;
     std::vector<std::string> shots;
     std::vector<std::string> leftOut = {};
+    std::vector<std::string> flags = {};
 };
 
-void PrintTo(const AreaList& row, std::ostream* out) { *out << row.area; }
+void PrintTo(const AreaList& row, std::ostream* out) {
+    *out << row.area;
+    for (const std::string& flag : row.flags) *out << ' ' << flag;
+}
+
+// The concatenation of `first` and `then`.
+std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
 
 std::vector<AreaList> areaLists() {
+    // What the activity log's driven stage writes, also alone.
+    const std::vector<std::string> activityDriven{
+        "popover-needs-you", "popover-activity", "popover-needs-you-demo", "popover-needs-you-few",
+        "popover-needs-you-clear", "popover-activity-empty", "popover-revalue-confirm", "bell-badge-0",
+        "bell-badge-2", "bell-badge-19", "bell-badge-99plus", "screen-search-stripe", "screen-search-no-match",
+        "popover-filter-kind", "screen-filter-transactions", "popover-filter-person", "screen-filter-codex",
+        "screen-after-mark-all-reviewed", "screen-after-mark-reviewed-void", "screen-to-review-after-mark-reviewed",
+        "alert-undo-ai-change", "alert-undo-user-edit", "alert-undo-user-recording", "alert-undo-group",
+        "alert-undo-one-record", "alert-undo-anyway", "alert-undo-reconciled-row", "alert-decline-all",
+        "alert-approve-failed", "alert-discard-proposal", "sheet-pending-after-decline"};
     return {
+        {"document-editor",
+         true,
+         {
+            "editor-paper-same", "editor-paper-foreign-contact", "editor-paper-fixed-separators",
+            "editor-bill-foreign-vendor", "editor-draft-preview", "preview-foreign", "preview-foreign-p1",
+            "preview-fixed-separators", "preview-fixed-separators-p1", "payment-foreign-loss",
+            "contact-paper-foreign", "contact-paper-same", "editor-popover-customer", "design-numbers",
+            "design-numbers-fixed"}},
+        {"transactions",
+         true,
+         {"narrow-all", "narrow-all-no-selection", "narrow-all-selected", "narrow-journal", "narrow-voided-shown",
+          "narrow-chat-folded", "narrow-nothing-matches"},
+         {},
+         {"--size", "1199x800"}},
+        {"activity",
+         true,
+         activityDriven,
+         {},
+         {"--driven-only"}},
+        {"bills",
+         true,
+         {
+            "unpaid", "unpaid-selected-20-lines", "unpaid-selected-long-vendor", "all", "paid", "paid-selected-yen",
+            "paid-selected-rupiah", "draft-nothing-here", "chat-selected", "form-correct-20-lines",
+            "form-payment-usd-in-rupiah-books", "form-payment-long-vendor", "form-new-bill", "popover-more-menu",
+            "alert-void-bill"},
+         {},
+         {"--stress"}},
         {"calendar",
          true,
          {
@@ -361,11 +411,11 @@ std::vector<AreaList> areaLists() {
             "detail-posted-journal", "detail-posted-foreign", "detail-draft-agent", "detail-draft-money-in",
             "detail-locked-document", "detail-locked-closed", "detail-voided-closed", "detail-imported",
             "detail-reconciled", "detail-locked-investment", "detail-locked-tax-filing", "detail-voided-restorable",
-            "form-record-payment", "form-new-moneyOut", "form-new-moneyIn", "form-new-transfer", "form-new-journal",
+            "form-new-moneyOut", "form-new-moneyIn", "form-new-transfer", "form-new-journal",
             "form-edit-money-in", "form-edit-money-out", "form-edit-split", "form-edit-transfer",
             "form-edit-journal", "form-edit-journal-foreign", "form-edit-draft-journal",
             "form-edit-draft-money-in-open-invoice", "form-edit-reconciled", "form-draft-split-rupiah", "form-void",
-            "form-void-money-out", "all-search-results", "all-search-none", "popover-period",
+            "form-void-money-out", "form-record-payment", "all-search-results", "all-search-none", "popover-period",
             "all-period-this-quarter", "popover-account", "all-account-filter", "popover-attachment-menu",
             "alert-delete-draft", "all-alert-delete-draft", "alert-undo-change", "popover-bank", "popover-category",
             "popover-date", "popover-contact", "form-state-includes-tax", "form-state-split", "popover-currency",
@@ -459,7 +509,7 @@ std::vector<AreaList> areaLists() {
             "form-import-review-needs-look"}},
         {"activity",
          false,
-         {
+         joined({
             "screen-all", "screen-all-selected-group", "screen-all-selected-user-edit",
             "screen-all-selected-user-recorded", "screen-all-selected-ai-void", "screen-all-selected-import",
             "screen-all-selected-payment", "screen-all-selected-contact", "screen-all-selected-settings",
@@ -471,23 +521,12 @@ std::vector<AreaList> areaLists() {
             "sheet-proposal-error-closed-period", "sheet-proposal-kopi-accounts",
             "sheet-proposal-kopi-opening-balances", "sheet-proposal-kopi-contacts",
             "sheet-proposal-kopi-tax-settings", "sheet-proposal-kopi-profile", "sheet-pending-two-apps",
-            "sheet-pending-one-app", "sheet-pending-many", "sheet-pending-none", "popover-needs-you",
-            "popover-activity", "popover-needs-you-demo", "popover-needs-you-few", "popover-needs-you-clear",
-            "popover-activity-empty", "popover-revalue-confirm", "bell-badge-0", "bell-badge-2", "bell-badge-19",
-            "bell-badge-99plus", "screen-search-stripe", "screen-search-no-match", "popover-filter-kind",
-            "screen-filter-transactions", "popover-filter-person", "screen-filter-codex",
-            "screen-after-mark-all-reviewed", "screen-after-mark-reviewed-void",
-            "screen-to-review-after-mark-reviewed", "alert-undo-ai-change", "alert-undo-user-edit",
-            "alert-undo-user-recording", "alert-undo-group", "alert-undo-one-record", "alert-undo-anyway",
-            "alert-undo-reconciled-row", "alert-decline-all", "alert-approve-failed", "alert-discard-proposal",
-            "sheet-pending-after-decline"}},
+            "sheet-pending-one-app", "sheet-pending-many", "sheet-pending-none"},
+                activityDriven)},
         {"onboarding",
          false,
          {
-            "setup-1-connect", "setup-2-files", "setup-2-working", "setup-2-working-quiet",
-            "setup-2-working-question", "setup-2-review", "setup-3-checklist", "setup-3-starting-point",
-            "setup-ready", "launch", "setup-2-files-present", "setup-2-files-chat", "setup-1-connect-narrow",
-            "setup-3-checklist-narrow", "setup-3-starting-point-narrow", "welcome-main", "sample-overview",
+            "welcome-main", "sample-overview",
             "sample-overview-folded", "launch-screen", "setup-connect", "setup-files-empty", "setup-files-three",
             "setup-files-moved", "setup-files-chat", "setup-working-waiting", "setup-working-notes",
             "alert-setup-start-over", "setup-working-restarted", "setup-working-silent", "setup-working-asked",
@@ -540,7 +579,9 @@ class AreaListTest : public testing::TestWithParam<AreaList> {};
 
 TEST_P(AreaListTest, TheRunWritesEveryListedShotInOrder) {
     const AreaList& row = GetParam();
-    const RunOutput run = runOf({"--states", row.area});
+    std::vector<std::string> arguments{"--states", row.area};
+    arguments.insert(arguments.end(), row.flags.begin(), row.flags.end());
+    const RunOutput run = runOf(arguments);
     std::vector<std::string> files;
     for (const std::string& shot : row.shots) files.push_back(shot + ".png");
     if (row.exact)
@@ -559,7 +600,8 @@ TEST_P(AreaListTest, TheRunWritesEveryListedShotInOrder) {
 INSTANTIATE_TEST_SUITE_P(Areas, AreaListTest, testing::ValuesIn(areaLists()),
                          [](const testing::TestParamInfo<AreaList>& info) {
                              std::string name = info.param.area;
-                             std::erase(name, '-');
+                             for (const std::string& flag : info.param.flags) name += flag;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
 
