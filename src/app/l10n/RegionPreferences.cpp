@@ -1,7 +1,9 @@
 #include "app/l10n/RegionPreferences.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/l10n/L10n.h"
 #include "core/money/Format.h"
@@ -19,6 +21,12 @@ std::string languageCode(AppLanguage language) {
 
 bool sameMarks(const Locale& a, const Locale& b) {
     return a.decimalSeparator() == b.decimalSeparator() && a.groupingSeparator() == b.groupingSeparator();
+}
+
+// The region of a snapshot run's computer, main thread only.
+std::optional<std::string>& snapshotRegion() {
+    static std::optional<std::string> region;
+    return region;
 }
 
 // The calendars' first weekday as last applied; read by the widgets on the main thread.
@@ -55,12 +63,16 @@ Locale RegionPreferences::regionNumbers(AppLanguage language, const Locale& syst
 }
 
 Locale RegionPreferences::systemNumbers(bool snapshotRun) {
-    // A snapshot run's computer writes numbers as the run's amounts are written, in the
-    // formats' own "en_US", whatever the interface language: the number style page's sample of
-    // this computer then reads as the figures beside it.
-    if (snapshotRun) return Locale("en_US");
+    // A snapshot run's pictures never depend on the machine it runs on.
+    if (snapshotRun) {
+        if (const std::optional<std::string>& region = snapshotRegion())
+            return Locale(languageCode(L10n::language()) + "_" + *region);
+        return Locale("en_US");
+    }
     return Format::numberStyleLocale(0);
 }
+
+void RegionPreferences::setSnapshotRegion(std::optional<std::string> region) { snapshotRegion() = std::move(region); }
 
 int RegionPreferences::weekStart(const Preferences& preferences, bool snapshotRun) {
     if (snapshotRun) return 2;

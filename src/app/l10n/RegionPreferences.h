@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/l10n/AppLanguage.h"
 #include "core/base/EnumCases.h"
@@ -48,10 +49,15 @@ public:
     /// knows win over the language.
     [[nodiscard]] static Locale regionNumbers(AppLanguage language, const Locale& system);
 
-    /// This computer's number locale (LC_ALL, LC_NUMERIC, LANG; "en_US" without one). A
-    /// snapshot run's computer is "en_US" in every interface language, the locale its amounts
-    /// are written in, so the computer's sample and the figures on screen agree.
+    /// This computer's number locale (LC_ALL, LC_NUMERIC, LANG; "en_US" without one), never the
+    /// machine's in a snapshot run: there "en_US" in every interface language, the locale the
+    /// run's amounts are written in, so the computer's sample and the figures on screen agree;
+    /// in a run given a region (`setSnapshotRegion`) the interface language in use in that
+    /// region ("fr_FR" in the French run over the worst-case books).
     [[nodiscard]] static Locale systemNumbers(bool snapshotRun);
+    /// The region of a snapshot run's computer ("FR"); none: the run's own "en_US". Set at the
+    /// start of the run, on the main thread.
+    static void setSnapshotRegion(std::optional<std::string> region);
 
     /// The first weekday the user chose (1 Sunday, 2 Monday, … 7 Saturday): the whole number
     /// stored under "weekStart" when it is 1 to 7, else 2; always 2 in a snapshot run.

@@ -165,7 +165,7 @@ void Drive::shotSheet(const std::filesystem::path& file) {
     }
     const QSize pixels = picture.size();
     Snapshot::writePNG(picture, file,
-                       " (sheet alone) " + std::to_string(pixels.width()) + "x" + std::to_string(pixels.height()));
+                       " (sheet view) " + std::to_string(pixels.width()) + "x" + std::to_string(pixels.height()));
 }
 
 void Drive::shotSheetEnd(const std::filesystem::path& file) {

@@ -63,8 +63,9 @@ public:
     /// Writes the open popover, arrow and all, to `file`; without one, prints "no popover for "
     /// and the file name.
     void shotPopover(const std::filesystem::path& file);
-    /// Writes the sheet open over the drive window, alone at its own size, to `file`, its line
-    /// ending in its pixel size; without one, prints "no sheet for " and the file name at once.
+    /// Writes the sheet open over the drive window, drawn from its own view at its own size, to
+    /// `file`, its line ending in " (sheet view) " and its pixel size; without one, prints
+    /// "no sheet for " and the file name at once.
     void shotSheet(const std::filesystem::path& file);
     /// When the open sheet's tallest scroll area holds more than a point beyond what it shows,
     /// scrolls it to its end and writes the sheet alone again to `file` with "-end" before its

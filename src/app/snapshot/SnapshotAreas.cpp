@@ -19,7 +19,6 @@
 #include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/investments/InvestmentsStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
-#include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/help/HelpStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/overview/OverviewStates.h"
@@ -39,7 +38,7 @@
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/reconciliation/ReconciliationStates.h"
 #include "app/snapshot/setup/OnboardingStress.h"
-#include "app/snapshot/setup/SetupStates.h"
+#include "app/snapshot/setup/OnboardingStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
@@ -63,7 +62,7 @@ constexpr std::array<SnapshotArea, 39> table{{
     {"analytics", &renderAnalyticsStates},
     {"planner", &renderPlannerStates},
     {"goals", &renderGoalsStates},
-    {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
+    {"transactions", &renderTransactionsStates, &renderTransactionsStress},
     {"invoices", &renderInvoicesStates, &renderInvoicesStress},
     {"bills", &renderBillsStates, &renderBillsStress},
     {"recurring", &renderRecurringStates, &renderRecurringStress},
@@ -80,7 +79,7 @@ constexpr std::array<SnapshotArea, 39> table{{
     {"settings-app", &renderSettingsAppAndHelpStates, &renderSettingsAppStress},
     {"workspaces", &renderWorkspacesStates},
     {"activity", &renderActivityStates, &renderActivityStress},
-    {"onboarding", &renderSetupStates, &renderOnboardingStress},
+    {"onboarding", &renderOnboardingStates, &renderOnboardingStress},
     {"ai-chat", &renderAIChatStates, &renderAIChatStress},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "app/l10n/RegionPreferences.h"
 #include "app/services/BooksLanguage.h"
 #include "app/snapshot/RTLSweep.h"
 #include "app/snapshot/Snapshot.h"
@@ -64,6 +65,8 @@ int run(const std::filesystem::path& folder) {
     installOfflineProviders();
     Theme::setAppearanceSetting(isLight() ? AppearanceSetting::light : AppearanceSetting::dark);
     Theme::setSnapshot(true);
+    // The worst-case books are kept on a computer in France.
+    RegionPreferences::setSnapshotRegion(usesStress() ? std::optional<std::string>("FR") : std::nullopt);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     try {

@@ -158,7 +158,7 @@ StressBuilder::StressBuilder(SampleLog& log) : log_(log) {
                  std::nullopt, std::nullopt, std::nullopt}),
         stressContact({"PT Perusahaan Listrik Nusantara (Persero) · Unit Layanan Pelanggan Jakarta Selatan Tebet", K::vendor,
                  std::nullopt, "IDR", std::nullopt, std::nullopt, 14}),
-        stressContact({"Wirawan Kusumadinata Hartono Sastro & Partners · Konsultan Hukum dan Pajak", K::vendor,
+        stressContact({"Kantor Hukum Sastrawan Kusumadinata & Partners · Konsultan Hukum dan Pajak", K::vendor,
                  "office@whpl.example", "IDR", std::nullopt, std::nullopt, 30}),
         stressContact({"Ginza Print Works · 銀座プリントワークス", K::vendor, std::nullopt, "JPY", std::nullopt, std::nullopt,
                  30}),

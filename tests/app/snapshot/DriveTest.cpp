@@ -83,7 +83,7 @@ TEST(DriveTest, NamedClicksOpenAPopoverAndASheetWhoseShotsAreWritten) {
     EXPECT_FALSE(isBlank(readPicture(folder / "sheet.png")));
 
     EXPECT_EQ(output.lines(), (std::vector<std::string>{"wrote popover.png", "wrote page-with-popover.png",
-                                                        "wrote sheet.png (sheet alone) 480x360"}));
+                                                        "wrote sheet.png (sheet view) 480x360"}));
     drive.close();
     drive.close();
     EXPECT_TRUE(drive.window().isHidden());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,32 +18,33 @@ const Snapshot::InvoicePick* named(const std::vector<Snapshot::InvoicePick>& pic
     return found == picks.end() ? nullptr : &*found;
 }
 
-// The brand's states show a brand alone: never the payment plan's document, and when the books
-// have none of their own, an issued plan-free invoice under the brand their invoices use, made
-// in a copy so the other states' books keep every document they had.
-TEST(InvoicePicksTest, TheBrandPickIsABrandedInvoiceWithoutAPlan) {
-    const CapturedLines quiet;
+// The brand's states show the first issued invoice of a brand, whatever else it carries: in the
+// fixture books that is the one with the payment plan, which the plan's states show as well.
+// The run says it found it rather than "no brand".
+TEST(InvoicePicksTest, TheBrandPickIsTheFirstIssuedBrandedInvoiceWithItsPlan) {
+    const CapturedLines output;
     const Workspace books = Snapshot::invoicesBooks();
     const std::vector<Snapshot::InvoicePick> picks = Snapshot::invoicePicks(books);
+    const Snapshot::InvoicePick* brand = named(picks, "brand");
+    ASSERT_NE(brand, nullptr);
+    EXPECT_EQ(brand->tab, "Unpaid");
+    const auto qualifies = [](const BusinessDocument& d) {
+        return d.kind == DocumentKind::invoice && !d.quoteStatus && !d.isCreditNote() && d.brandID &&
+               d.status == DocumentStatus::issued;
+    };
+    EXPECT_TRUE(qualifies(brand->document));
+    const auto first = std::find_if(books.documents.begin(), books.documents.end(), qualifies);
+    ASSERT_NE(first, books.documents.end());
+    EXPECT_EQ(brand->document.id, first->id);
     const Snapshot::InvoicePick* plan = named(picks, "plan");
     ASSERT_NE(plan, nullptr);
-    ASSERT_TRUE(plan->document.brandID.has_value());
-    if (const Snapshot::InvoicePick* brand = named(picks, "brand")) {
-        EXPECT_FALSE(brand->document.hasPlan());
-        EXPECT_NE(brand->document.id, plan->document.id);
-        return;
-    }
-    Workspace branded = books;
-    const std::optional<Snapshot::InvoicePick> brand = Snapshot::brandAlone(branded, picks);
-    ASSERT_TRUE(brand.has_value());
-    EXPECT_EQ(brand->name, "brand");
-    EXPECT_EQ(brand->tab, "Unpaid");
-    EXPECT_EQ(brand->document.brandID, plan->document.brandID);
-    EXPECT_FALSE(brand->document.hasPlan());
-    EXPECT_EQ(brand->document.status, DocumentStatus::issued);
-    EXPECT_NE(brand->document.number, plan->document.number);
-    EXPECT_EQ(branded.documents.size(), books.documents.size() + 1);
-    EXPECT_EQ(Snapshot::invoicePicks(books).size(), picks.size());
+    EXPECT_TRUE(brand->document.hasPlan());
+    EXPECT_EQ(brand->document.id, plan->document.id);
+    const std::vector<std::string> lines = output.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "  no brand"), 0);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line == "  brand: " + brand->document.number + " [Overdue] USD lines 1 plan brand true";
+    }));
 }
 
 } // namespace

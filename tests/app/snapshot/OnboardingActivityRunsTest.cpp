@@ -56,9 +56,10 @@ TEST(OnboardingFixtureTest, FilesHoldTheBooksOfTheirLatestStore) {
     EXPECT_FALSE(std::filesystem::exists(scratch));
 }
 
-// A narrow onboarding run: after the guided setup of the default run, the welcome window and
-// the stages a narrow window keeps, each named "narrow-", each timed, then the closing line;
-// no opening screen, proposal sheet, restart or driven shot, and no scratch folder left.
+// A narrow onboarding run: the welcome window and the stages a narrow window keeps, each named
+// "narrow-", each timed, then the closing line, and nothing else: no guided setup of the
+// default run, opening screen, proposal sheet, restart or driven shot, and no scratch folder
+// left.
 TEST(OnboardingStatesTest, ANarrowRunKeepsItsStagesInOrderAndLeavesNoScratch) {
     const TempFolder scratch;
     const TempFolder out;
@@ -67,10 +68,7 @@ TEST(OnboardingStatesTest, ANarrowRunKeepsItsStagesInOrderAndLeavesNoScratch) {
     const CapturedLines output;
     ASSERT_EQ(Snapshot::run(out.path()), 0);
     const std::vector<std::string> lines = output.lines();
-    std::vector<std::string> files = wrote(lines);
-    const auto first = std::find(files.begin(), files.end(), "narrow-welcome-main.png");
-    ASSERT_NE(first, files.end());
-    files.erase(files.begin(), first);
+    const std::vector<std::string> files = wrote(lines);
     const std::vector<std::string> expected{
         "narrow-welcome-main.png",      "narrow-sample-overview.png",      "narrow-setup-connect.png",
         "narrow-setup-files-three.png", "narrow-setup-files-moved.png",    "narrow-setup-files-chat.png",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -91,7 +92,8 @@ TEST(ShotListsTest, TheBillsDrivenStageShootsEveryClickedState) {
 
 // The recurring run's forms stage opens the editor's pickers and reaches its form states by
 // clicks, in this order; a new invoice's lines take no discount, and the run says that it leaves
-// that shot out rather than skipping it without a word.
+// that shot out rather than skipping it without a word. Before it the editor opens on each item
+// in its place, the reminder fifth.
 TEST(ShotListsTest, TheRecurringFormsStageShootsEachFormAndNamesTheOneLeftOut) {
     const RunOutput run = runOf({"--states", "recurring"});
     const std::vector<std::string> forms{
@@ -109,6 +111,14 @@ TEST(ShotListsTest, TheRecurringFormsStageShootsEachFormAndNamesTheOneLeftOut) {
     ASSERT_GE(run.files.size(), forms.size());
     EXPECT_EQ(std::vector<std::string>(run.files.end() - static_cast<std::ptrdiff_t>(forms.size()), run.files.end()),
               forms);
+    expectInOrder(run.files,
+                  {"form-new-entry.png", "form-edit-entry-money-out.png", "form-edit-entry-foreign-rupiah.png",
+                   "form-edit-entry-money-in-varies.png", "form-edit-entry-remind.png",
+                   "form-edit-entry-every-2-weeks.png", "form-edit-entry-every-30-days.png",
+                   "form-edit-entry-ends-on-date.png", "form-edit-entry-ends-after-times.png",
+                   "form-edit-entry-paused.png", "form-edit-entry-yearly.png", "form-edit-entry-transfer.png",
+                   "form-edit-entry-ended.png", "form-edit-invoice-running.png", "form-edit-invoice-times.png",
+                   "form-edit-bill-varies.png", "form-repeat-bill.png", "form-repeat-invoice.png"});
     const auto addLine = std::find(run.lines.begin(), run.lines.end(), "wrote form-state-new-invoice-add-line.png");
     ASSERT_NE(addLine, run.lines.end());
     ASSERT_NE(addLine + 1, run.lines.end());
@@ -218,18 +228,67 @@ TEST(ShotListsTest, AStepWhoseControlTheScreenLacksIsDrivenNearbyOrNamed) {
 
 // One area's run and the shots its list names, without ".png": all of them, in this order;
 // `exact` where the list names every file the run writes, else the run may write others between
-// them. `leftOut` are the listed shots the run does not make, each named on its own line.
+// them. `leftOut` are the listed shots the run does not make, each named on its own line;
+// `flags` follow the area on the command line.
 struct AreaList {
     const char* area;
     bool exact;
     std::vector<std::string> shots;
     std::vector<std::string> leftOut = {};
+    std::vector<std::string> flags = {};
 };
 
-void PrintTo(const AreaList& row, std::ostream* out) { *out << row.area; }
+void PrintTo(const AreaList& row, std::ostream* out) {
+    *out << row.area;
+    for (const std::string& flag : row.flags) *out << ' ' << flag;
+}
+
+// The concatenation of `first` and `then`.
+std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
 
 std::vector<AreaList> areaLists() {
+    // What the activity log's driven stage writes, also alone.
+    const std::vector<std::string> activityDriven{
+        "popover-needs-you", "popover-activity", "popover-needs-you-demo", "popover-needs-you-few",
+        "popover-needs-you-clear", "popover-activity-empty", "popover-revalue-confirm", "bell-badge-0",
+        "bell-badge-2", "bell-badge-19", "bell-badge-99plus", "screen-search-stripe", "screen-search-no-match",
+        "popover-filter-kind", "screen-filter-transactions", "popover-filter-person", "screen-filter-codex",
+        "screen-after-mark-all-reviewed", "screen-after-mark-reviewed-void", "screen-to-review-after-mark-reviewed",
+        "alert-undo-ai-change", "alert-undo-user-edit", "alert-undo-user-recording", "alert-undo-group",
+        "alert-undo-one-record", "alert-undo-anyway", "alert-undo-reconciled-row", "alert-decline-all",
+        "alert-approve-failed", "alert-discard-proposal", "sheet-pending-after-decline"};
     return {
+        {"document-editor",
+         true,
+         {
+            "editor-paper-same", "editor-paper-foreign-contact", "editor-paper-fixed-separators",
+            "editor-bill-foreign-vendor", "editor-draft-preview", "preview-foreign", "preview-foreign-p1",
+            "preview-fixed-separators", "preview-fixed-separators-p1", "payment-foreign-loss",
+            "contact-paper-foreign", "contact-paper-same", "editor-popover-customer", "design-numbers",
+            "design-numbers-fixed"}},
+        {"transactions",
+         true,
+         {"narrow-all", "narrow-all-no-selection", "narrow-all-selected", "narrow-journal", "narrow-voided-shown",
+          "narrow-chat-folded", "narrow-nothing-matches"},
+         {},
+         {"--size", "1199x800"}},
+        {"activity",
+         true,
+         activityDriven,
+         {},
+         {"--driven-only"}},
+        {"bills",
+         true,
+         {
+            "unpaid", "unpaid-selected-20-lines", "unpaid-selected-long-vendor", "all", "paid", "paid-selected-yen",
+            "paid-selected-rupiah", "draft-nothing-here", "chat-selected", "form-correct-20-lines",
+            "form-payment-usd-in-rupiah-books", "form-payment-long-vendor", "form-new-bill", "popover-more-menu",
+            "alert-void-bill"},
+         {},
+         {"--stress"}},
         {"calendar",
          true,
          {
@@ -352,11 +411,11 @@ std::vector<AreaList> areaLists() {
             "detail-posted-journal", "detail-posted-foreign", "detail-draft-agent", "detail-draft-money-in",
             "detail-locked-document", "detail-locked-closed", "detail-voided-closed", "detail-imported",
             "detail-reconciled", "detail-locked-investment", "detail-locked-tax-filing", "detail-voided-restorable",
-            "form-record-payment", "form-new-moneyOut", "form-new-moneyIn", "form-new-transfer", "form-new-journal",
+            "form-new-moneyOut", "form-new-moneyIn", "form-new-transfer", "form-new-journal",
             "form-edit-money-in", "form-edit-money-out", "form-edit-split", "form-edit-transfer",
             "form-edit-journal", "form-edit-journal-foreign", "form-edit-draft-journal",
             "form-edit-draft-money-in-open-invoice", "form-edit-reconciled", "form-draft-split-rupiah", "form-void",
-            "form-void-money-out", "all-search-results", "all-search-none", "popover-period",
+            "form-void-money-out", "form-record-payment", "all-search-results", "all-search-none", "popover-period",
             "all-period-this-quarter", "popover-account", "all-account-filter", "popover-attachment-menu",
             "alert-delete-draft", "all-alert-delete-draft", "alert-undo-change", "popover-bank", "popover-category",
             "popover-date", "popover-contact", "form-state-includes-tax", "form-state-split", "popover-currency",
@@ -368,16 +427,18 @@ std::vector<AreaList> areaLists() {
             "unpaid", "unpaid-selected", "quotes", "quotes-selected", "draft", "draft-selected", "paid",
             "paid-selected", "all", "chat", "chat-folded", "empty-books", "empty-books-quotes", "nothing-here",
             "detail-overdue", "detail-sent", "detail-part-paid", "detail-plan", "detail-foreign",
-            "detail-refund-due", "detail-agent", "detail-discount", "detail-paid", "detail-credit-note",
-            "detail-draft", "detail-void", "detail-quote-open", "detail-quote-expired", "detail-quote-accepted",
-            "detail-quote-declined", "detail-brand", "form-new-invoice", "form-new-invoice-for-customer",
+            "detail-refund-due", "detail-brand", "detail-agent", "detail-discount", "detail-paid",
+            "detail-credit-note", "detail-draft", "detail-void", "detail-quote-open", "detail-quote-expired",
+            "detail-quote-accepted", "detail-quote-declined", "form-new-invoice", "form-new-invoice-for-customer",
             "form-new-quote", "form-edit-draft", "form-edit-correct", "form-edit-locked", "form-edit-plan",
             "form-edit-foreign", "form-edit-discount", "form-edit-brand", "form-edit-quote",
             "form-edit-quote-declined", "form-edit-plan-draft", "form-credit-note-sent",
             "form-credit-note-part-paid", "form-credit-note-paid", "form-payment", "form-payment-part-paid",
-            "form-payment-foreign", "form-payment-plan", "form-refund", "form-repeat-invoice", "preview-invoice", "preview-overdue",
-            "preview-paid", "preview-draft", "preview-quote", "preview-credit-note", "preview-payment-request",
-            "preview-brand", "design-look", "popover-brand-filter", "unpaid-brand-filtered", "popover-more-sent",
+            "form-payment-foreign", "form-payment-plan", "form-refund", "form-repeat-invoice", "preview-invoice",
+            "preview-invoice-p1", "preview-overdue", "preview-overdue-p1", "preview-paid", "preview-paid-p1",
+            "preview-draft", "preview-draft-p1", "preview-quote", "preview-quote-p1", "preview-credit-note",
+            "preview-credit-note-p1", "preview-payment-request", "preview-payment-request-p1", "preview-brand",
+            "preview-brand-p1", "design-look", "popover-brand-filter", "unpaid-brand-filtered", "popover-more-sent",
             "popover-more-part-paid", "popover-panel-brand", "popover-panel-language", "alert-void",
             "alert-delete-draft", "alert-remove-payment", "form-popover-customer", "form-popover-brand",
             "form-popover-language", "form-popover-currency", "form-popover-date", "form-popover-account",
@@ -448,7 +509,7 @@ std::vector<AreaList> areaLists() {
             "form-import-review-needs-look"}},
         {"activity",
          false,
-         {
+         joined({
             "screen-all", "screen-all-selected-group", "screen-all-selected-user-edit",
             "screen-all-selected-user-recorded", "screen-all-selected-ai-void", "screen-all-selected-import",
             "screen-all-selected-payment", "screen-all-selected-contact", "screen-all-selected-settings",
@@ -460,23 +521,12 @@ std::vector<AreaList> areaLists() {
             "sheet-proposal-error-closed-period", "sheet-proposal-kopi-accounts",
             "sheet-proposal-kopi-opening-balances", "sheet-proposal-kopi-contacts",
             "sheet-proposal-kopi-tax-settings", "sheet-proposal-kopi-profile", "sheet-pending-two-apps",
-            "sheet-pending-one-app", "sheet-pending-many", "sheet-pending-none", "popover-needs-you",
-            "popover-activity", "popover-needs-you-demo", "popover-needs-you-few", "popover-needs-you-clear",
-            "popover-activity-empty", "popover-revalue-confirm", "bell-badge-0", "bell-badge-2", "bell-badge-19",
-            "bell-badge-99plus", "screen-search-stripe", "screen-search-no-match", "popover-filter-kind",
-            "screen-filter-transactions", "popover-filter-person", "screen-filter-codex",
-            "screen-after-mark-all-reviewed", "screen-after-mark-reviewed-void",
-            "screen-to-review-after-mark-reviewed", "alert-undo-ai-change", "alert-undo-user-edit",
-            "alert-undo-user-recording", "alert-undo-group", "alert-undo-one-record", "alert-undo-anyway",
-            "alert-undo-reconciled-row", "alert-decline-all", "alert-approve-failed", "alert-discard-proposal",
-            "sheet-pending-after-decline"}},
+            "sheet-pending-one-app", "sheet-pending-many", "sheet-pending-none"},
+                activityDriven)},
         {"onboarding",
          false,
          {
-            "setup-1-connect", "setup-2-files", "setup-2-working", "setup-2-working-quiet",
-            "setup-2-working-question", "setup-2-review", "setup-3-checklist", "setup-3-starting-point",
-            "setup-ready", "launch", "setup-2-files-present", "setup-2-files-chat", "setup-1-connect-narrow",
-            "setup-3-checklist-narrow", "setup-3-starting-point-narrow", "welcome-main", "sample-overview",
+            "welcome-main", "sample-overview",
             "sample-overview-folded", "launch-screen", "setup-connect", "setup-files-empty", "setup-files-three",
             "setup-files-moved", "setup-files-chat", "setup-working-waiting", "setup-working-notes",
             "alert-setup-start-over", "setup-working-restarted", "setup-working-silent", "setup-working-asked",
@@ -529,7 +579,9 @@ class AreaListTest : public testing::TestWithParam<AreaList> {};
 
 TEST_P(AreaListTest, TheRunWritesEveryListedShotInOrder) {
     const AreaList& row = GetParam();
-    const RunOutput run = runOf({"--states", row.area});
+    std::vector<std::string> arguments{"--states", row.area};
+    arguments.insert(arguments.end(), row.flags.begin(), row.flags.end());
+    const RunOutput run = runOf(arguments);
     std::vector<std::string> files;
     for (const std::string& shot : row.shots) files.push_back(shot + ".png");
     if (row.exact)
@@ -548,7 +600,8 @@ TEST_P(AreaListTest, TheRunWritesEveryListedShotInOrder) {
 INSTANTIATE_TEST_SUITE_P(Areas, AreaListTest, testing::ValuesIn(areaLists()),
                          [](const testing::TestParamInfo<AreaList>& info) {
                              std::string name = info.param.area;
-                             std::erase(name, '-');
+                             for (const std::string& flag : info.param.flags) name += flag;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
 

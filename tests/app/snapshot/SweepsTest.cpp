@@ -10,6 +10,7 @@
 #include "app/snapshot/SharedDates.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/setup/SetupStates.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/recurring/model/DuePreviewModel.h"
 #include "app/views/recurring/model/RecurringBasis.h"
@@ -215,14 +216,13 @@ TEST(FormsFitTest, OnlyTheNamedFormsAreFittedAtEachHeight) {
     EXPECT_TRUE(lines[1].starts_with("  600-budget-new: 460×")) << lines[1];
 }
 
-// The guided setup's shots: every stage in the window, and the opening screen alone at the
-// window's size after the ready stage.
+// The default run's guided setup: every stage in the window, and the opening screen alone at
+// the window's size after the ready stage.
 TEST(SetupStatesTest, TheStagesEndWithTheOpeningScreenAtTheWindowsSize) {
     const TempFolder out;
-    const SnapshotCommandLine commandLine({"--snapshot", out.path().string(), "--states", "onboarding", "--size",
-                                           "1280x800"});
+    const SnapshotCommandLine commandLine({"--snapshot", out.path().string(), "--size", "1280x800"});
     const CapturedLines output;
-    ASSERT_EQ(Snapshot::run(out.path()), 0);
+    Snapshot::renderSetupShots(out.path());
     const std::vector<std::string> wrote = wroteLines(output.lines());
     const auto ready = std::find(wrote.begin(), wrote.end(), "setup-ready.png");
     ASSERT_NE(ready, wrote.end());

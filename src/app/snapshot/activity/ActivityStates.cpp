@@ -15,6 +15,7 @@
 #include "app/snapshot/activity/ActivityFixture.h"
 #include "app/snapshot/activity/ActivityPage.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/attention/AttentionItems.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/AgentReview.h"
@@ -96,7 +97,14 @@ void renderActivityStates(const std::filesystem::path& folder) {
     {
         const std::unique_ptr<AppStore> counted = store(books);
         say("today " + counted->today().toString() + " · history " + std::to_string(books.history.size()) + " · review " +
-            std::to_string(awaitingReview(books).size()));
+            std::to_string(awaitingReview(books).size()) + " · attention " +
+            std::to_string(attentionCount(*counted)));
+    }
+    const bool narrow = windowSize().width < 1200;
+    // The driven stage alone; a narrow window has none, so there the flag changes nothing.
+    if (!narrow && arguments().has("--driven-only")) {
+        renderActivityDriven(folder, fixture);
+        return;
     }
     Workspace reviewed = books;
     std::vector<Uuid> all;
@@ -104,7 +112,6 @@ void renderActivityStates(const std::filesystem::path& folder) {
     markReviewed(reviewed, all);
     const Workspace empty = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal());
 
-    const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
     std::vector<Shot> shots{{"screen-all", &books, "All", ""}, {"screen-all-selected-group", &books, "All", "group-1"}};
     if (narrow) {
@@ -129,7 +136,8 @@ void renderActivityStates(const std::filesystem::path& folder) {
         shots.push_back({"screen-chat-folded", &books, "All", "void", true, true});
     }
     for (const Shot& shot : shots) shoot(fixture, shot, prefix, folder);
-    if (!narrow) sheetShots(fixture, empty, folder);
+    if (narrow) return;
+    sheetShots(fixture, empty, folder);
     renderActivityDriven(folder, fixture);
 }
 

@@ -77,7 +77,7 @@ void renderContactsStress(const std::filesystem::path& folder) {
     const std::optional<Contact> noActivity = find("Kontak Baru");
     const std::optional<Contact> yen = find("Tōkai Kōgei");
     const std::optional<Contact> yenVendor = find("Ginza Print");
-    const std::optional<Contact> longVendor = find("Wirawan Kusumadinata");
+    const std::optional<Contact> longVendor = find("Kantor Hukum");
     const std::optional<Contact> archived = find("Café Senja");
 
     const LocalDate today(2026, 12, 31);

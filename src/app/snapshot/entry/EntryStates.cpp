@@ -312,14 +312,4 @@ void renderTransactionsDriven(const std::filesystem::path& folder, const Workspa
     });
 }
 
-void renderTransactionsWithEditors(const std::filesystem::path& folder) {
-    const bool editorOnly = arguments().has("--editor-only");
-    if (!editorOnly) renderTransactionsStates(folder);
-    const Workspace books = transactionsBooks(false);
-    const Workspace open = transactionsBooks(true);
-    renderTransactionsEditors(folder, books, open);
-    if (editorOnly) return;
-    renderTransactionsDriven(folder, books, open);
-}
-
 } // namespace kelvo::Snapshot

@@ -20,10 +20,4 @@ void renderTransactionsStressEditors(const std::filesystem::path& folder, const 
 /// states opened by clicks, over `books`.
 void renderTransactionsDriven(const std::filesystem::path& folder, const Workspace& books, const Workspace& open);
 
-/// The transactions states run: the transactions page's list and detail shots (the
-/// ledger's `renderTransactionsStates`), then over the transactions books and the same books
-/// without their closed period the editor run and the driven stage; with "--editor-only" the
-/// editor run alone.
-void renderTransactionsWithEditors(const std::filesystem::path& folder);
-
 } // namespace kelvo::Snapshot

@@ -4,6 +4,9 @@
 
 #include "app/snapshot/extras/ExtrasShots.h"
 
+#include <string>
+#include <string_view>
+
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/invoices/DocumentShots.h"
 #include "app/store/AppStoreCore.h"
@@ -67,13 +70,17 @@ Workspace agentReconciliationBooks() {
     draft.accountID = bank->id;
     draft.currency = CurrencyCode::usd();
     draft.statementDate = statementDate;
-    std::string csv = "Date,Description,Amount";
+    // The header ends in a line feed; the lines after it are joined by one, with none after the
+    // last: with nothing left unticked the statement is its header line alone.
+    std::string csv = "Date,Description,Amount\n";
+    std::string_view between;
     for (const ReconciliationStatus::Item& item : reconciliationStatus(books, draft).items) {
         std::string memo = item.entry.memo;
         for (char& c : memo)
             if (c == ',') c = ' ';
         const LocalDate shown = item.entry.memo.starts_with("AWS") ? LocalDate(2026, 10, 24) : item.entry.date;
-        csv += "\n" + dayText(shown) + "," + memo + "," + item.amount.toString();
+        csv += std::string(between) + dayText(shown) + "," + memo + "," + item.amount.toString();
+        between = "\n";
     }
     const std::string balance = ledgerOf(books).balance(*bank, statementDate).toString();
     (void)agentCall(books, "reconcile_account",

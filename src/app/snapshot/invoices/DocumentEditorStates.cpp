@@ -1,18 +1,61 @@
+#include <QList>
+#include <QSizeF>
+#include <QVBoxLayout>
+
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "app/screens/PaperParts.h"
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/DocumentShots.h"
+#include "app/snapshot/paper/InvoicePreview.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
+#include "app/snapshot/settings/SettingsBooksDriven.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/kit/layout/Scroll.h"
+#include "app/views/paper/design/InvoiceDesignSettings.h"
 #include "app/views/documents/DraftPreview.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/records/Brand.h"
 
 namespace kelvo::Snapshot {
+
+namespace {
+
+// The invoice design page of `books` for `brand` (none: the business), as the settings show it
+// in a scroll view, turned to its layout tab, where the number settings are.
+void designNumbersShot(const Workspace& books, const std::optional<Uuid>& brand, const std::filesystem::path& file) {
+    const std::unique_ptr<AppStore> own = store(books);
+    own->editState<SettingsState>([&](SettingsState& state) { state.invoiceDesignBrand = brand; });
+    AppStore& shown = *own;
+    Drive drive(
+        [&shown](ViewContext& context) -> QWidget* {
+            auto* scroll = new ScrollArea(context, ScrollArea::Axis::vertical);
+            auto* inset = new QWidget;
+            auto* column = new QVBoxLayout(inset);
+            column->setContentsMargins(32, 32, 32, 32);
+            column->addWidget(new InvoiceDesignSettings(shown, context));
+            column->addStretch(1);
+            scroll->setWidget(inset);
+            scroll->setWidgetResizable(true);
+            scroll->setFixedSize(1100, 1300);
+            return scroll;
+        },
+        QSizeF(1100, 1300));
+    const QList<QWidget*> tabs = drive.window().findChildren<QWidget*>(QStringLiteral("designTabs"));
+    if (!tabs.isEmpty()) clickSegment(drive, tabs.front(), static_cast<std::size_t>(DesignTab::layout));
+    drive.settle(30);
+    drive.shot(file);
+    drive.close();
+}
+
+} // namespace
 
 void renderDocumentEditorStates(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
@@ -94,13 +137,13 @@ void renderDocumentEditorStates(const std::filesystem::path& folder) {
                 return preview;
             },
             std::nullopt, folder / "editor-draft-preview.png");
-        previewShot(books, *foreign, std::nullopt, "foreign", folder);
+        renderInvoicePreview("foreign", *foreign, std::nullopt, books, folder);
     }
     const std::optional<Uuid> firstBrand = fixed.brands.empty() ? std::nullopt : std::optional<Uuid>(fixed.brands[0].id);
     for (const BusinessDocument& document : fixed.documents) {
         if (document.kind == DocumentKind::invoice && document.status == DocumentStatus::issued &&
             document.brandID == firstBrand) {
-            previewShot(fixed, document, std::nullopt, "fixed-separators", folder);
+            renderInvoicePreview("fixed-separators", document, std::nullopt, fixed, folder);
             break;
         }
     }
@@ -110,6 +153,14 @@ void renderDocumentEditorStates(const std::filesystem::path& folder) {
         const std::unique_ptr<AppStore> own = store(paying);
         paymentShot(*own, *yen, false, folder / "payment-foreign-loss.png");
     }
+    for (const auto& [name, customer] : {std::pair<const char*, const char*>{"contact-paper-foreign", "Brightline Co."},
+                                         {"contact-paper-same", "Orbit Health"}}) {
+        const auto found = std::find_if(books.contacts.begin(), books.contacts.end(),
+                                        [&](const Contact& contact) { return contact.name == customer; });
+        if (found == books.contacts.end()) continue;
+        const std::unique_ptr<AppStore> own = store(books);
+        render(contactEditor(*own, *found), std::nullopt, folder / (std::string(name) + ".png"));
+    }
     {
         const std::unique_ptr<AppStore> own = store(books);
         const std::unique_ptr<Drive> drive = editorDrive(*own, DocumentKind::invoice);
@@ -117,6 +168,8 @@ void renderDocumentEditorStates(const std::filesystem::path& folder) {
         drive->shotPopover(folder / "editor-popover-customer.png");
         drive->close();
     }
+    designNumbersShot(books, std::nullopt, folder / "design-numbers.png");
+    designNumbersShot(fixed, firstBrand, folder / "design-numbers-fixed.png");
     say("done in " + secondsSince(start) + " s");
 }
 

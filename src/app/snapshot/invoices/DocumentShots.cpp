@@ -20,7 +20,6 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Select.h"
-#include "app/views/paper/DocumentPreview.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
@@ -157,15 +156,6 @@ Workspace emptyDocumentBooks() {
     Workspace books = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal());
     books.documents = {};
     return books;
-}
-
-void previewShot(const Workspace& books, const BusinessDocument& document, std::optional<std::int64_t> term,
-                 const std::string& name, const std::filesystem::path& folder) {
-    const std::unique_ptr<AppStore> shown = store(books);
-    AppStore& ref = *shown;
-    const DocumentPreviewRequest request{document.id, term};
-    render([&ref, request](ViewContext&) -> QWidget* { return new DocumentPreviewWindow(ref, request); },
-           QSizeF(1100, 820), folder / ("preview-" + name + ".png"));
 }
 
 } // namespace kelvo::Snapshot

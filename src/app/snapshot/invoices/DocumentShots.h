@@ -67,10 +67,5 @@ bool clickRemovePayment(Drive& drive);
 /// Empty starter books: "Dental Care" in rupiah, no documents.
 [[nodiscard]] Workspace emptyDocumentBooks();
 
-/// The document preview window of `document` (its payment request of `term`) at 1000 x 820
-/// into "preview-" + name + ".png".
-void previewShot(const Workspace& books, const BusinessDocument& document, std::optional<std::int64_t> term,
-                 const std::string& name, const std::filesystem::path& folder);
-
 } // namespace Snapshot
 } // namespace kelvo

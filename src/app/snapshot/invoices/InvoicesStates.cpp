@@ -12,6 +12,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/invoices/DocumentShots.h"
+#include "app/snapshot/paper/InvoicePreview.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/documents/DocumentEditor.h"
@@ -191,11 +192,8 @@ std::vector<InvoicePick> invoicePicks(const Workspace& books) {
                     !isPaid(d, codes) && !d.hasPlan();
          }},
         {"refund-due", "Unpaid", [&](const BusinessDocument& d) { return state(d) == "Refund due"; }},
-        // A brand alone: a payment plan would make its shots those of the plan's.
         {"brand", "Unpaid",
-         [&](const BusinessDocument& d) {
-             return plainInvoice(d) && d.brandID && d.status == DocumentStatus::issued && !d.hasPlan();
-         }},
+         [&](const BusinessDocument& d) { return plainInvoice(d) && d.brandID && d.status == DocumentStatus::issued; }},
         {"agent", "Draft", [&](const BusinessDocument& d) { return agent(d); }},
         {"discount", "Unpaid",
          [&](const BusinessDocument& d) {
@@ -235,26 +233,6 @@ std::vector<InvoicePick> invoicePicks(const Workspace& books) {
     return picks;
 }
 
-std::optional<InvoicePick> brandAlone(Workspace& branded, const std::vector<InvoicePick>& picks) {
-    const InvoicePick* sent = pickNamed(picks, "sent");
-    if (!sent || branded.brands.empty()) return std::nullopt;
-    std::optional<Uuid> brand = branded.brands[0].id;
-    for (const BusinessDocument& document : branded.documents)
-        if (document.kind == DocumentKind::invoice && document.brandID) {
-            brand = document.brandID;
-            break;
-        }
-    if (!sent->document.contactID) return std::nullopt;
-    BusinessDocument copy = fixtureInvoice(branded, *sent->document.contactID, sent->document.currency,
-                                           sent->document.rate, sent->document.lines);
-    copy.brandID = brand;
-    copy.number = nextDocumentNumber(branded, DocumentKind::invoice, brand, copy.issueDate).value_or("");
-    if (!savedAndIssued(branded, copy, true)) return std::nullopt;
-    for (const BusinessDocument& document : branded.documents)
-        if (document.id == copy.id) return InvoicePick{"brand", document, "Unpaid"};
-    return std::nullopt;
-}
-
 void renderInvoicesStates(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const Clock::time_point start = Clock::now();
@@ -268,12 +246,7 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
         if (document.quoteStatus) ++quotes;
     }
     say("invoices: " + std::to_string(invoices) + " documents (quotes " + std::to_string(quotes) + ")");
-    std::vector<InvoicePick> picks = invoicePicks(books);
-    Workspace branded = books;
-    if (!pickNamed(picks, "brand"))
-        if (std::optional<InvoicePick> brand = brandAlone(branded, picks)) picks.push_back(std::move(*brand));
-    // The books a pick's states show: the brand's own copy for the brand.
-    const auto booksOf = [&](const std::string& name) -> const Workspace& { return name == "brand" ? branded : books; };
+    const std::vector<InvoicePick> picks = invoicePicks(books);
     const auto idOf = [&](std::string_view name) -> std::optional<Uuid> {
         const InvoicePick* pick = pickNamed(picks, name);
         return pick ? std::optional<Uuid>(pick->document.id) : std::nullopt;
@@ -312,7 +285,7 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
     page("empty-books-quotes", "Quotes", std::nullopt, empty);
     page("nothing-here", "Drafts", std::nullopt, withoutDrafts);
     for (const InvoicePick& pick : picks)
-        page("detail-" + pick.name, pick.tab == "Draft" ? "Drafts" : pick.tab, pick.document.id, booksOf(pick.name));
+        page("detail-" + pick.name, pick.tab == "Draft" ? "Drafts" : pick.tab, pick.document.id, books);
 
     // The editor forms.
     const std::unique_ptr<AppStore> forms = store(books);
@@ -331,7 +304,7 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
     form("edit-plan", picked(picks, "plan"));
     form("edit-foreign", picked(picks, "foreign"));
     form("edit-discount", picked(picks, "discount"));
-    form("edit-brand", picked(picks, "brand"), std::nullopt, &booksOf("brand"));
+    form("edit-brand", picked(picks, "brand"));
     form("edit-quote", picked(picks, "quote-open"));
     form("edit-quote-declined", picked(picks, "quote-declined"));
     if (const std::optional<BusinessDocument> plan = picked(picks, "plan")) {
@@ -398,7 +371,7 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
           {"payment-request", "plan", 2},
           {"brand", "brand", std::nullopt}}) {
         if (const std::optional<BusinessDocument> document = picked(picks, pickName))
-            previewShot(booksOf(pickName), *document, term, name, folder);
+            renderInvoicePreview(name, *document, term, books, folder);
     }
     // The invoice design page as the settings screen shows it, in a live window so its previews
     // draw before the capture.

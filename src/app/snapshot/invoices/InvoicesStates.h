@@ -22,10 +22,6 @@ struct InvoicePick {
 [[nodiscard]] Workspace invoicesBooks();
 /// One document per named state, by fixed rules, with its tab; prints a line per pick.
 [[nodiscard]] std::vector<InvoicePick> invoicePicks(const Workspace& books);
-/// When the books hold no branded invoice without a payment plan, issues one in `branded` (a copy
-/// of the picks' books), like the "sent" pick and under the brand the books' invoices use, and
-/// gives it as the "brand" pick; none when there is no "sent" pick or no brand.
-[[nodiscard]] std::optional<InvoicePick> brandAlone(Workspace& branded, const std::vector<InvoicePick>& picks);
 
 /// The "invoices" states: the page in its tabs and selections, every pick's panel, the editor
 /// forms and payment sheets, the previews, then the driven popovers and alerts.

@@ -7,6 +7,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/invoices/DocumentShots.h"
+#include "app/snapshot/paper/InvoicePreview.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/documents/model/DocumentActions.h"
@@ -127,9 +128,9 @@ void renderInvoicesStress(const std::filesystem::path& folder) {
         }
         paymentShot(*forms, *document, refund, folder / ("form-" + std::string(name) + ".png"));
     }
-    if (big) previewShot(books, *big, std::nullopt, "25-lines", folder);
-    if (yen) previewShot(books, *yen, std::nullopt, "jpy", folder);
-    if (const BusinessDocument* plan = pickIn(picks, "plan")) previewShot(books, *plan, 2, "plan-request", folder);
+    if (big) renderInvoicePreview("25-lines", *big, std::nullopt, books, folder);
+    if (yen) renderInvoicePreview("jpy", *yen, std::nullopt, books, folder);
+    if (const BusinessDocument* plan = pickIn(picks, "plan")) renderInvoicePreview("plan-request", *plan, 2, books, folder);
     say("done in " + secondsSince(start) + " s");
 }
 

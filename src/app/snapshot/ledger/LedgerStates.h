@@ -22,7 +22,9 @@ void renderGeneralLedgerStress(const std::filesystem::path& folder);
 /// The states a user meets in daily work, over the fixture or (with "--stress") the stress books.
 void renderGeneralLedgerLive(const std::filesystem::path& folder);
 
-/// The transactions and journal screens in their named states over the transactions fixture.
+/// The transactions and journal screens in their named states over the transactions fixture;
+/// in a wide window then the entry editor's forms, the record-payment sheet, the driven stage
+/// and each listed entry's lock. With "--editor-only" the editor's forms alone.
 void renderTransactionsStates(const std::filesystem::path& folder);
 /// The same over the stress books.
 void renderTransactionsStress(const std::filesystem::path& folder);

@@ -157,7 +157,7 @@ void renderTransactionsStates(const std::filesystem::path& folder) {
     const Workspace books = transactionsBooks(false);
     const Workspace open = transactionsBooks(true);
     if (arguments().has("--editor-only")) {
-        say("The entry editor's forms belong to the entry editor's states: nothing written.");
+        renderTransactionsEditors(folder, books, open);
         return;
     }
     const Screen journal = Screen::journal;
@@ -215,6 +215,7 @@ void renderTransactionsStates(const std::filesystem::path& folder) {
         transactionsScreen({name, detail.books, Screen::transactions, false, false, detail.number, detail.month, voided},
                            folder, prefix, false);
     }
+    renderTransactionsEditors(folder, books, open);
     // The payment sheet the draft money in would record: the first open invoice of its customer,
     // best matched to its amount. Without the entry or an open invoice there is nothing to pay.
     if (const JournalEntry* received = entryNumbered(books, "JE-0127")) {
@@ -230,6 +231,7 @@ void renderTransactionsStates(const std::filesystem::path& folder) {
                    std::nullopt, folder / "form-record-payment.png");
         }
     }
+    renderTransactionsDriven(folder, books, open);
     for (std::string_view number : {"JE-0104", "JE-0109", "JE-0110", "JE-0097", "JE-0112", "JE-0115", "JE-0118",
                                     "JE-0120", "JE-0122", "JE-0123", "JE-0124", "JE-0127"}) {
         const JournalEntry* entry = entryNumbered(open, number);

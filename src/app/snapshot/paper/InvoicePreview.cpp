@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QSizeF>
 
 #include <exception>
 
@@ -31,11 +32,12 @@ void renderInvoicePreview(const std::string& name, const BusinessDocument& docum
                           const Workspace& books, const std::filesystem::path& folder) {
     const std::unique_ptr<AppStore> store = Snapshot::store(books);
     const Uuid id = document.id;
-    // The window as it opens, at its own size, showing the request's term.
+    // The window showing the request's term, at one size for every document and language, so
+    // that previews compare side by side.
     render([&store, id, term](ViewContext&) -> QWidget* {
                return new DocumentPreviewWindow(*store, DocumentPreviewRequest{id, term});
            },
-           std::nullopt, folder / ("preview-" + name + ".png"));
+           QSizeF(1000, 820), folder / ("preview-" + name + ".png"));
     PaperRequest request;
     request.document = document;
     request.request = term;

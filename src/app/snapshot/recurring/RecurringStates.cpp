@@ -98,7 +98,8 @@ void renderRecurringStates(const std::filesystem::path& folder) {
     const std::unique_ptr<AppStore> forms = recurringStore(books, false, false);
     const std::pair<const char*, const char*> edits[] = {
         {"form-edit-entry-money-out.png", "us-payroll"},     {"form-edit-entry-foreign-rupiah.png", "jakarta-payroll"},
-        {"form-edit-entry-money-in-varies.png", "stripe"},   {"form-edit-entry-every-2-weeks.png", "cleaning"},
+        {"form-edit-entry-money-in-varies.png", "stripe"},   {"form-edit-entry-remind.png", "figma"},
+        {"form-edit-entry-every-2-weeks.png", "cleaning"},
         {"form-edit-entry-every-30-days.png", "domains"},
         {"form-edit-entry-ends-on-date.png", "coworking"},   {"form-edit-entry-ends-after-times.png", "lease"},
         {"form-edit-entry-paused.png", "adobe"},             {"form-edit-entry-yearly.png", "figma"},
@@ -115,12 +116,6 @@ void renderRecurringStates(const std::filesystem::path& folder) {
     };
     for (const auto& [file, key] : edits)
         if (const std::optional<RecurringItem> item = fixtureItem(file, key)) editorForm(*forms, item, folder / file);
-    // A monthly entry that only reminds: the yearly one above reminds too, so the choice shows on
-    // its own here.
-    if (std::optional<RecurringItem> item = fixtureItem("form-edit-entry-remind.png", "slack")) {
-        item->dueAction = DueAction::remind;
-        editorForm(*forms, item, folder / "form-edit-entry-remind.png");
-    }
     const LocalDate today = forms->today();
     const auto repeat = [&](const char* file, auto matches) {
         for (const BusinessDocument& document : books.documents) {

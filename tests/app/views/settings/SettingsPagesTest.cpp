@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/RegionPreferences.h"
 #include "app/services/AppLock.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/ChangeTexts.h"
@@ -831,6 +832,23 @@ TEST_F(SettingsPages, ASnapshotComputersSampleReadsAsTheRunsAmounts) {
             << enumName(language);
         store.preferences().remove("numberStyle");
     }
+}
+
+// A run over the worst-case books is kept on a computer in France: the number style page's
+// sample of this computer is written as French numbers are, whatever this machine writes; other
+// runs keep theirs in "en_US".
+TEST(LanguagePageModel, AStressRunsComputerWritesFrenchNumbers) {
+    const test::ScopedLanguage inFrench(AppLanguage::fr);
+    {
+        struct InFrance {
+            InFrance() { RegionPreferences::setSnapshotRegion("FR"); }
+            ~InFrance() { RegionPreferences::setSnapshotRegion(std::nullopt); }
+        } const inFrance;
+        EXPECT_EQ(RegionPreferences::systemNumbers(true).identifier(), "fr_FR");
+        const std::vector<LanguagePage::Choice> styles = LanguagePage::numberStyles(RegionPreferences::systemNumbers(true));
+        EXPECT_TRUE(styles.front().label.endsWith(LanguagePage::sample(Locale("fr_FR")))) << styles.front().label.toStdString();
+    }
+    EXPECT_EQ(RegionPreferences::systemNumbers(true).identifier(), "en_US");
 }
 
 TEST(LanguagePageModel, CardsAndChoices) {
