@@ -1249,8 +1249,8 @@
         <translation>عملة التقارير</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>تستخدم التقارير والميزانيات والأهداف عملة التقارير؛ ويمكن للحسابات أن تحمل عملات أخرى. تُؤرَّخ الأرصدة الافتتاحية بتاريخ بداية الدفاتر. ستضيف عنوانك ورقمك الضريبي في قائمة الإعداد.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>تستخدم التقارير والميزانيات والأهداف عملة التقارير؛ ويمكن للحسابات أن تحمل عملات أخرى. تُؤرَّخ الأرصدة الافتتاحية باليوم السابق لبداية الدفاتر. ستضيف عنوانك ورقمك الضريبي في قائمة الإعداد.</translation>
     </message>
     <message>
         <source>Run</source>

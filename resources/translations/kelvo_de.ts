@@ -1221,8 +1221,8 @@
         <translation>Berichtswährung</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Berichte, Budgets und Ziele verwenden die Berichtswährung; Konten können weiterhin andere führen. Eröffnungssalden tragen das Datum des Beginns der Bücher. Adresse und Steuernummer tragen Sie in der Einrichtungsliste ein.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Berichte, Budgets und Ziele verwenden die Berichtswährung; Konten können weiterhin andere führen. Eröffnungssalden tragen das Datum des Tages vor dem Beginn der Bücher. Adresse und Steuernummer tragen Sie in der Einrichtungsliste ein.</translation>
     </message>
     <message>
         <source>Run</source>

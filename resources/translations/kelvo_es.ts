@@ -1221,8 +1221,8 @@
         <translation>Moneda de los informes</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Los informes, presupuestos y objetivos usan la moneda de los informes; las cuentas pueden tener otras. Los saldos iniciales llevan la fecha de inicio de los libros. Añadirás tu dirección y tu NIF en la lista de configuración.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Los informes, presupuestos y objetivos usan la moneda de los informes; las cuentas pueden tener otras. Los saldos iniciales llevan la fecha del día anterior al inicio de los libros. Añadirás tu dirección y tu NIF en la lista de configuración.</translation>
     </message>
     <message>
         <source>Run</source>

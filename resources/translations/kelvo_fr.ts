@@ -1221,8 +1221,8 @@
         <translation>Devise de présentation</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Les rapports, budgets et objectifs utilisent la devise de présentation ; les comptes peuvent en tenir d’autres. Les soldes d’ouverture sont datés du début des livres. Vous ajouterez votre adresse et votre numéro fiscal dans la liste de configuration.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Les rapports, budgets et objectifs utilisent la devise de présentation ; les comptes peuvent en tenir d’autres. Les soldes d’ouverture sont datés de la veille du début des livres. Vous ajouterez votre adresse et votre numéro fiscal dans la liste de configuration.</translation>
     </message>
     <message>
         <source>Run</source>

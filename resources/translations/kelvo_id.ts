@@ -1214,8 +1214,8 @@
         <translation>Mata uang pelaporan</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Laporan, anggaran, dan target memakai mata uang pelaporan; akun tetap bisa memakai mata uang lain. Saldo awal bertanggal awal pembukuan. Anda akan menambahkan alamat dan NPWP di daftar penyiapan.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Laporan, anggaran, dan target memakai mata uang pelaporan; akun tetap bisa memakai mata uang lain. Saldo awal bertanggal sehari sebelum awal pembukuan. Anda akan menambahkan alamat dan NPWP di daftar penyiapan.</translation>
     </message>
     <message>
         <source>Run</source>

@@ -1221,8 +1221,8 @@
         <translation>Moeda dos relatórios</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data de início dos livros. Você vai adicionar seu endereço e CNPJ/CPF na lista de configuração.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data do dia anterior ao início dos livros. Você vai adicionar seu endereço e CNPJ/CPF na lista de configuração.</translation>
     </message>
     <message>
         <source>Run</source>

@@ -1214,8 +1214,8 @@
         <translation>报告货币</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>报告、预算和目标使用报告货币；账户仍可使用其他货币。期初余额以账簿起始日为日期。你将在设置清单中添加地址和税号。</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>报告、预算和目标使用报告货币；账户仍可使用其他货币。期初余额以账簿起始日的前一天为日期。你将在设置清单中添加地址和税号。</translation>
     </message>
     <message>
         <source>Run</source>
