@@ -8814,6 +8814,10 @@
         <translation>تُستبعد الأشهر التي تسبق بداية دفاترك (%@).</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>القيود المؤرخة قبل بداية دفاترك (%@) تُحتسب ضمن الأرصدة الافتتاحية، لا في هذا التقرير: %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>الحركة</translation>
     </message>
@@ -9919,6 +9923,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>أرباح السنوات السابقة</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>أرباح ما قبل بداية الدفاتر</translation>
     </message>
     <message>
         <source>Financing activities</source>

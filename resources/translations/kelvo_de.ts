@@ -8454,6 +8454,10 @@
         <translation>Monate vor dem Beginn Ihrer Buchhaltung (%@) sind ausgelassen.</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>Buchungen vor dem Beginn Ihrer Buchhaltung (%@) zählen zu den Eröffnungssalden, nicht zu diesem Bericht: %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>Bewegung</translation>
     </message>
@@ -9523,6 +9527,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>Gewinnvortrag</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>Ergebnis vor Beginn der Buchhaltung</translation>
     </message>
     <message>
         <source>Financing activities</source>

@@ -8454,6 +8454,10 @@
         <translation>Se omiten los meses anteriores al inicio de tus libros (%@).</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>Los asientos con fecha anterior al inicio de tus libros (%@) cuentan en los saldos iniciales, no en este informe: %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>Movimiento</translation>
     </message>
@@ -9523,6 +9527,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>Resultados de ejercicios anteriores</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>Resultados anteriores al inicio de los libros</translation>
     </message>
     <message>
         <source>Financing activities</source>

@@ -8454,6 +8454,10 @@
         <translation>Les mois antérieurs au début de vos livres (%@) sont exclus.</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>Les écritures datées d’avant le début de vos livres (%@) comptent dans les soldes d’ouverture, pas dans ce rapport : %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>Mouvement</translation>
     </message>
@@ -9523,6 +9527,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>Report à nouveau</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>Résultat antérieur au début des livres</translation>
     </message>
     <message>
         <source>Financing activities</source>

@@ -8364,6 +8364,10 @@
         <translation>Bulan sebelum pembukuan Anda dimulai (%@) tidak disertakan.</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>Jurnal bertanggal sebelum pembukuan Anda dimulai (%@) dihitung dalam saldo awal, bukan dalam laporan ini: %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>Mutasi</translation>
     </message>
@@ -9424,6 +9428,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>Laba tahun-tahun sebelumnya</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>Laba sebelum pembukuan dimulai</translation>
     </message>
     <message>
         <source>Financing activities</source>

@@ -8364,6 +8364,10 @@
         <translation>帳簿の開始日（%@）より前の月は含めません。</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>帳簿の開始日（%@）より前の日付の仕訳は、このレポートではなく期首残高に含まれます：%@。</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>増減</translation>
     </message>
@@ -9424,6 +9428,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>繰越利益</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>帳簿開始前の損益</translation>
     </message>
     <message>
         <source>Financing activities</source>

@@ -8454,6 +8454,10 @@
         <translation>Os meses anteriores ao início dos seus livros (%@) ficam de fora.</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>Os lançamentos com data anterior ao início dos seus livros (%@) contam nos saldos iniciais, não neste relatório: %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>Movimento</translation>
     </message>
@@ -9523,6 +9527,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>Lucros de exercícios anteriores</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>Resultados anteriores ao início dos livros</translation>
     </message>
     <message>
         <source>Financing activities</source>

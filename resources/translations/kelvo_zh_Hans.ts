@@ -8364,6 +8364,10 @@
         <translation>账簿开始日期（%@）之前的月份已略去。</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>日期早于账簿开始日期（%@）的分录计入期初余额，不计入本报告：%@。</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>变动</translation>
     </message>
@@ -9424,6 +9428,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>以前年度收益</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>账簿开始前的损益</translation>
     </message>
     <message>
         <source>Financing activities</source>

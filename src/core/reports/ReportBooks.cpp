@@ -1,18 +1,22 @@
 #include "core/reports/ReportBooks.h"
 
 #include "core/dates/FiscalYear.h"
+#include "core/reports/Report.h"
 
 namespace kelvo {
-
-std::optional<LocalDate> booksStart(const Workspace& books) {
-    if (books.profile.openingDate) return books.profile.openingDate->addingDays(1);
-    if (books.closedThrough) return books.closedThrough->addingDays(1);
-    return std::nullopt;
-}
 
 bool endsBeforeBooks(const Workspace& books, LocalDate to) {
     const std::optional<LocalDate> start = booksStart(books);
     return start && to < *start;
+}
+
+std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, const Report& report) {
+    if (report.kind != ReportKind::profitAndLoss && report.kind != ReportKind::cashFlow) return {};
+    std::optional<LocalDate> first;
+    for (const ReportColumn& column : report.columns) {
+        if (column.from && (!first || *column.from < *first)) first = column.from;
+    }
+    return first ? entriesBeforeBooks(books, *first) : std::vector<JournalEntry>{};
 }
 
 int reportFiscalStartMonth(const Workspace& books) {

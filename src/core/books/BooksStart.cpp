@@ -1,0 +1,42 @@
+#include "core/books/BooksStart.h"
+
+#include "core/books/WorkspaceCore.h"
+#include "core/ledger/EntriesByDate.h"
+
+namespace kelvo {
+
+std::optional<LocalDate> booksStart(const Workspace& books) {
+    const std::optional<LocalDate>& cutoff = books.profile.openingDate ? books.profile.openingDate : books.closedThrough;
+    if (!cutoff) return std::nullopt;
+    return cutoff->addingDays(1);
+}
+
+LocalDate countedFrom(const Workspace& books, LocalDate from) {
+    const std::optional<LocalDate> start = booksStart(books);
+    return start && from < *start ? *start : from;
+}
+
+const JournalEntry* openingEntry(const Workspace& books) {
+    if (!books.profile.openingDate) return nullptr;
+    for (const JournalEntry& entry : books.entries) {
+        if (entry.status == EntryStatus::posted && entry.date == *books.profile.openingDate &&
+            entry.memo == openingMemo) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, LocalDate from) {
+    const std::optional<LocalDate> start = booksStart(books);
+    std::vector<JournalEntry> result;
+    if (!start || !(from < *start)) return result;
+    const JournalEntry* opening = openingEntry(books);
+    const std::shared_ptr<const EntriesByDate> byDate = EntriesByDate::of(books.entries);
+    for (const JournalEntry* entry : byDate->between(from, start->addingDays(-1))) {
+        if (entry->status == EntryStatus::posted && !(opening && entry->id == opening->id)) result.push_back(*entry);
+    }
+    return result;
+}
+
+} // namespace kelvo
