@@ -147,7 +147,7 @@ ToolOutcome profitAndLossTool(const ToolCall& call) {
     // The period's figures count from the books' first day, as every report of a period does.
     const ProfitAndLoss statement = profitAndLoss(ledgerOf(chosen), countedFrom(call.books, range.from), range.to);
     if (std::optional<std::string> note =
-            T::openingPositionNote(call.books, entriesBeforeBooks(call.books, range.from))) {
+            T::openingPositionNote(call.books, entriesBeforeBooks(call.books, ReportKind::profitAndLoss, range.from))) {
         answer.insert_or_assign("note", JSONValue(std::move(*note)));
     }
     answer.insert_or_assign("income", statementLines(statement.income, call.books.reporting));

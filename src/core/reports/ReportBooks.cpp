@@ -1,5 +1,7 @@
 #include "core/reports/ReportBooks.h"
 
+#include <algorithm>
+
 #include "core/dates/FiscalYear.h"
 #include "core/reports/Report.h"
 
@@ -10,13 +12,29 @@ bool endsBeforeBooks(const Workspace& books, LocalDate to) {
     return start && to < *start;
 }
 
+std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, ReportKind kind, LocalDate from) {
+    if (kind != ReportKind::profitAndLoss && kind != ReportKind::cashFlow) return {};
+    std::vector<JournalEntry> entries = entriesBeforeBooks(books, from);
+    if (entries.empty()) return entries;
+    std::unordered_set<Uuid> counted;
+    for (const Account& account : books.accounts) {
+        const bool earnings = account.type == AccountType::income || account.type == AccountType::expense;
+        const bool cash = account.isBank && account.type == AccountType::asset;
+        if (kind == ReportKind::profitAndLoss ? earnings : cash) counted.insert(account.id);
+    }
+    std::erase_if(entries, [&](const JournalEntry& entry) {
+        return std::none_of(entry.lines.begin(), entry.lines.end(),
+                            [&](const JournalLine& line) { return counted.contains(line.accountID); });
+    });
+    return entries;
+}
+
 std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, const Report& report) {
-    if (report.kind != ReportKind::profitAndLoss && report.kind != ReportKind::cashFlow) return {};
     std::optional<LocalDate> first;
     for (const ReportColumn& column : report.columns) {
         if (column.from && (!first || *column.from < *first)) first = column.from;
     }
-    return first ? entriesBeforeBooks(books, *first) : std::vector<JournalEntry>{};
+    return first ? entriesBeforeBooks(books, report.kind, *first) : std::vector<JournalEntry>{};
 }
 
 int reportFiscalStartMonth(const Workspace& books) {

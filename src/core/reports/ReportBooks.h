@@ -13,6 +13,7 @@
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/InvestmentAccounts.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/ReportKind.h"
 
 namespace kelvo {
 
@@ -26,10 +27,13 @@ struct Report;
 /// "Before your books start" in place of a report of it.
 [[nodiscard]] bool endsBeforeBooks(const Workspace& books, LocalDate to);
 
-/// The posted entries, other than the opening entry, that the period figures of `report` leave
-/// out for being dated before the books start, from the earliest first day of its columns on:
-/// what a report of the profit and loss or the cash flow names so that nothing is left out
-/// unsaid. Empty for reports of a position and for books without a start.
+/// The posted entries, other than the opening entry, that a report of `kind` from `from` on
+/// leaves out for being dated before the books start (`entriesBeforeBooks`) and would have
+/// counted: for the profit and loss those with a line on an income or expense account, for the
+/// cash flow those with a line on a money account (`cashAccounts`). What such a report names so
+/// that nothing is left out unsaid. Empty for other kinds and for books without a start.
+[[nodiscard]] std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, ReportKind kind, LocalDate from);
+/// The same for `report`, from the earliest first day of its columns.
 [[nodiscard]] std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, const Report& report);
 
 /// The books' fiscal-year start month when it is 1 to 12; January for any other number, so

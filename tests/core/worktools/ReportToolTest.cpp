@@ -176,8 +176,10 @@ TEST(ReportToolTest, PeriodsBeforeTheBooksStartHaveNoFigures) {
             .result;
     // As the report screen's profit and loss: the March sale is before the books' first day.
     EXPECT_EQ(reached["total_income"]->string(), "0");
+    // It names the entries of income and expenses it leaves out, not the buy, which moved cash only.
     ASSERT_NE(reached["note"], nullptr);
-    EXPECT_EQ(reached["note"]->string(), leftOut);
+    EXPECT_EQ(reached["note"]->string(), "Entries dated before the books start (2026-07-01) count in the opening "
+                                         "balances, not in this period: JE-1051, JE-1053.");
 }
 
 TEST(ReportToolTest, Refusals) {

@@ -190,6 +190,16 @@ TEST(BooksFirstDayTest, AnEntryOnTheStoredOpeningDateIsNamedWhereItWent) {
     rent.lines = {JournalLine::makeDebit(expense, Decimal(1250), books.reporting, Decimal(1)),
                   JournalLine::makeCredit(bank, Decimal(1250), books.reporting, Decimal(1))};
     record(books, rent);
+    // Cash brought in before that day: no income or expense, so only the cash flow names it.
+    const Account& equity = firstOf(books, [](const Account& a) { return a.type == AccountType::equity; });
+    JournalEntry brought = rent;
+    brought.id = Uuid::random();
+    brought.number = nextEntryNumber(books, day("2026-11-20"));
+    brought.date = day("2026-11-20");
+    brought.memo = "Starting cash";
+    brought.lines = {JournalLine::makeDebit(bank, Decimal(5000), books.reporting, Decimal(1)),
+                     JournalLine::makeCredit(equity, Decimal(5000), books.reporting, Decimal(1))};
+    record(books, brought);
 
     Server server(books, today);
     ReportOptions december;
@@ -203,6 +213,18 @@ TEST(BooksFirstDayTest, AnEntryOnTheStoredOpeningDateIsNamedWhereItWent) {
     const std::optional<QString> named = ReportCaptions::entriesBeforeBooksText({books, today}, profit);
     ASSERT_TRUE(named);
     EXPECT_TRUE(named->contains(QString::fromStdString(rent.number))) << named->toStdString();
+    EXPECT_FALSE(named->contains(QString::fromStdString(brought.number))) << named->toStdString();
+    ReportOptions november = december;
+    november.customFrom = day("2026-11-01");
+    november.customTo = day("2026-12-31");
+    const Report cash = buildScreenReport(books, today, ReportKind::cashFlow, november);
+    EXPECT_EQ(cash.value("cash.start", 0), Decimal(5000 - 1250)) << "what came before is the cash at the start";
+    EXPECT_TRUE(cash.check->passed);
+    const std::optional<QString> moved = ReportCaptions::entriesBeforeBooksText({books, today}, cash);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->contains(QString::fromStdString(rent.number)) &&
+                moved->contains(QString::fromStdString(brought.number)))
+        << moved->toStdString();
 
     const JSONValue agentProfit = server.call("get_profit_and_loss", R"({"period":"This month"})");
     EXPECT_EQ(figure(agentProfit["net_income"]), Decimal());
