@@ -31,10 +31,18 @@ std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, LocalDate f
     const std::optional<LocalDate> start = booksStart(books);
     std::vector<JournalEntry> result;
     if (!start || !(from < *start)) return result;
-    const JournalEntry* opening = openingEntry(books);
+    // The table keeps the stored order within a day, so the opening entry is the first entry of
+    // the opening date it hands out that `openingEntry` would pick: no walk of the journal.
+    bool openingPassed = false;
     const std::shared_ptr<const EntriesByDate> byDate = EntriesByDate::of(books.entries);
     for (const JournalEntry* entry : byDate->between(from, start->addingDays(-1))) {
-        if (entry->status == EntryStatus::posted && !(opening && entry->id == opening->id)) result.push_back(*entry);
+        if (entry->status != EntryStatus::posted) continue;
+        if (!openingPassed && books.profile.openingDate && entry->date == *books.profile.openingDate &&
+            entry->memo == openingMemo) {
+            openingPassed = true;
+            continue;
+        }
+        result.push_back(*entry);
     }
     return result;
 }

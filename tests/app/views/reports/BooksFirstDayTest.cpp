@@ -200,6 +200,15 @@ TEST(BooksFirstDayTest, AnEntryOnTheStoredOpeningDateIsNamedWhereItWent) {
     brought.lines = {JournalLine::makeDebit(bank, Decimal(5000), books.reporting, Decimal(1)),
                      JournalLine::makeCredit(equity, Decimal(5000), books.reporting, Decimal(1))};
     record(books, brought);
+    // The opening balances themselves, the year's expenses so far among them: never named.
+    JournalEntry opening = rent;
+    opening.id = Uuid::random();
+    opening.number = nextEntryNumber(books, day("2026-12-01"));
+    opening.memo = "Opening balances";
+    opening.lines = {JournalLine::makeDebit(expense, Decimal(300), books.reporting, Decimal(1)),
+                     JournalLine::makeDebit(bank, Decimal(700), books.reporting, Decimal(1)),
+                     JournalLine::makeCredit(equity, Decimal(1000), books.reporting, Decimal(1))};
+    record(books, opening);
 
     Server server(books, today);
     ReportOptions december;
@@ -208,22 +217,24 @@ TEST(BooksFirstDayTest, AnEntryOnTheStoredOpeningDateIsNamedWhereItWent) {
     const Report sheet = *buildReport(books, ReportRequest{.kind = ReportKind::balanceSheet, .to = day("2026-12-31")});
     EXPECT_EQ(profit.value("net", 0), Decimal());
     EXPECT_EQ(sheet.value("equity.current", 0), Decimal());
-    EXPECT_EQ(sheet.value("equity.beforeBooks", 0), Decimal(-1250));
+    EXPECT_EQ(sheet.value("equity.beforeBooks", 0), Decimal(-1250 - 300));
     EXPECT_TRUE(sheet.check->passed);
     const std::optional<QString> named = ReportCaptions::entriesBeforeBooksText({books, today}, profit);
     ASSERT_TRUE(named);
     EXPECT_TRUE(named->contains(QString::fromStdString(rent.number))) << named->toStdString();
     EXPECT_FALSE(named->contains(QString::fromStdString(brought.number))) << named->toStdString();
+    EXPECT_FALSE(named->contains(QString::fromStdString(opening.number))) << named->toStdString();
     ReportOptions november = december;
     november.customFrom = day("2026-11-01");
     november.customTo = day("2026-12-31");
     const Report cash = buildScreenReport(books, today, ReportKind::cashFlow, november);
-    EXPECT_EQ(cash.value("cash.start", 0), Decimal(5000 - 1250)) << "what came before is the cash at the start";
+    EXPECT_EQ(cash.value("cash.start", 0), Decimal(5000 - 1250 + 700)) << "what came before is the cash at the start";
     EXPECT_TRUE(cash.check->passed);
     const std::optional<QString> moved = ReportCaptions::entriesBeforeBooksText({books, today}, cash);
     ASSERT_TRUE(moved);
     EXPECT_TRUE(moved->contains(QString::fromStdString(rent.number)) &&
-                moved->contains(QString::fromStdString(brought.number)))
+                moved->contains(QString::fromStdString(brought.number)) &&
+                !moved->contains(QString::fromStdString(opening.number)))
         << moved->toStdString();
 
     const JSONValue agentProfit = server.call("get_profit_and_loss", R"({"period":"This month"})");
@@ -233,7 +244,7 @@ TEST(BooksFirstDayTest, AnEntryOnTheStoredOpeningDateIsNamedWhereItWent) {
                                              "balances, not in this period: " + rent.number + ".");
     const JSONValue agentSheet = server.call("get_balance_sheet", R"({"as_of":"2026-12-31"})");
     EXPECT_EQ(figure(agentSheet["current_year_earnings"]), Decimal());
-    EXPECT_EQ(figure(agentSheet["earnings_before_books_start"]), Decimal(-1250));
+    EXPECT_EQ(figure(agentSheet["earnings_before_books_start"]), Decimal(-1250 - 300));
     EXPECT_EQ(agentSheet["balanced"]->flag(), true);
 }
 
