@@ -1249,8 +1249,8 @@
         <translation>عملة التقارير</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>تستخدم التقارير والميزانيات والأهداف عملة التقارير؛ ويمكن للحسابات أن تحمل عملات أخرى. تُؤرَّخ الأرصدة الافتتاحية بتاريخ بداية الدفاتر. ستضيف عنوانك ورقمك الضريبي في قائمة الإعداد.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>تستخدم التقارير والميزانيات والأهداف عملة التقارير؛ ويمكن للحسابات أن تحمل عملات أخرى. تُؤرَّخ الأرصدة الافتتاحية باليوم السابق لبداية الدفاتر. ستضيف عنوانك ورقمك الضريبي في قائمة الإعداد.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -8818,6 +8818,10 @@
         <translation>تُستبعد الأشهر التي تسبق بداية دفاترك (%@).</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>القيود المؤرخة قبل بداية دفاترك (%@) تُحتسب ضمن الأرصدة الافتتاحية، لا في هذا التقرير: %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>الحركة</translation>
     </message>
@@ -9923,6 +9927,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>أرباح السنوات السابقة</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>أرباح ما قبل بداية الدفاتر</translation>
     </message>
     <message>
         <source>Financing activities</source>

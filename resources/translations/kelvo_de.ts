@@ -1221,8 +1221,8 @@
         <translation>Berichtswährung</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Berichte, Budgets und Ziele verwenden die Berichtswährung; Konten können weiterhin andere führen. Eröffnungssalden tragen das Datum des Beginns der Bücher. Adresse und Steuernummer tragen Sie in der Einrichtungsliste ein.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Berichte, Budgets und Ziele verwenden die Berichtswährung; Konten können weiterhin andere führen. Eröffnungssalden tragen das Datum des Tages vor dem Beginn der Bücher. Adresse und Steuernummer tragen Sie in der Einrichtungsliste ein.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -8458,6 +8458,10 @@
         <translation>Monate vor dem Beginn Ihrer Buchhaltung (%@) sind ausgelassen.</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>Buchungen vor dem Beginn Ihrer Buchhaltung (%@) zählen zu den Eröffnungssalden, nicht zu diesem Bericht: %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>Bewegung</translation>
     </message>
@@ -9527,6 +9531,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>Gewinnvortrag</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>Ergebnis vor Beginn der Buchhaltung</translation>
     </message>
     <message>
         <source>Financing activities</source>

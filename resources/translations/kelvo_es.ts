@@ -1221,8 +1221,8 @@
         <translation>Moneda de los informes</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Los informes, presupuestos y objetivos usan la moneda de los informes; las cuentas pueden tener otras. Los saldos iniciales llevan la fecha de inicio de los libros. Añadirás tu dirección y tu NIF en la lista de configuración.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Los informes, presupuestos y objetivos usan la moneda de los informes; las cuentas pueden tener otras. Los saldos iniciales llevan la fecha del día anterior al inicio de los libros. Añadirás tu dirección y tu NIF en la lista de configuración.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -8458,6 +8458,10 @@
         <translation>Se omiten los meses anteriores al inicio de tus libros (%@).</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>Los asientos con fecha anterior al inicio de tus libros (%@) cuentan en los saldos iniciales, no en este informe: %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>Movimiento</translation>
     </message>
@@ -9527,6 +9531,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>Resultados de ejercicios anteriores</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>Resultados anteriores al inicio de los libros</translation>
     </message>
     <message>
         <source>Financing activities</source>

@@ -1221,8 +1221,8 @@
         <translation>Devise de présentation</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Les rapports, budgets et objectifs utilisent la devise de présentation ; les comptes peuvent en tenir d’autres. Les soldes d’ouverture sont datés du début des livres. Vous ajouterez votre adresse et votre numéro fiscal dans la liste de configuration.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Les rapports, budgets et objectifs utilisent la devise de présentation ; les comptes peuvent en tenir d’autres. Les soldes d’ouverture sont datés de la veille du début des livres. Vous ajouterez votre adresse et votre numéro fiscal dans la liste de configuration.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -8458,6 +8458,10 @@
         <translation>Les mois antérieurs au début de vos livres (%@) sont exclus.</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>Les écritures datées d’avant le début de vos livres (%@) comptent dans les soldes d’ouverture, pas dans ce rapport : %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>Mouvement</translation>
     </message>
@@ -9527,6 +9531,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>Report à nouveau</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>Résultat antérieur au début des livres</translation>
     </message>
     <message>
         <source>Financing activities</source>

@@ -1214,8 +1214,8 @@
         <translation>Mata uang pelaporan</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Laporan, anggaran, dan target memakai mata uang pelaporan; akun tetap bisa memakai mata uang lain. Saldo awal bertanggal awal pembukuan. Anda akan menambahkan alamat dan NPWP di daftar penyiapan.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Laporan, anggaran, dan target memakai mata uang pelaporan; akun tetap bisa memakai mata uang lain. Saldo awal bertanggal sehari sebelum awal pembukuan. Anda akan menambahkan alamat dan NPWP di daftar penyiapan.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -8368,6 +8368,10 @@
         <translation>Bulan sebelum pembukuan Anda dimulai (%@) tidak disertakan.</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>Jurnal bertanggal sebelum pembukuan Anda dimulai (%@) dihitung dalam saldo awal, bukan dalam laporan ini: %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>Mutasi</translation>
     </message>
@@ -9428,6 +9432,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>Laba tahun-tahun sebelumnya</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>Laba sebelum pembukuan dimulai</translation>
     </message>
     <message>
         <source>Financing activities</source>

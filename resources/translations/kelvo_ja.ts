@@ -1214,8 +1214,8 @@
         <translation>報告通貨</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>レポート、予算、目標は報告通貨を使います。勘定では他の通貨も扱えます。期首残高は帳簿の開始日付になります。住所と税番号は設定チェックリストで追加します。</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>レポート、予算、目標は報告通貨を使います。勘定では他の通貨も扱えます。期首残高は帳簿の開始日の前日付になります。住所と税番号は設定チェックリストで追加します。</translation>
     </message>
     <message>
         <source>Run</source>
@@ -8368,6 +8368,10 @@
         <translation>帳簿の開始日（%@）より前の月は含めません。</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>帳簿の開始日（%@）より前の日付の仕訳は、このレポートではなく期首残高に含まれます：%@。</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>増減</translation>
     </message>
@@ -9428,6 +9432,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>繰越利益</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>帳簿開始前の損益</translation>
     </message>
     <message>
         <source>Financing activities</source>

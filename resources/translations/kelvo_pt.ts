@@ -1221,8 +1221,8 @@
         <translation>Moeda dos relatórios</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data de início dos livros. Você vai adicionar seu endereço e NIF/CNPJ na lista de configuração.</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data do dia anterior ao início dos livros. Você vai adicionar seu endereço e NIF/CNPJ na lista de configuração.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -8458,6 +8458,10 @@
         <translation>Os meses anteriores ao início dos seus livros (%@) ficam de fora.</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>Os lançamentos com data anterior ao início dos seus livros (%@) contam nos saldos iniciais, não neste relatório: %@.</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>Movimento</translation>
     </message>
@@ -9527,6 +9531,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>Lucros de exercícios anteriores</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>Resultados anteriores ao início dos livros</translation>
     </message>
     <message>
         <source>Financing activities</source>

@@ -1214,8 +1214,8 @@
         <translation>报告货币</translation>
     </message>
     <message>
-        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>报告、预算和目标使用报告货币；账户仍可使用其他货币。期初余额以账簿起始日为日期。你将在设置清单中添加地址和税号。</translation>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>报告、预算和目标使用报告货币；账户仍可使用其他货币。期初余额以账簿起始日的前一天为日期。你将在设置清单中添加地址和税号。</translation>
     </message>
     <message>
         <source>Run</source>
@@ -8368,6 +8368,10 @@
         <translation>账簿开始日期（%@）之前的月份已略去。</translation>
     </message>
     <message>
+        <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
+        <translation>日期早于账簿开始日期（%@）的分录计入期初余额，不计入本报告：%@。</translation>
+    </message>
+    <message>
         <source>Movement [report]</source>
         <translation>变动</translation>
     </message>
@@ -9428,6 +9432,10 @@
     <message>
         <source>Earnings from earlier years</source>
         <translation>以前年度未分配利润</translation>
+    </message>
+    <message>
+        <source>Earnings before the books start</source>
+        <translation>账簿开始前的损益</translation>
     </message>
     <message>
         <source>Financing activities</source>

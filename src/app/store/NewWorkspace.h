@@ -24,7 +24,7 @@ struct NewWorkspace {
     std::optional<std::string> logoColor;
     /// The month (1 to 12) the fiscal year starts in.
     int fiscalStart = 1;
-    /// The day the books open, on which opening balances are dated.
+    /// The date of the opening balances: the day before the books start.
     std::optional<LocalDate> openingDate;
     ChartTemplate chartTemplate = ChartTemplate::services;
     TaxStyle tax = TaxStyle::none;

@@ -57,6 +57,7 @@ std::variant<SheetRoute, SheetRefusal> sheetRoute(const EditorSheet& sheet, cons
                 route.entry = payload.entry;
             } else if constexpr (std::is_same_v<T, sheets::NewEntry>) {
                 route.editor = EditorKind::entry;
+                route.today = inputs.newEntryDate.value_or(inputs.today);
                 // A new entry joins the reconciliation in progress, on its statement date.
                 if (inputs.reconciling) route.today = inputs.reconciling->statementDate;
                 route.kind = payload.kind;

@@ -187,6 +187,11 @@ public:
     /// (2024-01-01), so there is nothing to report for it yet."; none for any other period.
     [[nodiscard]] static std::optional<std::string> beforeBooksNote(const Workspace& books, LocalDate from,
                                                                     LocalDate to);
+    /// The "note" of a period report that leaves out `entries`, dated before the books start
+    /// (`entriesBeforeBooks`): "Entries dated before the books start (2026-12-02) count in the
+    /// opening balances, not in this period: JE-0004, JE-0005."; none when there are none.
+    [[nodiscard]] static std::optional<std::string> openingPositionNote(const Workspace& books,
+                                                                        const std::vector<JournalEntry>& entries);
 
     // MARK: Attachments
 

@@ -8,6 +8,8 @@
 #include "core/ledger/LedgerRegister.h"
 #include "core/ledger/LedgerStatements.h"
 #include "core/records/Contact.h"
+#include "core/reports/ReportBooks.h"
+#include "core/reports/ReportInputs.h"
 
 namespace kelvo {
 
@@ -142,7 +144,12 @@ ToolOutcome profitAndLossTool(const ToolCall& call) {
         answer.insert_or_assign("note", JSONValue(std::move(*note)));
         return ToolOutcome{JSONValue(std::move(answer))};
     }
-    const ProfitAndLoss statement = profitAndLoss(ledgerOf(chosen), range.from, range.to);
+    // The period's figures count from the books' first day, as every report of a period does.
+    const ProfitAndLoss statement = profitAndLoss(ledgerOf(chosen), countedFrom(call.books, range.from), range.to);
+    if (std::optional<std::string> note =
+            T::openingPositionNote(call.books, entriesBeforeBooks(call.books, ReportKind::profitAndLoss, range.from))) {
+        answer.insert_or_assign("note", JSONValue(std::move(*note)));
+    }
     answer.insert_or_assign("income", statementLines(statement.income, call.books.reporting));
     answer.insert_or_assign("expenses", statementLines(statement.expenses, call.books.reporting));
     answer.insert_or_assign("total_income", T::amount(statement.totalIncome(), call.books.reporting));
@@ -155,20 +162,24 @@ ToolOutcome balanceSheetTool(const ToolCall& call) {
     const LocalDate asOf = T::asOf(call.input["as_of"], call.books, call.today);
     const ReportBasis basis = T::basis(call.input["basis"]);
     const Workspace chosen = books(call.books, basis);
-    const Ledger ledger = ledgerOf(chosen);
-    const BalanceSheet sheet = balanceSheet(ledger, asOf);
-    const Decimal earlier = earlierYearsEarnings(ledger, asOf);
-    return ToolOutcome{JSONValue::makeObject(
-        {{"as_of", day(asOf)},
-         {"assets", statementLines(sheet.assets, call.books.reporting)},
-         {"liabilities", statementLines(sheet.liabilities, call.books.reporting)},
-         {"equity", statementLines(sheet.equity, call.books.reporting)},
-         {"earlier_years_earnings", T::amount(earlier, call.books.reporting)},
-         {"current_year_earnings", T::amount(sheet.currentEarnings - earlier, call.books.reporting)},
-         {"total_assets", T::amount(sheet.totalAssets(), call.books.reporting)},
-         {"total_liabilities", T::amount(sheet.totalLiabilities(), call.books.reporting)},
-         {"total_equity", T::amount(sheet.totalEquity(), call.books.reporting)},
-         {"balanced", sheet.isBalanced()}})};
+    const BalanceSheet sheet = balanceSheet(ledgerOf(chosen), asOf);
+    // The earnings parted as the balance sheet report parts them, so that the year's equals the
+    // profit and loss of the year to the day.
+    const EarningsToDate earnings = ReportInputs(chosen).earningsToDate(asOf);
+    JSONValue::Object answer{{"as_of", day(asOf)},
+                             {"assets", statementLines(sheet.assets, call.books.reporting)},
+                             {"liabilities", statementLines(sheet.liabilities, call.books.reporting)},
+                             {"equity", statementLines(sheet.equity, call.books.reporting)},
+                             {"earlier_years_earnings", T::amount(earnings.earlierYears, call.books.reporting)},
+                             {"current_year_earnings", T::amount(earnings.yearToDate, call.books.reporting)},
+                             {"total_assets", T::amount(sheet.totalAssets(), call.books.reporting)},
+                             {"total_liabilities", T::amount(sheet.totalLiabilities(), call.books.reporting)},
+                             {"total_equity", T::amount(sheet.totalEquity(), call.books.reporting)},
+                             {"balanced", sheet.isBalanced()}};
+    if (!earnings.beforeBooks.isZero()) {
+        answer.emplace("earnings_before_books_start", T::amount(earnings.beforeBooks, call.books.reporting));
+    }
+    return ToolOutcome{JSONValue(std::move(answer))};
 }
 
 ToolOutcome listContacts(const ToolCall& call) {

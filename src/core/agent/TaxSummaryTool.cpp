@@ -1,6 +1,7 @@
 #include "core/agent/TaxSummaryTool.h"
 
 #include "core/agent/AgentToolbox.h"
+#include "core/books/BooksStart.h"
 #include "core/ledger/LedgerStatements.h"
 
 namespace kelvo {
@@ -30,7 +31,7 @@ ToolOutcome taxSummary(const ToolCall& call) {
 
     const LocalDate yearStart = books.tax.fiscalYearStart(today);
     const IncomeTaxReserve reserve =
-        incomeTaxReserve(ledger, yearStart, today, books.tax.incomeTaxRate, books.tax.paid(yearStart));
+        incomeTaxReserve(ledger, countedFrom(books, yearStart), today, books.tax.incomeTaxRate, books.tax.paid(yearStart));
     return ToolOutcome{JSONValue::makeObject(
         {{"tax_codes", JSONValue(std::move(codes))},
          {"income_tax_rate", JSONValue(books.tax.incomeTaxRate.toString())},

@@ -103,6 +103,16 @@ std::optional<std::string> AgentToolbox::beforeBooksNote(const Workspace& books,
            booksStart(books)->toString() + "), so there is nothing to report for it yet.";
 }
 
+std::optional<std::string> AgentToolbox::openingPositionNote(const Workspace& books,
+                                                           const std::vector<JournalEntry>& entries) {
+    const std::optional<LocalDate> start = booksStart(books);
+    if (entries.empty() || !start) return std::nullopt;
+    std::string numbers;
+    for (const JournalEntry& entry : entries) numbers += (numbers.empty() ? "" : ", ") + entry.number;
+    return "Entries dated before the books start (" + start->toString() +
+           ") count in the opening balances, not in this period: " + numbers + ".";
+}
+
 std::optional<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>>
 AgentToolbox::period(const JSONValue& input, const Workspace& books, LocalDate today, DatePreset::Use use) {
     const std::optional<LocalDate> from = date(input["from"]);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/banking/Reconciling.h"
-#include "core/books/OpeningCutoff.h"
+#include "core/books/BooksStart.h"
 #include "core/records/Account.h"
 
 namespace kelvo {
@@ -37,7 +37,7 @@ ReconciliationStatus reconciliationStatus(const Workspace& books, const Reconcil
     const Decimal sign = accountSign(books, reconciliation.accountID);
     const std::unordered_set<Uuid> finished =
         finishedClearedLines(books, reconciliation.accountID, reconciliation.currency);
-    const LocalDate floor = openingCutoff(books).value_or(LocalDate(1900, 1, 1));
+    const LocalDate first = booksStart(books).value_or(LocalDate(1900, 1, 2));
 
     const auto onAccount = [&](const JournalLine& line) {
         return line.accountID == reconciliation.accountID && line.currency == reconciliation.currency;
@@ -45,7 +45,7 @@ ReconciliationStatus reconciliationStatus(const Workspace& books, const Reconcil
     // Only entries with a line on the account can give items: the others are never sorted.
     std::vector<const JournalEntry*> kept;
     for (const JournalEntry& entry : books.entries) {
-        if (entry.status == EntryStatus::posted && floor < entry.date && entry.date <= reconciliation.statementDate &&
+        if (entry.status == EntryStatus::posted && first <= entry.date && entry.date <= reconciliation.statementDate &&
             std::any_of(entry.lines.begin(), entry.lines.end(), onAccount)) {
             kept.push_back(&entry);
         }
@@ -79,10 +79,8 @@ std::optional<LocalDate> statementStart(const Workspace& books, const Reconcilia
         }
         if (!previousEnd || *previousEnd < r.statementDate) previousEnd = r.statementDate;
     }
-    if (!previousEnd) previousEnd = openingCutoff(books);
-    if (!previousEnd) return std::nullopt;
-    const LocalDate start = previousEnd->addingDays(1);
-    if (reconciliation.statementDate < start) return std::nullopt;
+    const std::optional<LocalDate> start = previousEnd ? previousEnd->addingDays(1) : booksStart(books);
+    if (!start || reconciliation.statementDate < *start) return std::nullopt;
     return start;
 }
 

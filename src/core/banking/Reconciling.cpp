@@ -53,12 +53,12 @@ std::optional<Reconciliation> openReconciliation(const Workspace& books, const U
 
 Decimal reconciliationStart(const Workspace& books, const Uuid& accountID, const CurrencyCode& currency) {
     if (const auto last = lastFinishedReconciliation(books, accountID, currency)) return last->statementBalance;
-    const auto cutoff = openingCutoff(books);
-    if (!cutoff) return Decimal();
+    const std::optional<LocalDate> start = booksStart(books);
+    if (!start) return Decimal();
     const Ledger ledger = ledgerOf(books);
     const Account* account = ledger.account(accountID);
     if (!account) return Decimal();
-    return ledger.nativeBalance(*account, currency, *cutoff).amount;
+    return ledger.nativeBalance(*account, currency, start->addingDays(-1)).amount;
 }
 
 std::vector<std::vector<ReconciliationStatus::Item>> reconciliationMatches(const ReconciliationStatus& status) {

@@ -7,7 +7,7 @@
 #include "core/banking/ReconciliationStatus.h"
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
-#include "core/books/OpeningCutoff.h"
+#include "core/books/BooksStart.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"

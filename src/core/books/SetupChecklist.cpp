@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/base/UnicodeText.h"
+#include "core/books/BooksStart.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"
@@ -114,10 +115,10 @@ int setupDoneCount(const Workspace& books) {
 }
 
 bool hasOpeningEntry(const Workspace& books) {
-    const std::optional<LocalDate> cutOff = books.profile.openingDate ? books.profile.openingDate : books.closedThrough;
-    if (!cutOff) return false;
+    const std::optional<LocalDate> start = booksStart(books);
+    if (!start) return false;
     return std::any_of(books.entries.begin(), books.entries.end(), [&](const JournalEntry& entry) {
-        return entry.status == EntryStatus::posted && entry.date <= *cutOff;
+        return entry.status == EntryStatus::posted && entry.date < *start;
     });
 }
 

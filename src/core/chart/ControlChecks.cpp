@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "core/books/EditError.h"
-#include "core/books/OpeningCutoff.h"
+#include "core/books/BooksStart.h"
 #include "core/ledger/ControlAccountLookup.h"
 #include "core/ledger/DocumentControlLines.h"
 #include "core/ledger/Ledger.h"
@@ -83,10 +83,10 @@ ControlCheck check(const Workspace& books, const ControlAccountLookup& lookup, D
         }
     }
 
-    const LocalDate cutoff = openingCutoff(books).value_or(LocalDate(1900, 1, 1));
+    const LocalDate first = booksStart(books).value_or(LocalDate(1900, 1, 2));
     std::vector<JournalEntry> unlinked;
     for (const JournalEntry& entry : books.entries) {
-        if (entry.status != EntryStatus::posted || entry.date <= cutoff || entry.date > asOf) continue;
+        if (entry.status != EntryStatus::posted || entry.date < first || entry.date > asOf) continue;
         if (linked.contains(entry.id)) continue;
         const bool onAccounts = std::any_of(entry.lines.begin(), entry.lines.end(),
                                             [&](const JournalLine& line) { return ids.contains(line.accountID); });

@@ -1,5 +1,6 @@
 #include "core/planning/ForecastAccuracy.h"
 
+#include "core/books/BooksStart.h"
 #include "core/planning/CashForecast.h"
 #include "core/planning/MonthFigures.h"
 
@@ -19,8 +20,8 @@ std::optional<ForecastAccuracy> forecastAccuracy(const AnalyticsBooks& books, Lo
     const LocalDate month = today == today.endOfMonth() ? today.startOfMonth() : monthStart(today, -1);
     const LocalDate forecastDate = month.addingDays(-1);
     const Workspace& w = books.books();
-    const std::optional<LocalDate> start = w.profile.openingDate ? w.profile.openingDate : w.closedThrough;
-    if (start && forecastDate < *start) return std::nullopt;
+    const std::optional<LocalDate> start = booksStart(w);
+    if (start && forecastDate < start->addingDays(-1)) return std::nullopt;
     const std::vector<ForecastMonth> months = forecast(books, 1, forecastDate);
     if (months.empty()) return std::nullopt;
     const ForecastMonth& f = months.front();

@@ -74,13 +74,34 @@ Report balanceSheetReport(const Workspace& books, const std::vector<ReportColumn
             report.rows.push_back(computedRow(text.totalID, text.totalTitle, ReportRowStyle::total, totals[s]));
         }
     }
-    const ReportValues prior = perColumn([&](LocalDate date) { return inputs.earlierYearsEarnings(date); });
-    const ReportValues current =
-        perColumn([&](LocalDate date) { return inputs.earnings(inputs.ledger.fiscalYearStart(date), date); });
+    std::vector<std::optional<EarningsToDate>> earnings(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].available) earnings[i] = inputs.earningsToDate(columns[i].to);
+    }
+    const auto part = [&](Decimal EarningsToDate::*field) {
+        ReportValues values(columns.size());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (earnings[i]) values[i] = (*earnings[i]).*field;
+        }
+        return values;
+    };
+    const auto anyNonZero = [](const ReportValues& values) {
+        return std::ranges::any_of(values, [](const auto& v) { return v && !v->isZero(); });
+    };
+    const ReportValues prior = part(&EarningsToDate::earlierYears);
+    const ReportValues beforeBooks = part(&EarningsToDate::beforeBooks);
+    const ReportValues current = part(&EarningsToDate::yearToDate);
     ReportValues equity = totals[2];
-    if (std::ranges::any_of(prior, [](const auto& v) { return v && !v->isZero(); })) {
+    if (anyNonZero(prior)) {
         report.rows.push_back(computedRow("equity.prior", "Earnings from earlier years", ReportRowStyle::item, prior));
         equity = addValues(equity, prior);
+    }
+    // Income and expenses dated before the books start belong to the opening position: shown
+    // as such, so that the year's net income is the profit and loss of the year.
+    if (anyNonZero(beforeBooks)) {
+        report.rows.push_back(
+            computedRow("equity.beforeBooks", "Earnings before the books start", ReportRowStyle::item, beforeBooks));
+        equity = addValues(equity, beforeBooks);
     }
     report.rows.push_back(computedRow("equity.current", "Net income, year to date", ReportRowStyle::item, current));
     equity = addValues(equity, current);

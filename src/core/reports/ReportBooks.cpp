@@ -1,18 +1,40 @@
 #include "core/reports/ReportBooks.h"
 
+#include <algorithm>
+
 #include "core/dates/FiscalYear.h"
+#include "core/reports/Report.h"
 
 namespace kelvo {
-
-std::optional<LocalDate> booksStart(const Workspace& books) {
-    if (books.profile.openingDate) return books.profile.openingDate->addingDays(1);
-    if (books.closedThrough) return books.closedThrough->addingDays(1);
-    return std::nullopt;
-}
 
 bool endsBeforeBooks(const Workspace& books, LocalDate to) {
     const std::optional<LocalDate> start = booksStart(books);
     return start && to < *start;
+}
+
+std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, ReportKind kind, LocalDate from) {
+    if (kind != ReportKind::profitAndLoss && kind != ReportKind::cashFlow) return {};
+    std::vector<JournalEntry> entries = entriesBeforeBooks(books, from);
+    if (entries.empty()) return entries;
+    std::unordered_set<Uuid> counted;
+    for (const Account& account : books.accounts) {
+        const bool earnings = account.type == AccountType::income || account.type == AccountType::expense;
+        const bool cash = account.isBank && account.type == AccountType::asset;
+        if (kind == ReportKind::profitAndLoss ? earnings : cash) counted.insert(account.id);
+    }
+    std::erase_if(entries, [&](const JournalEntry& entry) {
+        return std::none_of(entry.lines.begin(), entry.lines.end(),
+                            [&](const JournalLine& line) { return counted.contains(line.accountID); });
+    });
+    return entries;
+}
+
+std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, const Report& report) {
+    std::optional<LocalDate> first;
+    for (const ReportColumn& column : report.columns) {
+        if (column.from && (!first || *column.from < *first)) first = column.from;
+    }
+    return first ? entriesBeforeBooks(books, report.kind, *first) : std::vector<JournalEntry>{};
 }
 
 int reportFiscalStartMonth(const Workspace& books) {

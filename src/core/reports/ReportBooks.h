@@ -7,25 +7,34 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
+#include "core/books/BooksStart.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/InvestmentAccounts.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/ReportKind.h"
 
 namespace kelvo {
 
-// What the report builders read of the books beyond the ledger: the first day of the books,
-// the fiscal year, the money accounts and the accounts investments book to.
+struct Report;
 
-/// The first day of the books: the day after the business profile's opening date when set,
-/// else the day after the closed-through date when set, else none.
-[[nodiscard]] std::optional<LocalDate> booksStart(const Workspace& books);
+// What the report builders read of the books beyond the ledger: whether a period ends before
+// the books' first day (`booksStart`), the fiscal year, the money accounts and the accounts investments book to.
 
 /// Whether a period that ends on `to` ends before the books start (`booksStart`), so that the
 /// books hold nothing of it: its report column is not available, and the report screen shows
 /// "Before your books start" in place of a report of it.
 [[nodiscard]] bool endsBeforeBooks(const Workspace& books, LocalDate to);
+
+/// The posted entries, other than the opening entry, that a report of `kind` from `from` on
+/// leaves out for being dated before the books start (`entriesBeforeBooks`) and would have
+/// counted: for the profit and loss those with a line on an income or expense account, for the
+/// cash flow those with a line on a money account (`cashAccounts`). What such a report names so
+/// that nothing is left out unsaid. Empty for other kinds and for books without a start.
+[[nodiscard]] std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, ReportKind kind, LocalDate from);
+/// The same for `report`, from the earliest first day of its columns.
+[[nodiscard]] std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, const Report& report);
 
 /// The books' fiscal-year start month when it is 1 to 12; January for any other number, so
 /// books made in memory with a stray month still report instead of failing.

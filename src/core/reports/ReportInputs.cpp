@@ -22,8 +22,12 @@ Decimal ReportInputs::earnings(std::optional<LocalDate> from, LocalDate through)
     return -netDebit;
 }
 
-Decimal ReportInputs::earlierYearsEarnings(LocalDate asOf) const {
-    return earnings(std::nullopt, ledger.fiscalYearStart(asOf).addingDays(-1));
+EarningsToDate ReportInputs::earningsToDate(LocalDate asOf) const {
+    const LocalDate yearStart = ledger.fiscalYearStart(asOf);
+    const LocalDate counted = effectiveStart(yearStart).value_or(yearStart);
+    return EarningsToDate{.earlierYears = earnings(std::nullopt, yearStart.addingDays(-1)),
+                          .beforeBooks = earnings(yearStart, std::min(asOf, counted.addingDays(-1))),
+                          .yearToDate = earnings(counted, asOf)};
 }
 
 Decimal ReportInputs::cash(LocalDate asOf) const {

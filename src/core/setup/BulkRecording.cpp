@@ -4,6 +4,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/base/HashCombine.h"
+#include "core/books/BooksStart.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/books/TransactionBuildError.h"
@@ -264,8 +265,7 @@ ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::
     std::unordered_set<Uuid> accounts;
     for (const Account& account : working.accounts) accounts.insert(account.id);
     const int scale = books.reporting.minorUnits();
-    const std::optional<LocalDate> limit =
-        working.profile.openingDate ? working.profile.openingDate : working.closedThrough;
+    const std::optional<LocalDate> start = booksStart(working);
 
     // Entries by date, memo and total debits, each key's first entry in stored order: built
     // once per call, so a duplicate costs a look-up, not a walk of the journal.
@@ -324,8 +324,9 @@ ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::
             }
             throw fail("it isn't valid (" + std::string(error.what()) + ").");
         }
-        if (limit && *date <= *limit) {
-            throw fail(date->toString() + " is on or before the opening balances (" + limit->toString() + ").");
+        if (start && *date < *start) {
+            throw fail(date->toString() + " is on or before the opening balances (" +
+                       start->addingDays(-1).toString() + ").");
         }
         if (skip) {
             const Key key{date->daysSinceUnixEpoch(), entry.memo, entry.totalDebits(2)};

@@ -23,17 +23,6 @@ const Account* accountWithCode(const Workspace& books, std::string_view code) {
 
 } // namespace
 
-const JournalEntry* openingEntry(const Workspace& books) {
-    if (!books.profile.openingDate) return nullptr;
-    for (const JournalEntry& entry : books.entries) {
-        if (entry.status == EntryStatus::posted && entry.date == *books.profile.openingDate &&
-            entry.memo == openingMemo) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
 Account balancingAccount(Workspace& books, const std::optional<std::string>& code) {
     if (!code) return openingBalanceAccount(books);
     if (const Account* named = accountWithCode(books, *code)) return *named;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/books/BooksStart.h"
 #include "core/records/Account.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/Journal.h"
@@ -11,13 +12,6 @@
 namespace kelvo {
 
 struct Workspace;
-
-/// The memo that marks the opening entry; never translated.
-inline constexpr std::string_view openingMemo = "Opening balances";
-
-/// The opening entry: the first posted entry dated on the business profile's opening date with
-/// the memo "Opening balances"; none without an opening date or such an entry.
-[[nodiscard]] const JournalEntry* openingEntry(const Workspace& books);
 
 /// Replaces the opening entry with one built from `part` and sets the profile's opening date.
 /// The balances that do not add up to zero in the reporting currency are balanced on

@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "core/books/BooksStart.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/ledger/Ledger.h"
 #include "core/records/BusinessDocument.h"
@@ -25,19 +26,6 @@ std::pair<FilingSchedule, bool> scheduleFor(const std::vector<TaxCode>& codes) {
         if (code.filing) return {*code.filing, true};
     }
     return {FilingSchedule{FilingSchedule::Every::monthly, 31, 4}, false};
-}
-
-// The opening-balances entry: the first posted entry dated on the books' opening date whose
-// memo is "Opening balances"; null when there is no opening date or no such entry.
-const JournalEntry* openingEntry(const Workspace& books) {
-    if (!books.profile.openingDate) return nullptr;
-    for (const JournalEntry& entry : books.entries) {
-        if (entry.status == EntryStatus::posted && entry.date == *books.profile.openingDate &&
-            entry.memo == "Opening balances") {
-            return &entry;
-        }
-    }
-    return nullptr;
 }
 
 // The requests of one `TaxAccount`, ordered by period start, with what every line needs to
@@ -322,12 +310,7 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
 }
 
 std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger, LocalDate today) {
-    LocalDate firstDay = today.startOfMonth();
-    if (books.profile.openingDate) {
-        firstDay = books.profile.openingDate->addingDays(1);
-    } else if (books.closedThrough) {
-        firstDay = books.closedThrough->addingDays(1);
-    }
+    const LocalDate firstDay = booksStart(books).value_or(today.startOfMonth());
     const int fiscalStartMonth = books.tax.fiscalYearStartMonth;
     const JournalEntry* opening = openingEntry(books);
 

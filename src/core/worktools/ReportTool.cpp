@@ -3,6 +3,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/reports/AgingReport.h"
 #include "core/reports/RealizedGainsReport.h"
+#include "core/reports/ReportBooks.h"
 #include "core/reports/ReportComposition.h"
 #include "core/reports/TrialBalanceReport.h"
 #include "core/worktools/WorkTools.h"
@@ -99,6 +100,9 @@ JSONValue reportData(const JSONValue& input, const Workspace& books, LocalDate t
                                                    .to = to});
         if (std::optional<std::string> note = AgentToolbox::beforeBooksNote(books, from, to)) {
             answer.emplace("note", JSONValue(std::move(*note)));
+        } else if (std::optional<std::string> left =
+                       AgentToolbox::openingPositionNote(books, entriesBeforeBooks(books, report))) {
+            answer.emplace("note", JSONValue(std::move(*left)));
         }
     } else if (*kind == ToolReport::trialBalance) {
         report = trialBalanceReport(books, asOf);

@@ -124,7 +124,8 @@ bool hasNoFigures(const JSONValue& answer) {
 
 // A period that ends before the books start has no figures in any period report, as the report
 // screen shows none ("Before your books start"): the cells are empty, the cash check passes, and
-// a note says why. A period that reaches the first day of the books is reported.
+// a note says why. A period that reaches the first day of the books is reported from that day,
+// its note naming the entries dated before it.
 TEST(ReportToolTest, PeriodsBeforeTheBooksStartHaveNoFigures) {
     ReportShop shop;
     const std::string bank = shop.code("Bank account");
@@ -140,6 +141,8 @@ TEST(ReportToolTest, PeriodsBeforeTheBooksStartHaveNoFigures) {
     shop.books.profile.openingDate = day("2026-06-30");
     const std::string note =
         "2026-03-01 \u2013 2026-03-31 is before the books start (2026-07-01), so there is nothing to report for it yet.";
+    const std::string leftOut = "Entries dated before the books start (2026-07-01) count in the opening balances, "
+                                "not in this period: JE-1052, JE-1051, JE-1053.";
     for (const char* kind : {"cash_flow", "realized_gains"}) {
         SCOPED_TRACE(kind);
         const JSONValue before =
@@ -150,7 +153,13 @@ TEST(ReportToolTest, PeriodsBeforeTheBooksStartHaveNoFigures) {
         const JSONValue reaching =
             shop.report(R"({"kind":")" + std::string(kind) + R"(","from":"2026-03-01","to":"2026-07-01"})");
         EXPECT_FALSE(hasNoFigures(reaching));
-        EXPECT_EQ(reaching["note"], nullptr);
+        // The cash flow counts from the books' first day and names what it leaves out before it.
+        if (std::string(kind) == "cash_flow") {
+            ASSERT_NE(reaching["note"], nullptr);
+            EXPECT_EQ(reaching["note"]->string(), leftOut);
+        } else {
+            EXPECT_EQ(reaching["note"], nullptr);
+        }
     }
     const JSONValue cash = shop.report(R"({"kind":"cash_flow","from":"2026-03-01","to":"2026-03-31"})");
     ASSERT_NE(cash["check"], nullptr);
@@ -165,8 +174,12 @@ TEST(ReportToolTest, PeriodsBeforeTheBooksStartHaveNoFigures) {
     const JSONValue reached =
         shop.run("get_profit_and_loss", args(R"({"from":"2026-03-01","to":"2026-07-01"})"), AgentPermission::allow)
             .result;
-    EXPECT_EQ(reached["total_income"]->string(), "180") << "the sale of 100.00 and the gain of 80.00";
-    EXPECT_EQ(reached["note"], nullptr);
+    // As the report screen's profit and loss: the March sale is before the books' first day.
+    EXPECT_EQ(reached["total_income"]->string(), "0");
+    // It names the entries of income and expenses it leaves out, not the buy, which moved cash only.
+    ASSERT_NE(reached["note"], nullptr);
+    EXPECT_EQ(reached["note"]->string(), "Entries dated before the books start (2026-07-01) count in the opening "
+                                         "balances, not in this period: JE-1051, JE-1053.");
 }
 
 TEST(ReportToolTest, Refusals) {

@@ -12,6 +12,7 @@
 #include "app/views/reports/model/ReportPagination.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "core/base/TextKey.h"
+#include "core/books/BooksStart.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportAnalysis.h"
 #include "core/reports/ReportNotes.h"
@@ -367,9 +368,7 @@ QString exportLabel(const ExportChoices& choices) {
 
 std::vector<LocalDate> packMonths(const AppStore& store) {
     const Workspace& books = store.workspace();
-    const LocalDate start = books.profile.openingDate ? books.profile.openingDate->addingDays(1)
-                            : books.closedThrough     ? books.closedThrough->addingDays(1)
-                                                      : LocalDate(1900, 1, 1);
+    const LocalDate start = booksStart(books).value_or(LocalDate(1900, 1, 1));
     std::vector<LocalDate> months;
     for (int n = 0; n >= -11; --n) {
         const LocalDate month = store.today().startOfMonth().addingMonths(n);

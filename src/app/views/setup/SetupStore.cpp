@@ -5,6 +5,7 @@
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/state/EntryState.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/setup/model/SetupFilesFolder.h"
 #include "app/views/setup/model/SetupPrompt.h"
@@ -177,6 +178,10 @@ void setStartingPoint(AppStore& store, StartingPoint point) {
 void enterOpeningBalances(AppStore& store) {
     store.perform(kelvo::tr(saveTitle),
                   [](Workspace& books) { books.setup.startingPoint = StartingPoint::openingBalances; });
+    // The opening entry is dated on the opening date, the day before the books start; books
+    // without one get today's date, as the ask button's request says.
+    const std::optional<LocalDate> opening = store.workspace().profile.openingDate;
+    store.editState<EntryState>([&](EntryState& entry) { entry.newEntryDate = opening; });
     store.setSheet(EditorSheet(sheets::NewEntry{TransactionKind::journal, std::nullopt}));
 }
 

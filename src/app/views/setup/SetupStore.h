@@ -81,8 +81,8 @@ void markNotNeeded(AppStore& store, SetupStep step);
 void reopen(AppStore& store, SetupStep step);
 /// Confirms how the books begin, without a name.
 void setStartingPoint(AppStore& store, StartingPoint point);
-/// Chooses opening balances, then opens the entry editor on a new journal entry whether or not
-/// that edit went through.
+/// Chooses opening balances, then opens the entry editor on a new journal entry dated on the
+/// business profile's opening date (today without one), whether or not that edit went through.
 void enterOpeningBalances(AppStore& store);
 
 /// The time the setup stamps: seconds since 2001-01-01 UTC by the core's clock.

@@ -154,9 +154,9 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     fiscal->setObjectName(QStringLiteral("fiscalStart"));
     fiscal->onPick = host_->editor([](Form& f, const QVariant& value) { f.fiscalStart = value.toInt(); });
     auto* opening = host_->bind(new ADateField(formWidget),
-                                [this](const Form& f) { return ADateField::Props{f.openingDate, today_}; });
+                                [this](const Form& f) { return ADateField::Props{f.booksStart, today_}; });
     opening->setObjectName(QStringLiteral("booksStart"));
-    opening->onChange = host_->editor([](Form& f, LocalDate day) { f.openingDate = day; });
+    opening->onChange = host_->editor([](Form& f, LocalDate day) { f.booksStart = day; });
     column->addWidget(rowOf({{new FormRow(TextKey("Reporting currency"), currencies), 1},
                              {new FormRow(TextKey("Fiscal year starts"), fiscal), 1},
                              {new FormRow(TextKey("Books start"), opening), 1}},
@@ -237,7 +237,7 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     column->addWidget(summary);
     auto* note = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, formWidget);
     note->setWraps(true);
-    note->setText(kelvo::tr("Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist."));
+    note->setText(kelvo::tr("Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist."));
     column->addWidget(note);
 
     footer_ = buildFooter();

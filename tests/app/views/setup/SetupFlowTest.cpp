@@ -7,6 +7,8 @@
 
 #include "SetupTestBooks.h"
 #include "app/chat/AgentChat.h"
+#include "app/store/SheetRoute.h"
+#include "app/store/state/EntryState.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -196,6 +198,32 @@ TEST(SetupFlowTest, TheChecklistOpensRowsAndSettlesSteps) {
     f.click(f.find(QStringLiteral("setupPointConfirm")));
     EXPECT_EQ(f.store.workspace().setup.startingPoint, StartingPoint::fromZero);
     EXPECT_TRUE(isDone(f.store.workspace(), SetupStep::openingBalances));
+}
+
+// "Enter opening balances" opens a new journal entry dated on the books' opening date, the day
+// before the books start, however far today lies beyond it; books without one date it today.
+TEST(SetupFlowTest, OpeningBalancesAreEnteredOnTheOpeningDate) {
+    for (const std::optional<LocalDate> opening : {std::optional(LocalDate(2026, 11, 30)), std::optional<LocalDate>()}) {
+        Workspace books = setupBooks();
+        books.setup.byHand = true;
+        books.profile.openingDate = opening;
+        Flow f(std::move(books));
+        f.store.setToday(LocalDate(2027, 1, 2));
+        f.settle();
+        f.click(f.find(QStringLiteral("setupStep-openingBalances")));
+        f.click(f.find(QStringLiteral("setupEnterOpening")));
+        ASSERT_TRUE(f.store.sheet());
+        const auto* sheet = std::get_if<sheets::NewEntry>(&*f.store.sheet());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->kind, TransactionKind::journal);
+        SheetInputs inputs;
+        inputs.books = &f.store.workspace();
+        inputs.today = f.store.today();
+        inputs.newEntryDate = f.store.state<EntryState>().newEntryDate;
+        const auto route = sheetRoute(*f.store.sheet(), inputs, [] { return BusinessDocument{}; });
+        ASSERT_TRUE(std::holds_alternative<SheetRoute>(route));
+        EXPECT_EQ(std::get<SheetRoute>(route).today, opening.value_or(LocalDate(2027, 1, 2)));
+    }
 }
 
 // A long books name and a narrow column: the welcome line wraps to show the whole name, and

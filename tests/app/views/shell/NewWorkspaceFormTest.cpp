@@ -20,10 +20,16 @@ TEST(NewWorkspaceFormTest, TheCurrencyComesFromTheLocaleWhenKnown) {
     EXPECT_EQ(defaultCurrency(""), "USD");
 }
 
-TEST(NewWorkspaceFormTest, TheBooksStartOnTheLastDayOfThePreviousMonth) {
-    EXPECT_EQ(defaultOpeningDate(LocalDate(2026, 3, 15)), LocalDate(2026, 2, 28));
-    EXPECT_EQ(defaultOpeningDate(LocalDate(2026, 3, 1)), LocalDate(2026, 2, 28));
-    EXPECT_EQ(defaultOpeningDate(LocalDate(2026, 1, 10)), LocalDate(2025, 12, 31));
+TEST(NewWorkspaceFormTest, TheBooksStartOnTheFirstOfTheMonthWithOpeningBalancesTheDayBefore) {
+    EXPECT_EQ(defaultBooksStart(LocalDate(2026, 3, 15)), LocalDate(2026, 3, 1));
+    EXPECT_EQ(defaultBooksStart(LocalDate(2026, 3, 1)), LocalDate(2026, 3, 1));
+    // The picked day is the first the reports count; the opening balances are the day before's.
+    NewWorkspaceForm form = newWorkspaceForm(LocalDate(2026, 1, 10), "EUR", AppLanguage::en);
+    EXPECT_EQ(form.booksStart, LocalDate(2026, 1, 1));
+    form.name = "Acme";
+    EXPECT_EQ(newWorkspaceChoice(form, Locale("en_US")).openingDate, LocalDate(2025, 12, 31));
+    form.booksStart = LocalDate(2026, 12, 1);
+    EXPECT_EQ(newWorkspaceChoice(form, Locale("en_US")).openingDate, LocalDate(2026, 11, 30));
 }
 
 TEST(NewWorkspaceFormTest, CreatingNeedsANameAndWithTaxANumericRate) {

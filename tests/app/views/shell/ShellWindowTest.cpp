@@ -610,8 +610,9 @@ TEST_F(ShellWindowTest, TheTrashSheetCountsTheBackupsInTheirOwnForm) {
     }
 }
 
-// New books start on the last day of the computer's previous month, also while the open books
-// (the sample) hold today on a day of their own: that day is theirs, not the new books'.
+// New books start on the first day of the computer's month (their opening balances those of the
+// day before), also while the open books (the sample) hold today on a day of their own: that day
+// is theirs, not the new books'.
 TEST_F(ShellWindowTest, NewBooksStartBeforeTheComputersMonthWhileTheSampleHoldsItsDay) {
     struct Unshift {
         ~Unshift() { Clock::setShift(std::nullopt); }
@@ -627,7 +628,7 @@ TEST_F(ShellWindowTest, NewBooksStartBeforeTheComputersMonthWhileTheSampleHoldsI
     ASSERT_NE(sheet, nullptr);
     auto* start = qobject_cast<ADateField*>(sheet->findChild<QWidget*>(QStringLiteral("booksStart")));
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->props().date, LocalDate(2027, 2, 28));
+    EXPECT_EQ(start->props().date, LocalDate(2027, 3, 1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settleWindow();
     Theme::setSnapshot(true);

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/books/BooksStart.h"
 
 namespace kelvo::ForeignActivity {
 
@@ -28,9 +29,7 @@ bool qualifies(const JournalLine& line, const std::unordered_set<Uuid>& moneyIDs
 std::vector<Pair> pairs(const BankingBooks& figures) {
     const Workspace& books = figures.books();
     const std::unordered_set<Uuid> moneyIDs = moneyIDsOf(books);
-    const LocalDate start = books.profile.openingDate ? books.profile.openingDate->addingDays(1)
-                            : books.closedThrough      ? books.closedThrough->addingDays(1)
-                                                       : LocalDate(1900, 1, 1);
+    const LocalDate start = booksStart(books).value_or(LocalDate(1900, 1, 1));
     // The candidate entries, found through the money accounts' own lines, each once.
     struct Candidate {
         std::shared_ptr<const JournalEntry> entry;

@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "core/analytics/AnalyticsBooks.h"
+#include "core/books/BooksStart.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/ledger/Ledger.h"
 #include "core/tax/TaxAccountOwed.h"
 
 namespace kelvo {
-
-namespace {
-
-LocalDate dayAfter(const std::optional<LocalDate>& day) { return day->addingDays(1); }
-
-} // namespace
 
 CalendarBooks::CalendarBooks(Workspace books, LocalDate today)
     : books_(std::move(books)), today_(today), entriesStart_(LocalDate(1900, 1, 1)), accounts_(books_.accounts) {
@@ -46,9 +41,7 @@ Decimal CalendarBooks::cashOn(LocalDate day) const {
 }
 
 std::optional<LocalDate> CalendarBooks::booksStart() const {
-    if (books_.profile.openingDate) return dayAfter(books_.profile.openingDate);
-    if (books_.closedThrough) return dayAfter(books_.closedThrough);
-    return std::nullopt;
+    return kelvo::booksStart(books_);
 }
 
 std::vector<const JournalEntry*> CalendarBooks::entries(LocalDate from, LocalDate through) const {

@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/books/BooksStart.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
@@ -13,8 +14,7 @@ History history(const Workspace& books, const Account& account, std::span<const 
                 LocalDate asOf) {
     History result;
     result.monthlyTotals = account.type == AccountType::income || account.type == AccountType::expense;
-    const std::optional<LocalDate> opening = books.profile.openingDate ? books.profile.openingDate : books.closedThrough;
-    if (opening) result.booksStart = opening->addingDays(1);
+    result.booksStart = booksStart(books);
     const LocalDate first(asOf.year(), asOf.month(), 1);
     for (int i = 0; i < 12; ++i) result.months[static_cast<std::size_t>(i)] = first.addingMonths(i - 11);
 
@@ -36,7 +36,7 @@ History history(const Workspace& books, const Account& account, std::span<const 
         if (result.monthlyTotals) {
             if (result.booksStart && monthEnd < *result.booksStart) continue;
             from = result.booksStart ? std::max(start, *result.booksStart) : start;
-        } else if (opening && monthEnd < *opening) {
+        } else if (result.booksStart && monthEnd < result.booksStart->addingDays(-1)) {
             continue;
         }
         Decimal net;

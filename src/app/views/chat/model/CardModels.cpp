@@ -16,6 +16,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/TextKey.h"
+#include "core/books/BooksStart.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/chat/ChatCeiling.h"
 #include "core/documents/DocumentFigures.h"
@@ -838,7 +839,7 @@ Card profitLossCard(const Context& context, const std::vector<ChatPeriod>& perio
     ProfitTable::Row net{tr("Net income"), {}, true};
     const Ledger ledger = ledgerOf(books);
     for (const ChatPeriod& period : periods) {
-        const ProfitAndLoss statement = profitAndLoss(ledger, period.from, period.to);
+        const ProfitAndLoss statement = profitAndLoss(ledger, countedFrom(books, period.from), period.to);
         income.figures.push_back(money(statement.totalIncome(), books.reporting));
         expenses.figures.push_back(money(statement.totalExpenses(), books.reporting));
         net.figures.push_back(money(statement.netIncome(), books.reporting));

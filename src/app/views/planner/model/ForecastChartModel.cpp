@@ -8,14 +8,12 @@
 #include "app/views/planner/model/PlannerText.h"
 #include "app/views/planner/model/ScenarioColors.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/books/BooksStart.h"
 
 namespace kelvo::ForecastChartModel {
 
 LocalDate startDay(const PlannerBooks& books) {
-    const Workspace& workspace = books.books();
-    if (workspace.profile.openingDate) return workspace.profile.openingDate->addingDays(1);
-    if (workspace.closedThrough) return workspace.closedThrough->addingDays(1);
-    return books.today();
+    return booksStart(books.books()).value_or(books.today());
 }
 
 Chart chart(const PlannerBooks& books, const ForecastData& data) {

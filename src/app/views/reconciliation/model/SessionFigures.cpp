@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/banking/ReconciliationStatement.h"
-#include "core/books/OpeningCutoff.h"
+#include "core/books/BooksStart.h"
 #include "core/records/Account.h"
 
 namespace kelvo::SessionFigures {
@@ -21,7 +21,7 @@ struct StatementKey {
     std::optional<AccountType> type;
     CurrencyCode currency;
     LocalDate statementDate;
-    std::optional<LocalDate> cutoff;
+    std::optional<LocalDate> booksStart;
     std::vector<std::shared_ptr<const Reconciliation>> finished;
     friend bool operator==(const StatementKey&, const StatementKey&) = default;
 };
@@ -44,7 +44,7 @@ struct Statements {
 
 StatementKey keyOf(const Workspace& books, const Reconciliation& reconciliation) {
     StatementKey key{reconciliation.accountID, std::nullopt, reconciliation.currency, reconciliation.statementDate,
-                     openingCutoff(books), {}};
+                     booksStart(books), {}};
     for (const Account& account : books.accounts) {
         if (account.id == reconciliation.accountID) {
             key.type = account.type;

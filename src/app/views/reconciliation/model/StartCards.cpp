@@ -7,6 +7,7 @@
 #include "app/views/reconciliation/model/SessionFigures.h"
 #include "core/banking/Reconciling.h"
 #include "core/base/TextKey.h"
+#include "core/books/BooksStart.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 
@@ -17,9 +18,7 @@ using ReconciliationText::money;
 
 std::optional<LocalDate> periodStart(const Workspace& books, const std::optional<Reconciliation>& last) {
     if (last) return last->statementDate.addingDays(1);
-    if (books.profile.openingDate) return books.profile.openingDate->addingDays(1);
-    if (books.closedThrough) return books.closedThrough->addingDays(1);
-    return std::nullopt;
+    return booksStart(books);
 }
 
 std::size_t entryCount(const Workspace& books, const Uuid& accountID, const CurrencyCode& currency,

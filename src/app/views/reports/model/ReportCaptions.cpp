@@ -48,6 +48,16 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
 
 QString longDate(LocalDate day) { return date(day, "yMMMMd"); }
 
+std::optional<QString> entriesBeforeBooksText(const ReportContext& context, const Report& report) {
+    const std::vector<JournalEntry> entries = entriesBeforeBooks(context.books, report);
+    if (entries.empty()) return std::nullopt;
+    std::vector<std::string> numbers;
+    numbers.reserve(entries.size());
+    for (const JournalEntry& entry : entries) numbers.push_back(entry.number);
+    return tr("Entries dated before your books start (%@) count in the opening balances, not in this report: %@.",
+              date(*booksStart(context.books), "yMMMd"), QString::fromStdString(ListText::joined(numbers)));
+}
+
 QString range(LocalDate from, LocalDate to) { return text(Format::range(from, to, Format::RangeStyle::medium)); }
 
 QString columnTitle(const ReportContext& context, const ReportColumn& column) {

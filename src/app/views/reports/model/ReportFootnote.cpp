@@ -136,6 +136,8 @@ std::vector<QString> warnings(const ReportContext& context, const Report& report
                    ReportSettings::range(options, context.today, context.fiscalStart()).from < *start) {
             shown.push_back(tr("Months before your books start (%@) are left out.", startText));
         }
+        if (std::optional<QString> left = ReportCaptions::entriesBeforeBooksText(context, report))
+            shown.push_back(std::move(*left));
     }
     if (report.holdingsCheck && !report.holdingsCheck->passed)
         shown.push_back(tr("Investments differ from your holdings by %@",

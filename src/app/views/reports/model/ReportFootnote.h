@@ -11,8 +11,9 @@ namespace kelvo {
 
 /// The footnote under every report table: one line on how the report was made (basis or
 /// method, currency and scale, the fiscal year, what is hidden, how aging counts, what it is
-/// compared with), the tooltip that explains the rules behind it, and up to two warnings
-/// (columns or months before the books start; investments that differ from the holdings).
+/// compared with), the tooltip that explains the rules behind it, and its warnings
+/// (columns or months before the books start; entries left out for being dated before it;
+/// investments that differ from the holdings).
 namespace ReportFootnote {
 
 /// The parts of the line joined by the interface's separator.

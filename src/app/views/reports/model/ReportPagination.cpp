@@ -135,6 +135,8 @@ std::vector<QString> footnotes(const ReportContext& context, const Report& repor
             break;
         }
     }
+    if (std::optional<QString> left = ReportCaptions::entriesBeforeBooksText(context, report))
+        notes.push_back(std::move(*left));
     return notes;
 }
 

@@ -22,6 +22,7 @@ constexpr std::array labels{
     textKey("Credits from suppliers"),
     textKey("Debit"),
     textKey("Debits equal credits"),
+    textKey("Earnings before the books start"),
     textKey("Earnings from earlier years · not posted"),
     textKey("Earnings from earlier years"),
     textKey("Equity"),

@@ -20,13 +20,13 @@ std::string defaultCurrency(std::optional<std::string_view> localeCurrency) {
     return code.isKnown() ? code.rawValue() : "USD";
 }
 
-LocalDate defaultOpeningDate(LocalDate today) { return LocalDate(today.year(), today.month(), 1).addingDays(-1); }
+LocalDate defaultBooksStart(LocalDate today) { return today.startOfMonth(); }
 
 NewWorkspaceForm newWorkspaceForm(LocalDate today, std::optional<std::string_view> localeCurrency,
                                   AppLanguage interfaceLanguage) {
     NewWorkspaceForm form;
     form.currency = defaultCurrency(localeCurrency);
-    form.openingDate = defaultOpeningDate(today);
+    form.booksStart = defaultBooksStart(today);
     form.booksLanguage = resolved(interfaceLanguage);
     return form;
 }
@@ -49,7 +49,8 @@ NewWorkspace newWorkspaceChoice(const NewWorkspaceForm& form, const Locale& loca
     choice.logoSymbol = form.logoSymbol;
     choice.logoColor = form.logoColor;
     choice.fiscalStart = form.fiscalStart;
-    choice.openingDate = form.openingDate;
+    // The opening balances are those of the day before the first day the reports count.
+    choice.openingDate = form.booksStart.addingDays(-1);
     choice.chartTemplate = form.chartTemplate;
     choice.tax = form.tax;
     choice.taxRate = form.tax == TaxStyle::none ? Decimal()

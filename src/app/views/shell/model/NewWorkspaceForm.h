@@ -25,7 +25,8 @@ struct NewWorkspaceForm {
     std::optional<std::string> logoSymbol;
     std::optional<std::string> logoColor;
     int fiscalStart = 1;
-    LocalDate openingDate;
+    /// The first day whose entries count in the reports, as picked under "Books start".
+    LocalDate booksStart;
     ChartTemplate chartTemplate = ChartTemplate::services;
     TaxStyle tax = TaxStyle::none;
     /// The rate as typed, a percentage.
@@ -34,7 +35,7 @@ struct NewWorkspaceForm {
 };
 
 /// The fields a sheet opens with: no name, the currency of `localeCurrency` when it is a known
-/// code (else USD), January, the last day of the month before `today`, services, no tax, and
+/// code (else USD), January, the books starting on the first day of `today`'s month, services, no tax, and
 /// the books in `interfaceLanguage`.
 [[nodiscard]] NewWorkspaceForm newWorkspaceForm(LocalDate today, std::optional<std::string_view> localeCurrency,
                                                 AppLanguage interfaceLanguage);
@@ -43,8 +44,9 @@ struct NewWorkspaceForm {
 /// "USD".
 [[nodiscard]] std::string defaultCurrency(std::optional<std::string_view> localeCurrency);
 
-/// The books start a sheet opened on `today` proposes: the last day of the previous month.
-[[nodiscard]] LocalDate defaultOpeningDate(LocalDate today);
+/// The books start a sheet opened on `today` proposes: the first day of its month, so that the
+/// opening balances are those of the last day of the previous month.
+[[nodiscard]] LocalDate defaultBooksStart(LocalDate today);
 
 /// The typed rate read as a number in `locale` (or the locale-independent form); none when it
 /// is no number.

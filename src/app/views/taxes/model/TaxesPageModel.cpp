@@ -4,6 +4,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/base/TextKey.h"
+#include "core/books/BooksStart.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"
@@ -28,7 +29,7 @@ Figures figures(const Workspace& books, LocalDate today) {
     const Ledger ledger = ledgerOf(books);
     figures.returns = taxReturns(books, ledger, today);
     figures.fiscalStart = TaxTexts::fiscalYearStart(books.tax.fiscalYearStartMonth, today);
-    figures.reserve = incomeTaxReserve(ledger, figures.fiscalStart, today, books.tax.incomeTaxRate,
+    figures.reserve = incomeTaxReserve(ledger, countedFrom(books, figures.fiscalStart), today, books.tax.incomeTaxRate,
                                        books.tax.paid(figures.fiscalStart));
     figures.summary = taxSummaryFigures(figures.returns, today, figures.reserve.stillToSetAside());
     figures.cash = ledger.cash(today);
