@@ -995,7 +995,15 @@ std::variant<BankLine, SkippedRow> RowReader::read(std::size_t i) const {
         }
         return sum;
     };
-    if (const auto kind = nonTransactionLine(row)) return skip(*kind);
+    const bool anyFigure = std::any_of(row.begin(), row.end(), [](const std::string& cell) {
+        return StatementCell::isAmountOnly(cell) || isAnyDate(cell);
+    });
+    // A balance or total line carries its figure or its day; a row of words alone (the column
+    // titles read as a row, a heading) is no such line and is told as a row without either.
+    if (const auto kind = nonTransactionLine(row)) {
+        const bool figureLine = *kind == SkipReason::balance || *kind == SkipReason::total;
+        if (anyFigure || !figureLine) return skip(*kind);
+    }
 
     std::optional<LocalDate> date;
     for (const std::size_t column : dates_) {
@@ -1034,12 +1042,7 @@ std::variant<BankLine, SkippedRow> RowReader::read(std::size_t i) const {
             amount = Decimal();
         }
     }
-    if (!date && !amount) {
-        const bool anyNumber = std::any_of(row.begin(), row.end(), [](const std::string& cell) {
-            return StatementCell::isAmountOnly(cell) || isAnyDate(cell);
-        });
-        return skip(anyNumber ? SkipReason::noDate : SkipReason::note);
-    }
+    if (!date && !amount) return skip(anyFigure ? SkipReason::noDate : SkipReason::note);
     if (!date) return skip(SkipReason::noDate);
     if (unread) return skip(*unread);
     if (!amount) return skip(SkipReason::noAmount);

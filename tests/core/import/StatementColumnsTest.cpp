@@ -124,6 +124,8 @@ TEST(StatementLinesTest, RowsBecomeLinesAndUnreadableRowsAreReported) {
 
     mapping.hasHeader = false;
     EXPECT_EQ(lines(mapping, statement).skipped.front().row, 1);
+    // The titles read as a row name a balance column, which makes no balance line of them.
+    EXPECT_EQ(lines(mapping, statement).skipped.front().reason, SkipReason::note);
 }
 
 // Three digits after a single mark are decimals or thousands as the whole statement and its

@@ -425,6 +425,40 @@ TEST(ImportResultTest, TheBalanceCheckComparesTheStatementWithTheBooks) {
     EXPECT_EQ(ImportResult::summary(result), QString());
 }
 
+// The skipped box names at most three closed-period lines yet counts them all, and a repeat whose
+// entry has since left the books still counts though it has no number to name.
+TEST(ImportResultTest, TheSkippedBoxCountsEveryLineAndNamesWhatItCan) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1010", "Bank", AccountType::asset, true);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    const JournalEntry kept = b.post("2026-10-02", {{bank, "5", "0"}, {sales, "0", "5"}});
+    const auto candidate = [](int row, const char* date, const char* text) {
+        ImportCandidate made;
+        made.line = BankLine{row, day(date), text, dec("-1"), std::nullopt};
+        return made;
+    };
+    StatementImportResult result;
+    result.currency = CurrencyCode::usd();
+    EXPECT_TRUE(ImportResult::skippedParts(result, b.books).empty()) << "nothing skipped shows no box";
+
+    for (int d = 1; d <= 5; ++d) {
+        ImportCandidate closed = candidate(d + 1, ("2026-09-0" + std::to_string(d)).c_str(), "FEE");
+        closed.inClosedPeriod = true;
+        result.closed.push_back(closed);
+    }
+    ImportCandidate repeat = candidate(10, "2026-10-02", "PAY");
+    repeat.duplicateOf = kept.id;
+    ImportCandidate gone = candidate(11, "2026-10-03", "PAY");
+    gone.duplicateOf = Uuid::random();
+    result.duplicates = {gone, repeat};
+    const std::vector<ImportResult::Skipped> parts = ImportResult::skippedParts(result, b.books);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0], (ImportResult::Skipped{QStringLiteral("2 skipped · already in your books"),
+                                                QString::fromStdString(kept.number), 2}));
+    EXPECT_EQ(parts[1], (ImportResult::Skipped{QStringLiteral("5 skipped · in a closed period"),
+                                                QString::fromUtf8("Sep 1 · FEE, Sep 2 · FEE, Sep 3 · FEE"), 5}));
+}
+
 // Lines that ask for rules of one text: the import saves one rule a text, so each line's rule
 // line ticks only what is saved and says which rule stands; ticking another makes it stand.
 TEST(ImportReviewTest, RulesOfOneTextTickOnlyTheOneTheImportSaves) {

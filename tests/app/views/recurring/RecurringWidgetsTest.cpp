@@ -19,6 +19,7 @@
 #include "app/views/recurring/RecurringEditor.h"
 #include "app/views/recurring/RecurringHandover.h"
 #include "app/views/recurring/RecurringList.h"
+#include "app/views/recurring/RecurringNotices.h"
 #include "app/views/recurring/RecurringView.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "support/BidiMarks.h"
@@ -629,6 +630,46 @@ TEST(RecurringKeysTest, NoFieldMovesAsTheMarkAndTheHintComeAndGo) {
         EXPECT_EQ(placeInForm(ends), endsBefore) << "the fields below the start moved as its hint went";
         w.escape();
     }
+}
+
+// The result banner links the drafts and at most two of the documents made, a draft without a
+// number by the word "Draft", which still opens that document; posted entries alone get no link.
+TEST_F(RecurringWidgets, TheResultNoticeLinksTheDraftsAndTheFirstTwoDocuments) {
+    const auto links = [](const RecurringResultNotice& notice) {
+        std::vector<QString> names;
+        for (const char* name : {"recurringResultDrafts", "recurringResultDocument"})
+            for (KitButton* link : notice.findChildren<KitButton*>(QString::fromLatin1(name)))
+                names.push_back(link->accessibleName());
+        return names;
+    };
+    RecurringRunNotice made;
+    made.draftEntries = {Uuid::random()};
+    made.postedEntries = {Uuid::random()};
+    const Uuid draftBill = Uuid::random();
+    made.documents = {{draftBill, "", DocumentKind::bill, false},
+                      {Uuid::random(), "INV-0042", DocumentKind::invoice, true},
+                      {Uuid::random(), "INV-0043", DocumentKind::invoice, true}};
+    QWidget window;
+    window.resize(900, 80);
+    auto* notice = new RecurringResultNotice(&window);
+    notice->setGeometry(0, 0, 900, 80);
+    std::optional<std::pair<Uuid, DocumentKind>> opened;
+    notice->openDocument = [&opened](const Uuid& id, DocumentKind kind) { opened = std::make_pair(id, kind); };
+    notice->setNotice(made);
+    window.show();
+    settle();
+    EXPECT_EQ(links(*notice), (std::vector<QString>{"Drafts in Transactions", "Draft", "INV-0042"}));
+    QTest::mouseClick(notice->findChildren<KitButton*>(QStringLiteral("recurringResultDocument")).front(), Qt::LeftButton);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->first, draftBill);
+    EXPECT_EQ(opened->second, DocumentKind::bill);
+
+    RecurringRunNotice posted;
+    posted.postedEntries = {Uuid::random(), Uuid::random()};
+    notice->setNotice(posted);
+    settle();
+    EXPECT_TRUE(links(*notice).empty());
+    EXPECT_TRUE(notice->findChild<QAbstractButton*>(QStringLiteral("recurringResultClose")));
 }
 
 } // namespace
