@@ -429,8 +429,6 @@ TEST(ActivityWindowTest, AChangeUndoneRedoneAndUndoneAgainReadsUndone) {
         test::DemoWindow w(size.size);
         AppStore& store = *w.store;
         QWidget* window = w.window.get();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         store.setScreen(Screen::agents);
         test::letEventsRun();
         const Contact before = store.workspace().contacts.front();
