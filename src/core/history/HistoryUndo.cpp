@@ -270,11 +270,15 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
     const auto at = findSet(books.history, setID);
     if (!at) throw HistoryError::unreadable();
     const ChangeSet set = books.history[*at];
-    UndoChecks::Tests tests(books);
-    if (auto problem = setProblem(tests, set)) {
-        if (!force || problem->errorCase() != HistoryError::Case::changedSince) throw *problem;
+    std::vector<const RecordChange*> live;
+    {
+        // The tests read `books`, which the undo replaces at its end: they go first.
+        UndoChecks::Tests tests(books);
+        if (auto problem = setProblem(tests, set)) {
+            if (!force || problem->errorCase() != HistoryError::Case::changedSince) throw *problem;
+        }
+        live = liveRecords(tests, set);
     }
-    const std::vector<const RecordChange*> live = liveRecords(tests, set);
     if (auto problem = dependentProblem(books, *at, set, live)) throw *problem;
 
     // Everything happens on a copy that replaces the books only when the undo succeeds.
