@@ -258,7 +258,12 @@ std::string nextEntryNumber(const Workspace& books, LocalDate date) {
     const NumberingSettings& numbering = books.numbering;
     const std::string prefix = numbering.prefix(numbering.entries, date.year());
     const std::vector<std::string> used = highestUsed(prefix, JournalIndex::highestNumber(books.entries, prefix));
-    return numbering.next(numbering.entries, date.year(), used);
+    std::string number = numbering.next(numbering.entries, date.year(), used);
+    // A number another entry carries in other letters ("je-0012") is passed over: entries are
+    // found by their number ignoring case.
+    while (JournalIndex::firstNumbered(books.entries, number))
+        number = numbering.next(numbering.entries, date.year(), std::span<const std::string>(&number, 1));
+    return number;
 }
 
 std::optional<std::string> lastEntryNumber(const Workspace& books, LocalDate date) {

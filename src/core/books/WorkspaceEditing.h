@@ -57,7 +57,8 @@ void deleteAccount(Workspace& books, const Uuid& accountID);
 void deleteRecurring(Workspace& books, const Uuid& itemID);
 
 /// The next number of the entries series for `date`'s year, counting every stored entry's
-/// number. Numbers are not reserved. O(1) amortised over a run of numbering and recording (see
+/// number in the series' own letter case and passing over one another entry carries in other
+/// letters. Numbers are not reserved. O(1) amortised over a run of numbering and recording (see
 /// `JournalIndex`). Throws `NumberingError` when the series has no larger number.
 [[nodiscard]] std::string nextEntryNumber(const Workspace& books, LocalDate date);
 

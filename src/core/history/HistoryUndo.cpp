@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
 #include "core/history/TrackedRecords.h"
+#include "core/history/UndoStates.h"
 #include "core/records/Journal.h"
 #include "core/records/Reconciliation.h"
 
@@ -53,6 +53,12 @@ bool contains(const std::optional<std::string>& image, std::string_view text) {
 class UndoChecks::Tests {
 public:
     explicit Tests(const Workspace& books) : books_(books), records_(books) {}
+
+    /// The undo state of each set, read through the undos and redos after it.
+    const UndoStates& states() {
+        if (!states_) states_ = undoStates(books_.history);
+        return *states_;
+    }
 
     std::optional<HistoryError> reconciled(const RecordChange& change) {
         // Without finished reconciliations (the usual case) no entry image needs reading.
@@ -117,16 +123,22 @@ private:
     const Workspace& books_;
     TrackedRecords records_;
     std::optional<std::unordered_set<Uuid>> reconciledLines_;
+    std::shared_ptr<const UndoStates> states_;
 };
 
 namespace {
 
-std::optional<HistoryError> setProblem(UndoChecks::Tests& tests, const ChangeSet& set) {
-    if (set.isUndone()) return HistoryError::alreadyUndone();
+/// The records of `set` that do not stand undone alone.
+std::vector<const RecordChange*> liveRecords(UndoChecks::Tests& tests, const ChangeSet& set) {
     std::vector<const RecordChange*> live;
-    for (const RecordChange& change : set.changes) {
-        if (!isUndoneAlone(set, change.id)) live.push_back(&change);
-    }
+    for (const RecordChange& change : set.changes)
+        if (!tests.states().isUndoneAlone(set, change.id)) live.push_back(&change);
+    return live;
+}
+
+std::optional<HistoryError> setProblem(UndoChecks::Tests& tests, const ChangeSet& set) {
+    if (tests.states().isUndone(set)) return HistoryError::alreadyUndone();
+    const std::vector<const RecordChange*> live = liveRecords(tests, set);
     for (const RecordChange* change : live) {
         if (auto problem = tests.reconciled(*change)) return problem;
     }
@@ -205,17 +217,6 @@ private:
 /// Writes the completed undo set over the last set of the history, where recording put it.
 void replaceLast(Workspace& work, const ChangeSet& set) { work.history.replace(work.history.size() - 1, set); }
 
-/// Applies `edit` to the set `id` of the history when it is still there (pruning may have
-/// removed it; its links then go with it).
-template <typename Edit>
-void editSet(Workspace& work, const Uuid& id, Edit edit) {
-    const auto at = findSet(work.history, id);
-    if (!at) return;
-    ChangeSet set = work.history[*at];
-    edit(set);
-    work.history.replace(*at, std::move(set));
-}
-
 } // namespace
 
 UndoChecks::UndoChecks(const Workspace& books) : tests_(std::make_unique<Tests>(books)) {}
@@ -224,8 +225,11 @@ UndoChecks::~UndoChecks() = default;
 
 std::optional<HistoryError> UndoChecks::problem(const ChangeSet& set) { return setProblem(*tests_, set); }
 
+const UndoStates& UndoChecks::states() { return tests_->states(); }
+
 std::optional<HistoryError> UndoChecks::problem(const ChangeSet& set, std::string_view recordID) {
-    if (set.isUndone() || isUndoneAlone(set, recordID)) return HistoryError::alreadyUndone();
+    if (tests_->states().isUndone(set) || tests_->states().isUndoneAlone(set, recordID))
+        return HistoryError::alreadyUndone();
     if (set.undoes) return HistoryError::unreadable();
     const RecordChange* change = findChange(set, recordID);
     if (!change) return HistoryError::unreadable();
@@ -266,18 +270,16 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
     const auto at = findSet(books.history, setID);
     if (!at) throw HistoryError::unreadable();
     const ChangeSet set = books.history[*at];
+    std::vector<const RecordChange*> live;
     {
+        // The tests read `books`, which the undo replaces at its end: they go first.
         UndoChecks::Tests tests(books);
         if (auto problem = setProblem(tests, set)) {
             if (!force || problem->errorCase() != HistoryError::Case::changedSince) throw *problem;
         }
+        live = liveRecords(tests, set);
     }
-    {
-        std::vector<const RecordChange*> live;
-        for (const RecordChange& change : set.changes)
-            if (!isUndoneAlone(set, change.id)) live.push_back(&change);
-        if (auto problem = dependentProblem(books, *at, set, live)) throw *problem;
-    }
+    if (auto problem = dependentProblem(books, *at, set, live)) throw *problem;
 
     // Everything happens on a copy that replaces the books only when the undo succeeds.
     Workspace work = books;
@@ -286,13 +288,12 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
     // in the list as it stood before the set.
     std::vector<std::pair<std::size_t, const RecordChange*>> placed;
     const Places known(places);
-    for (auto change = set.changes.rbegin(); change != set.changes.rend(); ++change) {
-        if (isUndoneAlone(set, change->id)) continue;
-        if (const auto place = known.of(*change)) {
-            placed.emplace_back(*place, &*change);
+    for (auto change = live.rbegin(); change != live.rend(); ++change) {
+        if (const auto place = known.of(**change)) {
+            placed.emplace_back(*place, *change);
             continue;
         }
-        records.apply(*change, change->before);
+        records.apply(**change, (*change)->before);
     }
     std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [place, change] : placed) records.apply(*change, change->before, place);
@@ -302,18 +303,9 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
     made.summary.target = describe(set.summary);
     made.reviewed = true;
     replaceLast(work, made);
-
-    editSet(work, set.id, [&](ChangeSet& undone) {
-        undone.undoneBy = made.id;
-        undone.reviewed = true;
-    });
-    // Undoing an undo (a redo) takes back the links that undo left on the set it undid.
-    if (set.undoes) {
-        editSet(work, *set.undoes, [&](ChangeSet& earlier) {
-            if (set.undoesRecord && earlier.undoneRecords) std::erase(*earlier.undoneRecords, *set.undoesRecord);
-            if (earlier.undoneBy == set.id) earlier.undoneBy.reset();
-        });
-    }
+    // The undone set, and down its chain each set an undo of an undo brings back or takes
+    // back again, carries the state the books are now in.
+    markUndoStates(work.history);
     books = std::move(work);
     return made;
 }
@@ -346,18 +338,7 @@ ChangeSet undoRecord(Workspace& books, std::string_view recordID, const Uuid& se
     made.undoesRecord = std::string(recordID);
     made.reviewed = true;
     replaceLast(work, made);
-
-    editSet(work, set.id, [&](ChangeSet& undone) {
-        if (!undone.undoneRecords) undone.undoneRecords.emplace();
-        undone.undoneRecords->push_back(std::string(recordID));
-        const std::set<std::string_view> gone(undone.undoneRecords->begin(), undone.undoneRecords->end());
-        std::set<std::string_view> all;
-        for (const RecordChange& record : undone.changes) all.insert(record.id);
-        if (gone == all) {
-            undone.undoneBy = made.id;
-            undone.reviewed = true;
-        }
-    });
+    markUndoStates(work.history);
     books = std::move(work);
     return made;
 }

@@ -14,6 +14,7 @@
 namespace kelvo {
 
 struct Workspace;
+class UndoStates;
 
 /// The undo tests of `undoProblem` over one state of the books, for a screen or tool that asks
 /// about many sets: the index of the records by id and the set of reconciled lines are built
@@ -31,6 +32,8 @@ public:
     [[nodiscard]] std::optional<HistoryError> problem(const ChangeSet& set);
     /// `undoProblem(books, set, recordID)`.
     [[nodiscard]] std::optional<HistoryError> problem(const ChangeSet& set, std::string_view recordID);
+    /// The undo state of each set of the books' history, read through the undos after it.
+    [[nodiscard]] const UndoStates& states();
 
     /// The tests themselves; defined in the source file.
     class Tests;
@@ -68,8 +71,11 @@ private:
 /// set by `author` at time `now` (seconds since 2001-01-01 UTC), summary action `undid` with
 /// the undone set's description as target, reviewed, `undoes` naming the set. The undone set
 /// gets `undoneBy` and is marked reviewed; undoing an undo (a redo) takes back the links the
-/// undo left. A record the set removed goes back at its place in `places` (where it stood
-/// before the set) when that lies inside its list, else at the end. Returns the new set.
+/// undo left, and so on down the chain (`markUndoStates`): a change undone, redone and undone
+/// again is undone again. A record the set removed goes back at its place in `places` (where
+/// it stood before the set) when that lies inside its list, else at the end. Whether the set
+/// and its records stand undone is read through the chains of undos (`UndoStates`). Returns
+/// the new set.
 ///
 /// Throws `HistoryError`: `unreadable` for an id not in the history or an image that no longer
 /// reads; the problem of `undoProblem` (with `force`, `changedSince` is let through, nothing

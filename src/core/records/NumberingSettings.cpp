@@ -4,7 +4,6 @@
 #include <charconv>
 #include <limits>
 
-#include "core/base/UnicodeText.h"
 
 namespace kelvo {
 
@@ -75,11 +74,7 @@ std::string NumberingSettings::prefix(const Series& series, std::int64_t year) c
 std::int64_t NumberingSettings::highest(std::string_view prefix, std::span<const std::string> used) {
     std::int64_t best = 0;
     for (const std::string& number : used) {
-        // "inv-0007" is the number "INV-0007" typed in other letters: it counts as used.
-        if (number.size() < prefix.size() ||
-            !UnicodeText::equalIgnoringCase(std::string_view(number).substr(0, prefix.size()), prefix)) {
-            continue;
-        }
+        if (!std::string_view(number).starts_with(prefix)) continue;
         if (const auto value = wholeNumber(std::string_view(number).substr(prefix.size()))) {
             best = std::max(best, *value);
         }

@@ -62,9 +62,11 @@ struct NumberingSettings {
     /// ("INV-2026-").
     [[nodiscard]] std::string prefix(const Series& series, std::int64_t year) const;
 
-    /// The largest whole number that follows `prefix`, in any letter case, in any of `used` (a
-    /// rest that is empty or no decimal integer is skipped); 0 when none qualifies. A negative rest never counts: no
-    /// number of a series lies below 1.
+    /// The largest whole number that follows `prefix`, letter for letter in its own case, in any
+    /// of `used` (a rest that is empty or no decimal integer is skipped); 0 when none qualifies.
+    /// A negative rest never counts: no number of a series lies below 1. "inv-0099" is no number
+    /// of the series "INV-": the callers pass over a number that another record carries in
+    /// other letters, so the series never makes one that collides with it.
     [[nodiscard]] static std::int64_t highest(std::string_view prefix, std::span<const std::string> used);
 
     /// The value of the next number: one above the highest used with the year's prefix, at

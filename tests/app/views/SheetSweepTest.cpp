@@ -497,10 +497,6 @@ TEST(SheetSweepNewNumbersTest, ANewRecordsNumberFieldsOpenEmptyAndStoreWhatIsTyp
                  if (code.code == "SWP") return code.rate == Decimal(7) / Decimal(100);
              return false;
          }},
-        {"invoice line quantity", [](Sweep& s) { s.edit(sheets::Document{DocumentKind::invoice, std::nullopt}); },
-         "lineQuantity", "1", "3"},
-        {"bill line quantity", [](Sweep& s) { s.edit(sheets::Document{DocumentKind::bill, std::nullopt}); },
-         "lineQuantity", "1", "3"},
         {"recurring interval", [](Sweep& s) { s.edit(sheets::Recurring{}); }, "recurringEvery", "1", "2",
          {{"recurringName", "Sweep retainer"}, {"recurringAmount", "12"}}, {"recurringDebit", "recurringCredit"},
          Qt::ControlModifier, [](const Workspace& books) {

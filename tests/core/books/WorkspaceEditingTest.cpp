@@ -393,6 +393,10 @@ TEST_F(WorkspaceEditingTest, EntryNumbersFollowTheSeriesAndTheHighestUsed) {
         {"yearly restart", {"JE-0007"}, 20, true, "JE-2025-0001", std::nullopt},
         {"yearly used", {"JE-2025-0041", "JE-2024-0099"}, 1, true, "JE-2025-0042", "JE-2025-0041"},
         {"wide number", {"JE-123456"}, 1, false, "JE-123457", "JE-123456"},
+        // The series counts its own letters; a number in other letters is passed over, never
+        // made again.
+        {"another case ahead", {"JE-0004", "je-0099"}, 1, false, "JE-0005", "JE-0004"},
+        {"another case next", {"JE-0004", "je-0005", "Je-0006"}, 1, false, "JE-0007", "JE-0004"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -79,6 +79,21 @@ TEST(DocumentNumberingTest, IssuedNumbersPassOverNumbersTypedInOtherLettersOrSer
     EXPECT_EQ(nextQuoteNumber(shop.books, day("2026-03-01")), "Q-0001");
 }
 
+// A series counts the numbers in its own letters: "inv-0099" typed on an invoice does not move
+// INV- past it; only the number it would collide with is passed over.
+TEST(DocumentNumberingTest, ASeriesCountsOnlyItsOwnLetterCase) {
+    const LocalDate date = day("2026-03-01");
+    Shop shop;
+    add(shop, "inv-0099");
+    EXPECT_EQ(nextDocumentNumber(shop.books, DocumentKind::invoice, std::nullopt, date), "INV-0001");
+    EXPECT_EQ(lastDocumentNumber(shop.books, DocumentKind::invoice, date), std::nullopt);
+    EXPECT_EQ(lowestNextNumber(shop.books, NumberSeries::invoices, date), 1);
+    add(shop, "INV-0098");
+    EXPECT_EQ(nextDocumentNumber(shop.books, DocumentKind::invoice, std::nullopt, date), "INV-0100");
+    add(shop, "bill-0003", DocumentKind::bill);
+    EXPECT_EQ(nextDocumentNumber(shop.books, DocumentKind::bill, std::nullopt, date), "BILL-0001");
+}
+
 TEST(DocumentNumberingTest, NumbersStayUniqueWhateverIsTypedBetweenThem) {
     std::mt19937 random(4);
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };

@@ -13,6 +13,7 @@
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/history/RecordPlace.h"
+#include "core/history/UndoStates.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/ControlAccounts.h"
@@ -296,6 +297,84 @@ TEST_F(HistoryUndoTest, RedoIsUndoOfTheUndo) {
     undoNow(redo.id);
     EXPECT_EQ(contact(alice)->name, "Alice");
     EXPECT_FALSE(setWithID(undoSet.id).undoneBy);
+}
+
+// Ctrl+Z, Ctrl+Shift+Z, Ctrl+Z and on: each press undoes the newest set of the chain. After
+// every press the change stands undone exactly when the books hold it undone, through the links
+// the sets carry and through the states read from the chain alone.
+TEST_F(HistoryUndoTest, AChainOfUndosAndRedosLeavesTheChangeInTheStateOfTheBooks) {
+    const ChangeSet set = edit([&](Workspace& b) { rename(b, alice, "Alice Ltd"); });
+    Uuid newest = set.id;
+    std::optional<Uuid> firstUndo;
+    for (int press = 1; press <= 7; ++press) {
+        newest = undoNow(newest).id;
+        if (!firstUndo) firstUndo = newest;
+        const bool undone = press % 2 == 1;
+        SCOPED_TRACE(press);
+        ASSERT_EQ(contact(alice)->name, undone ? "Alice" : "Alice Ltd");
+        const ChangeSet stored = setWithID(set.id);
+        EXPECT_EQ(stored.isUndone(), undone);
+        EXPECT_EQ(undoStates(books.history)->isUndone(stored), undone);
+        if (undone) {
+            EXPECT_EQ(stored.undoneBy, firstUndo) << "the first undo is in effect again";
+            EXPECT_EQ(undoProblem(books, stored), HistoryError::alreadyUndone());
+        } else {
+            EXPECT_FALSE(undoProblem(books, stored));
+        }
+        // The undo sets of the chain alternate too: the newest is in effect, the one below not.
+        EXPECT_FALSE(setWithID(newest).isUndone());
+        EXPECT_FALSE(undoStates(books.history)->isUndone(setWithID(newest)));
+    }
+}
+
+// Books saved while an undo of a redo left the first change's link cleared read the change
+// as undone all the same, and the next undo writes the link back.
+TEST_F(HistoryUndoTest, StatesAreReadThroughTheChainWhateverTheStoredLinksSay) {
+    const ChangeSet set = edit([&](Workspace& b) { rename(b, alice, "Alice Ltd"); });
+    const ChangeSet undone = undoNow(set.id);
+    const ChangeSet redone = undoNow(undone.id);
+    undoNow(redone.id);
+    for (std::size_t i = 0; i < books.history.size(); ++i) {
+        if (books.history[i].id != set.id) continue;
+        ChangeSet stale = books.history[i];
+        stale.undoneBy.reset();
+        books.history.replace(i, stale);
+    }
+    const ChangeSet stale = setWithID(set.id);
+    const auto states = undoStates(books.history);
+    EXPECT_TRUE(states->isUndone(stale));
+    EXPECT_EQ(states->undoneBy(stale), undone.id);
+    ASSERT_NE(states->undoing(stale), nullptr);
+    EXPECT_EQ(states->undoing(stale)->id, undone.id);
+    EXPECT_EQ(undoProblem(books, stale), HistoryError::alreadyUndone());
+    EXPECT_THROW(undoNow(set.id, true), HistoryError) << "no undo of what the books no longer hold";
+
+    const ChangeSet other = edit([&](Workspace& b) { rename(b, bob, "Bob Ltd"); });
+    undoNow(other.id);
+    EXPECT_EQ(setWithID(set.id).undoneBy, undone.id);
+}
+
+// A set whose records went one by one: the redo of a record undo, undone again, leaves the
+// record undone alone once more, and the set undone when it was its last.
+TEST_F(HistoryUndoTest, ARecordUndoRedoneAndUndoneAgainStandsUndone) {
+    const ChangeSet set = edit([&](Workspace& b) {
+        rename(b, alice, "Alice Ltd");
+        rename(b, bob, "Bob Ltd");
+    });
+    const ChangeSet first = undoRecordNow(alice, set.id);
+    const ChangeSet redo = undoNow(first.id);
+    EXPECT_TRUE(setWithID(set.id).undoneRecords->empty());
+    undoNow(redo.id);
+    EXPECT_EQ(contact(alice)->name, "Alice");
+    EXPECT_EQ(*setWithID(set.id).undoneRecords, (std::vector<std::string>{alice.toString()}));
+    EXPECT_EQ(undoProblem(books, setWithID(set.id), alice.toString()), HistoryError::alreadyUndone());
+
+    const ChangeSet last = undoRecordNow(bob, set.id);
+    const ChangeSet lastRedo = undoNow(last.id);
+    EXPECT_FALSE(setWithID(set.id).isUndone());
+    undoNow(lastRedo.id);
+    EXPECT_EQ(setWithID(set.id).undoneBy, last.id);
+    EXPECT_EQ(contact(bob)->name, "Bob");
 }
 
 struct Refusal {

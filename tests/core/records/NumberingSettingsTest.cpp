@@ -99,6 +99,7 @@ TEST(NumberingSettingsTest, LastIsTheHighestUsedNumber) {
     EXPECT_EQ(s.last(s.entries, 2026, Strings{"JE-0012", "JE-3"}), "JE-0012");
     EXPECT_EQ(NumberingSettings::last(s.entries, true, 2026, Strings{"JE-0012", "JE-2026-7"}), "JE-2026-0007");
     EXPECT_EQ(NumberingSettings::highest("INV-", Strings{"INV-0042", "INV-2026-0001"}), 42);
+    EXPECT_EQ(NumberingSettings::highest("INV-", Strings{"INV-0042", "inv-0099", "Inv-0100"}), 42) << "own case only";
 }
 
 TEST(NumberingSettingsTest, RefusesToRunPastTheLargestNumber) {

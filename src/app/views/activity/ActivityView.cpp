@@ -29,6 +29,7 @@
 #include "app/views/kit/layout/NoResultsState.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "core/base/TextKey.h"
+#include "core/history/UndoStates.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/AgentReview.h"
 #include "core/json/JSONValue.h"
@@ -102,9 +103,9 @@ ActivityView::ActivityView(AppStore& store, ViewContext& context, std::string ta
     };
     list_->onRedo = [this](const Uuid& id) {
         for (const ActivityItem& item : activityItems(ActivityPage::shownSets(*basis_, state_)))
-            if (item.id() == id && item.first().undoneBy) {
-                const Uuid undoing = *item.first().undoneBy;
-                (void)store_.undoChange(undoing, false);
+            if (item.id() == id) {
+                if (const std::optional<Uuid> undoing = basis_->states().undoneBy(item.first()))
+                    (void)store_.undoChange(*undoing, false);
                 return;
             }
     };

@@ -210,7 +210,7 @@ void LineCard::setProps(const Props& props) {
     const bool open = !props.locked;
     description_->setProps({QString::fromStdString(line.description), QString::fromUtf8(textKey("What it’s for")), true,
                             Qt::AlignLeading});
-    quantity_->setProps({QString::fromStdString(line.quantity), QStringLiteral("1"), open, Qt::AlignTrailing});
+    quantity_->setProps({QString::fromStdString(line.quantity), QString(), open, Qt::AlignTrailing});
     unit_->setProps({QString::fromStdString(line.unit), QString::fromUtf8(textKey("unit")), open, Qt::AlignLeading});
     price_->setProps({line.price, props.currency, QString(), false, 4, 12, Qt::AlignTrailing, open});
     amount_->setText(EditorTexts::cardAmountText(line, props.currency, props.locale));

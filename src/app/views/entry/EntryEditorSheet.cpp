@@ -203,10 +203,21 @@ void EntryEditorSheet::switchTo(TransactionKind kind) {
 bool EntryEditorSheet::holdsEdits() const {
     if (!edited_) return false;
     const EntryEditor& editing = host_->form();
-    if (!editing.editsPosted()) return true;
+    if (!editing.original) return true;
     // Worked out from the state itself: a key typed this turn may not be in the model yet.
     const std::optional<JournalEntry> draft = EntryDraft::draft(editing, *books_, writtenOn());
-    return !draft || EntryTracking::changeCount(editing, draft) != 0;
+    if (editing.editsPosted()) return !draft || EntryTracking::changeCount(editing, draft) != 0;
+    // A stored draft: what saving would write now against what it would have written as the
+    // sheet opened. A field completing its own figure ("100" shown as "100.00") is no change; a
+    // draft that makes no entry has nothing to compare, and counts as changed once edited.
+    const std::optional<JournalEntry> opened = EntryDraft::draft(host_->opened(), *books_, writtenOn());
+    if (!draft || !opened) return true;
+    const auto lines = [](JournalEntry entry) {
+        // A simple form's lines are made afresh, under new ids, each time it is read.
+        for (JournalLine& line : entry.lines) line.id = Uuid();
+        return entry;
+    };
+    return !(lines(*draft) == lines(*opened));
 }
 
 void EntryEditorSheet::showCurrent() {

@@ -98,8 +98,10 @@ public:
         });
     }
     /// True once a control of the sheet was edited and, for a posted entry, the draft now differs
-    /// from it (or no longer makes an entry): Escape then asks before the typing is lost. An
-    /// untouched or changed-back posted entry closes at once, as its footer says "No changes yet".
+    /// from it (or no longer makes an entry), for a stored draft, what saving would write differs
+    /// from what it would have written as the sheet opened: Escape then asks before the typing is
+    /// lost. An untouched or changed-back entry closes at once, as a posted one's footer says
+    /// "No changes yet".
     [[nodiscard]] bool holdsEdits() const override;
     /// Changes the editor's state and shows the result at once, as a script does (the tests, the
     /// snapshot runs); the controls' own edits go through `editor`.

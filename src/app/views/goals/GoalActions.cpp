@@ -5,6 +5,7 @@
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "core/base/TextKey.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 
@@ -22,15 +23,29 @@ void GoalActions::archive(const Goal& goal, bool archive) const {
     const QString name = goalDisplayName(goal, store_->workspace().reporting);
     const Uuid id = goal.id;
     const QString title = QString::fromUtf8(archive ? textKey("Couldn’t archive") : textKey("Couldn’t restore"));
+    const auto lastChange = [this]() -> std::optional<Uuid> {
+        const RecordList<ChangeSet>& history = store_->workspace().history;
+        return history.empty() ? std::nullopt : std::optional<Uuid>(history.back().id);
+    };
+    const std::optional<Uuid> before = lastChange();
     if (!store_->perform(title, [&](Workspace& books) { GoalChanges::setArchived(books, id, archive); })) return;
+    // The change set of its own the archive made; none when it folded into an edit of the goal
+    // made a moment before, which an undo of that set would take back too.
+    const std::optional<Uuid> made = lastChange() != before ? lastChange() : std::nullopt;
     if (archive && closeIf_) closeIf_(id);
     Toast toast;
     toast.symbol = archive ? QStringLiteral("archivebox") : QStringLiteral("arrow.uturn.backward");
     toast.text = archive ? kelvo::tr("Archived “%@”", name) : kelvo::tr("Restored “%@”", name);
     toast.actionTitle = kelvo::tr("Undo");
-    // The toast can outlive the page; it reaches the store, which lives for the program.
+    // The toast can outlive the page; it reaches the store, which lives for the program. The
+    // undo is a change of its own in the history, as every undo is: a plain edit back would
+    // fold into the archive's set and leave no trace of either.
     AppStore* store = store_;
-    toast.action = [store, id, archive] {
+    toast.action = [store, id, archive, made] {
+        if (made) {
+            (void)store->undoChange(*made, false);
+            return;
+        }
         store->perform(QString::fromUtf8(textKey("Couldn’t undo")),
                        [&](Workspace& books) { GoalChanges::setArchived(books, id, !archive); });
     };

@@ -141,11 +141,11 @@ InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, 
                            if (const std::function<void()> close = close_) close();
                        }});
     actions.push_back({QStringLiteral("sheetSave"), SheetFooter::Side::trailing, [this] { (void)save(); }});
-    // Save is on once the sheet changes something.
-    footer_ = host_->bind(new SheetFooter(std::move(actions)), [this](const InvestmentSettings&) {
+    // Save is always on: saving what the books already hold records nothing and closes the sheet.
+    footer_ = host_->bind(new SheetFooter(std::move(actions)), [](const InvestmentSettings&) {
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Cancel")});
-        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, !saved_ && host_->isDirty()});
+        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, true});
         return props;
     });
     auto* footer = footer_;
@@ -184,7 +184,7 @@ void InvestmentSettingsSheet::refreshExample() {
 }
 
 bool InvestmentSettingsSheet::save() {
-    if (saved_ || !host_->isDirty()) return false;
+    if (saved_) return false;
     saved_ = true;
     if (!store_.perform(QStringLiteral("Couldn’t save"),
                         [this](Workspace& books) { InvestmentSettingsForm::save(books, host_->opened(), host_->form()); })) {

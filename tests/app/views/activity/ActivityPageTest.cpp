@@ -190,6 +190,52 @@ TEST(ActivityPageTest, DayTitlesNameTodayAndYesterday) {
     EXPECT_EQ(ActivityPage::dayTitle(test::day("2026-12-17"), today), QStringLiteral("Dec 17, 2026"));
 }
 
+// An agent's change undone, redone and undone again, its links as books saved before the chain
+// was followed left them (the change's own link cleared by the redo): every part of the log
+// reads it undone by the first undo, in effect again once that undo is itself undone.
+TEST(ActivityPageTest, AChangeUndoneRedoneAndUndoneAgainReadsUndoneWhateverItsLinks) {
+    ChangeSet undo = userSet(2, 200);
+    undo.summary.action = A::undid;
+    undo.undoes = test::id(1);
+    ChangeSet redo = userSet(3, 300);
+    redo.summary.action = A::undid;
+    redo.undoes = test::id(2);
+    redo.undoneBy = test::id(4);
+    ChangeSet again = userSet(4, 400);
+    again.summary.action = A::undid;
+    again.undoes = test::id(3);
+    const Workspace books = booksOf({agentSet(1, 100, "Codex"), undo, redo, again});
+    {
+        const ActivityBasis basis(books);
+        const std::vector<ActivityItem> items = activityItems(ActivityPage::shownSets(basis, {}));
+        ASSERT_EQ(items.size(), 1U);
+        const ActivityLine line = ActivityRows::row(basis, items[0], items[0].id(), {}, true);
+        EXPECT_TRUE(line.undone);
+        EXPECT_EQ(line.status, ActivityLine::Status::undone);
+        EXPECT_EQ(line.action, ActivityLine::Action::none);
+        EXPECT_TRUE(line.detail.startsWith(QStringLiteral("Undone by you at "))) << line.detail.toStdString();
+        EXPECT_TRUE(basis.awaitingReview().empty());
+        const std::vector<Uuid> undoneTab = idsOf(ActivityPage::shownSets(basis, {.tab = "Undone"}));
+        EXPECT_NE(std::ranges::find(undoneTab, test::id(1)), undoneTab.end());
+        const ChangePanelView panel = ChangePanelModel::panel(books, AccountIndex(books.accounts), {&books.history[0]}, false);
+        EXPECT_EQ(panel.undo, ChangePanelView::Undo::redo);
+        EXPECT_EQ(panel.redoTarget, test::id(2));
+        EXPECT_TRUE(panel.cards.front().undone);
+    }
+    // The first undo undone in turn: the change is in effect and awaits review again.
+    ChangeSet redoAgain = userSet(5, 500);
+    redoAgain.summary.action = A::undid;
+    redoAgain.undoes = test::id(2);
+    Workspace later = books;
+    later.history.append(redoAgain);
+    const ActivityBasis basis(later);
+    const std::vector<ActivityItem> items = activityItems(ActivityPage::shownSets(basis, {}));
+    const ActivityLine line = ActivityRows::row(basis, items[0], items[0].id(), {}, true);
+    EXPECT_FALSE(line.undone);
+    EXPECT_EQ(line.status, ActivityLine::Status::toReview);
+    EXPECT_EQ(basis.awaitingReview(), std::vector<Uuid>{test::id(1)});
+}
+
 // The fixture books: one change of each kind whose undo behaves differently.
 class FixtureRows : public ::testing::Test {
 protected:

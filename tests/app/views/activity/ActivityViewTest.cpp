@@ -35,6 +35,7 @@
 #include "support/ScopedLanguage.h"
 #include "support/TestWindow.h"
 #include "support/TempFolder.h"
+#include "support/UserInput.h"
 
 namespace kelvo {
 namespace {
@@ -416,6 +417,57 @@ TEST(ActivityWindowTest, ATaxReturnsPaymentAndFilingSayWhatTheyDidAndItsUndoName
             QStringLiteral("Undo puts the tax return for Q4 2026 back the way it was, as one new change you can redo.")))
             << words.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(test::isOnScreen(note));
+    }
+}
+
+// A contact renamed, then Ctrl+Z, Ctrl+Shift+Z and Ctrl+Z in the window: the rename is gone from
+// the books, and the activity log says so: its row reads "Undone", its panel offers Redo and no
+// Undo anyway; Redo brings the rename back and the row stands in effect again.
+TEST(ActivityWindowTest, AChangeUndoneRedoneAndUndoneAgainReadsUndone) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        test::DemoWindow w(size.size);
+        AppStore& store = *w.store;
+        QWidget* window = w.window.get();
+        store.setScreen(Screen::agents);
+        test::letEventsRun();
+        const Contact before = store.workspace().contacts.front();
+        store.update([&](Workspace& books) {
+            Contact renamed = before;
+            renamed.name = "Harbor Renamed Ltd";
+            books.contacts.replace(0, renamed);
+        });
+        test::letEventsRun();
+        const Uuid renaming = store.workspace().history.back().id;
+        const auto name = [&] { return store.workspace().contacts.front().name; };
+        test::pressKey(window, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(name(), before.name);
+        test::pressKey(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(name(), "Harbor Renamed Ltd");
+        test::pressKey(window, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(name(), before.name);
+
+        auto* page = qobject_cast<ActivityView*>(w.page());
+        ASSERT_NE(page, nullptr);
+        const auto rowSays = [&](const QString& text) {
+            const std::vector<QString> painted = paintedIn(page->list(), page->list()->lineRect(renaming));
+            return std::ranges::any_of(painted, [&](const QString& p) { return p.startsWith(text); });
+        };
+        ASSERT_FALSE(page->list()->lineRect(renaming).isEmpty());
+        EXPECT_TRUE(rowSays(QStringLiteral("Undone")));
+        EXPECT_TRUE(rowSays(QStringLiteral("Undone by you at ")));
+
+        QTest::mouseClick(page->list()->viewport(), Qt::LeftButton, {}, page->list()->lineRect(renaming).center());
+        settle();
+        ASSERT_TRUE(page->panel());
+        EXPECT_FALSE(page->panel()->findChild<QWidget*>(QStringLiteral("undoChange"))) << "Undo anyway offered";
+        auto* redo = page->panel()->findChild<QWidget*>(QStringLiteral("redoChange"));
+        ASSERT_NE(redo, nullptr);
+        EXPECT_TRUE(test::isOnScreen(redo));
+        test::click(redo);
+        settle();
+        EXPECT_EQ(name(), "Harbor Renamed Ltd");
+        EXPECT_FALSE(rowSays(QStringLiteral("Undone")));
     }
 }
 

@@ -142,7 +142,7 @@ protected:
     ContactsShop shop;
 };
 
-TEST_F(StatementPageTest, AnEmptyStatementHasTheHeaderAndOpeningRowAndAZeroWithoutASign) {
+TEST_F(StatementPageTest, AnEmptyStatementHasTheHeaderAndOpeningRowAndAPlusBeforeItsZeroChange) {
     const StatementPage page = pageOf(shop.customer);
     ASSERT_EQ(page.rows.size(), 1u);
     EXPECT_EQ(page.header.label, "Date · document");
@@ -150,7 +150,8 @@ TEST_F(StatementPageTest, AnEmptyStatementHasTheHeaderAndOpeningRowAndAZeroWitho
     EXPECT_EQ(page.rows[0].balance, "0.00");
     ASSERT_EQ(page.meta.size(), 4u);
     EXPECT_EQ(page.meta[0].values, (std::vector<std::string>{"Acme"}));
-    EXPECT_EQ(page.meta[2].values, (std::vector<std::string>{"$0.00"}));
+    EXPECT_EQ(page.meta[2].values, (std::vector<std::string>{"+$0.00"}));
+    EXPECT_EQ(page.meta[3].values, (std::vector<std::string>{"$0.00"})) << "the balance itself has no sign";
     EXPECT_TRUE(page.meta[3].strong);
     EXPECT_TRUE(page.aging.empty());
     EXPECT_TRUE(page.stillOpen.empty());

@@ -588,6 +588,60 @@ TEST_F(ScreensFixture, ALineWithoutAnAccountSaysWhySaveDraftIsOff) {
     }
 }
 
+// A new line carries the quantity 1 as text, in a field with no placeholder; a quantity
+// emptied key by key does not read: the line shows no amount and the invoice cannot be saved
+// until a quantity is typed. "Add line" carries the 1 as well.
+TEST_F(ScreensFixture, ALinesQuantityIsTheTextItHoldsAndAnEmptyOneHasNoAmount) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        TestWindow window(size);
+        DocumentEditor* editor = openNewInvoice(window);
+        LineCard* card = editor->card(editor->form().lines.front().id);
+        ASSERT_NE(card, nullptr);
+        auto* quantity = card->findChild<TextField*>(QStringLiteral("lineQuantity"));
+        ASSERT_NE(quantity, nullptr);
+        EXPECT_EQ(quantity->editor()->text(), QStringLiteral("1"));
+        EXPECT_EQ(quantity->editor()->placeholderText(), QString());
+        const auto amountShown = [&] {
+            QStringList texts;
+            for (const QLabel* label : card->findChildren<QLabel*>())
+                if (label->isVisible() && (label->text() == QStringLiteral("—") || label->text().contains(QLatin1Char('.'))))
+                    texts << label->text();
+            return texts.join(QLatin1Char('|'));
+        };
+        EXPECT_TRUE(typesAndKeeps(card->findChild<TextField*>(QStringLiteral("lineDescription")), QStringLiteral("Design")));
+        EXPECT_TRUE(typesAndKeeps(card->findChild<MoneyField*>(QStringLiteral("linePrice")), QStringLiteral("250")));
+        EXPECT_TRUE(chooseOptionLabelled(card->findChild<ASelect*>(QStringLiteral("lineAccount")),
+                                         shop.account("Sales").displayName()));
+        EXPECT_EQ(amountShown(), QStringLiteral("250.00"));
+        auto* saveDraft = editor->findChild<StyledButton*>(QStringLiteral("editorSave"));
+        ASSERT_NE(saveDraft, nullptr);
+        EXPECT_TRUE(saveDraft->isEnabled());
+
+        // Emptied by the keys: the field reads empty, the line has no amount, nothing saves.
+        QLineEdit* field = quantity->editor();
+        bringIntoView(field);
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+        pressKey(field, Qt::Key_End);
+        pressKey(field, Qt::Key_Backspace);
+        EXPECT_EQ(field->text(), QString());
+        EXPECT_EQ(editor->form().lines.front().quantity, "");
+        EXPECT_EQ(amountShown(), QStringLiteral("—"));
+        EXPECT_FALSE(saveDraft->isEnabled());
+        EXPECT_TRUE(typesAndKeeps(quantity, QStringLiteral("3")));
+        EXPECT_EQ(amountShown(), QStringLiteral("750.00"));
+        EXPECT_TRUE(saveDraft->isEnabled());
+
+        auto* add = editor->findChild<QWidget*>(QStringLiteral("editorAddLine"));
+        ASSERT_NE(add, nullptr);
+        click(add);
+        ASSERT_EQ(editor->form().lines.size(), 2U);
+        LineCard* added = editor->card(editor->form().lines.back().id);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->findChild<TextField*>(QStringLiteral("lineQuantity"))->editor()->text(), QStringLiteral("1"));
+    }
+}
+
 // A new invoice built as the user builds it, in the default and the least window: a customer
 // and each line's account and tax chosen by clicking, three lines added, amounts typed key by
 // key. Each card shows what was chosen and its amount as it is typed (a card used to keep

@@ -23,8 +23,11 @@
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/EntryEditing.h"
+#include "core/books/SimpleTransaction.h"
 #include "core/ledger/JournalIndex.h"
+#include "support/DemoWindow.h"
 #include "support/SheetInput.h"
+#include "support/UserInput.h"
 
 namespace kelvo::test {
 namespace {
@@ -717,6 +720,76 @@ TEST(EntryPanelPartsTest, ThePartsShowTheEntryAndFollowTheBooks) {
     const auto* opened = std::get_if<sheets::Entry>(&*store->sheet());
     ASSERT_TRUE(opened && opened->entry);
     EXPECT_EQ(opened->entry->id, third.id);
+}
+
+// A draft entry opened for editing in the window: Escape with nothing typed closes it at once,
+// also after Delete draft was asked and declined, as for a posted entry or a new one; once a
+// key was typed into it, Escape asks before the typing is lost.
+TEST(EntryWindowTest, EscapeOnAnUntouchedDraftClosesItAndAsksOnlyAfterTyping) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        AppStore& store = *w.store;
+        QWidget* window = w.window.get();
+        // The books' own draft, and a posted money-out entry copied as a draft.
+        std::vector<JournalEntry> drafts;
+        std::optional<JournalEntry> paid;
+        for (const JournalEntry& entry : store.workspace().entries) {
+            if (entry.status == EntryStatus::draft && drafts.empty()) drafts.push_back(entry);
+            const std::optional<SimpleTransaction> simple = SimpleTransaction::fromEntry(entry, store.workspace());
+            if (!paid && entry.status == EntryStatus::posted && simple && simple->kind == TransactionKind::moneyOut)
+                paid = entry;
+        }
+        ASSERT_TRUE(paid);
+        paid->id = Uuid::random();
+        paid->number = "JE-9901";
+        paid->status = EntryStatus::draft;
+        store.update([&](Workspace& books) { books.entries.append(*paid); });
+        drafts.push_back(*paid);
+        for (const JournalEntry& stored : drafts) {
+            SCOPED_TRACE(stored.number);
+            const std::optional<JournalEntry> draft = stored;
+            const auto open = [&] {
+                store.setSheet(EditorSheet{sheets::Entry{draft}});
+                letEventsRun();
+                return QPointer<QWidget>(w.layer().sheet());
+            };
+            QPointer<QWidget> sheet = open();
+            ASSERT_TRUE(sheet);
+            pressKey(window, Qt::Key_Escape);
+            EXPECT_FALSE(store.confirmation()) << "an untouched draft asked before closing";
+            EXPECT_FALSE(store.sheet());
+
+            sheet = open();
+            ASSERT_TRUE(sheet);
+            auto* footer = sheet->findChild<SheetFooter*>();
+            ASSERT_NE(footer, nullptr);
+            QWidget* remove = footer->button(QStringLiteral("deleteDraft"));
+            ASSERT_TRUE(remove && remove->isVisible());
+            click(remove);
+            ASSERT_TRUE(store.confirmation());
+            pressKey(window, Qt::Key_Escape); // declines the deletion
+            EXPECT_FALSE(store.confirmation());
+            ASSERT_EQ(w.layer().sheet(), sheet.data());
+            pressKey(window, Qt::Key_Escape);
+            EXPECT_FALSE(store.confirmation()) << "a draft asked before closing after Delete draft was declined";
+            EXPECT_FALSE(store.sheet());
+            EXPECT_TRUE(JournalIndex::firstWithID(store.workspace().entries, draft->id)) << "the draft went";
+
+            sheet = open();
+            ASSERT_TRUE(sheet);
+            auto* memo = sheet->findChild<TextField*>(QStringLiteral("memoField"));
+            ASSERT_NE(memo, nullptr);
+            EXPECT_TRUE(typesAndKeeps(memo, memo->editor()->text() + QStringLiteral(" x")));
+            pressKey(window, Qt::Key_Escape);
+            ASSERT_TRUE(store.confirmation());
+            EXPECT_EQ(store.confirmation()->title, QStringLiteral("Discard your changes?"));
+            EXPECT_TRUE(sheet && store.sheet()) << "the typing went without an answer";
+            store.setConfirmation(std::nullopt);
+            store.setSheet(std::nullopt);
+            letEventsRun();
+        }
+    }
 }
 
 } // namespace

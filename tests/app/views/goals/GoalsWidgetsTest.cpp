@@ -28,8 +28,10 @@
 #include "core/planning/GoalValues.h"
 #include "core/samples/SampleData.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "support/DemoWindow.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
+#include "support/UserInput.h"
 #include "support/TestWindow.h"
 
 namespace kelvo::goals_test {
@@ -469,6 +471,57 @@ TEST_F(GoalsWidgets, ArchivingAGoneGoalIsRefusedWithoutAToast) {
     GoalActions(store, {}, {}).archive(stored, true);
     EXPECT_FALSE(store.toast());
     EXPECT_TRUE(store.alert());
+}
+
+// A goal archived from its panel's menu by the keys and then undone from the toast's button in
+// the window: the archive and its undo are two changes of the history, the undo naming the
+// archive, and Redo's key archives the goal again as a third.
+TEST(GoalsWindowTest, AnArchiveUndoneFromTheToastIsAChangeOfItsOwn) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        test::DemoWindow w(size.size);
+        AppStore& store = *w.store;
+        QWidget* window = w.window.get();
+        store.setScreen(Screen::goals);
+        test::letEventsRun();
+        auto* page = qobject_cast<GoalsView*>(w.page());
+        ASSERT_NE(page, nullptr);
+        const Goal goal = store.workspace().goals[0];
+        ASSERT_FALSE(goal.isArchived);
+        page->setSelectedID(goal.id);
+        settle();
+        auto* more = page->findChild<QWidget*>(QStringLiteral("goalPanelMore"));
+        ASSERT_NE(more, nullptr);
+        const std::size_t count = store.workspace().history.size();
+        test::click(more);
+        // Edit…, then Archive.
+        test::pressKey(window, Qt::Key_Down);
+        test::pressKey(window, Qt::Key_Down);
+        test::pressKey(window, Qt::Key_Return);
+        settle();
+        const auto archived = [&] {
+            for (const Goal& g : store.workspace().goals)
+                if (g.id == goal.id) return g.isArchived;
+            return false;
+        };
+        ASSERT_TRUE(archived()) << "the menu's second item did not archive the goal";
+        ASSERT_EQ(store.workspace().history.size(), count + 1);
+        const Uuid archive = store.workspace().history.back().id;
+
+        auto* undo = window->findChild<QWidget*>(QStringLiteral("toastAction"));
+        ASSERT_NE(undo, nullptr);
+        ASSERT_TRUE(undo->isVisible());
+        test::click(undo);
+        settle();
+        EXPECT_FALSE(archived());
+        ASSERT_EQ(store.workspace().history.size(), count + 2) << "the undo took the archive's change away";
+        EXPECT_EQ(store.workspace().history.back().undoes, archive);
+        EXPECT_TRUE(store.workspace().history[count].isUndone());
+
+        test::pressKey(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(archived());
+        EXPECT_EQ(store.workspace().history.size(), count + 3);
+    }
 }
 
 } // namespace

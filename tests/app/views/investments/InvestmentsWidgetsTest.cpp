@@ -958,9 +958,10 @@ TEST_F(InvestmentsWidgets, ACompanyValueMultipleTypedKeyByKeySavesIntoTheRuleAsI
     }
 }
 
-// The settings sheet in a real window: a click on a segment shows the choice, Save turns on only
-// then, and saving writes the choice into the settings as they are now, so the cost method an
-// agent switched while the sheet was open stays.
+// The settings sheet in a real window: Save is on from the start, and Return with nothing
+// changed closes the sheet and records no change; a click on a segment shows the choice, and
+// saving writes it into the settings as they are now, so the cost method an agent switched
+// while the sheet was open stays.
 TEST_F(InvestmentsWidgets, SettingsSaveWhatWasClickedIntoTheSettingsAsTheyAreNow) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
@@ -971,10 +972,24 @@ TEST_F(InvestmentsWidgets, SettingsSaveWhatWasClickedIntoTheSettingsAsTheyAreNow
         SheetInWindow shown(new InvestmentSettingsSheet(store, context, store.workspace().investmentSettings,
                                                         [&] { ++closed; }),
                             size.size);
+        {
+            int unchanged = 0;
+            SheetInWindow untouched(new InvestmentSettingsSheet(store, context, store.workspace().investmentSettings,
+                                                                [&] { ++unchanged; }),
+                                    size.size);
+            auto* save = untouched.button("sheetSave");
+            ASSERT_TRUE(save);
+            EXPECT_TRUE(save->isEnabled()) << "Save is off before a change";
+            EXPECT_TRUE(isOnScreen(save));
+            const std::size_t changes = store.workspace().history.size();
+            pressKey(&untouched.window, Qt::Key_Return);
+            EXPECT_EQ(unchanged, 1) << "Return with nothing changed left the sheet open";
+            EXPECT_EQ(store.workspace().history.size(), changes) << "saving nothing recorded a change";
+        }
         auto* save = shown.button("sheetSave");
         auto* crypto = shown.find<ASegmented>("valuation-crypto");
         ASSERT_TRUE(save && crypto);
-        EXPECT_FALSE(save->isEnabled()) << "nothing changed yet";
+        EXPECT_TRUE(save->isEnabled());
         const CostMethod before = store.workspace().investmentSettings.costMethod;
         const CostMethod agents = before == CostMethod::fifo ? CostMethod::average : CostMethod::fifo;
         ASSERT_TRUE(store.perform(QStringLiteral("agent"),

@@ -12,6 +12,7 @@
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
+#include "core/history/UndoStates.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
@@ -20,10 +21,10 @@ namespace {
 
 constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
 
-bool inTab(const ChangeSet& set, const std::string& tab) {
+bool inTab(const UndoStates& states, const ChangeSet& set, const std::string& tab) {
     if (tab == ActivityPage::allTab) return !set.undoes;
-    if (tab == ActivityPage::reviewTab) return set.author.isAgent() && !set.reviewed && !set.isUndone();
-    return set.isUndone();
+    if (tab == ActivityPage::reviewTab) return set.author.isAgent() && !set.reviewed && !states.isUndone(set);
+    return states.isUndone(set);
 }
 
 bool byAuthor(const ChangeSet& set, const std::string& who) {
@@ -34,7 +35,7 @@ bool byAuthor(const ChangeSet& set, const std::string& who) {
 
 } // namespace
 
-ActivityBasis::ActivityBasis(Workspace books) : books_(std::move(books)) {
+ActivityBasis::ActivityBasis(Workspace books) : books_(std::move(books)), states_(undoStates(books_.history)) {
     const RecordList<ChangeSet>& history = books_.history;
     newest_.reserve(history.size());
     std::set<std::string> agents;
@@ -42,7 +43,7 @@ ActivityBasis::ActivityBasis(Workspace books) : books_(std::move(books)) {
     for (const ChangeSet& set : history) {
         if (!set.author.isAgent()) continue;
         agents.insert(set.author.name);
-        if (!set.reviewed && !set.isUndone()) awaiting_.push_back(set.id);
+        if (!set.reviewed && !states_->isUndone(set)) awaiting_.push_back(set.id);
     }
     authors_ = {ActivityPage::everyone, ActivityPage::you};
     authors_.insert(authors_.end(), agents.begin(), agents.end());
@@ -58,7 +59,7 @@ const ActivitySetFacts& ActivityBasis::facts(const ChangeSet& set) const {
     if (!titles_) titles_ = std::make_unique<TitleIndex>(books_);
     ActivitySetFacts made{ChangeTexts::changeTitle(books_, set, *titles_), ChangeTexts::changeDetails(books_, set),
                           std::nullopt};
-    if (!set.isUndone() && !set.undoes) {
+    if (!states_->isUndone(set) && !set.undoes) {
         if (!checks_) checks_ = std::make_unique<UndoChecks>(books_);
         const std::optional<HistoryError> problem = checks_->problem(set);
         if (problem && (problem->errorCase() == HistoryError::Case::closedPeriod ||
@@ -115,7 +116,7 @@ std::vector<const ChangeSet*> shownSets(const ActivityBasis& basis, const Activi
     const std::vector<const ChangeSet*>& newest = basis.newestFirst();
     for (std::size_t i = 0; i < newest.size(); ++i) {
         const ChangeSet& set = *newest[i];
-        if (!inTab(set, state.tab) || !byAuthor(set, state.who) || !ActivityKinds::includes(state.kind, set)) continue;
+        if (!inTab(basis.states(), set, state.tab) || !byAuthor(set, state.who) || !ActivityKinds::includes(state.kind, set)) continue;
         if (!basis.matches(i, search)) continue;
         shown.push_back(&set);
     }

@@ -23,6 +23,7 @@ namespace kelvo {
 class TitleIndex;
 
 class UndoChecks;
+class UndoStates;
 
 /// What a row says of one change set, worked out once per state of the books.
 struct ActivitySetFacts {
@@ -72,9 +73,13 @@ public:
     [[nodiscard]] bool matches(std::size_t newestIndex, const QString& trimmed) const;
     /// The row facts of `set`, one of the history's sets; made on first need and kept.
     [[nodiscard]] const ActivitySetFacts& facts(const ChangeSet& set) const;
+    /// Whether each set stands undone, read through every undo and redo after it.
+    [[nodiscard]] const UndoStates& states() const noexcept { return *states_; }
 
 private:
     Workspace books_;
+    /// Kept with the history of `books_`, into which it points.
+    std::shared_ptr<const UndoStates> states_;
     std::vector<const ChangeSet*> newest_;
     std::vector<Uuid> awaiting_;
     std::vector<std::string> authors_;

@@ -9,6 +9,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
+#include "core/history/UndoStates.h"
 #include "core/money/Format.h"
 
 namespace kelvo::ActivityRows {
@@ -36,12 +37,6 @@ Folded folded(const QString& text) {
     return out;
 }
 
-const ChangeSet* setWithID(const Workspace& books, const Uuid& id) {
-    for (const ChangeSet& set : books.history)
-        if (set.id == id) return &set;
-    return nullptr;
-}
-
 } // namespace
 
 std::optional<TextMark> highlighted(const QString& text, const QString& search) {
@@ -65,12 +60,10 @@ QString title(const ActivityBasis& basis, const ActivityItem& item) {
 
 QString detailText(const ActivityBasis& basis, const ActivityItem& item) {
     const ChangeSet& lead = item.first();
-    if (lead.undoneBy) {
-        if (const ChangeSet* undoing = setWithID(basis.books(), *lead.undoneBy)) {
-            const QString time = MomentText::timeOfDay(undoing->date);
-            if (undoing->author.isAgent()) return kelvo::tr("Undone by %@ at %@", authorName(undoing->author), time);
-            return kelvo::tr("Undone by you at %@", time);
-        }
+    if (const ChangeSet* undoing = basis.states().undoing(lead)) {
+        const QString time = MomentText::timeOfDay(undoing->date);
+        if (undoing->author.isAgent()) return kelvo::tr("Undone by %@ at %@", authorName(undoing->author), time);
+        return kelvo::tr("Undone by you at %@", time);
     }
     if (item.sets.size() > 1)
         return kelvo::trn("in the chat · %ld changes", "in the chat · 1 change", static_cast<long>(item.sets.size()));
@@ -85,25 +78,27 @@ QString detailText(const ActivityBasis& basis, const ActivityItem& item) {
 ActivityLine row(const ActivityBasis& basis, const ActivityItem& item, const std::optional<Uuid>& selected,
                  const QString& search, bool expanded) {
     const ChangeSet& lead = item.first();
+    const UndoStates& states = basis.states();
+    const bool undone = states.isUndone(lead);
     ActivityLine line;
     line.kind = ActivityLine::Kind::row;
     line.id = item.id();
     line.title = title(basis, item);
     line.mark = highlighted(line.title, search);
-    line.undone = lead.isUndone();
+    line.undone = undone;
     line.selected = selected == line.id;
     line.time = MomentText::timeOfDay(lead.date);
     line.byAgent = lead.author.isAgent();
     if (line.byAgent) line.agentName = authorName(lead.author);
     line.detail = detailText(basis, item);
-    if (lead.isUndone()) line.status = ActivityLine::Status::undone;
-    else if (std::any_of(item.sets.begin(), item.sets.end(), [](const ChangeSet* set) {
-                 return set->author.isAgent() && !set->reviewed && !set->isUndone();
+    if (undone) line.status = ActivityLine::Status::undone;
+    else if (std::any_of(item.sets.begin(), item.sets.end(), [&](const ChangeSet* set) {
+                 return set->author.isAgent() && !set->reviewed && !states.isUndone(*set);
              }))
         line.status = ActivityLine::Status::toReview;
     line.group = item.sets.size() > 1;
     line.expanded = line.group && expanded;
-    if (!lead.isUndone() && !lead.undoes) {
+    if (!undone && !lead.undoes) {
         const std::optional<HistoryError>* blocking = nullptr;
         for (const ChangeSet* set : item.sets) {
             const std::optional<HistoryError>& problem = basis.facts(*set).blocking;
@@ -142,7 +137,7 @@ std::vector<ActivityLine> lines(const ActivityBasis& basis, const std::vector<Ac
                 member.id = (*set)->id;
                 member.title = facts.title;
                 member.mark = highlighted(member.title, search);
-                member.undone = (*set)->isUndone();
+                member.undone = basis.states().isUndone(**set);
                 member.selected = selected == member.id;
                 member.detail = facts.details;
                 out.push_back(std::move(member));

@@ -19,6 +19,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/history/HistoryUndo.h"
+#include "core/history/UndoStates.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
 #include "core/json/JsonNode.h"
@@ -414,9 +415,7 @@ RecordCardView card(const Workspace& books, const AccountIndex& accounts, UndoCh
     card.set = &set;
     card.symbol = symbolOf(change.collection);
     card.title = cardTitle(books, accounts, change);
-    card.undone = set.isUndone() ||
-                  (set.undoneRecords && std::find(set.undoneRecords->begin(), set.undoneRecords->end(), change.id) !=
-                                            set.undoneRecords->end());
+    card.undone = checks.states().isUndone(set) || checks.states().isUndoneAlone(set, change.id);
     const std::optional<HistoryError> problem = checks.problem(set, change.id);
     using C = RecordCardView::Control;
     if (card.undone) card.control = C::undoneWord;
@@ -459,13 +458,14 @@ ChangePanelView panel(const Workspace& books, const AccountIndex& accounts, cons
         view.cards.push_back(card(books, accounts, checks, *records[i].second, *records[i].first, count == 1));
     if (!all) view.showAll = kelvo::tr("and %ld more · Show all", static_cast<long>(count - cardsBeforeShowAll));
 
+    const UndoStates& states = checks.states();
     std::vector<HistoryError> problems;
     for (const ChangeSet* set : sets)
-        if (!set->isUndone() && !set->undoes)
+        if (!states.isUndone(*set) && !set->undoes)
             if (std::optional<HistoryError> problem = checks.problem(*set)) problems.push_back(*problem);
     for (const ChangeSet* set : sets) {
-        if (!set->isUndone() && !set->undoes) view.undoable.push_back(set);
-        if (set->author.isAgent() && !set->reviewed && !set->isUndone()) view.toReview.push_back(set->id);
+        if (!states.isUndone(*set) && !set->undoes) view.undoable.push_back(set);
+        if (set->author.isAgent() && !set->reviewed && !states.isUndone(*set)) view.toReview.push_back(set->id);
     }
     using Case = HistoryError::Case;
     if (!problems.empty()) {
@@ -476,7 +476,7 @@ ChangePanelView panel(const Workspace& books, const AccountIndex& accounts, cons
                             : ChangeTexts::undoProblemText(books, problem);
         if (problem.errorCase() == Case::reconciled) view.noteAction = ChangePanelView::NoteAction::openReconciliation;
         if (problem.errorCase() == Case::closedPeriod) view.noteAction = ChangePanelView::NoteAction::reopenPeriod;
-    } else if (!first.isUndone() && !first.undoes) {
+    } else if (!states.isUndone(first) && !first.undoes) {
         view.note = ChangePanelView::Note::info;
         if (count == 1) {
             const std::optional<QString> name = ChangeTexts::recordInSentence(books, *records.front().second);
@@ -487,9 +487,9 @@ ChangePanelView panel(const Workspace& books, const AccountIndex& accounts, cons
         }
     }
 
-    if (sets.size() == 1 && first.isUndone() && first.undoneBy) {
+    if (const std::optional<Uuid> undoneBy = states.undoneBy(first); sets.size() == 1 && undoneBy) {
         view.undo = ChangePanelView::Undo::redo;
-        view.redoTarget = first.undoneBy;
+        view.redoTarget = undoneBy;
     } else if (!view.undoable.empty()) {
         if (sets.size() == 1 && !problems.empty() && problems.front().errorCase() == Case::changedSince) {
             view.undo = ChangePanelView::Undo::undoAnyway;

@@ -102,10 +102,11 @@ public:
         }
         return joined;
     }
-    /// A signed amount, the sign kept in front of it on a right-to-left page; zero has no sign.
+    /// A change of the balance with its sign: "+" before zero or more, the sign money writes
+    /// before less; kept in front of the amount on a right-to-left page.
     [[nodiscard]] std::string signedMoney(const Decimal& amount) const {
-        if (!rightToLeft_) return (amount.signum() > 0 ? "+" : "") + money(amount);
-        const std::string_view sign = amount.signum() > 0 ? "+" : amount.signum() < 0 ? "-" : "";
+        if (!rightToLeft_) return (amount.signum() >= 0 ? "+" : "") + money(amount);
+        const std::string_view sign = amount.signum() >= 0 ? "+" : "-";
         return BidiText::signedNumber(sign, money(amount.magnitude()), true);
     }
 

@@ -38,7 +38,7 @@ EditorLine EditorLine::of(const DocumentLine& stored, const Locale& locale) {
 }
 
 std::optional<DocumentLine> EditorLine::figures(const Locale& locale) const {
-    const std::optional<Decimal> readQuantity = quantity.empty() ? Decimal(1) : NumberInput::parse(quantity, locale);
+    const std::optional<Decimal> readQuantity = NumberInput::parse(quantity, locale);
     if (!readQuantity) return std::nullopt;
     const std::optional<Decimal> readPrice = NumberInput::parse(price, locale);
     if (!readPrice) return std::nullopt;

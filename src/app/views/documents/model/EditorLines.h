@@ -24,9 +24,8 @@ struct EditorLine {
     /// The id of the stored line it was made from, or a new one; kept through every edit.
     Uuid id = Uuid::random();
     std::string description;
-    /// Empty for one: a new line's field opens empty, its placeholder showing the 1 it stands
-    /// for, so that the quantity typed is the quantity stored.
-    std::string quantity;
+    /// A new line carries "1"; an empty quantity does not read (the line has no amount).
+    std::string quantity = "1";
     std::string unit;
     std::string price;
     /// Empty for none, "10%" for a percentage, "5.50" for an amount off the line.
@@ -34,7 +33,7 @@ struct EditorLine {
     std::optional<Uuid> accountID;
     std::optional<Uuid> taxCodeID;
 
-    /// A new blank line: the account and tax code given, all else empty (a quantity of one).
+    /// A new blank line: quantity "1", the account and tax code given, all else empty.
     [[nodiscard]] static EditorLine blank(std::optional<Uuid> accountID = std::nullopt,
                                           std::optional<Uuid> taxCodeID = std::nullopt);
     /// The typed form of a stored line: quantity and price with every decimal they have (2 at
