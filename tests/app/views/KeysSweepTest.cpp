@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include "app/snapshot/FormsFit.h"
 #include "app/snapshot/banking/BankingFixture.h"
+#include "app/store/AlertMessage.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/Confirmation.h"
 #include "app/store/EditorSheet.h"
@@ -26,10 +28,12 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Select.h"
 #include "app/views/kit/lists/ListView.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/platform/Clock.h"
 #include "support/AccessibleTree.h"
+#include "support/ChildRun.h"
 #include "support/DemoWindow.h"
 #include "support/FocusNews.h"
 #include "support/OnScreen.h"
@@ -1086,6 +1090,126 @@ TEST(KeysBackTest, AfterAnActionTheKeysAreOnTheRecordOrTheControlThatOpenedIt) {
                 EXPECT_TRUE(within) << "the keys are at " << keysAt() << ", not in " << c.lands;
             }
         }
+}
+
+} // namespace
+} // namespace kelvo::keys_sweep_test
+
+namespace kelvo::keys_sweep_test {
+namespace {
+
+// Whether the keys are on the control called `name` or on a part of it (a field's editor).
+bool keysWithin(const char* name) {
+    for (QWidget* widget = QApplication::focusWidget(); widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (widget->objectName() == QLatin1String(name)) return true;
+    return false;
+}
+
+// Tab (Shift+Tab where `back`) until the keys are on the control called `name`, at most `most` times.
+bool tabWithin(DemoWindow& w, const char* name, int most, bool back = false) {
+    for (int press = 0; press < most && !keysWithin(name); ++press)
+        pressKey(w.window.get(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    return keysWithin(name);
+}
+
+// In the list of choices Space opened on a picker: `typed` typed (into its search where it has
+// one, else to the list, which goes to the choice it starts) and, once the choice the keys are
+// on is `first` (or a search shows it first), Return picks it.
+::testing::AssertionResult picked(DemoWindow& w, const QString& typed, const QString& first) {
+    pressKey(w.window.get(), Qt::Key_Space);
+    // The list that opened gives itself or its search the keys a turn later, later still on a
+    // busy machine.
+    const auto inList = [&w] {
+        const std::vector<PopoverSurface*> open = w.layer().popovers();
+        return std::ranges::any_of(open, [](const PopoverSurface* p) { return p->isAncestorOf(QApplication::focusWidget()); });
+    };
+    if (!QTest::qWaitFor(inList, 2000)) return ::testing::AssertionFailure() << "Space opened no list at " << keysAt();
+    typeText(w.window.get(), typed);
+    const bool shown = QTest::qWaitFor([&] {
+        if (QAccessibleInterface* face = focusedElement(); face && face->text(QAccessible::Name).startsWith(first))
+            return true;
+        for (OptionListView* list : w.window->findChildren<OptionListView*>(QStringLiteral("options"))) {
+            QAccessibleInterface* face = list->isVisible() ? QAccessible::queryAccessibleInterface(list) : nullptr;
+            if (face && face->childCount() > 0 && face->child(0)->text(QAccessible::Name).startsWith(first)) return true;
+        }
+        return false;
+    }, 2000);
+    if (!shown) return ::testing::AssertionFailure() << "\"" << typed.toStdString() << "\" does not find " << first.toStdString();
+    pressKey(w.window.get(), Qt::Key_Return);
+    return ::testing::AssertionSuccess();
+}
+
+// The invoice or bill editor up with the keys in it, filled by keys: Shift+Tab back to the
+// contact, picked; one line's description, price and account; Ctrl+Return saves it.
+::testing::AssertionResult filledAndSaved(DemoWindow& w, const QString& contact, const QString& account) {
+    if (!tabWithin(w, "editorContact", 10, true)) return ::testing::AssertionFailure() << "no contact, at " << keysAt();
+    if (auto done = picked(w, contact.left(4), contact); !done) return done;
+    if (!tabWithin(w, "lineDescription", 20)) return ::testing::AssertionFailure() << "no line, at " << keysAt();
+    typeText(w.window.get(), QStringLiteral("Studio day"));
+    if (!tabWithin(w, "linePrice", 3)) return ::testing::AssertionFailure() << "no price, at " << keysAt();
+    typeText(w.window.get(), QStringLiteral("480"));
+    if (!tabWithin(w, "lineAccount", 1)) return ::testing::AssertionFailure() << "no account, at " << keysAt();
+    if (auto done = picked(w, account.left(4), account); !done) return done;
+    lastKey(w, Qt::Key_Return, Qt::ControlModifier);
+    if (w.layer().sheet()) return ::testing::AssertionFailure() << "Ctrl+Return did not save, at " << keysAt();
+    return ::testing::AssertionSuccess();
+}
+
+// A new invoice or bill saved from the editor the palette opened, from the list of another
+// screen or from the window's start, or the one the screen's own button opened: the record
+// made is the screen's choice and the keys go straight to it (its row, or its panel where the
+// panel stands in the list's place), never to the screen's first control; at both sizes.
+TEST(KeysBackTest, ANewInvoiceOrBillSavedHasTheKeysHoweverItsEditorWasOpened) {
+    enum class From { paletteFromAList, paletteFromTheStart, pagesButton };
+    const struct {
+        const char* name;
+        DocumentKind kind;
+        const char* command;
+        const char* contact;
+        const char* account;
+    } documents[] = {{"an invoice", DocumentKind::invoice, "New invoice", "Kestrel Media", "4000 · Design Services"},
+                     {"a bill", DocumentKind::bill, "New bill", "Amazon Web Services", "6000 · Payroll"}};
+    for (const WindowSize& size : windowSizes)
+        for (const auto& document : documents)
+            for (const From from : {From::paletteFromAList, From::paletteFromTheStart, From::pagesButton}) {
+                SCOPED_TRACE(std::string(size.name) + " " + document.name + " from " +
+                             std::to_string(static_cast<int>(from)));
+                DemoWindow w(size.size);
+                w.store->setToday(SampleData::demoToday());
+                const Screen own = document.kind == DocumentKind::bill ? Screen::bills : Screen::invoices;
+                show(w, from == From::pagesButton ? own : Screen::transactions);
+                if (from == From::paletteFromAList)
+                    ASSERT_TRUE(tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+                if (from == From::pagesButton) {
+                    ASSERT_TRUE(tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("newDocument"); }));
+                    pressKey(w.window.get(), Qt::Key_Space);
+                } else {
+                    pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
+                    typeText(w.window.get(), QString::fromUtf8(document.command));
+                    pressKey(w.window.get(), Qt::Key_Return);
+                }
+                ASSERT_TRUE(w.layer().sheet()) << "no editor opened";
+                const std::size_t before = w.store->workspace().documents.size();
+                FocusNews news;
+                newsHeard() = &news;
+                const ::testing::AssertionResult saved =
+                    filledAndSaved(w, QString::fromUtf8(document.contact), QString::fromUtf8(document.account));
+                letEventsRun();
+                newsHeard() = nullptr;
+                ASSERT_TRUE(saved);
+                ASSERT_EQ(w.store->workspace().documents.size(), before + 1);
+                const BusinessDocument& made = w.store->workspace().documents.back();
+                ASSERT_FALSE(made.number.empty());
+                EXPECT_EQ(w.store->screen(), own);
+                EXPECT_EQ(keysOnThePage(w), "") << "at " << keysAt();
+                EXPECT_EQ(news.detour(), "");
+                // On its row, or in its panel shown in the list's place.
+                QAccessibleInterface* face = focusedElement();
+                const bool onRow = keysWithin("documentsList") && face &&
+                                   face->text(QAccessible::Name).contains(QString::fromStdString(made.number));
+                const bool inPanel = keysWithin("documentPanel") && !shownNamed(w, "documentsList");
+                EXPECT_TRUE(onRow || inPanel) << "the keys are at " << keysAt() << ", not on " << made.number;
+            }
 }
 
 } // namespace
