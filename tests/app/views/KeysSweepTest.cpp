@@ -1214,3 +1214,49 @@ TEST(KeysBackTest, ANewInvoiceOrBillSavedHasTheKeysHoweverItsEditorWasOpened) {
 
 } // namespace
 } // namespace kelvo::keys_sweep_test
+
+namespace kelvo::keys_sweep_test {
+namespace {
+
+// Whether the keys' ring shows over `control`, as the kit draws it on the control with the keys.
+bool showsRing(const QWidget* control) {
+    const auto* ring = control ? control->findChild<QWidget*>(QStringLiteral("keysRing")) : nullptr;
+    return ring && ring->isVisible() && ring->geometry() == control->rect();
+}
+
+// At the window's start, before the pointer was pressed, the control the keys start on (the
+// workspace switcher) shows the keys' ring, as the tree says it is focused; a click takes the
+// ring away, Tab round the window brings it back. Each size in a process of its own, where
+// nothing worked the pointer before.
+TEST(KeysStartTest, TheControlTheKeysStartOnShowsTheRing) {
+    const QByteArray child = qgetenv("KELVO_KEYS_START_SIZE");
+    if (child.isEmpty()) {
+        for (std::size_t at = 0; at < std::size(windowSizes); ++at) {
+            SCOPED_TRACE(windowSizes[at].name);
+            expectChildPasses(QStringLiteral("KeysStartTest.TheControlTheKeysStartOnShowsTheRing"),
+                              {{QStringLiteral("KELVO_KEYS_START_SIZE"), QString::number(at)}});
+        }
+        return;
+    }
+    const WindowSize& size = windowSizes[child.toUInt()];
+    DemoWindow w(size.size);
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_TRUE(start) << "no control has the keys at the start";
+    EXPECT_EQ(start->objectName(), QStringLiteral("workspaceButton"));
+    EXPECT_TRUE(showsRing(start)) << "no ring on " << called(start) << " at the start";
+    QAccessibleInterface* face = focusedElement();
+    EXPECT_TRUE(face && face->object() == start && face->state().focused);
+    click(w.page());
+    EXPECT_FALSE(showsRing(start)) << "the ring stays after a click";
+    start->setFocus(Qt::OtherFocusReason);
+    letEventsRun();
+    EXPECT_FALSE(showsRing(start)) << "a ring shows while the pointer is at work";
+    for (int press = 0; press < 80 && QApplication::focusWidget() == start; ++press) pressKey(w.window.get(), Qt::Key_Tab);
+    for (int press = 0; press < 80 && QApplication::focusWidget() != start; ++press) pressKey(w.window.get(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), start) << "Tab never came round to the switcher";
+    EXPECT_TRUE(showsRing(start)) << "no ring once Tab came round";
+    sayChildOutcome();
+}
+
+} // namespace
+} // namespace kelvo::keys_sweep_test
