@@ -1260,3 +1260,120 @@ TEST(KeysStartTest, TheControlTheKeysStartOnShowsTheRing) {
 
 } // namespace
 } // namespace kelvo::keys_sweep_test
+
+namespace kelvo::keys_sweep_test {
+namespace {
+
+// A question or an alert over the window is gone round by Tab and Shift+Tab through its buttons
+// alone, never stopping on the card that holds them: "Discard your changes?" (a new transaction
+// typed in, left by Escape) goes Cancel, Discard, Cancel; a question of three answers through
+// the three; an alert through its one OK, which keeps the keys. At both sizes.
+TEST(KeysSheetsTest, AQuestionIsGoneRoundByItsButtonsAlone) {
+    const struct {
+        const char* name;
+        std::function<bool(DemoWindow&)> ask;
+        std::vector<QString> buttons; // in the order Tab reaches them from the first
+    } questions[] = {
+        {"Discard your changes?",
+         [](DemoWindow& w) {
+             show(w, Screen::transactions);
+             if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; })) return false;
+             pressKey(w.window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+             typeText(w.window.get(), QStringLiteral("12"));
+             pressKey(w.window.get(), Qt::Key_Escape);
+             return w.store->confirmation().has_value();
+         },
+         {QStringLiteral("Cancel"), QStringLiteral("Discard")}},
+        {"a question of three answers",
+         [](DemoWindow& w) {
+             Confirmation ask;
+             ask.title = QStringLiteral("Save the draft first?");
+             ask.button = QStringLiteral("Save");
+             ask.secondary = Confirmation::Secondary{QStringLiteral("Don’t save"), {}};
+             w.store->setConfirmation(std::move(ask));
+             letEventsRun();
+             return true;
+         },
+         {}},
+        {"an alert",
+         [](DemoWindow& w) {
+             w.store->setAlert(AlertMessage{Uuid::random(), QStringLiteral("Couldn’t save"), QStringLiteral("The disk is full.")});
+             letEventsRun();
+             return true;
+         },
+         {QStringLiteral("OK")}},
+    };
+    for (const WindowSize& size : windowSizes)
+        for (const auto& question : questions) {
+            SCOPED_TRACE(std::string(size.name) + " " + question.name);
+            DemoWindow w(size.size);
+            ASSERT_TRUE(question.ask(w)) << "nothing was asked";
+            QWidget* card = w.layer().sheet();
+            ASSERT_TRUE(card) << "no question over the window";
+            const std::vector<QWidget*> buttons = buttonsOf(card);
+            ASSERT_FALSE(buttons.empty());
+            for (const bool back : {false, true}) {
+                std::vector<QString> round;
+                for (int press = 0; press <= static_cast<int>(buttons.size()); ++press) {
+                    QWidget* focus = QApplication::focusWidget();
+                    ASSERT_TRUE(focus && (focus == card || card->isAncestorOf(focus))) << "the keys left it for " << called(focus);
+                    EXPECT_NE(focus, card) << "the card itself has the keys after " << press << " presses";
+                    EXPECT_TRUE(std::ranges::find(buttons, focus) != buttons.end()) << "a stop that is no button: " << called(focus);
+                    QAccessibleInterface* face = focusedElement();
+                    ASSERT_TRUE(face);
+                    EXPECT_EQ(face->role(), QAccessible::Button) << "the tree says " << face->text(QAccessible::Name).toStdString();
+                    round.push_back(face->text(QAccessible::Name));
+                    if (back) pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+                    else pressKey(w.window.get(), Qt::Key_Tab);
+                }
+                // Round every button once, and back to where the round began.
+                EXPECT_EQ(round.front(), round.back());
+                EXPECT_EQ(std::set<QString>(round.begin(), round.end()).size(), buttons.size());
+                if (!back && !question.buttons.empty()) {
+                    round.pop_back();
+                    EXPECT_EQ(round, question.buttons);
+                }
+            }
+            w.escape();
+        }
+}
+
+} // namespace
+} // namespace kelvo::keys_sweep_test
+
+namespace kelvo::keys_sweep_test {
+namespace {
+
+// Banking's foreign-currency section draws its "Show all" in its heading, above its rows: Tab
+// reaches it before the rows and goes from it to the first row drawn below it, Shift+Tab back;
+// each told where it is drawn. At both sizes.
+TEST(KeysRowsTest, AHeadingsShowAllIsReachedBeforeTheRowsBelowIt) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        show(w, Screen::banking);
+        const auto isSection = [](QWidget* focus) {
+            return focus->objectName() == QLatin1String("foreignToggle") ||
+                   focus->objectName() == QLatin1String("foreignActivity");
+        };
+        QWidget* first = tabInPageTo(w, isSection);
+        ASSERT_TRUE(first) << "Tab did not reach the foreign-currency activity";
+        EXPECT_EQ(first->objectName(), QStringLiteral("foreignToggle")) << "the rows come before their heading's Show all";
+        ASSERT_TRUE(focusedElement());
+        EXPECT_TRUE(focusedElement()->text(QAccessible::Name).startsWith(QStringLiteral("Show all")));
+        pressKey(w.window.get(), Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("foreignActivity"));
+        QAccessibleInterface* row = focusedElement();
+        ASSERT_TRUE(row);
+        // Where Show all is drawn now, the page scrolled to the row.
+        const QRect toggle(first->mapToGlobal(QPoint(0, 0)), first->size());
+        EXPECT_GE(row->rect().top(), toggle.bottom()) << "Tab went to " << row->text(QAccessible::Name).toStdString()
+                                                      << ", not to the first row below Show all";
+        pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), first) << "Shift+Tab from the rows went to " << keysAt();
+    }
+}
+
+} // namespace
+} // namespace kelvo::keys_sweep_test
