@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 
@@ -30,6 +32,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/lists/ListView.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/platform/Clock.h"
 #include "support/AccessibleTree.h"
@@ -37,6 +40,7 @@
 #include "support/DemoWindow.h"
 #include "support/FocusNews.h"
 #include "support/OnScreen.h"
+#include "support/ScopedLanguage.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
 
@@ -1373,6 +1377,80 @@ TEST(KeysRowsTest, AHeadingsShowAllIsReachedBeforeTheRowsBelowIt) {
         pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), first) << "Shift+Tab from the rows went to " << keysAt();
     }
+}
+
+} // namespace
+} // namespace kelvo::keys_sweep_test
+
+namespace kelvo::keys_sweep_test {
+namespace {
+
+// The name the window told a screen reader for the control the keys went to last, and the name
+// it has now; they are to be the same and to say what the control shows.
+struct Told {
+    QString heard;
+    QString now;
+};
+Told toldAt(const FocusNews& news) {
+    QAccessibleInterface* face = focusedElement();
+    return {news.heard().isEmpty() ? QString() : news.heard().back(), face ? face->text(QAccessible::Name) : QString()};
+}
+
+// A quote's road by keys, heard as a screen reader hears it, in English and in German at both
+// sizes: the Quotes tab chosen by the arrows, "New quote" reached by Tab and heard so, a quote
+// filled and saved, the keys back on "New quote", heard so again; the quote's row opened and
+// turned into an invoice, its button then "Open" with the word for the draft it opens, never
+// "Open " with nothing; Space on it opens the draft, whose Edit says what it edits.
+TEST(KeysNamesTest, AQuotesRoadIsHeardByTheNamesItsButtonsShow) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::de})
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(language)));
+            const ScopedLanguage speaking(language);
+            DemoWindow w(size.size);
+            w.store->setToday(SampleData::demoToday());
+            show(w, Screen::invoices);
+            ASSERT_TRUE(tabInPageTo(w, [](QWidget* focus) { return focus->objectName().startsWith(QLatin1String("tab:")); }));
+            for (int press = 0; press < 6 && QApplication::focusWidget()->objectName() != QLatin1String("tab:Quotes"); ++press)
+                pressKey(w.window.get(), Qt::Key_Right);
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("tab:Quotes"));
+            const QString newQuote = kelvo::tr("New quote");
+            FocusNews news;
+            ASSERT_TRUE(tabWithin(w, "newDocument", 12)) << "Tab did not reach New quote";
+            Told told = toldAt(news);
+            EXPECT_EQ(told.heard, newQuote);
+            EXPECT_EQ(told.now, newQuote);
+            pressKey(w.window.get(), Qt::Key_Space);
+            ASSERT_TRUE(w.layer().sheet()) << "Space on New quote opened nothing";
+            news.clear();
+            ASSERT_TRUE(filledAndSaved(w, QStringLiteral("Kestrel Media"), QStringLiteral("4000 · Design Services")));
+            letEventsRun();
+            ASSERT_TRUE(keysWithin("newDocument")) << "the keys are at " << keysAt() << ", not back on New quote";
+            told = toldAt(news);
+            EXPECT_EQ(told.heard, newQuote) << "the keys came back heard otherwise";
+            EXPECT_EQ(told.now, newQuote);
+
+            // The quote made, turned into an invoice from its panel.
+            ASSERT_TRUE(toRow(w, QStringLiteral("Kestrel Media"))) << "no row of the quote";
+            pressKey(w.window.get(), Qt::Key_Return);
+            ASSERT_TRUE(tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("documentMainAction"); }));
+            ASSERT_EQ(focusedElement()->text(QAccessible::Name), kelvo::tr("Turn into invoice"));
+            news.clear();
+            pressKey(w.window.get(), Qt::Key_Space);
+            ASSERT_TRUE(keysWithin("documentMainAction")) << "the keys are at " << keysAt();
+            const QString openDraft = kelvo::tr("Open %@", kelvo::tr("Draft"));
+            told = toldAt(news);
+            EXPECT_EQ(told.heard, openDraft);
+            EXPECT_EQ(told.now, openDraft);
+            EXPECT_EQ(told.now, told.now.trimmed()) << "the button names no invoice";
+            pressKey(w.window.get(), Qt::Key_Space);
+            // The keys on the draft's Issue, the Edit before it.
+            ASSERT_TRUE(keysWithin("documentMainAction")) << "the keys are at " << keysAt();
+            ASSERT_TRUE(tabWithin(w, "documentEdit", 2, true)) << "no Edit before Issue, at " << keysAt();
+            const QString editDraft = kelvo::tr("Edit %@", kelvo::tr("Draft"));
+            EXPECT_EQ(focusedElement()->text(QAccessible::Name), editDraft);
+            EXPECT_EQ(static_cast<QAbstractButton*>(QApplication::focusWidget())->text(), kelvo::tr("Edit"))
+                << "the button no longer shows Edit";
+        }
 }
 
 } // namespace
