@@ -1455,3 +1455,62 @@ TEST(KeysNamesTest, AQuotesRoadIsHeardByTheNamesItsButtonsShow) {
 
 } // namespace
 } // namespace kelvo::keys_sweep_test
+
+namespace kelvo::keys_sweep_test {
+namespace {
+
+// The Edit menu's Undo names the change it undoes in plain words, in Arabic as in English, at
+// both sizes: an entry's memo edited by keys from its panel's Edit, the Edit menu opened by its
+// mnemonic and gone down by Down, each command heard and listed in the tree by the words it
+// shows, without the marks that keep the entry's number apart where it is drawn.
+TEST(KeysNamesTest, TheEditMenusUndoNamesTheChangeInPlainWords) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar})
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(language)));
+            const ScopedLanguage speaking(language);
+            DemoWindow w(size.size);
+            show(w, Screen::transactions);
+            ASSERT_TRUE(tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("footerEdit"); }))
+                << "Tab did not reach the entry's Edit";
+            pressKey(w.window.get(), Qt::Key_Space);
+            ASSERT_TRUE(w.layer().sheet());
+            ASSERT_TRUE(tabWithin(w, "memoField", 12)) << "no memo, at " << keysAt();
+            typeText(w.window.get(), QStringLiteral(" (edited)"));
+            pressKey(w.window.get(), Qt::Key_Return, Qt::ControlModifier);
+            ASSERT_FALSE(w.layer().sheet()) << "Ctrl+Return did not save the edit";
+            QMenu* edit = w.window->menuBar()->findChild<QMenu*>(QStringLiteral("edit"));
+            ASSERT_TRUE(edit);
+            auto* undo = edit->findChild<QAction*>(QStringLiteral("undo"));
+            ASSERT_TRUE(undo && undo->isEnabled());
+            const QString shown = undo->text();
+            ASSERT_NE(shown, kelvo::tr("Undo")) << "Undo does not name the change";
+            FocusNews news;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(edit->menuAction()->text());
+            ASSERT_FALSE(mnemonic.isEmpty());
+            // Alt and the title's marked letter, which in Arabic is no key of Latin letters.
+            userInput::sendKey(w.window.get(), static_cast<Qt::Key>(mnemonic[0].key()), QString(),
+                               mnemonic[0].keyboardModifiers());
+            ASSERT_EQ(QApplication::activePopupWidget(), edit) << "the mnemonic did not open the Edit menu";
+            if (edit->activeAction() != undo) QTest::keyClick(edit, Qt::Key_Down);
+            letEventsRun();
+            ASSERT_EQ(edit->activeAction(), undo);
+            const QString plain = SpokenText::plain(shown);
+            EXPECT_EQ(news.last(), plain.toStdString()) << "Undo is heard otherwise than it shows";
+            EXPECT_EQ(directionMarkedElements(edit), std::set<std::string>{});
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(edit);
+            ASSERT_TRUE(menu);
+            QAccessibleInterface* item = menu->child(static_cast<int>(edit->actions().indexOf(undo)));
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->role(), QAccessible::MenuItem);
+            EXPECT_EQ(item->text(QAccessible::Name), plain);
+            EXPECT_TRUE(item->state().focused);
+            EXPECT_FALSE(item->text(QAccessible::Accelerator).isEmpty()) << "Undo's keys are not said";
+            EXPECT_TRUE(edit->geometry().contains(item->rect().center())) << "Undo is told away from where it is drawn";
+            for (int press = 0; press < 3 && QApplication::activePopupWidget(); ++press)
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            letEventsRun();
+        }
+}
+
+} // namespace
+} // namespace kelvo::keys_sweep_test
