@@ -1216,12 +1216,6 @@ TEST(KeysBackTest, ANewInvoiceOrBillSavedHasTheKeysHoweverItsEditorWasOpened) {
             }
 }
 
-} // namespace
-} // namespace kelvo::keys_sweep_test
-
-namespace kelvo::keys_sweep_test {
-namespace {
-
 // Whether the keys' ring shows over `control`, as the kit draws it on the control with the keys.
 bool showsRing(const QWidget* control) {
     const auto* ring = control ? control->findChild<QWidget*>(QStringLiteral("keysRing")) : nullptr;
@@ -1261,12 +1255,6 @@ TEST(KeysStartTest, TheControlTheKeysStartOnShowsTheRing) {
     EXPECT_TRUE(showsRing(start)) << "no ring once Tab came round";
     sayChildOutcome();
 }
-
-} // namespace
-} // namespace kelvo::keys_sweep_test
-
-namespace kelvo::keys_sweep_test {
-namespace {
 
 // A question or an alert over the window is gone round by Tab and Shift+Tab through its buttons
 // alone, never stopping on the card that holds them: "Discard your changes?" (a new transaction
@@ -1342,12 +1330,6 @@ TEST(KeysSheetsTest, AQuestionIsGoneRoundByItsButtonsAlone) {
         }
 }
 
-} // namespace
-} // namespace kelvo::keys_sweep_test
-
-namespace kelvo::keys_sweep_test {
-namespace {
-
 // Banking's foreign-currency section draws its "Show all" in its heading, above its rows: Tab
 // reaches it before the rows and goes from it to the first row drawn below it, Shift+Tab back;
 // each told where it is drawn. At both sizes.
@@ -1378,12 +1360,6 @@ TEST(KeysRowsTest, AHeadingsShowAllIsReachedBeforeTheRowsBelowIt) {
         EXPECT_EQ(QApplication::focusWidget(), first) << "Shift+Tab from the rows went to " << keysAt();
     }
 }
-
-} // namespace
-} // namespace kelvo::keys_sweep_test
-
-namespace kelvo::keys_sweep_test {
-namespace {
 
 // The name the window told a screen reader for the control the keys went to last, and the name
 // it has now; they are to be the same and to say what the control shows.
@@ -1453,12 +1429,6 @@ TEST(KeysNamesTest, AQuotesRoadIsHeardByTheNamesItsButtonsShow) {
         }
 }
 
-} // namespace
-} // namespace kelvo::keys_sweep_test
-
-namespace kelvo::keys_sweep_test {
-namespace {
-
 // The Edit menu's Undo names the change it undoes in plain words, in Arabic as in English, at
 // both sizes: an entry's memo edited by keys from its panel's Edit, the Edit menu opened by its
 // mnemonic and gone down by Down, each command heard and listed in the tree by the words it
@@ -1510,6 +1480,53 @@ TEST(KeysNamesTest, TheEditMenusUndoNamesTheChangeInPlainWords) {
                 QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             letEventsRun();
         }
+}
+
+// A repeating bill's row on Bills names what its run will do ("Create draft"); its own actions
+// are reached as every list's are, by keys from its row: Return opens the item it leads to, in
+// Recurring, with the keys on the item and its panel shown; Tab reaches the panel's More, whose
+// "Create now" makes the draft bill. At both sizes, the last step read back from the books.
+TEST(KeysRowsTest, ARepeatingBillsRowLeadsByKeysToItsCreateNow) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->setToday(SampleData::demoToday());
+        show(w, Screen::bills);
+        ASSERT_TRUE(toRow(w, kelvo::tr("Repeating"))) << "no repeating bill's row";
+        const QString row = focusedElement()->text(QAccessible::Name);
+        const auto item = std::ranges::find_if(w.store->workspace().recurring, [&](const RecurringItem& each) {
+            return row.contains(QString::fromStdString(each.name));
+        });
+        ASSERT_NE(item, w.store->workspace().recurring.end()) << "the row names no recurring item: " << row.toStdString();
+        const Uuid itemID = item->id;
+        const std::string name = item->name;
+        ASSERT_TRUE(row.contains(kelvo::tr("Create draft"))) << "the row does not say what its run will do";
+        FocusNews news;
+        pressKey(w.window.get(), Qt::Key_Return);
+        ASSERT_EQ(w.store->screen(), Screen::recurring) << "Return did not lead to Recurring";
+        EXPECT_EQ(news.detour(), "");
+        QAccessibleInterface* at = focusedElement();
+        ASSERT_TRUE(at);
+        EXPECT_TRUE(at->text(QAccessible::Name).contains(QString::fromStdString(name)) || keysWithin("recurringPanel"))
+            << "the keys are at " << keysAt() << ", not on " << name;
+        ASSERT_TRUE(tabWithin(w, "recurringPanelMore", 20)) << "Tab did not reach the item's More, at " << keysAt();
+        pressKey(w.window.get(), Qt::Key_Space);
+        ASSERT_FALSE(w.layer().popovers().empty()) << "Space did not open More";
+        const QString createNow = kelvo::tr("Create now");
+        for (int press = 0; press < 10 && !(focusedElement() && focusedElement()->text(QAccessible::Name).startsWith(createNow)); ++press)
+            pressKey(w.window.get(), Qt::Key_Down);
+        ASSERT_TRUE(focusedElement() && focusedElement()->text(QAccessible::Name).startsWith(createNow))
+            << "More has no Create now, at " << keysAt();
+        const std::size_t before = w.store->workspace().documents.size();
+        pressKey(w.window.get(), Qt::Key_Return);
+        if (w.layer().sheet()) pressKey(w.window.get(), Qt::Key_Return); // a question first, where one is asked
+        letEventsRun();
+        ASSERT_EQ(w.store->workspace().documents.size(), before + 1) << "Create now made nothing";
+        const BusinessDocument& made = w.store->workspace().documents.back();
+        EXPECT_EQ(made.kind, DocumentKind::bill);
+        EXPECT_EQ(made.status, DocumentStatus::draft);
+        EXPECT_EQ(made.repeatID, std::optional<Uuid>(itemID));
+    }
 }
 
 } // namespace
