@@ -4,6 +4,10 @@
 <context>
     <name>Kelvo</name>
     <message>
+        <source>Open in the panel</source>
+        <translation>مفتوحة في اللوحة</translation>
+    </message>
+    <message>
         <source>Same as this computer</source>
         <translation>مثل هذا الكمبيوتر</translation>
     </message>

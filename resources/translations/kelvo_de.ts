@@ -4,6 +4,10 @@
 <context>
     <name>Kelvo</name>
     <message>
+        <source>Open in the panel</source>
+        <translation>Im Bereich geöffnet</translation>
+    </message>
+    <message>
         <source>Same as this computer</source>
         <translation>Wie auf diesem Computer</translation>
     </message>

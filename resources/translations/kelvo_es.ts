@@ -4,6 +4,10 @@
 <context>
     <name>Kelvo</name>
     <message>
+        <source>Open in the panel</source>
+        <translation>Abierto en el panel</translation>
+    </message>
+    <message>
         <source>Same as this computer</source>
         <translation>Igual que este ordenador</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Kelvo</name>
     <message>
+        <source>Open in the panel</source>
+        <translation>Ouvert dans le panneau</translation>
+    </message>
+    <message>
         <source>Same as this computer</source>
         <translation>Comme sur cet ordinateur</translation>
     </message>

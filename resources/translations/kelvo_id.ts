@@ -4,6 +4,10 @@
 <context>
     <name>Kelvo</name>
     <message>
+        <source>Open in the panel</source>
+        <translation>Terbuka di panel</translation>
+    </message>
+    <message>
         <source>Same as this computer</source>
         <translation>Sama seperti komputer ini</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Kelvo</name>
     <message>
+        <source>Open in the panel</source>
+        <translation>パネルで表示中</translation>
+    </message>
+    <message>
         <source>Same as this computer</source>
         <translation>このコンピューターと同じ</translation>
     </message>

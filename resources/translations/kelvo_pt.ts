@@ -4,6 +4,10 @@
 <context>
     <name>Kelvo</name>
     <message>
+        <source>Open in the panel</source>
+        <translation>Aberto no painel</translation>
+    </message>
+    <message>
         <source>Same as this computer</source>
         <translation>Igual a este computador</translation>
     </message>

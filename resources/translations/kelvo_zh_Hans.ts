@@ -4,6 +4,10 @@
 <context>
     <name>Kelvo</name>
     <message>
+        <source>Open in the panel</source>
+        <translation>已在面板中打开</translation>
+    </message>
+    <message>
         <source>Same as this computer</source>
         <translation>与此电脑相同</translation>
     </message>

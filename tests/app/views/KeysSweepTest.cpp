@@ -6,7 +6,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@
 
 #include "app/snapshot/FormsFit.h"
 #include "app/snapshot/banking/BankingFixture.h"
+#include "app/store/AlertMessage.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/Confirmation.h"
 #include "app/store/EditorSheet.h"
@@ -26,13 +30,17 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Select.h"
 #include "app/views/kit/lists/ListView.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/platform/Clock.h"
 #include "support/AccessibleTree.h"
+#include "support/ChildRun.h"
 #include "support/DemoWindow.h"
 #include "support/FocusNews.h"
 #include "support/OnScreen.h"
+#include "support/ScopedLanguage.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
 
@@ -1086,6 +1094,439 @@ TEST(KeysBackTest, AfterAnActionTheKeysAreOnTheRecordOrTheControlThatOpenedIt) {
                 EXPECT_TRUE(within) << "the keys are at " << keysAt() << ", not in " << c.lands;
             }
         }
+}
+
+} // namespace
+} // namespace kelvo::keys_sweep_test
+
+namespace kelvo::keys_sweep_test {
+namespace {
+
+// Whether the keys are on the control called `name` or on a part of it (a field's editor).
+bool keysWithin(const char* name) {
+    for (QWidget* widget = QApplication::focusWidget(); widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (widget->objectName() == QLatin1String(name)) return true;
+    return false;
+}
+
+// Tab (Shift+Tab where `back`) until the keys are on the control called `name`, at most `most` times.
+bool tabWithin(DemoWindow& w, const char* name, int most, bool back = false) {
+    for (int press = 0; press < most && !keysWithin(name); ++press)
+        pressKey(w.window.get(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    return keysWithin(name);
+}
+
+// In the list of choices Space opened on a picker: `typed` typed (into its search where it has
+// one, else to the list, which goes to the choice it starts) and, once the choice the keys are
+// on is `first` (or a search shows it first), Return picks it.
+::testing::AssertionResult picked(DemoWindow& w, const QString& typed, const QString& first) {
+    pressKey(w.window.get(), Qt::Key_Space);
+    // The list that opened gives itself or its search the keys a turn later, later still on a
+    // busy machine.
+    const auto inList = [&w] {
+        const std::vector<PopoverSurface*> open = w.layer().popovers();
+        return std::ranges::any_of(open, [](const PopoverSurface* p) { return p->isAncestorOf(QApplication::focusWidget()); });
+    };
+    if (!QTest::qWaitFor(inList, 2000)) return ::testing::AssertionFailure() << "Space opened no list at " << keysAt();
+    typeText(w.window.get(), typed);
+    const bool shown = QTest::qWaitFor([&] {
+        if (QAccessibleInterface* face = focusedElement(); face && face->text(QAccessible::Name).startsWith(first))
+            return true;
+        for (OptionListView* list : w.window->findChildren<OptionListView*>(QStringLiteral("options"))) {
+            QAccessibleInterface* face = list->isVisible() ? QAccessible::queryAccessibleInterface(list) : nullptr;
+            if (face && face->childCount() > 0 && face->child(0)->text(QAccessible::Name).startsWith(first)) return true;
+        }
+        return false;
+    }, 2000);
+    if (!shown) return ::testing::AssertionFailure() << "\"" << typed.toStdString() << "\" does not find " << first.toStdString();
+    pressKey(w.window.get(), Qt::Key_Return);
+    return ::testing::AssertionSuccess();
+}
+
+// The invoice or bill editor up with the keys in it, filled by keys: Shift+Tab back to the
+// contact, picked; one line's description, price and account; Ctrl+Return saves it.
+::testing::AssertionResult filledAndSaved(DemoWindow& w, const QString& contact, const QString& account) {
+    if (!tabWithin(w, "editorContact", 10, true)) return ::testing::AssertionFailure() << "no contact, at " << keysAt();
+    if (auto done = picked(w, contact.left(4), contact); !done) return done;
+    if (!tabWithin(w, "lineDescription", 20)) return ::testing::AssertionFailure() << "no line, at " << keysAt();
+    typeText(w.window.get(), QStringLiteral("Studio day"));
+    if (!tabWithin(w, "linePrice", 3)) return ::testing::AssertionFailure() << "no price, at " << keysAt();
+    typeText(w.window.get(), QStringLiteral("480"));
+    if (!tabWithin(w, "lineAccount", 1)) return ::testing::AssertionFailure() << "no account, at " << keysAt();
+    if (auto done = picked(w, account.left(4), account); !done) return done;
+    lastKey(w, Qt::Key_Return, Qt::ControlModifier);
+    if (w.layer().sheet()) return ::testing::AssertionFailure() << "Ctrl+Return did not save, at " << keysAt();
+    return ::testing::AssertionSuccess();
+}
+
+// A new invoice or bill saved from the editor the palette opened, from the list of another
+// screen or from the window's start, or the one the screen's own button opened: the record
+// made is the screen's choice and the keys go straight to it (its row, or its panel where the
+// panel stands in the list's place), never to the screen's first control; at both sizes.
+TEST(KeysBackTest, ANewInvoiceOrBillSavedHasTheKeysHoweverItsEditorWasOpened) {
+    enum class From { paletteFromAList, paletteFromTheStart, pagesButton };
+    const struct {
+        const char* name;
+        DocumentKind kind;
+        const char* command;
+        const char* contact;
+        const char* account;
+    } documents[] = {{"an invoice", DocumentKind::invoice, "New invoice", "Kestrel Media", "4000 · Design Services"},
+                     {"a bill", DocumentKind::bill, "New bill", "Amazon Web Services", "6000 · Payroll"}};
+    for (const WindowSize& size : windowSizes)
+        for (const auto& document : documents)
+            for (const From from : {From::paletteFromAList, From::paletteFromTheStart, From::pagesButton}) {
+                SCOPED_TRACE(std::string(size.name) + " " + document.name + " from " +
+                             std::to_string(static_cast<int>(from)));
+                DemoWindow w(size.size);
+                w.store->setToday(SampleData::demoToday());
+                const Screen own = document.kind == DocumentKind::bill ? Screen::bills : Screen::invoices;
+                show(w, from == From::pagesButton ? own : Screen::transactions);
+                if (from == From::paletteFromAList)
+                    ASSERT_TRUE(tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+                if (from == From::pagesButton) {
+                    ASSERT_TRUE(tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("newDocument"); }));
+                    pressKey(w.window.get(), Qt::Key_Space);
+                } else {
+                    pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
+                    typeText(w.window.get(), QString::fromUtf8(document.command));
+                    pressKey(w.window.get(), Qt::Key_Return);
+                }
+                ASSERT_TRUE(w.layer().sheet()) << "no editor opened";
+                const std::size_t before = w.store->workspace().documents.size();
+                FocusNews news;
+                newsHeard() = &news;
+                const ::testing::AssertionResult saved =
+                    filledAndSaved(w, QString::fromUtf8(document.contact), QString::fromUtf8(document.account));
+                letEventsRun();
+                newsHeard() = nullptr;
+                ASSERT_TRUE(saved);
+                ASSERT_EQ(w.store->workspace().documents.size(), before + 1);
+                const BusinessDocument& made = w.store->workspace().documents.back();
+                ASSERT_FALSE(made.number.empty());
+                EXPECT_EQ(w.store->screen(), own);
+                EXPECT_EQ(keysOnThePage(w), "") << "at " << keysAt();
+                EXPECT_EQ(news.detour(), "");
+                // On its row, or in its panel shown in the list's place.
+                QAccessibleInterface* face = focusedElement();
+                const bool onRow = keysWithin("documentsList") && face &&
+                                   face->text(QAccessible::Name).contains(QString::fromStdString(made.number));
+                const bool inPanel = keysWithin("documentPanel") && !shownNamed(w, "documentsList");
+                EXPECT_TRUE(onRow || inPanel) << "the keys are at " << keysAt() << ", not on " << made.number;
+            }
+}
+
+// Whether the keys' ring shows over `control`, as the kit draws it on the control with the keys.
+bool showsRing(const QWidget* control) {
+    const auto* ring = control ? control->findChild<QWidget*>(QStringLiteral("keysRing")) : nullptr;
+    return ring && ring->isVisible() && ring->geometry() == control->rect();
+}
+
+// At the window's start, before the pointer was pressed, the control the keys start on (the
+// workspace switcher) shows the keys' ring, as the tree says it is focused; a click takes the
+// ring away, Tab round the window brings it back. Each size in a process of its own, where
+// nothing worked the pointer before.
+TEST(KeysStartTest, TheControlTheKeysStartOnShowsTheRing) {
+    const QByteArray child = qgetenv("KELVO_KEYS_START_SIZE");
+    if (child.isEmpty()) {
+        for (std::size_t at = 0; at < std::size(windowSizes); ++at) {
+            SCOPED_TRACE(windowSizes[at].name);
+            expectChildPasses(QStringLiteral("KeysStartTest.TheControlTheKeysStartOnShowsTheRing"),
+                              {{QStringLiteral("KELVO_KEYS_START_SIZE"), QString::number(at)}});
+        }
+        return;
+    }
+    const WindowSize& size = windowSizes[child.toUInt()];
+    DemoWindow w(size.size);
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_TRUE(start) << "no control has the keys at the start";
+    EXPECT_EQ(start->objectName(), QStringLiteral("workspaceButton"));
+    EXPECT_TRUE(showsRing(start)) << "no ring on " << called(start) << " at the start";
+    QAccessibleInterface* face = focusedElement();
+    EXPECT_TRUE(face && face->object() == start && face->state().focused);
+    click(w.page());
+    EXPECT_FALSE(showsRing(start)) << "the ring stays after a click";
+    start->setFocus(Qt::OtherFocusReason);
+    letEventsRun();
+    EXPECT_FALSE(showsRing(start)) << "a ring shows while the pointer is at work";
+    for (int press = 0; press < 80 && QApplication::focusWidget() == start; ++press) pressKey(w.window.get(), Qt::Key_Tab);
+    for (int press = 0; press < 80 && QApplication::focusWidget() != start; ++press) pressKey(w.window.get(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), start) << "Tab never came round to the switcher";
+    EXPECT_TRUE(showsRing(start)) << "no ring once Tab came round";
+    sayChildOutcome();
+}
+
+// A question or an alert over the window is gone round by Tab and Shift+Tab through its buttons
+// alone, never stopping on the card that holds them: "Discard your changes?" (a new transaction
+// typed in, left by Escape) goes Cancel, Discard, Cancel; a question of three answers through
+// the three; an alert through its one OK, which keeps the keys. At both sizes.
+TEST(KeysSheetsTest, AQuestionIsGoneRoundByItsButtonsAlone) {
+    const struct {
+        const char* name;
+        std::function<bool(DemoWindow&)> ask;
+        std::vector<QString> buttons; // in the order Tab reaches them from the first
+    } questions[] = {
+        {"Discard your changes?",
+         [](DemoWindow& w) {
+             show(w, Screen::transactions);
+             if (!tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; })) return false;
+             pressKey(w.window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+             typeText(w.window.get(), QStringLiteral("12"));
+             pressKey(w.window.get(), Qt::Key_Escape);
+             return w.store->confirmation().has_value();
+         },
+         {QStringLiteral("Cancel"), QStringLiteral("Discard")}},
+        {"a question of three answers",
+         [](DemoWindow& w) {
+             Confirmation ask;
+             ask.title = QStringLiteral("Save the draft first?");
+             ask.button = QStringLiteral("Save");
+             ask.secondary = Confirmation::Secondary{QStringLiteral("Don’t save"), {}};
+             w.store->setConfirmation(std::move(ask));
+             letEventsRun();
+             return true;
+         },
+         {}},
+        {"an alert",
+         [](DemoWindow& w) {
+             w.store->setAlert(AlertMessage{Uuid::random(), QStringLiteral("Couldn’t save"), QStringLiteral("The disk is full.")});
+             letEventsRun();
+             return true;
+         },
+         {QStringLiteral("OK")}},
+    };
+    for (const WindowSize& size : windowSizes)
+        for (const auto& question : questions) {
+            SCOPED_TRACE(std::string(size.name) + " " + question.name);
+            DemoWindow w(size.size);
+            ASSERT_TRUE(question.ask(w)) << "nothing was asked";
+            QWidget* card = w.layer().sheet();
+            ASSERT_TRUE(card) << "no question over the window";
+            const std::vector<QWidget*> buttons = buttonsOf(card);
+            ASSERT_FALSE(buttons.empty());
+            for (const bool back : {false, true}) {
+                std::vector<QString> round;
+                for (int press = 0; press <= static_cast<int>(buttons.size()); ++press) {
+                    QWidget* focus = QApplication::focusWidget();
+                    ASSERT_TRUE(focus && (focus == card || card->isAncestorOf(focus))) << "the keys left it for " << called(focus);
+                    EXPECT_NE(focus, card) << "the card itself has the keys after " << press << " presses";
+                    EXPECT_TRUE(std::ranges::find(buttons, focus) != buttons.end()) << "a stop that is no button: " << called(focus);
+                    QAccessibleInterface* face = focusedElement();
+                    ASSERT_TRUE(face);
+                    EXPECT_EQ(face->role(), QAccessible::Button) << "the tree says " << face->text(QAccessible::Name).toStdString();
+                    round.push_back(face->text(QAccessible::Name));
+                    if (back) pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+                    else pressKey(w.window.get(), Qt::Key_Tab);
+                }
+                // Round every button once, and back to where the round began.
+                EXPECT_EQ(round.front(), round.back());
+                EXPECT_EQ(std::set<QString>(round.begin(), round.end()).size(), buttons.size());
+                if (!back && !question.buttons.empty()) {
+                    round.pop_back();
+                    EXPECT_EQ(round, question.buttons);
+                }
+            }
+            w.escape();
+        }
+}
+
+// Banking's foreign-currency section draws its "Show all" in its heading, above its rows: Tab
+// reaches it before the rows and goes from it to the first row drawn below it, Shift+Tab back;
+// each told where it is drawn. At both sizes.
+TEST(KeysRowsTest, AHeadingsShowAllIsReachedBeforeTheRowsBelowIt) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        show(w, Screen::banking);
+        const auto isSection = [](QWidget* focus) {
+            return focus->objectName() == QLatin1String("foreignToggle") ||
+                   focus->objectName() == QLatin1String("foreignActivity");
+        };
+        QWidget* first = tabInPageTo(w, isSection);
+        ASSERT_TRUE(first) << "Tab did not reach the foreign-currency activity";
+        EXPECT_EQ(first->objectName(), QStringLiteral("foreignToggle")) << "the rows come before their heading's Show all";
+        ASSERT_TRUE(focusedElement());
+        EXPECT_TRUE(focusedElement()->text(QAccessible::Name).startsWith(QStringLiteral("Show all")));
+        pressKey(w.window.get(), Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("foreignActivity"));
+        QAccessibleInterface* row = focusedElement();
+        ASSERT_TRUE(row);
+        // Where Show all is drawn now, the page scrolled to the row.
+        const QRect toggle(first->mapToGlobal(QPoint(0, 0)), first->size());
+        EXPECT_GE(row->rect().top(), toggle.bottom()) << "Tab went to " << row->text(QAccessible::Name).toStdString()
+                                                      << ", not to the first row below Show all";
+        pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), first) << "Shift+Tab from the rows went to " << keysAt();
+    }
+}
+
+// The name the window told a screen reader for the control the keys went to last, and the name
+// it has now; they are to be the same and to say what the control shows.
+struct Told {
+    QString heard;
+    QString now;
+};
+Told toldAt(const FocusNews& news) {
+    QAccessibleInterface* face = focusedElement();
+    return {news.heard().isEmpty() ? QString() : news.heard().back(), face ? face->text(QAccessible::Name) : QString()};
+}
+
+// A quote's road by keys, heard as a screen reader hears it, in English and in German at both
+// sizes: the Quotes tab chosen by the arrows, "New quote" reached by Tab and heard so, a quote
+// filled and saved, the keys back on "New quote", heard so again; the quote's row opened and
+// turned into an invoice, its button then "Open" with the word for the draft it opens, never
+// "Open " with nothing; Space on it opens the draft, whose Edit says what it edits.
+TEST(KeysNamesTest, AQuotesRoadIsHeardByTheNamesItsButtonsShow) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::de})
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(language)));
+            const ScopedLanguage speaking(language);
+            DemoWindow w(size.size);
+            w.store->setToday(SampleData::demoToday());
+            show(w, Screen::invoices);
+            ASSERT_TRUE(tabInPageTo(w, [](QWidget* focus) { return focus->objectName().startsWith(QLatin1String("tab:")); }));
+            for (int press = 0; press < 6 && QApplication::focusWidget()->objectName() != QLatin1String("tab:Quotes"); ++press)
+                pressKey(w.window.get(), Qt::Key_Right);
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("tab:Quotes"));
+            const QString newQuote = kelvo::tr("New quote");
+            FocusNews news;
+            ASSERT_TRUE(tabWithin(w, "newDocument", 12)) << "Tab did not reach New quote";
+            Told told = toldAt(news);
+            EXPECT_EQ(told.heard, newQuote);
+            EXPECT_EQ(told.now, newQuote);
+            pressKey(w.window.get(), Qt::Key_Space);
+            ASSERT_TRUE(w.layer().sheet()) << "Space on New quote opened nothing";
+            news.clear();
+            ASSERT_TRUE(filledAndSaved(w, QStringLiteral("Kestrel Media"), QStringLiteral("4000 · Design Services")));
+            letEventsRun();
+            ASSERT_TRUE(keysWithin("newDocument")) << "the keys are at " << keysAt() << ", not back on New quote";
+            told = toldAt(news);
+            EXPECT_EQ(told.heard, newQuote) << "the keys came back heard otherwise";
+            EXPECT_EQ(told.now, newQuote);
+
+            // The quote made, turned into an invoice from its panel.
+            ASSERT_TRUE(toRow(w, QStringLiteral("Kestrel Media"))) << "no row of the quote";
+            pressKey(w.window.get(), Qt::Key_Return);
+            ASSERT_TRUE(tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("documentMainAction"); }));
+            ASSERT_EQ(focusedElement()->text(QAccessible::Name), kelvo::tr("Turn into invoice"));
+            news.clear();
+            pressKey(w.window.get(), Qt::Key_Space);
+            ASSERT_TRUE(keysWithin("documentMainAction")) << "the keys are at " << keysAt();
+            const QString openDraft = kelvo::tr("Open %@", kelvo::tr("Draft"));
+            told = toldAt(news);
+            EXPECT_EQ(told.heard, openDraft);
+            EXPECT_EQ(told.now, openDraft);
+            EXPECT_EQ(told.now, told.now.trimmed()) << "the button names no invoice";
+            pressKey(w.window.get(), Qt::Key_Space);
+            // The keys on the draft's Issue, the Edit before it.
+            ASSERT_TRUE(keysWithin("documentMainAction")) << "the keys are at " << keysAt();
+            ASSERT_TRUE(tabWithin(w, "documentEdit", 2, true)) << "no Edit before Issue, at " << keysAt();
+            const QString editDraft = kelvo::tr("Edit %@", kelvo::tr("Draft"));
+            EXPECT_EQ(focusedElement()->text(QAccessible::Name), editDraft);
+            EXPECT_EQ(static_cast<QAbstractButton*>(QApplication::focusWidget())->text(), kelvo::tr("Edit"))
+                << "the button no longer shows Edit";
+        }
+}
+
+// The Edit menu's Undo names the change it undoes in plain words, in Arabic as in English, at
+// both sizes: an entry's memo edited by keys from its panel's Edit, the Edit menu opened by its
+// mnemonic and gone down by Down, each command heard and listed in the tree by the words it
+// shows, without the marks that keep the entry's number apart where it is drawn.
+TEST(KeysNamesTest, TheEditMenusUndoNamesTheChangeInPlainWords) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar})
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(language)));
+            const ScopedLanguage speaking(language);
+            DemoWindow w(size.size);
+            show(w, Screen::transactions);
+            ASSERT_TRUE(tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("footerEdit"); }))
+                << "Tab did not reach the entry's Edit";
+            pressKey(w.window.get(), Qt::Key_Space);
+            ASSERT_TRUE(w.layer().sheet());
+            ASSERT_TRUE(tabWithin(w, "memoField", 12)) << "no memo, at " << keysAt();
+            typeText(w.window.get(), QStringLiteral(" (edited)"));
+            pressKey(w.window.get(), Qt::Key_Return, Qt::ControlModifier);
+            ASSERT_FALSE(w.layer().sheet()) << "Ctrl+Return did not save the edit";
+            QMenu* edit = w.window->menuBar()->findChild<QMenu*>(QStringLiteral("edit"));
+            ASSERT_TRUE(edit);
+            auto* undo = edit->findChild<QAction*>(QStringLiteral("undo"));
+            ASSERT_TRUE(undo && undo->isEnabled());
+            const QString shown = undo->text();
+            ASSERT_NE(shown, kelvo::tr("Undo")) << "Undo does not name the change";
+            FocusNews news;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(edit->menuAction()->text());
+            ASSERT_FALSE(mnemonic.isEmpty());
+            // Alt and the title's marked letter, which in Arabic is no key of Latin letters.
+            userInput::sendKey(w.window.get(), static_cast<Qt::Key>(mnemonic[0].key()), QString(),
+                               mnemonic[0].keyboardModifiers());
+            ASSERT_EQ(QApplication::activePopupWidget(), edit) << "the mnemonic did not open the Edit menu";
+            if (edit->activeAction() != undo) QTest::keyClick(edit, Qt::Key_Down);
+            letEventsRun();
+            ASSERT_EQ(edit->activeAction(), undo);
+            const QString plain = SpokenText::plain(shown);
+            EXPECT_EQ(news.last(), plain.toStdString()) << "Undo is heard otherwise than it shows";
+            EXPECT_EQ(directionMarkedElements(edit), std::set<std::string>{});
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(edit);
+            ASSERT_TRUE(menu);
+            QAccessibleInterface* item = menu->child(static_cast<int>(edit->actions().indexOf(undo)));
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->role(), QAccessible::MenuItem);
+            EXPECT_EQ(item->text(QAccessible::Name), plain);
+            EXPECT_TRUE(item->state().focused);
+            EXPECT_FALSE(item->text(QAccessible::Accelerator).isEmpty()) << "Undo's keys are not said";
+            EXPECT_TRUE(edit->geometry().contains(item->rect().center())) << "Undo is told away from where it is drawn";
+            for (int press = 0; press < 3 && QApplication::activePopupWidget(); ++press)
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            letEventsRun();
+        }
+}
+
+// A repeating bill's row on Bills names what its run will do ("Create draft"); its own actions
+// are reached as every list's are, by keys from its row: Return opens the item it leads to, in
+// Recurring, with the keys on the item and its panel shown; Tab reaches the panel's More, whose
+// "Create now" makes the draft bill. At both sizes, the last step read back from the books.
+TEST(KeysRowsTest, ARepeatingBillsRowLeadsByKeysToItsCreateNow) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->setToday(SampleData::demoToday());
+        show(w, Screen::bills);
+        ASSERT_TRUE(toRow(w, kelvo::tr("Repeating"))) << "no repeating bill's row";
+        const QString row = focusedElement()->text(QAccessible::Name);
+        const auto item = std::ranges::find_if(w.store->workspace().recurring, [&](const RecurringItem& each) {
+            return row.contains(QString::fromStdString(each.name));
+        });
+        ASSERT_NE(item, w.store->workspace().recurring.end()) << "the row names no recurring item: " << row.toStdString();
+        const Uuid itemID = item->id;
+        const std::string name = item->name;
+        ASSERT_TRUE(row.contains(kelvo::tr("Create draft"))) << "the row does not say what its run will do";
+        FocusNews news;
+        pressKey(w.window.get(), Qt::Key_Return);
+        ASSERT_EQ(w.store->screen(), Screen::recurring) << "Return did not lead to Recurring";
+        EXPECT_EQ(news.detour(), "");
+        QAccessibleInterface* at = focusedElement();
+        ASSERT_TRUE(at);
+        EXPECT_TRUE(at->text(QAccessible::Name).contains(QString::fromStdString(name)) || keysWithin("recurringPanel"))
+            << "the keys are at " << keysAt() << ", not on " << name;
+        ASSERT_TRUE(tabWithin(w, "recurringPanelMore", 20)) << "Tab did not reach the item's More, at " << keysAt();
+        pressKey(w.window.get(), Qt::Key_Space);
+        ASSERT_FALSE(w.layer().popovers().empty()) << "Space did not open More";
+        const QString createNow = kelvo::tr("Create now");
+        for (int press = 0; press < 10 && !(focusedElement() && focusedElement()->text(QAccessible::Name).startsWith(createNow)); ++press)
+            pressKey(w.window.get(), Qt::Key_Down);
+        ASSERT_TRUE(focusedElement() && focusedElement()->text(QAccessible::Name).startsWith(createNow))
+            << "More has no Create now, at " << keysAt();
+        const std::size_t before = w.store->workspace().documents.size();
+        pressKey(w.window.get(), Qt::Key_Return);
+        if (w.layer().sheet()) pressKey(w.window.get(), Qt::Key_Return); // a question first, where one is asked
+        letEventsRun();
+        ASSERT_EQ(w.store->workspace().documents.size(), before + 1) << "Create now made nothing";
+        const BusinessDocument& made = w.store->workspace().documents.back();
+        EXPECT_EQ(made.kind, DocumentKind::bill);
+        EXPECT_EQ(made.status, DocumentStatus::draft);
+        EXPECT_EQ(made.repeatID, std::optional<Uuid>(itemID));
+    }
 }
 
 } // namespace

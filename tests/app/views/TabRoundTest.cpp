@@ -435,7 +435,9 @@ TEST(ChoiceKeysTest, TheIconsSymbolsAndColoursAreAStopEachTheArrowsChoose) {
 }
 
 // The settings' sections are one stop, on the open section: Tab goes from it into the page,
-// Down and Up go to the next and the previous section and open it, as a click does.
+// Down and Up go to the next and the previous section and open it, as a click does, each told
+// to a screen reader and a magnifier where it is drawn once its section is open (one that
+// takes the window's room folds the sidebar, moving the column, before the keys are told).
 TEST(ChoiceKeysTest, TheSettingsSectionsAreOneStopTheArrowsOpenEach) {
     const auto rowOf = [](SettingsSection section) {
         return QStringLiteral("settingsRow-") + QString::fromUtf8(enumName(section).data());
@@ -459,8 +461,11 @@ TEST(ChoiceKeysTest, TheSettingsSectionsAreOneStopTheArrowsOpenEach) {
         std::vector<SettingsSection> order;
         for (const SettingsSections::Group& group : SettingsSections::groups())
             order.insert(order.end(), group.sections.begin(), group.sections.end());
+        TreeWatch heard;
         for (std::size_t at = 1; at < order.size(); ++at) {
             pressKey(w.window.get(), Qt::Key_Down);
+            for (const std::string& fault : heard.takeMisplacedFocus())
+                ADD_FAILURE() << "Down to " << enumName(order[at]) << ": " << fault;
             QWidget* focus = QApplication::focusWidget();
             ASSERT_TRUE(focus);
             EXPECT_EQ(focus->objectName(), rowOf(order[at]));

@@ -8,6 +8,7 @@
 #include "app/views/banking/BankingPaint.h"
 #include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/model/SpokenText.h"
@@ -53,6 +54,8 @@ ForeignActivityView::ForeignActivityView(QWidget* parent) : QWidget(parent), tog
     exposeRows(this, std::move(rows));
     cursor_ = new RowCursor(this);
     setFocusPolicy(Qt::TabFocus);
+    // "Show all", drawn in the heading above the rows, is reached before them.
+    TabOrder::afterItsChildren(this);
     setAccessibleName(kelvo::tr("Foreign-currency activity"));
 }
 

@@ -27,6 +27,7 @@
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/platform/Clock.h"
@@ -36,12 +37,15 @@ namespace kelvo {
 namespace {
 
 // The part of a saved chat's row that opens it: its dot, title and when with the count; heard
-// as one button called by the title, the when and the count said as its description.
+// as one button called by the title, the when and the count said as its description. The chat
+// open in the panel, drawn so, is heard as the selected one and says it is open.
 class ThreadOpener : public TappableRow {
 public:
     ThreadOpener(const HistoryMenu::Row& row, QWidget* parent) : TappableRow(parent) {
         setAccessibleName(row.title);
         setObjectName(QStringLiteral("threadOpen"));
+        setSelected(row.isCurrent);
+        if (row.isCurrent) setAccessibleDescription(SpokenText::joined({row.subtitle, kelvo::tr("Open in the panel")}));
         auto* layout = ChatParts::row(this, 8);
         layout->setContentsMargins(8, 0, 0, 0);
         layout->addWidget(new ChatParts::Dot(row.dot, 6, this));

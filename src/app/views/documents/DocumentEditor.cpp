@@ -17,6 +17,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/state/DocumentsState.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/DraftPreview.h"
@@ -821,6 +822,7 @@ void DocumentEditor::commit(const BusinessDocument& document, bool issued, bool 
     saving_ = true;
     const LocalDate today = store_.today();
     const EditorMode mode = form().mode;
+    const bool made = form().isNew(store_.workspace());
     const bool saved = store_.perform(EditorTexts::failureTitle(document), [&](Workspace& books) {
         if (issued) saveIssuedBody(books, document, mode, today);
         else saveDraftBody(books, document, issue, today);
@@ -832,6 +834,13 @@ void DocumentEditor::commit(const BusinessDocument& document, bool issued, bool 
     if (const std::optional<std::size_t> at = DocumentIndex::firstPosition(store_.workspace().documents, document.id))
         renumbered = EditorTexts::issuedAsAnother(named, store_.workspace().documents[*at].number);
     AppStore& store = store_;
+    // A new invoice or bill saved on its own screen is that screen's choice, its row given the
+    // keys, however the editor was opened (the screen's button, the palette from elsewhere).
+    const Screen screen = document.kind == DocumentKind::bill ? Screen::bills : Screen::invoices;
+    if (made && !document.isQuote() && store.screen() == screen) {
+        store.editState<DocumentsState>([&document](DocumentsState& state) { state.focusDocumentID = document.id; });
+        OverlayLayer::markKeysToChosenRow(this);
+    }
     if (const std::function<void()> close = close_) close();
     if (renumbered) {
         Toast toast;

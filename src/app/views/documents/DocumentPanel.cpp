@@ -737,7 +737,8 @@ QWidget* DocumentPanel::buildFooter(const BusinessDocument& doc) {
         auto* edit = new HeaderButton(HeaderButton::Kind::secondary, inner);
         edit->setObjectName(QStringLiteral("documentEdit"));
         BooksLock::mark(edit);
-        edit->setProps({kelvo::tr("Edit"), QStringLiteral("pencil"), ColorRole::accent, ColorRole::onAccent, false, true});
+        edit->setProps({kelvo::tr("Edit"), QStringLiteral("pencil"), ColorRole::accent, ColorRole::onAccent, false, true,
+                        footer.editName});
         edit->onClick = [this] { run(PanelAction::edit); };
         row->addWidget(edit);
     }

@@ -20,7 +20,9 @@ constexpr int cardWidth = 380;
 AlertCard::AlertCard(const QString& title, const QString& message, std::vector<Button> buttons, QWidget* parent)
     : QWidget(parent), buttons_(std::move(buttons)) {
     setObjectName(QStringLiteral("alert"));
-    setFocusPolicy(Qt::StrongFocus);
+    // The card holds the keys a click on its words leaves in it (Escape and Return still answer
+    // there), but it is no stop of Tab, which goes round its buttons alone.
+    setFocusPolicy(Qt::ClickFocus);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(22, 20, 22, 18);
     column->setSpacing(8);

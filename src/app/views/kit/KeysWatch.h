@@ -4,9 +4,11 @@
 
 namespace kelvo {
 
-/// Whether the user works by keys now: from a Tab, an arrow or Ctrl+F6 to the next press of the
-/// pointer, as a browser's visible focus follows. What has the focus shows the keys' ring only
-/// then. Watches the whole application; made on first use, owned by the application.
+/// Whether the user works by keys now: from the program's start, and from a Tab, an arrow or
+/// Ctrl+F6, to the next press of the pointer, as a browser's visible focus follows. What has the
+/// focus shows the keys' ring only then: the control the window starts with the keys on shows
+/// it until the pointer is used. Watches the whole application; made on first use, owned by the
+/// application.
 class KeysWatch : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +29,8 @@ protected:
 private:
     KeysWatch() = default;
     void setByKeys(bool on);
-    bool byKeys_ = false;
+    // Nothing was pressed yet at the start: the keys may be all the user has.
+    bool byKeys_ = true;
     bool lastPressByKey_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "app/services/AppLock.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/shell/MenuItemAccessible.h"
 
 namespace kelvo {
 
@@ -36,6 +37,7 @@ bool sameCommands(const QMenu* menu, const Menu& model) {
 
 AppMenus::AppMenus(QMenuBar* bar, AppStore& store, MenuHooks hooks)
     : QObject(bar), bar_(bar), store_(store), hooks_(std::move(hooks)) {
+    installMenuItemAccessibility();
     model_ = menuBar(store_, hooks_);
     bar_->setFont(Theme::ui());
     for (const Menu& menu : model_) {

@@ -705,3 +705,50 @@ TEST(ChatHistoryKeys, TheOpenChatIsListedFromItsFirstQuestionBeforeAndAfterADele
 
 } // namespace
 } // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// The chat open in the panel is told as the open one in Earlier chats, as it is drawn: its row
+// heard as the selected one and saying it is open, the other chats neither. A chat opened by
+// keys (Down, Return), the list opened again and gone down by keys, each row looked at.
+TEST(ChatHistoryKeys, TheOpenChatIsHeardAsTheSelectedOneAndSaysItIsOpen) {
+    for (const test::WindowSize size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        PendingChat f;
+        saveChats(f, {"List the unpaid invoices", "What did we spend on travel"});
+        PanelInWindow shown(f, size);
+        openHistory(shown);
+        test::pressKey(&shown.window, Qt::Key_Down);
+        test::pressKey(&shown.window, Qt::Key_Down);
+        const QString opened = heard();
+        test::pressKey(&shown.window, Qt::Key_Return);
+        ASSERT_TRUE(OverlayLayer::of(&shown.window)->popovers().empty()) << "Return opened no chat";
+        openHistory(shown);
+        const QString open = kelvo::tr("Open in the panel");
+        int rows = 0;
+        int openRows = 0;
+        for (int press = 0; press < 6; ++press) {
+            test::pressKey(&shown.window, Qt::Key_Down);
+            QWidget* row = QApplication::focusWidget();
+            ASSERT_TRUE(row);
+            if (!named(row, "threadOpen")) break;
+            QAccessibleInterface* face = elementOf(row);
+            const bool isOpen = face->text(QAccessible::Name) == opened;
+            SCOPED_TRACE(face->text(QAccessible::Name).toStdString());
+            EXPECT_EQ(face->state().selected, isOpen);
+            EXPECT_EQ(face->text(QAccessible::Description).contains(open), isOpen)
+                << face->text(QAccessible::Description).toStdString();
+            EXPECT_TRUE(face->text(QAccessible::Description).contains(QStringLiteral(" · ")))
+                << "the row no longer says its time and count";
+            ++rows;
+            openRows += isOpen ? 1 : 0;
+            if (rows == static_cast<int>(f.chat->threads().size())) break;
+        }
+        EXPECT_EQ(rows, static_cast<int>(f.chat->threads().size())) << "Down did not go through every chat";
+        EXPECT_EQ(openRows, 1) << "the chat opened, " << opened.toStdString() << ", is not listed once";
+    }
+}
+
+} // namespace
+} // namespace kelvo

@@ -646,6 +646,7 @@ Footer footer(const BusinessDocument& document, const PanelInputs& inputs) {
     else if (open) footer.editPlace = hasSecondary ? EditPlace::inMenu : EditPlace::inFooter;
     else footer.editPlace = EditPlace::asMain;
     footer.editTitle = draft || canCorrect(books, document) ? tr("Edit") : tr("Edit details");
+    footer.editName = tr("Edit %@", numberText(document));
 
     const auto primary = [](PanelAction action, QString title, const char* symbol) {
         return ActionButton{action, std::move(title), QString::fromLatin1(symbol), true};
@@ -666,8 +667,9 @@ Footer footer(const BusinessDocument& document, const PanelInputs& inputs) {
     } else if (document.quoteStatus == QuoteStatus::declined) {
         footer.main = secondary(PanelAction::reopenQuote, tr("Reopen"), "arrow.uturn.backward");
     } else if (document.quoteStatus == QuoteStatus::accepted && convertedDocument(books, document)) {
+        // The invoice it became is a draft without a number at first: "Open Draft".
         footer.main = secondary(PanelAction::openConverted,
-                                tr("Open %@", documentWith(books, document.convertedTo)->number), "arrow.forward");
+                                tr("Open %@", numberText(*documentWith(books, document.convertedTo))), "arrow.forward");
     } else if (document.isQuote()) {
         footer.main = primary(PanelAction::acceptQuote, tr("Turn into invoice"), "doc.badge.plus");
     } else if (issued && owesRefund) {

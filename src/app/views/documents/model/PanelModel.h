@@ -215,6 +215,9 @@ struct MenuItem {
 struct Footer {
     EditPlace editPlace = EditPlace::hidden;
     QString editTitle;
+    /// What the footer's Edit (which shows "Edit" alone) is called: "Edit" and the document's
+    /// shown number, so a screen reader says what it edits.
+    QString editName;
     std::optional<ActionButton> main;
     std::optional<ActionButton> secondary;
     std::vector<MenuItem> menu;

@@ -596,7 +596,7 @@ int HeaderButton::widthIn(bool compactHeader) const {
 void HeaderButton::refreshTexts() {
     const QString title = trKit(props_.title.toStdString());
     setText(title);
-    setAccessibleName(title);
+    setAccessibleName(props_.name.isEmpty() ? title : props_.name);
     setToolTip(iconOnly() ? title : QString());
     updateGeometry();
     update();

@@ -191,6 +191,9 @@ public:
         ColorRole foreground = ColorRole::onAccent; ///< primary only
         bool compact = false;                       ///< secondary only: icon-only with a symbol
         bool enabled = true;
+        /// Translated; what it is called where its title needs what it acts on ("Edit INV-0025"
+        /// for an "Edit"); empty: its title.
+        QString name;
         friend bool operator==(const Props&, const Props&) = default;
     };
     HeaderButton(Kind kind, QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVariant>
 #include <QWidget>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+
+#include "app/views/kit/FocusPlace.h"
 
 namespace kelvo {
 
@@ -143,15 +146,25 @@ bool ChoiceGroup::eventFilter(QObject* watched, QEvent* event) {
         return false;
     QAbstractButton* next = target(choice, pressed);
     if (next && next != choice) {
-        next->setFocus(Qt::TabFocusReason);
-        // A group taller than the room it scrolls in (a column of sections) shows where the keys went.
-        for (QWidget* up = next->parentWidget(); up; up = up->parentWidget())
+        // Chosen before it takes the keys: what choosing changes around the group (the page of a
+        // section, the room the window gives that page) is laid out first, so the keys are told
+        // where the choice is drawn then. Choosing may rebuild what stands around the group, this
+        // group with it: the keys then go to the choice of the same place in the group built anew.
+        const FocusPlace place = FocusPlace::of(next);
+        const QPointer<QAbstractButton> chosen(next);
+        if (arrows_ == ChoiceArrows::choose) next->click();
+        if (!chosen) {
+            (void)place.restore();
+            return true;
+        }
+        FocusPlace::layOut(chosen->parentWidget());
+        // A group taller than the room it scrolls in (a column of sections) shows where the keys go.
+        for (QWidget* up = chosen->parentWidget(); up; up = up->parentWidget())
             if (auto* area = qobject_cast<QScrollArea*>(up)) {
-                area->ensureWidgetVisible(next, 0, 8);
+                area->ensureWidgetVisible(chosen, 0, 8);
                 break;
             }
-        // Choosing may rebuild what stands around the group, this group with it.
-        if (arrows_ == ChoiceArrows::choose) next->click();
+        chosen->setFocus(Qt::TabFocusReason);
     }
     return true; // the keys stay in the group at its ends
 }
