@@ -816,41 +816,93 @@ TEST(MainTasksTest, AMonthlyRecurringItemStartingOnADayPickedByArrows) {
 }
 
 // A tax return filed by keys, a few days into the new year when the fourth quarter's payroll
-// withholding is ready to file: on Taxes, Tab to the periods, Down to the withholding's row,
-// Return opens its panel; Tab on to "Mark as filed…", Space; in the sheet Tab to "Mark as
+// withholding is ready to file, as not paid yet and as paid outside these books: on Taxes, Tab to
+// the periods, Down to the withholding's row, Return opens its panel; Tab on to "Mark as
+// filed…", Space. In the sheet Tab from "Filed on" comes to the way chosen, "Not paid yet", a
+// screen reader hearing a checked radio button described by what it does; Down chooses "Paid
+// outside these books" (the way by an entry in the books, which has none to offer here, is said
+// but cannot be chosen), Tab goes on to its account, picked by typing its code; Tab to "Mark as
 // filed", Space: the keys go straight back to the return's panel. The books file holds the
-// quarter filed on the day.
+// quarter filed on the day, cleared against the account picked where it was paid outside.
 TEST(MainTasksTest, ATaxReturnFiled) {
     const LocalDate day(2027, 1, 5);
-    Desk desk(QSize(1050, 540), demoSample(), day);
-    FocusNews news;
-    ASSERT_TRUE(desk.show(Screen::taxes));
-    ASSERT_TRUE(desk.tabTo("taxReturnList"));
-    // The row says its period, dates and amount beside its title.
-    for (int step = 0; step < 4 && !desk.heard().contains(QStringLiteral("Payroll withholding")); ++step)
-        desk.press(Qt::Key_Down);
-    ASSERT_TRUE(desk.heard().contains(QStringLiteral("Payroll withholding")))
-        << "the keys did not come to its row: " << desk.heard().toStdString();
-    desk.press(Qt::Key_Return);
-    ASSERT_TRUE(desk.find<QWidget>("taxReturnPanel")) << "Return opened no panel";
-    ASSERT_TRUE(desk.tabTo("taxReturnSecondary", 40)) << "Tab does not reach Mark as filed";
-    EXPECT_EQ(desk.find<QAbstractButton>("taxReturnSecondary")->text(), QStringLiteral("Mark as filed…"));
-    desk.press(Qt::Key_Space);
-    ASSERT_TRUE(desk.layer().sheet()) << "Space on Mark as filed opened no sheet";
-    ASSERT_TRUE(desk.tabTo("taxFilingFile", 4));
-    news.clear();
-    desk.press(Qt::Key_Space);
-    EXPECT_FALSE(desk.layer().sheet()) << "Mark as filed did not file";
-    EXPECT_EQ(desk.keysOnThePage(), "");
-    EXPECT_EQ(news.detour(), "");
+    const struct {
+        const char* name;
+        bool outside;
+    } ways[] = {{"not paid yet", false}, {"paid outside these books", true}};
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const auto& [name, outside] : ways) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + name);
+            Desk desk(size, demoSample(), day);
+            FocusNews news;
+            ASSERT_TRUE(desk.show(Screen::taxes));
+            ASSERT_TRUE(desk.tabTo("taxReturnList"));
+            // The row says its period, dates and amount beside its title.
+            for (int step = 0; step < 4 && !desk.heard().contains(QStringLiteral("Payroll withholding")); ++step)
+                desk.press(Qt::Key_Down);
+            ASSERT_TRUE(desk.heard().contains(QStringLiteral("Payroll withholding")))
+                << "the keys did not come to its row: " << desk.heard().toStdString();
+            desk.press(Qt::Key_Return);
+            ASSERT_TRUE(desk.find<QWidget>("taxReturnPanel")) << "Return opened no panel";
+            ASSERT_TRUE(desk.tabTo("taxReturnSecondary", 40)) << "Tab does not reach Mark as filed";
+            EXPECT_EQ(desk.find<QAbstractButton>("taxReturnSecondary")->text(), QStringLiteral("Mark as filed…"));
+            desk.press(Qt::Key_Space);
+            ASSERT_TRUE(desk.layer().sheet()) << "Space on Mark as filed opened no sheet";
+            ASSERT_TRUE(desk.within("taxFilingDate"));
+            desk.press(Qt::Key_Tab);
+            ASSERT_EQ(Desk::focus(), QStringLiteral("taxFilingNotPaid")) << "Tab from Filed on went to " << Desk::heard().toStdString();
+            EXPECT_EQ(news.last(), "Not paid yet");
+            QAccessibleInterface* way = focusedElement();
+            ASSERT_TRUE(way);
+            EXPECT_EQ(way->role(), QAccessible::RadioButton);
+            EXPECT_TRUE(way->state().checked);
+            EXPECT_EQ(way->text(QAccessible::Description), QStringLiteral("Stays in To pay until you record the payment."));
+            auto* inBooks = desk.find<QWidget>("taxFilingInBooks");
+            ASSERT_TRUE(inBooks);
+            QAccessibleInterface* unavailable = QAccessible::queryAccessibleInterface(inBooks);
+            EXPECT_EQ(unavailable->text(QAccessible::Name), QStringLiteral("The payment is already in my books"));
+            EXPECT_TRUE(unavailable->state().disabled);
+            EXPECT_TRUE(unavailable->text(QAccessible::Description).startsWith(QStringLiteral("No payment has gone to 2150")))
+                << "it does not say why it cannot be chosen";
+            std::string account;
+            if (outside) {
+                desk.press(Qt::Key_Down);
+                ASSERT_EQ(Desk::focus(), QStringLiteral("taxFilingOutside")) << "Down went to " << Desk::heard().toStdString();
+                EXPECT_EQ(news.last(), "Paid outside these books");
+                EXPECT_TRUE(focusedElement()->state().checked) << "Down did not choose it";
+                EXPECT_FALSE(QAccessible::queryAccessibleInterface(desk.find<QWidget>("taxFilingNotPaid"))->state().checked);
+                desk.press(Qt::Key_Tab);
+                ASSERT_TRUE(desk.within("taxFilingAccount")) << "Tab went to " << Desk::heard().toStdString();
+                desk.press(Qt::Key_Space);
+                ASSERT_TRUE(desk.pick(QStringLiteral("2000"), QStringLiteral("2000 · Accounts Payable")));
+                ASSERT_TRUE(desk.within("taxFilingAccount")) << "the keys did not come back to the account";
+                account = "2000";
+            }
+            ASSERT_TRUE(desk.tabTo("taxFilingFile", 4));
+            news.clear();
+            desk.press(Qt::Key_Space);
+            EXPECT_FALSE(desk.layer().sheet()) << "Mark as filed did not file";
+            EXPECT_EQ(desk.keysOnThePage(), "");
+            EXPECT_EQ(news.detour(), "");
 
-    const Workspace books = desk.saved();
-    const Uuid withholding = accountCoded(books, "2150").id;
-    const auto filing = std::ranges::find_if(books.taxFilings, [&](const TaxFiling& f) {
-        return f.accountID == withholding && f.period.end == LocalDate(2026, 12, 31);
-    });
-    ASSERT_NE(filing, books.taxFilings.end()) << "the books file has no filing of the quarter";
-    EXPECT_EQ(filing->filedOn, std::optional<LocalDate>(day));
+            const Workspace books = desk.saved();
+            const Uuid withholding = accountCoded(books, "2150").id;
+            const auto filing = std::ranges::find_if(books.taxFilings, [&](const TaxFiling& f) {
+                return f.accountID == withholding && f.period.end == LocalDate(2026, 12, 31);
+            });
+            ASSERT_NE(filing, books.taxFilings.end()) << "the books file has no filing of the quarter";
+            EXPECT_EQ(filing->filedOn, std::optional<LocalDate>(day));
+            if (!outside) {
+                EXPECT_FALSE(filing->entryID) << "filed as not paid, it has a payment";
+                continue;
+            }
+            ASSERT_TRUE(filing->entryID) << "filed as paid outside, it has no payment";
+            const auto paid = std::ranges::find_if(books.entries, [&](const JournalEntry& e) { return e.id == *filing->entryID; });
+            ASSERT_NE(paid, books.entries.end());
+            const Uuid against = accountCoded(books, account).id;
+            EXPECT_TRUE(std::ranges::any_of(paid->lines, [&](const JournalLine& line) { return line.accountID == against; }))
+                << "the tax account is not cleared against the account picked";
+        }
 }
 
 // The text of the file at `path`.
@@ -1016,6 +1068,7 @@ TEST(MainTasksTest, NewBooksAndOtherBooksOpenWithTheKeysOnTheirFirstScreen) {
             EXPECT_EQ(desk.keysOnThePage(), "") << "Tab went from the first control to the window's start";
         }
 }
+
 
 } // namespace
 } // namespace kelvo::main_tasks_test
