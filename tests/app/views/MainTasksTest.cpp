@@ -46,6 +46,7 @@
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellView.h"
+#include "core/banking/ReconciliationStatement.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
@@ -728,6 +729,15 @@ Workspace novemberBegun() {
     return books;
 }
 
+// November's statement of Mercury Checking in `books`; none when they have none.
+const Reconciliation* novemberOf(const Workspace& books) {
+    const Uuid mercury = accountCoded(books, "1010").id;
+    const auto found = std::ranges::find_if(books.reconciliations, [&](const Reconciliation& r) {
+        return r.accountID == mercury && r.statementDate == LocalDate(2026, 11, 30);
+    });
+    return found == books.reconciliations.end() ? nullptr : &*found;
+}
+
 // A reconciliation ticked to its closing balance by keys: on Reconciliation, Tab to the
 // statement's balance and the closing balance typed; Tab to the statement's lines, Down to
 // each line and Space ticks it, until the difference is nothing; Tab to Finish, Space. The books
@@ -756,14 +766,98 @@ TEST(MainTasksTest, AReconciliationTickedToItsClosingBalance) {
     EXPECT_EQ(news.detour(), "");
 
     const Workspace books = desk.saved();
-    const Uuid mercury = accountCoded(books, "1010").id;
-    const auto november = std::ranges::find_if(books.reconciliations, [&](const Reconciliation& r) {
-        return r.accountID == mercury && r.statementDate == LocalDate(2026, 11, 30);
-    });
-    ASSERT_NE(november, books.reconciliations.end());
+    const Reconciliation* november = novemberOf(books);
+    ASSERT_TRUE(november);
     EXPECT_TRUE(november->completedOn) << "the statement is not finished";
     EXPECT_EQ(november->statementBalance, *Decimal::parse("80769.27"));
     EXPECT_EQ(november->clearedLineIDs.size(), 2u);
+}
+
+// The statement's balance typed, then Tab, by keys at both sizes, with November's two lines
+// ticked: a balance that brings the difference to nothing takes the keys on to Finish, ready now,
+// never to the suggestion the difference had offered, which goes; Shift+Tab back, a balance that
+// leaves a difference takes them to the suggestion it brings ("Add this line…"), never to Finish,
+// which waits. A screen reader hears only where they end. The books file holds the balance typed
+// last.
+TEST(MainTasksTest, TabFromTheStatementBalanceGoesOnToWhatTheBalanceLeaves) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Desk desk(size, novemberBegun());
+        FocusNews news;
+        ASSERT_TRUE(desk.show(Screen::reconciliation));
+        ASSERT_TRUE(desk.tabTo("statementList", 30));
+        for (const char* line : {"Nov 5, Stripe payout", "Nov 25, Payroll"}) {
+            SCOPED_TRACE(line);
+            for (int step = 0; step < 6 && !desk.heard().startsWith(QString::fromUtf8(line)); ++step)
+                desk.press(Qt::Key_Down);
+            ASSERT_TRUE(desk.heard().startsWith(QString::fromUtf8(line))) << "the keys did not come to the line";
+            desk.press(Qt::Key_Space);
+        }
+        const struct {
+            const char* balance;
+            const char* next;  // the control Tab goes on to
+            const char* heard; // what a screen reader hears there
+        } typings[] = {{"80769.27", "summaryFinish", "Finish reconciliation"},
+                       {"80000", "suggestionAction", "Add this line…"}};
+        for (const auto& [balance, next, heard] : typings) {
+            SCOPED_TRACE(balance);
+            // From the lines, then back from where the first Tab went.
+            ASSERT_TRUE(desk.tabTo("summaryBalance", 30, balance != typings[0].balance));
+            desk.press(Qt::Key_A, Qt::ControlModifier);
+            desk.type(QString::fromUtf8(balance));
+            news.clear();
+            desk.press(Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            EXPECT_EQ(Desk::focus().toStdString(), next) << "Tab went to \"" << Desk::heard().toStdString() << "\"";
+            EXPECT_TRUE(focus->isVisible() && focus->isEnabled()) << "Tab went to a control that cannot act";
+            EXPECT_EQ(Desk::heard().toStdString(), heard);
+            EXPECT_EQ(news.detour(), "");
+            EXPECT_EQ(news.last(), heard);
+        }
+        const Workspace books = desk.saved();
+        const Reconciliation* november = novemberOf(books);
+        ASSERT_TRUE(november);
+        EXPECT_EQ(november->statementBalance, Decimal(80000));
+    }
+}
+
+// The statement's lines ticked all at once by keys, at both sizes: Tab from the page's start
+// comes to the box over the lines, heard as a check box "Tick all", before the lines; Space ticks
+// every line, the box then heard checked as "Untick all", the keys staying on it; Tab goes on to
+// the lines; Shift+Tab back to the box and Space unticks them all. The books file holds the
+// ticks of each.
+TEST(MainTasksTest, EveryLineTickedAndUntickedFromTheBoxOverThem) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Desk desk(size, novemberBegun());
+        ASSERT_TRUE(desk.show(Screen::reconciliation));
+        ASSERT_TRUE(desk.tabTo("statementTickAll", 30)) << "Tab does not reach the box over the lines";
+        QAccessibleInterface* box = focusedElement();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->role(), QAccessible::CheckBox);
+        EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Tick all"));
+        EXPECT_FALSE(box->state().checked);
+        desk.press(Qt::Key_Space);
+        ASSERT_EQ(Desk::focus(), QStringLiteral("statementTickAll")) << "the keys left the box";
+        box = focusedElement();
+        EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Untick all"));
+        EXPECT_TRUE(box->state().checked);
+        const Workspace ticked = desk.saved();
+        ASSERT_TRUE(novemberOf(ticked));
+        const ReconciliationStatus all = reconciliationStatus(ticked, *novemberOf(ticked));
+        EXPECT_GE(all.items.size(), 2u);
+        EXPECT_EQ(all.tickedCount(), all.items.size()) << "not every line is ticked";
+        desk.press(Qt::Key_Tab);
+        EXPECT_EQ(Desk::focus(), QStringLiteral("statementList")) << "Tab went to " << Desk::heard().toStdString();
+        desk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(Desk::focus(), QStringLiteral("statementTickAll"));
+        desk.press(Qt::Key_Space);
+        EXPECT_EQ(focusedElement()->text(QAccessible::Name), QStringLiteral("Tick all"));
+        const Workspace unticked = desk.saved();
+        ASSERT_TRUE(novemberOf(unticked));
+        EXPECT_EQ(reconciliationStatus(unticked, *novemberOf(unticked)).tickedCount(), 0u);
+    }
 }
 
 // A monthly recurring item by keys, its start picked in the date picker by the arrows: on
