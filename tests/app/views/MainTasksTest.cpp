@@ -944,27 +944,32 @@ TEST(MainTasksTest, ATaxReturnFiled) {
             ASSERT_TRUE(desk.layer().sheet()) << "Space on Mark as filed opened no sheet";
             ASSERT_TRUE(desk.within("taxFilingDate"));
             desk.press(Qt::Key_Tab);
-            ASSERT_EQ(Desk::focus(), QStringLiteral("taxFilingNotPaid")) << "Tab from Filed on went to " << Desk::heard().toStdString();
+            ASSERT_EQ(Desk::focus(), QStringLiteral("taxFilingNotPaid"))
+                << "Tab from Filed on went to " << Desk::heard().toStdString();
             EXPECT_EQ(news.last(), "Not paid yet");
             QAccessibleInterface* way = focusedElement();
             ASSERT_TRUE(way);
             EXPECT_EQ(way->role(), QAccessible::RadioButton);
             EXPECT_TRUE(way->state().checked);
-            EXPECT_EQ(way->text(QAccessible::Description), QStringLiteral("Stays in To pay until you record the payment."));
+            EXPECT_EQ(way->text(QAccessible::Description),
+                      QStringLiteral("Stays in To pay until you record the payment."));
             auto* inBooks = desk.find<QWidget>("taxFilingInBooks");
             ASSERT_TRUE(inBooks);
             QAccessibleInterface* unavailable = QAccessible::queryAccessibleInterface(inBooks);
             EXPECT_EQ(unavailable->text(QAccessible::Name), QStringLiteral("The payment is already in my books"));
             EXPECT_TRUE(unavailable->state().disabled);
-            EXPECT_TRUE(unavailable->text(QAccessible::Description).startsWith(QStringLiteral("No payment has gone to 2150")))
+            EXPECT_TRUE(
+                unavailable->text(QAccessible::Description).startsWith(QStringLiteral("No payment has gone to 2150")))
                 << "it does not say why it cannot be chosen";
             std::string account;
             if (outside) {
                 desk.press(Qt::Key_Down);
-                ASSERT_EQ(Desk::focus(), QStringLiteral("taxFilingOutside")) << "Down went to " << Desk::heard().toStdString();
+                ASSERT_EQ(Desk::focus(), QStringLiteral("taxFilingOutside"))
+                    << "Down went to " << Desk::heard().toStdString();
                 EXPECT_EQ(news.last(), "Paid outside these books");
                 EXPECT_TRUE(focusedElement()->state().checked) << "Down did not choose it";
-                EXPECT_FALSE(QAccessible::queryAccessibleInterface(desk.find<QWidget>("taxFilingNotPaid"))->state().checked);
+                EXPECT_FALSE(
+                    QAccessible::queryAccessibleInterface(desk.find<QWidget>("taxFilingNotPaid"))->state().checked);
                 desk.press(Qt::Key_Tab);
                 ASSERT_TRUE(desk.within("taxFilingAccount")) << "Tab went to " << Desk::heard().toStdString();
                 desk.press(Qt::Key_Space);
@@ -991,11 +996,13 @@ TEST(MainTasksTest, ATaxReturnFiled) {
                 continue;
             }
             ASSERT_TRUE(filing->entryID) << "filed as paid outside, it has no payment";
-            const auto paid = std::ranges::find_if(books.entries, [&](const JournalEntry& e) { return e.id == *filing->entryID; });
+            const auto paid =
+                std::ranges::find_if(books.entries, [&](const JournalEntry& e) { return e.id == *filing->entryID; });
             ASSERT_NE(paid, books.entries.end());
             const Uuid against = accountCoded(books, account).id;
-            EXPECT_TRUE(std::ranges::any_of(paid->lines, [&](const JournalLine& line) { return line.accountID == against; }))
-                << "the tax account is not cleared against the account picked";
+            EXPECT_TRUE(std::ranges::any_of(paid->lines, [&](const JournalLine& line) {
+                return line.accountID == against;
+            })) << "the tax account is not cleared against the account picked";
         }
 }
 
@@ -1003,6 +1010,64 @@ TEST(MainTasksTest, ATaxReturnFiled) {
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Answers the save panel of a PDF, once it is up, with `file`, as the user picks it there.
+void savePDFAs(std::filesystem::path file) {
+    QTimer::singleShot(0, [file = std::move(file)] {
+        QWidget* panel = QApplication::activeModalWidget();
+        auto* files = panel ? panel->findChild<QFileDialog*>(QStringLiteral("pdfSaveFiles")) : nullptr;
+        if (!files) {
+            savePDFAs(file);
+            return;
+        }
+        files->selectFile(QString::fromStdString(file.string()));
+        static_cast<QDialog*>(files)->accept();
+    });
+}
+
+// An invoice previewed and exported by keys, at both sizes: the palette opens an issued invoice,
+// Tab to its preview, Space opens the preview window with the keys in it; Tab to "Export PDF",
+// Space, the file picked in the save panel: the PDF is written and the keys are back on Export
+// PDF, the preview having the keyboard again. Escape closes the preview: the main window has
+// the keyboard back with the keys on the invoice's preview in its panel, which a screen reader
+// hears, and nothing on the way.
+TEST(MainTasksTest, AnInvoicePreviewedExportedAndClosed) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Desk desk(size);
+        FocusNews news;
+        std::string number;
+        for (const BusinessDocument& document : desk.store->workspace().documents)
+            if (document.kind == DocumentKind::invoice && document.status == DocumentStatus::issued && number.empty())
+                number = document.number;
+        ASSERT_FALSE(number.empty()) << "the sample has no issued invoice";
+        openByPalette(desk, number);
+        ASSERT_TRUE(desk.tabTo("documentPreviewCard", 30)) << "Tab does not reach the invoice's preview";
+        desk.press(Qt::Key_Space);
+        QWidget* preview = QApplication::activeWindow();
+        ASSERT_TRUE(preview && preview != desk.window.get()) << "Space opened no preview with the keyboard";
+        for (int press = 0; press < 12 && Desk::focus() != QStringLiteral("previewExport"); ++press)
+            pressKey(preview, Qt::Key_Tab);
+        ASSERT_EQ(Desk::focus(), QStringLiteral("previewExport")) << "Tab does not reach Export PDF";
+        const std::filesystem::path file = desk.folder() / (number + ".pdf");
+        savePDFAs(file);
+        pressKey(preview, Qt::Key_Space);
+        ASSERT_TRUE(std::filesystem::exists(file)) << "no file was written";
+        EXPECT_EQ(fileText(file).substr(0, 5), "%PDF-");
+        EXPECT_EQ(QApplication::activeWindow(), preview) << "the preview did not take the keyboard back";
+        EXPECT_EQ(Desk::focus(), QStringLiteral("previewExport")) << "the keys are on " << Desk::heard().toStdString();
+        EXPECT_EQ(news.last(), "Export PDF");
+        news.clear();
+        pressKey(preview, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == desk.window.get(); }))
+            << "no window has the keyboard once the preview closed";
+        EXPECT_EQ(Desk::focus(), QStringLiteral("documentPreviewCard"))
+            << "the keys are on " << Desk::heard().toStdString();
+        EXPECT_EQ(desk.keysOnThePage(), "");
+        EXPECT_EQ(news.detour(), "");
+        EXPECT_EQ(news.last(), Desk::heard().toStdString());
+    }
 }
 
 // A report exported as PDF by keys: the sidebar to Profit & loss, Tab to Export, Space; the
@@ -1162,7 +1227,6 @@ TEST(MainTasksTest, NewBooksAndOtherBooksOpenWithTheKeysOnTheirFirstScreen) {
             EXPECT_EQ(desk.keysOnThePage(), "") << "Tab went from the first control to the window's start";
         }
 }
-
 
 } // namespace
 } // namespace kelvo::main_tasks_test
