@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,12 @@ public:
     [[nodiscard]] std::string lastGone() const {
         if (ids_.empty() || QAccessible::accessibleInterface(ids_.back())) return {};
         return "the element told focused last, \"" + last() + "\", went after it was told";
+    }
+    /// Where the element told focused last is drawn, on the screen; an empty rect when it went
+    /// or none was told.
+    [[nodiscard]] QRect lastPlace() const {
+        QAccessibleInterface* face = ids_.empty() ? nullptr : QAccessible::accessibleInterface(ids_.back());
+        return face && face->isValid() ? face->rect() : QRect();
     }
     /// What is wrong with the way the keys went since the last `clear`: a screen reader says each
     /// stop, so the keys are to go straight to where they end. Each stop told before it is a

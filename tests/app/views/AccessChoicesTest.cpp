@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,15 +20,17 @@
 #include "app/snapshot/banking/BankingFixture.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/goals/GoalEditor.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/RootView.h"
-#include "app/views/goals/GoalEditor.h"
-#include "app/views/reports/ReportOptionsStore.h"
 #include "core/books/WorkspaceCore.h"
 #include "support/AccessibleTree.h"
 #include "support/ChoiceWords.h"
 #include "support/DemoWindow.h"
+#include "support/FocusNews.h"
 #include "support/OnScreen.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -211,27 +215,35 @@ TEST(AccessChoicesTest, ANewGoalsKindIsOneChoiceTheArrowsChoose) {
     }
 }
 
+// The review of a statement of the books' first bank, open over `w`'s page; none without a bank.
+ImportStatementSheet* openImportReview(DemoWindow& w) {
+    const Account* bank = nullptr;
+    for (const Account& account : w.store->workspace().accounts)
+        if (account.isBank && !bank) bank = &account;
+    if (!bank) return nullptr;
+    const StatementFile file = Snapshot::bankingStatement("standard", w.store->workspace(), bank->id);
+    OverlayLayer& layer = w.layer();
+    auto opened = std::make_shared<QPointer<QWidget>>();
+    const std::function<void()> close = [&layer, opened] {
+        if (*opened) layer.closeSheet(*opened);
+    };
+    auto* sheet = new ImportStatementSheet(*w.store, w.window->root()->context(), file, w.store->workspace(), true,
+                                           std::nullopt, close);
+    *opened = sheet;
+    layer.openSheet(sheet, close);
+    letEventsRun();
+    return sheet;
+}
+
 // The import review's filters are one choice: heard as radio buttons, the one shown checked,
 // one Tab stop whose arrows choose the next filter, which the list then shows and the tree says.
 TEST(AccessChoicesTest, TheImportReviewsFiltersAreOneChoiceTheArrowsChoose) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
         DemoWindow w(size.size);
-        const Account* bank = nullptr;
-        for (const Account& account : w.store->workspace().accounts)
-            if (account.isBank && !bank) bank = &account;
-        ASSERT_TRUE(bank);
-        const StatementFile file = Snapshot::bankingStatement("standard", w.store->workspace(), bank->id);
+        ImportStatementSheet* sheet = openImportReview(w);
+        ASSERT_TRUE(sheet);
         OverlayLayer& layer = w.layer();
-        auto opened = std::make_shared<QPointer<QWidget>>();
-        const std::function<void()> close = [&layer, opened] {
-            if (*opened) layer.closeSheet(*opened);
-        };
-        auto* sheet = new ImportStatementSheet(*w.store, w.window->root()->context(), file, w.store->workspace(), true,
-                                               std::nullopt, close);
-        *opened = sheet;
-        layer.openSheet(sheet, close);
-        letEventsRun();
         const std::vector<QAbstractButton*> chips = shownButtons(sheet, QStringLiteral("chip:"));
         ASSERT_GE(chips.size(), 2U);
         EXPECT_EQ(oneOfManyFaults(sheet), std::set<std::string>{});
@@ -252,6 +264,98 @@ TEST(AccessChoicesTest, TheImportReviewsFiltersAreOneChoiceTheArrowsChoose) {
         layer.closeSheet(sheet);
         letEventsRun();
     }
+}
+
+// What a screen reader says the keys are on: the focused element's name and value.
+QString heardNow() {
+    QAccessibleInterface* face = focusedElement();
+    return face ? face->text(QAccessible::Name) + QLatin1Char(' ') + face->text(QAccessible::Value) : QString();
+}
+
+// The open list of the picker that has the keys; none when none is open.
+OptionListView* openList(const DemoWindow& w) {
+    for (OptionListView* list : w.window->findChildren<OptionListView*>())
+        if (list->isVisible()) return list;
+    return nullptr;
+}
+
+// What is wrong with what a screen reader was told as the last key went to a picker's search:
+// it is to hear the option Return picks now, the first the list shows, where the list shows it,
+// or, when the list shows none, that nothing matches. Empty when it heard so.
+std::string toldPickFault(const FocusNews& news, OptionListView* list) {
+    if (!list) return "no list is open";
+    const std::string gone = news.lastGone();
+    if (!gone.empty()) return gone;
+    const QString first =
+        list->rows().empty() ? QStringLiteral("No matches") : elementOf(list)->child(0)->text(QAccessible::Name);
+    if (QString::fromStdString(news.last()) != first)
+        return "a screen reader was told \"" + news.last() + "\", the list shows \"" + first.toStdString() + "\" first";
+    const QWidget* port = list->parentWidget(); // the scroll area's viewport
+    const QRect seen(port->mapToGlobal(QPoint()), port->size());
+    if (!seen.contains(news.lastPlace()))
+        return "\"" + news.last() + "\" is told at y = " + std::to_string(news.lastPlace().y() - seen.y()) +
+               " of a list shown from 0 to " + std::to_string(seen.height());
+    return {};
+}
+
+// A searchable picker worked by typing, a short pause after each key: New transaction's category
+// and the import review's, at both sizes. After every key a screen reader has been told the
+// option Return picks (the first the list shows, in sight), never a row gone or left behind;
+// Return picks what it was told last; a word that matches nothing is told "No matches", and
+// Return then picks nothing.
+TEST(AccessChoicesTest, ASearchedPickerTellsTheOptionReturnPicksAtEveryKey) {
+    enum class Picker { newTransaction, importReview };
+    for (const WindowSize& size : windowSizes)
+        for (const Picker picker : {Picker::newTransaction, Picker::importReview}) {
+            SCOPED_TRACE(std::string(size.name) +
+                         (picker == Picker::newTransaction ? " new transaction" : " import review"));
+            DemoWindow w(size.size);
+            FocusNews news;
+            QWidget* opener = nullptr;
+            if (picker == Picker::newTransaction) {
+                w.store->setScreen(Screen::transactions);
+                letEventsRun();
+                pressKey(w.window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+                opener = tabTo(w, QStringLiteral("categoryPicker"), 12);
+            } else {
+                ASSERT_TRUE(openImportReview(w));
+                opener = tabTo(w, QStringLiteral("importReviewList"), 30);
+                for (int step = 0; step < 4 && opener && !heardNow().startsWith(QStringLiteral("Category")); ++step)
+                    pressKey(w.window.get(), Qt::Key_Right);
+                ASSERT_TRUE(heardNow().startsWith(QStringLiteral("Category"))) << "the keys are not on a category";
+            }
+            ASSERT_TRUE(opener) << "Tab did not reach the picker";
+            const struct {
+                const char* word;
+                const char* picked; // what Return picks at its end; none where nothing matches
+            } words[] = {
+                {"Design", "4000 · Design Services"}, {"Templates", "4100 · Templates & UI Kits"}, {"zq", nullptr}};
+            for (const auto& [word, picked] : words) {
+                SCOPED_TRACE(word);
+                pressKey(w.window.get(), Qt::Key_Space);
+                ASSERT_TRUE(QTest::qWaitFor([&] {
+                    return openList(w) && qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                })) << "Space opened no list with its search";
+                for (const QChar key : QString::fromUtf8(word)) {
+                    SCOPED_TRACE(std::string(1, key.toLatin1()));
+                    typeText(w.window.get(), QString(key));
+                    QTest::qWait(40);
+                    EXPECT_EQ(toldPickFault(news, openList(w)), "");
+                }
+                const std::string told = news.last();
+                pressKey(w.window.get(), Qt::Key_Return);
+                if (!picked) {
+                    EXPECT_EQ(told, "No matches");
+                    EXPECT_TRUE(openList(w)) << "Return picked something where nothing matches";
+                    pressKey(w.window.get(), Qt::Key_Escape);
+                    continue;
+                }
+                EXPECT_EQ(told, picked);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !openList(w); })) << "Return picked nothing";
+                EXPECT_TRUE(QTest::qWaitFor([&] { return heardNow().contains(QString::fromUtf8(picked)); }))
+                    << "the picker holds " << heardNow().toStdString() << ", not what was told";
+            }
+        }
 }
 
 } // namespace

@@ -46,6 +46,7 @@
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellView.h"
+#include "core/banking/ReconciliationStatement.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
@@ -728,6 +729,15 @@ Workspace novemberBegun() {
     return books;
 }
 
+// November's statement of Mercury Checking in `books`; none when they have none.
+const Reconciliation* novemberOf(const Workspace& books) {
+    const Uuid mercury = accountCoded(books, "1010").id;
+    const auto found = std::ranges::find_if(books.reconciliations, [&](const Reconciliation& r) {
+        return r.accountID == mercury && r.statementDate == LocalDate(2026, 11, 30);
+    });
+    return found == books.reconciliations.end() ? nullptr : &*found;
+}
+
 // A reconciliation ticked to its closing balance by keys: on Reconciliation, Tab to the
 // statement's balance and the closing balance typed; Tab to the statement's lines, Down to
 // each line and Space ticks it, until the difference is nothing; Tab to Finish, Space. The books
@@ -756,14 +766,98 @@ TEST(MainTasksTest, AReconciliationTickedToItsClosingBalance) {
     EXPECT_EQ(news.detour(), "");
 
     const Workspace books = desk.saved();
-    const Uuid mercury = accountCoded(books, "1010").id;
-    const auto november = std::ranges::find_if(books.reconciliations, [&](const Reconciliation& r) {
-        return r.accountID == mercury && r.statementDate == LocalDate(2026, 11, 30);
-    });
-    ASSERT_NE(november, books.reconciliations.end());
+    const Reconciliation* november = novemberOf(books);
+    ASSERT_TRUE(november);
     EXPECT_TRUE(november->completedOn) << "the statement is not finished";
     EXPECT_EQ(november->statementBalance, *Decimal::parse("80769.27"));
     EXPECT_EQ(november->clearedLineIDs.size(), 2u);
+}
+
+// The statement's balance typed, then Tab, by keys at both sizes, with November's two lines
+// ticked: a balance that brings the difference to nothing takes the keys on to Finish, ready now,
+// never to the suggestion the difference had offered, which goes; Shift+Tab back, a balance that
+// leaves a difference takes them to the suggestion it brings ("Add this line…"), never to Finish,
+// which waits. A screen reader hears only where they end. The books file holds the balance typed
+// last.
+TEST(MainTasksTest, TabFromTheStatementBalanceGoesOnToWhatTheBalanceLeaves) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Desk desk(size, novemberBegun());
+        FocusNews news;
+        ASSERT_TRUE(desk.show(Screen::reconciliation));
+        ASSERT_TRUE(desk.tabTo("statementList", 30));
+        for (const char* line : {"Nov 5, Stripe payout", "Nov 25, Payroll"}) {
+            SCOPED_TRACE(line);
+            for (int step = 0; step < 6 && !desk.heard().startsWith(QString::fromUtf8(line)); ++step)
+                desk.press(Qt::Key_Down);
+            ASSERT_TRUE(desk.heard().startsWith(QString::fromUtf8(line))) << "the keys did not come to the line";
+            desk.press(Qt::Key_Space);
+        }
+        const struct {
+            const char* balance;
+            const char* next;  // the control Tab goes on to
+            const char* heard; // what a screen reader hears there
+        } typings[] = {{"80769.27", "summaryFinish", "Finish reconciliation"},
+                       {"80000", "suggestionAction", "Add this line…"}};
+        for (const auto& [balance, next, heard] : typings) {
+            SCOPED_TRACE(balance);
+            // From the lines, then back from where the first Tab went.
+            ASSERT_TRUE(desk.tabTo("summaryBalance", 30, balance != typings[0].balance));
+            desk.press(Qt::Key_A, Qt::ControlModifier);
+            desk.type(QString::fromUtf8(balance));
+            news.clear();
+            desk.press(Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            EXPECT_EQ(Desk::focus().toStdString(), next) << "Tab went to \"" << Desk::heard().toStdString() << "\"";
+            EXPECT_TRUE(focus->isVisible() && focus->isEnabled()) << "Tab went to a control that cannot act";
+            EXPECT_EQ(Desk::heard().toStdString(), heard);
+            EXPECT_EQ(news.detour(), "");
+            EXPECT_EQ(news.last(), heard);
+        }
+        const Workspace books = desk.saved();
+        const Reconciliation* november = novemberOf(books);
+        ASSERT_TRUE(november);
+        EXPECT_EQ(november->statementBalance, Decimal(80000));
+    }
+}
+
+// The statement's lines ticked all at once by keys, at both sizes: Tab from the page's start
+// comes to the box over the lines, heard as a check box "Tick all", before the lines; Space ticks
+// every line, the box then heard checked as "Untick all", the keys staying on it; Tab goes on to
+// the lines; Shift+Tab back to the box and Space unticks them all. The books file holds the
+// ticks of each.
+TEST(MainTasksTest, EveryLineTickedAndUntickedFromTheBoxOverThem) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Desk desk(size, novemberBegun());
+        ASSERT_TRUE(desk.show(Screen::reconciliation));
+        ASSERT_TRUE(desk.tabTo("statementTickAll", 30)) << "Tab does not reach the box over the lines";
+        QAccessibleInterface* box = focusedElement();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->role(), QAccessible::CheckBox);
+        EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Tick all"));
+        EXPECT_FALSE(box->state().checked);
+        desk.press(Qt::Key_Space);
+        ASSERT_EQ(Desk::focus(), QStringLiteral("statementTickAll")) << "the keys left the box";
+        box = focusedElement();
+        EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Untick all"));
+        EXPECT_TRUE(box->state().checked);
+        const Workspace ticked = desk.saved();
+        ASSERT_TRUE(novemberOf(ticked));
+        const ReconciliationStatus all = reconciliationStatus(ticked, *novemberOf(ticked));
+        EXPECT_GE(all.items.size(), 2u);
+        EXPECT_EQ(all.tickedCount(), all.items.size()) << "not every line is ticked";
+        desk.press(Qt::Key_Tab);
+        EXPECT_EQ(Desk::focus(), QStringLiteral("statementList")) << "Tab went to " << Desk::heard().toStdString();
+        desk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(Desk::focus(), QStringLiteral("statementTickAll"));
+        desk.press(Qt::Key_Space);
+        EXPECT_EQ(focusedElement()->text(QAccessible::Name), QStringLiteral("Tick all"));
+        const Workspace unticked = desk.saved();
+        ASSERT_TRUE(novemberOf(unticked));
+        EXPECT_EQ(reconciliationStatus(unticked, *novemberOf(unticked)).tickedCount(), 0u);
+    }
 }
 
 // A monthly recurring item by keys, its start picked in the date picker by the arrows: on
@@ -816,47 +910,164 @@ TEST(MainTasksTest, AMonthlyRecurringItemStartingOnADayPickedByArrows) {
 }
 
 // A tax return filed by keys, a few days into the new year when the fourth quarter's payroll
-// withholding is ready to file: on Taxes, Tab to the periods, Down to the withholding's row,
-// Return opens its panel; Tab on to "Mark as filed…", Space; in the sheet Tab to "Mark as
+// withholding is ready to file, as not paid yet and as paid outside these books: on Taxes, Tab to
+// the periods, Down to the withholding's row, Return opens its panel; Tab on to "Mark as
+// filed…", Space. In the sheet Tab from "Filed on" comes to the way chosen, "Not paid yet", a
+// screen reader hearing a checked radio button described by what it does; Down chooses "Paid
+// outside these books" (the way by an entry in the books, which has none to offer here, is said
+// but cannot be chosen), Tab goes on to its account, picked by typing its code; Tab to "Mark as
 // filed", Space: the keys go straight back to the return's panel. The books file holds the
-// quarter filed on the day.
+// quarter filed on the day, cleared against the account picked where it was paid outside.
 TEST(MainTasksTest, ATaxReturnFiled) {
     const LocalDate day(2027, 1, 5);
-    Desk desk(QSize(1050, 540), demoSample(), day);
-    FocusNews news;
-    ASSERT_TRUE(desk.show(Screen::taxes));
-    ASSERT_TRUE(desk.tabTo("taxReturnList"));
-    // The row says its period, dates and amount beside its title.
-    for (int step = 0; step < 4 && !desk.heard().contains(QStringLiteral("Payroll withholding")); ++step)
-        desk.press(Qt::Key_Down);
-    ASSERT_TRUE(desk.heard().contains(QStringLiteral("Payroll withholding")))
-        << "the keys did not come to its row: " << desk.heard().toStdString();
-    desk.press(Qt::Key_Return);
-    ASSERT_TRUE(desk.find<QWidget>("taxReturnPanel")) << "Return opened no panel";
-    ASSERT_TRUE(desk.tabTo("taxReturnSecondary", 40)) << "Tab does not reach Mark as filed";
-    EXPECT_EQ(desk.find<QAbstractButton>("taxReturnSecondary")->text(), QStringLiteral("Mark as filed…"));
-    desk.press(Qt::Key_Space);
-    ASSERT_TRUE(desk.layer().sheet()) << "Space on Mark as filed opened no sheet";
-    ASSERT_TRUE(desk.tabTo("taxFilingFile", 4));
-    news.clear();
-    desk.press(Qt::Key_Space);
-    EXPECT_FALSE(desk.layer().sheet()) << "Mark as filed did not file";
-    EXPECT_EQ(desk.keysOnThePage(), "");
-    EXPECT_EQ(news.detour(), "");
+    const struct {
+        const char* name;
+        bool outside;
+    } ways[] = {{"not paid yet", false}, {"paid outside these books", true}};
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const auto& [name, outside] : ways) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + name);
+            Desk desk(size, demoSample(), day);
+            FocusNews news;
+            ASSERT_TRUE(desk.show(Screen::taxes));
+            ASSERT_TRUE(desk.tabTo("taxReturnList"));
+            // The row says its period, dates and amount beside its title.
+            for (int step = 0; step < 4 && !desk.heard().contains(QStringLiteral("Payroll withholding")); ++step)
+                desk.press(Qt::Key_Down);
+            ASSERT_TRUE(desk.heard().contains(QStringLiteral("Payroll withholding")))
+                << "the keys did not come to its row: " << desk.heard().toStdString();
+            desk.press(Qt::Key_Return);
+            ASSERT_TRUE(desk.find<QWidget>("taxReturnPanel")) << "Return opened no panel";
+            ASSERT_TRUE(desk.tabTo("taxReturnSecondary", 40)) << "Tab does not reach Mark as filed";
+            EXPECT_EQ(desk.find<QAbstractButton>("taxReturnSecondary")->text(), QStringLiteral("Mark as filed…"));
+            desk.press(Qt::Key_Space);
+            ASSERT_TRUE(desk.layer().sheet()) << "Space on Mark as filed opened no sheet";
+            ASSERT_TRUE(desk.within("taxFilingDate"));
+            desk.press(Qt::Key_Tab);
+            ASSERT_EQ(Desk::focus(), QStringLiteral("taxFilingNotPaid"))
+                << "Tab from Filed on went to " << Desk::heard().toStdString();
+            EXPECT_EQ(news.last(), "Not paid yet");
+            QAccessibleInterface* way = focusedElement();
+            ASSERT_TRUE(way);
+            EXPECT_EQ(way->role(), QAccessible::RadioButton);
+            EXPECT_TRUE(way->state().checked);
+            EXPECT_EQ(way->text(QAccessible::Description),
+                      QStringLiteral("Stays in To pay until you record the payment."));
+            auto* inBooks = desk.find<QWidget>("taxFilingInBooks");
+            ASSERT_TRUE(inBooks);
+            QAccessibleInterface* unavailable = QAccessible::queryAccessibleInterface(inBooks);
+            EXPECT_EQ(unavailable->text(QAccessible::Name), QStringLiteral("The payment is already in my books"));
+            EXPECT_TRUE(unavailable->state().disabled);
+            EXPECT_TRUE(
+                unavailable->text(QAccessible::Description).startsWith(QStringLiteral("No payment has gone to 2150")))
+                << "it does not say why it cannot be chosen";
+            std::string account;
+            if (outside) {
+                desk.press(Qt::Key_Down);
+                ASSERT_EQ(Desk::focus(), QStringLiteral("taxFilingOutside"))
+                    << "Down went to " << Desk::heard().toStdString();
+                EXPECT_EQ(news.last(), "Paid outside these books");
+                EXPECT_TRUE(focusedElement()->state().checked) << "Down did not choose it";
+                EXPECT_FALSE(
+                    QAccessible::queryAccessibleInterface(desk.find<QWidget>("taxFilingNotPaid"))->state().checked);
+                desk.press(Qt::Key_Tab);
+                ASSERT_TRUE(desk.within("taxFilingAccount")) << "Tab went to " << Desk::heard().toStdString();
+                desk.press(Qt::Key_Space);
+                ASSERT_TRUE(desk.pick(QStringLiteral("2000"), QStringLiteral("2000 · Accounts Payable")));
+                ASSERT_TRUE(desk.within("taxFilingAccount")) << "the keys did not come back to the account";
+                account = "2000";
+            }
+            ASSERT_TRUE(desk.tabTo("taxFilingFile", 4));
+            news.clear();
+            desk.press(Qt::Key_Space);
+            EXPECT_FALSE(desk.layer().sheet()) << "Mark as filed did not file";
+            EXPECT_EQ(desk.keysOnThePage(), "");
+            EXPECT_EQ(news.detour(), "");
 
-    const Workspace books = desk.saved();
-    const Uuid withholding = accountCoded(books, "2150").id;
-    const auto filing = std::ranges::find_if(books.taxFilings, [&](const TaxFiling& f) {
-        return f.accountID == withholding && f.period.end == LocalDate(2026, 12, 31);
-    });
-    ASSERT_NE(filing, books.taxFilings.end()) << "the books file has no filing of the quarter";
-    EXPECT_EQ(filing->filedOn, std::optional<LocalDate>(day));
+            const Workspace books = desk.saved();
+            const Uuid withholding = accountCoded(books, "2150").id;
+            const auto filing = std::ranges::find_if(books.taxFilings, [&](const TaxFiling& f) {
+                return f.accountID == withholding && f.period.end == LocalDate(2026, 12, 31);
+            });
+            ASSERT_NE(filing, books.taxFilings.end()) << "the books file has no filing of the quarter";
+            EXPECT_EQ(filing->filedOn, std::optional<LocalDate>(day));
+            if (!outside) {
+                EXPECT_FALSE(filing->entryID) << "filed as not paid, it has a payment";
+                continue;
+            }
+            ASSERT_TRUE(filing->entryID) << "filed as paid outside, it has no payment";
+            const auto paid =
+                std::ranges::find_if(books.entries, [&](const JournalEntry& e) { return e.id == *filing->entryID; });
+            ASSERT_NE(paid, books.entries.end());
+            const Uuid against = accountCoded(books, account).id;
+            EXPECT_TRUE(std::ranges::any_of(paid->lines, [&](const JournalLine& line) {
+                return line.accountID == against;
+            })) << "the tax account is not cleared against the account picked";
+        }
 }
 
 // The text of the file at `path`.
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Answers the save panel of a PDF, once it is up, with `file`, as the user picks it there.
+void savePDFAs(std::filesystem::path file) {
+    QTimer::singleShot(0, [file = std::move(file)] {
+        QWidget* panel = QApplication::activeModalWidget();
+        auto* files = panel ? panel->findChild<QFileDialog*>(QStringLiteral("pdfSaveFiles")) : nullptr;
+        if (!files) {
+            savePDFAs(file);
+            return;
+        }
+        files->selectFile(QString::fromStdString(file.string()));
+        static_cast<QDialog*>(files)->accept();
+    });
+}
+
+// An invoice previewed and exported by keys, at both sizes: the palette opens an issued invoice,
+// Tab to its preview, Space opens the preview window with the keys in it; Tab to "Export PDF",
+// Space, the file picked in the save panel: the PDF is written and the keys are back on Export
+// PDF, the preview having the keyboard again. Escape closes the preview: the main window has
+// the keyboard back with the keys on the invoice's preview in its panel, which a screen reader
+// hears, and nothing on the way.
+TEST(MainTasksTest, AnInvoicePreviewedExportedAndClosed) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Desk desk(size);
+        FocusNews news;
+        std::string number;
+        for (const BusinessDocument& document : desk.store->workspace().documents)
+            if (document.kind == DocumentKind::invoice && document.status == DocumentStatus::issued && number.empty())
+                number = document.number;
+        ASSERT_FALSE(number.empty()) << "the sample has no issued invoice";
+        openByPalette(desk, number);
+        ASSERT_TRUE(desk.tabTo("documentPreviewCard", 30)) << "Tab does not reach the invoice's preview";
+        desk.press(Qt::Key_Space);
+        QWidget* preview = QApplication::activeWindow();
+        ASSERT_TRUE(preview && preview != desk.window.get()) << "Space opened no preview with the keyboard";
+        for (int press = 0; press < 12 && Desk::focus() != QStringLiteral("previewExport"); ++press)
+            pressKey(preview, Qt::Key_Tab);
+        ASSERT_EQ(Desk::focus(), QStringLiteral("previewExport")) << "Tab does not reach Export PDF";
+        const std::filesystem::path file = desk.folder() / (number + ".pdf");
+        savePDFAs(file);
+        pressKey(preview, Qt::Key_Space);
+        ASSERT_TRUE(std::filesystem::exists(file)) << "no file was written";
+        EXPECT_EQ(fileText(file).substr(0, 5), "%PDF-");
+        EXPECT_EQ(QApplication::activeWindow(), preview) << "the preview did not take the keyboard back";
+        EXPECT_EQ(Desk::focus(), QStringLiteral("previewExport")) << "the keys are on " << Desk::heard().toStdString();
+        EXPECT_EQ(news.last(), "Export PDF");
+        news.clear();
+        pressKey(preview, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == desk.window.get(); }))
+            << "no window has the keyboard once the preview closed";
+        EXPECT_EQ(Desk::focus(), QStringLiteral("documentPreviewCard"))
+            << "the keys are on " << Desk::heard().toStdString();
+        EXPECT_EQ(desk.keysOnThePage(), "");
+        EXPECT_EQ(news.detour(), "");
+        EXPECT_EQ(news.last(), Desk::heard().toStdString());
+    }
 }
 
 // A report exported as PDF by keys: the sidebar to Profit & loss, Tab to Export, Space; the

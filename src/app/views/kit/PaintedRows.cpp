@@ -48,7 +48,7 @@ const PaintedRows& rowsOf(const QWidget* widget) { return registry().at(widget);
 struct SearchedFrom {
     QPointer<QWidget> list;
     QPointer<QWidget> field;
-    int toldRow = -1;
+    int toldRow = -1; ///< the identity of the row told last (its index for rows without one)
     QString toldText;
 };
 std::map<const QObject*, SearchedFrom>& searchFields() {
@@ -74,6 +74,9 @@ int currentOf(const QWidget* widget) {
     return -1;
 }
 
+// What tells row `row` of `rows` apart while the rows change: its identity, else its place.
+int identityOf(const PaintedRows& rows, int row) { return rows.identity ? rows.identity(row) : row; }
+
 // Tells assistive technologies that row `row` of `widget` is the focused element now, and the
 // selected one of its list.
 // Told whether or not a screen reader is known to listen yet: Qt hands the events to whatever
@@ -81,7 +84,7 @@ int currentOf(const QWidget* widget) {
 void tellCurrent(QWidget* widget, int row) {
     if (row < 0) return;
     if (const auto found = searchFields().find(widget); found != searchFields().end()) {
-        found->second.toldRow = row;
+        found->second.toldRow = identityOf(rowsOf(widget), row);
         found->second.toldText = rowsOf(widget).text(row);
     }
     // The control of the row the keys stand on is the focused element where there is one (a
@@ -114,7 +117,8 @@ void tellWhereTheKeysAre(QWidget* widget) {
         found->second.toldRow = -1;
         return;
     }
-    if (row == found->second.toldRow && rowsOf(widget).text(row) == found->second.toldText) return;
+    if (identityOf(rowsOf(widget), row) == found->second.toldRow && rowsOf(widget).text(row) == found->second.toldText)
+        return;
     tellCurrent(widget, row);
 }
 
@@ -235,9 +239,20 @@ private:
 // One painted row: its words, place, role and default action, and the controls painted in it.
 class RowInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    RowInterface(RowsInterface* parent, QWidget* widget, int index) : parent_(parent), widget_(widget), index_(index) {
+    RowInterface(RowsInterface* parent, QWidget* widget, int index)
+        : parent_(parent), widget_(widget), index_(index), identity_(identityOf(rowsOf(widget), index)) {
         toldName_ = text(QAccessible::Name);
         toldDescription_ = text(QAccessible::Description);
+    }
+    /// What tells its row apart, as it was when the element was made.
+    [[nodiscard]] int identity() const { return identity_; }
+    /// Its row stands at `index` now, the rows having changed; the controls painted in it are
+    /// made again when asked.
+    void moveTo(int index) {
+        if (index == index_) return;
+        index_ = index;
+        for (const QAccessible::Id id : std::as_const(parts_)) QAccessible::deleteAccessibleInterface(id);
+        parts_.clear();
     }
     /// Tells assistive technologies the words of the row and of the parts made for it that
     /// changed since they were told (or since their elements were made, when they were read): a
@@ -349,6 +364,7 @@ private:
     RowsInterface* parent_;
     QPointer<QWidget> widget_;
     int index_;
+    int identity_;
     QHash<int, QAccessible::Id> parts_;
     QString toldName_;
     QString toldDescription_;
@@ -415,7 +431,33 @@ public:
         for (const QAccessible::Id id : std::as_const(ids_))
             if (auto* row = dynamic_cast<RowInterface*>(QAccessible::accessibleInterface(id))) row->tellChanges();
     }
-    /// The rows changed: their interfaces are made again when asked.
+    /// The rows changed: the elements of rows that stayed (by their identity, where the rows
+    /// have one) move to their rows' new places; the others go, made again when asked.
+    void rowsChanged() {
+        const auto entry = registry().find(object());
+        if (entry == registry().end() || !entry->second.identity) {
+            drop();
+            return;
+        }
+        QHash<int, QAccessible::Id> made;
+        for (const QAccessible::Id id : std::as_const(ids_))
+            if (auto* row = dynamic_cast<RowInterface*>(QAccessible::accessibleInterface(id));
+                row && !made.contains(row->identity()))
+                made.insert(row->identity(), id);
+            else
+                QAccessible::deleteAccessibleInterface(id);
+        ids_.clear();
+        const PaintedRows& rows = entry->second;
+        for (int index = 0, count = rows.count(); index < count && !made.isEmpty(); ++index) {
+            const auto kept = made.constFind(rows.identity(index));
+            if (kept == made.cend()) continue;
+            static_cast<RowInterface*>(QAccessible::accessibleInterface(kept.value()))->moveTo(index);
+            ids_.insert(index, kept.value());
+            made.erase(kept);
+        }
+        for (const QAccessible::Id id : std::as_const(made)) QAccessible::deleteAccessibleInterface(id);
+    }
+    /// The elements of the rows go, made again when asked.
     void drop() {
         for (const QAccessible::Id id : std::as_const(ids_)) QAccessible::deleteAccessibleInterface(id);
         ids_.clear();
@@ -497,7 +539,8 @@ void exposeRows(QWidget* widget, PaintedRows rows) {
 
 void rowsChanged(QWidget* widget) {
     if (QAccessible::isActive()) {
-        if (auto* rows = dynamic_cast<RowsInterface*>(QAccessible::queryAccessibleInterface(widget))) rows->drop();
+        if (auto* rows = dynamic_cast<RowsInterface*>(QAccessible::queryAccessibleInterface(widget)))
+            rows->rowsChanged();
         QAccessibleEvent event(widget, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&event);
     }

@@ -69,6 +69,11 @@ struct PaintedRows {
     /// step a sheet is on): reported as selected. May be left empty; then the current row of the
     /// focused widget is the selected one.
     std::function<bool(int)> chosen = {};
+    /// What tells row `index` apart from the others while the rows change, one to a row (an
+    /// option of a filtered list): a row that stays keeps its element, so a screen reader told of
+    /// it reads it still, wherever it moved. May be left empty: then every row is made anew when
+    /// they change.
+    std::function<int(int)> identity = {};
 };
 
 /// Makes `widget`'s rows children of it for assistive technologies, each one element with the

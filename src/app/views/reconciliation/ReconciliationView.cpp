@@ -593,13 +593,15 @@ void ReconciliationView::refreshSession(const Reconciliation& session, const Acc
             });
         };
         summary_->onBalance = [this, id = session.id](const Decimal& value) {
-            store_.perform(QStringLiteral("Couldn’t update"), [&](Workspace& edited) {
+            const bool saved = store_.perform(QStringLiteral("Couldn’t update"), [&](Workspace& edited) {
                 const Reconciliation* current = storedOf(edited, id);
                 if (!current) return;
                 Reconciliation changed = *current;
                 changed.statementBalance = value;
                 saveReconciliation(edited, std::move(changed));
             });
+            // Shown at once: the Tab that saved it goes on among what the new figures show.
+            if (saved) refresh();
         };
     }
 }

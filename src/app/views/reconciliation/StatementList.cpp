@@ -2,12 +2,9 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QResizeEvent>
 #include <QPainter>
-#include <QToolTip>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +16,7 @@
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/lists/ListGroupHeader.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
@@ -304,11 +302,34 @@ double fittedDateWidth(const StatementRows::Context& context) {
     return std::max(context.dateWidth, widest);
 }
 
-StatementListHeader::StatementListHeader(QWidget* parent) : QWidget(parent) {
+namespace {
+
+// The header's tick box as a control: it draws nothing but the keys' ring (the header paints the
+// box) and its tick follows the lines, which the page ticks.
+class HeaderTickBox : public KitButton {
+public:
+    explicit HeaderTickBox(QWidget* parent) : KitButton(parent) {
+        setObjectName(QStringLiteral("statementTickAll"));
+        setCheckable(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+    void nextCheckState() override {}
+};
+
+} // namespace
+
+StatementListHeader::StatementListHeader(QWidget* parent) : QWidget(parent), tick_(new HeaderTickBox(this)) {
     setObjectName(QStringLiteral("statementListHeader"));
     setFixedHeight(34);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Painting::followTheme(this);
+    tick_->onClick = [this] {
+        if (onBox) onBox();
+    };
 }
 
 void StatementListHeader::setProps(const StatementRows::HeaderBox& box, bool card, double dateWidth) {
@@ -316,12 +337,20 @@ void StatementListHeader::setProps(const StatementRows::HeaderBox& box, bool car
     box_ = box;
     card_ = card;
     dateWidth_ = dateWidth;
-    setAccessibleName(box_.help);
-    // The columns' headings it draws after the box.
-    setAccessibleDescription(QStringList{kelvo::tr("Date"), kelvo::tr("Description"),
-                                         card_ ? kelvo::tr("Amount owed") : kelvo::tr("Amount")}
-                                 .join(QStringLiteral(", ")));
+    // Called by the columns' headings it draws after the box.
+    setAccessibleName(
+        QStringList{kelvo::tr("Date"), kelvo::tr("Description"), card_ ? kelvo::tr("Amount owed") : kelvo::tr("Amount")}
+            .join(QStringLiteral(", ")));
+    tick_->setAccessibleName(box_.help);
+    tick_->setToolTip(box_.help);
+    tick_->setChecked(box_.untick);
+    tick_->setGeometry(boxRect());
     update();
+}
+
+void StatementListHeader::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    tick_->setGeometry(boxRect());
 }
 
 QRect StatementListHeader::boxRect() const {
@@ -345,23 +374,6 @@ void StatementListHeader::paintEvent(QPaintEvent*) {
                    kelvo::tr("Description"), font, ColorRole::textTertiary);
     RowPaint::line(painter, m.at(width() - inset - amountWidth, 0, amountWidth, h), amount, font, ColorRole::textTertiary,
                    Qt::AlignTrailing);
-}
-
-void StatementListHeader::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && boxRect().contains(event->position().toPoint()) && onBox) onBox();
-}
-
-bool StatementListHeader::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (boxRect().contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), box_.help, this);
-        } else {
-            QToolTip::hideText();
-        }
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 } // namespace kelvo

@@ -16,6 +16,8 @@
 
 namespace kelvo {
 
+class KitButton;
+
 /// What the statement list shows, handed over by the page at each render.
 struct StatementListProps {
     /// The store's books, which outlive the list, and the status of one render, shared with the
@@ -101,17 +103,20 @@ class StatementListHeader : public QWidget {
 public:
     explicit StatementListHeader(QWidget* parent = nullptr);
     void setProps(const StatementRows::HeaderBox& box, bool card, double dateWidth);
-    /// The box was clicked.
+    /// The box was clicked, or pressed by the keys.
     std::function<void()> onBox;
     [[nodiscard]] QRect boxRect() const;
+    /// The box as the keys reach it and a screen reader hears it: a check box over the symbol
+    /// the header paints, ticked while every line is, called by what it does.
+    [[nodiscard]] KitButton* box() const { return tick_; }
     [[nodiscard]] QSize sizeHint() const override { return {600, 34}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    KitButton* tick_;
     StatementRows::HeaderBox box_;
     bool card_ = false;
     double dateWidth_ = 56;

@@ -1,6 +1,7 @@
 #include "app/views/reconciliation/SummaryPanel.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -277,6 +278,9 @@ SummaryPanel::SummaryPanel(ViewContext& context, QWidget* parent) : QWidget(pare
     field_->setObjectName(QStringLiteral("summaryBalance"));
     field_->onChange = [](const std::string&) {};
     connect(field_->editor(), &QLineEdit::editingFinished, this, [this] { commit(); });
+    // Tab saves the balance before the keys move, so they go on among the controls it leaves (the
+    // suggestion it brings, Finish once it is ready), not to one it takes away.
+    field_->editor()->installEventFilter(this);
     cardHint_ = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), block, true);
     blockColumn->addWidget(statementLabel_);
     blockColumn->addWidget(field_);
@@ -454,14 +458,31 @@ void SummaryPanel::refreshSuggestion() {
     texts->addLayout(actions);
     layout->addLayout(texts, 1);
     suggestion_->addWidget(card);
+    // Shown now, not on the layout's next turn: a Tab that saved the balance bringing it goes on
+    // to its button.
+    card->show();
 }
 
 std::optional<Decimal> SummaryPanel::pendingBalance() const {
     return SummaryModel::committed(field_->editor()->text().toStdString(), props_.reconciliation);
 }
 
+bool SummaryPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == field_->editor() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            commit();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void SummaryPanel::commit() {
-    if (const std::optional<Decimal> value = pendingBalance(); value && onBalance) onBalance(*value);
+    // A copy runs: the page's render it calls sets the panel's callbacks anew.
+    if (const std::optional<Decimal> value = pendingBalance(); value && onBalance) {
+        const std::function<void(const Decimal&)> save = onBalance;
+        save(*value);
+    }
 }
 
 } // namespace kelvo

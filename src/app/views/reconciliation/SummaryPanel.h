@@ -60,7 +60,12 @@ public:
     std::function<void(const std::optional<StatementLineNote>&, const std::optional<std::string>&)> onAdd;
     std::function<void()> onFinish;
     std::function<void(bool)> onConfirm;
+    /// Saves the balance typed. The page shows the books it leaves before it returns: a Tab that
+    /// saved it goes on among the controls they show.
     std::function<void(const Decimal&)> onBalance;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void commit();

@@ -1,7 +1,10 @@
 #include "app/views/shell/PreviewWindows.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -11,6 +14,7 @@
 #include "app/l10n/Tr.h"
 #include "app/services/AppLock.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/FocusKeeper.h"
 
 namespace kelvo {
 
@@ -71,9 +75,33 @@ QWidget* PreviewWindows::open(const PreviewRequest& request) {
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, window, &QWidget::close);
     }
+    // The keys come back to the window from a dialog over it (the save panel of Export PDF),
+    // with or without a window manager to give it the keyboard back.
+    (void)FocusKeeper::of(window);
+    window->installEventFilter(this);
     windows_.push_back(Window{request, window, locked});
     if (!locked) bringToFront(window);
     return window;
+}
+
+bool PreviewWindows::eventFilter(QObject* watched, QEvent* event) {
+    // A preview with the keyboard closing (Escape, the close key, its title bar) gives it back to
+    // the main window, the keys where they were in it (the document's panel that opened it),
+    // where no window manager or other window takes it. Qt takes the keyboard from it between
+    // its close and its hiding.
+    if (event->type() == QEvent::Close && QApplication::activeWindow() == watched) closingWithKeyboard_ = watched;
+    if (event->type() == QEvent::Hide && watched == closingWithKeyboard_) {
+        closingWithKeyboard_ = nullptr;
+        if (!store_.lock().isLocked())
+            QTimer::singleShot(0, this, [this] {
+                auto* main = qobject_cast<QWidget*>(parent());
+                if (!main || !main->isVisible() || QApplication::activeModalWidget()) return;
+                if (QWidget* active = QApplication::activeWindow(); active && active != main) return;
+                (void)FocusKeeper::of(main)->giveBack({});
+                if (QApplication::activeWindow() != main) main->activateWindow();
+            });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PreviewWindows::closeAll() {

@@ -21,6 +21,9 @@ class AppStore;
 /// are behind the lock screen, and those that were shown come back at the unlock; a request
 /// made meanwhile opens hidden. The store's `previewRequested` opens windows here.
 ///
+/// A window's keys come back to it from a dialog over it, and a window with the keyboard that
+/// closes gives the keyboard back to the main window (its parent), the keys where they were in it.
+///
 /// Owns its windows: `closeAll` (the main window closing) and the destructor close every one.
 /// Main thread only; the store outlives this.
 class PreviewWindows : public QObject {
@@ -39,6 +42,9 @@ public:
     /// The open windows, shown or held back behind the lock, earliest first.
     [[nodiscard]] std::vector<QWidget*> windows() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Window {
         PreviewRequest request;
@@ -52,6 +58,8 @@ private:
     AppStore& store_;
     Make make_;
     std::vector<Window> windows_;
+    /// The window closing while it had the keyboard, until it hides.
+    QPointer<QObject> closingWithKeyboard_;
 };
 
 } // namespace kelvo

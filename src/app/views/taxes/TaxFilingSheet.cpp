@@ -15,6 +15,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -28,37 +29,45 @@
 
 namespace kelvo {
 
-/// One way the tax was paid, as a card that is chosen by a click: a radio mark, its title over
-/// its detail, and under them, while it is chosen, its extra controls.
+/// One way the tax was paid, as a card chosen by a click anywhere on it: a radio mark, its title
+/// over its detail, and under them, while it is chosen, its extra controls. The top line is the
+/// choice the keys reach and a screen reader hears, a radio button called by its title and
+/// described by its detail; the extra controls follow it.
 class TaxFilingOption : public QWidget {
 public:
     TaxFilingOption(const QString& objectName, QWidget* parent) : QWidget(parent) {
-        setObjectName(objectName);
         setCursor(Qt::PointingHandCursor);
         Painting::followTheme(this);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(12, 10, 12, 10);
         column->setSpacing(8);
-        auto* top = new QHBoxLayout;
+        head_ = new TappableRow(this);
+        head_->setObjectName(objectName);
+        head_->onClick = [this] { choose(); }; // may rebuild the sheet
+        auto* top = new QHBoxLayout(head_);
+        top->setContentsMargins(0, 0, 0, 0);
         top->setSpacing(10);
-        mark_ = new TaxSymbol(14, this);
+        mark_ = new TaxSymbol(14, head_);
         top->addWidget(mark_, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        title_ = taxLabel({}, Theme::uiMedium(), ColorRole::textPrimary, this);
+        title_ = taxLabel({}, Theme::uiMedium(), ColorRole::textPrimary, head_);
         title_->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(title_);
-        detail_ = taxLabel({}, Theme::uiSmall(), ColorRole::textTertiary, this, true);
+        detail_ = taxLabel({}, Theme::uiSmall(), ColorRole::textTertiary, head_, true);
         detail_->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(detail_);
         top->addLayout(texts, 1);
-        column->addLayout(top);
+        column->addWidget(head_);
         extra_ = new QVBoxLayout;
         column->addLayout(extra_);
         fade_ = new QGraphicsOpacityEffect(this);
         fade_->setOpacity(1);
         setGraphicsEffect(fade_);
     }
+    /// The card's choice: its top line.
+    [[nodiscard]] TappableRow* choice() const { return head_; }
+    [[nodiscard]] bool chosen() const { return chosen_; }
     /// Takes `extra` (shown under the texts while chosen).
     void setExtra(QWidget* extra) {
         extra_->addWidget(extra);
@@ -74,7 +83,10 @@ public:
                          chosen ? ColorRole::textPrimary : ColorRole::textTertiary);
         if (extraWidget_) extraWidget_->setVisible(chosen);
         fade_->setOpacity(enabled ? 1 : 0.7);
-        setAccessibleName(title);
+        head_->setAccessibleName(title);
+        head_->setAccessibleDescription(detail);
+        head_->setSelected(chosen);
+        head_->setEnabled(enabled);
         update();
     }
     std::function<void()> onChoose;
@@ -87,10 +99,14 @@ protected:
                              Theme::color(chosen_ ? ColorRole::textPrimary : ColorRole::border), width);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && enabled_ && onChoose) onChoose(); // may rebuild the sheet
+        if (event->button() == Qt::LeftButton) choose(); // may rebuild the sheet
     }
 
 private:
+    void choose() {
+        if (enabled_ && onChoose) onChoose();
+    }
+    TappableRow* head_;
     TaxSymbol* mark_;
     TextLabel* title_;
     TextLabel* detail_;
@@ -120,8 +136,14 @@ public:
         same_ = sameAmount;
         amount_ = amount;
         setAccessibleName(number_ + QLatin1Char(' ') + memo_);
+        // Said after its name: its day, its amount and whether that is what the return owes.
+        QStringList said{date_, amount_};
+        if (sameAmount) said.push_back(kelvo::tr("Same amount"));
+        setAccessibleDescription(said.join(QStringLiteral(", ")));
+        setSelected(chosen);
         update();
     }
+    [[nodiscard]] bool chosen() const { return chosen_; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -241,6 +263,11 @@ QWidget* TaxFilingSheet::buildWays(QWidget* parent) {
     TaxFilingOption* notPaid = option("taxFilingNotPaid", How::notPaid);
     TaxFilingOption* inBooks = option("taxFilingInBooks", How::inBooks);
     TaxFilingOption* outside = option("taxFilingOutside", How::outside);
+    // The ways are one stop of the keys, on the chosen one, whose arrows choose; what a chosen
+    // way holds (its entries, its account) comes next.
+    const std::vector<TaxFilingOption*> cards{notPaid, inBooks, outside};
+    auto* wayChoice =
+        new ChoiceGroup(box, std::vector<TappableRow*>{notPaid->choice(), inBooks->choice(), outside->choice()});
 
     // The candidate entries are taken when the sheet opens: their rows are made once.
     auto* entries = new TaxBox({std::nullopt, 1, ColorRole::border, 1, 1, 6}, inBooks);
@@ -258,12 +285,14 @@ QWidget* TaxFilingSheet::buildWays(QWidget* parent) {
         rows.push_back(row);
     }
     inBooks->setExtra(entries);
+    // The entries are one choice too: the arrows tick the one they reach.
+    auto* entryChoice = rows.empty() ? nullptr : new ChoiceGroup(entries, rows);
     auto* accounts = new AccountPicker(outside);
     accounts->setObjectName(QStringLiteral("taxFilingAccount"));
     accounts->onSelect = host_->editor([](TaxFilingForm& form, const std::optional<Uuid>& id) { form.outsideID = id; });
     outside->setExtra(accounts);
 
-    host_->onRefresh(box, [this, notPaid, inBooks, outside, rows, listed] {
+    host_->onRefresh(box, [this, notPaid, inBooks, outside, cards, wayChoice, entryChoice, rows, listed] {
         const TaxFilingForm& form = host_->form();
         const Workspace& books = store_.workspace();
         notPaid->setProps(kelvo::tr("Not paid yet"), kelvo::tr("Stays in To pay until you record the payment."),
@@ -278,6 +307,10 @@ QWidget* TaxFilingSheet::buildWays(QWidget* parent) {
         outside->setProps(kelvo::tr("Paid outside these books"),
                           kelvo::tr("No bank entry is made. The tax account is cleared against the account you choose."),
                           form.isChosen(How::outside), true);
+        const auto chosenCard =
+            std::find_if(cards.begin(), cards.end(), [](const TaxFilingOption* card) { return card->chosen(); });
+        wayChoice->setChosen(chosenCard == cards.end() ? nullptr : (*chosenCard)->choice());
+        if (entryChoice) entryChoice->chooseWhere(rows, [](const EntryRow* row) { return row->chosen(); });
     });
     // The account options are made again only when the books or the choice changed.
     struct Shown {

@@ -252,9 +252,9 @@ TEST(SelectKeysTest, TheRowReturnPicksFromTheSearchIsTheFocusedElement) {
     }
 }
 
-// In a list's search, letters that match nothing leave the search said by its name, Return picks
-// nothing and leaves the list open, and Tab closes it and goes on to the next field, which takes
-// the digits typed next; nothing was picked. In a real window at both sizes, key by key.
+// In a list's search, letters that match nothing are said to match nothing ("No matches", where
+// the keys' row was), Return picks nothing and leaves the list open, and Tab closes it and goes on to the next field,
+// which takes the digits typed next; nothing was picked. In a real window at both sizes, key by key.
 TEST(SelectKeysTest, TabFromASearchThatMatchesNothingGoesOnToTheNextField) {
     for (const test::WindowSize& size : test::windowSizes) {
         SCOPED_TRACE(size.name);
@@ -274,7 +274,10 @@ TEST(SelectKeysTest, TabFromASearchThatMatchesNothingGoesOnToTheNextField) {
         test::typeText(&shown.window, QStringLiteral("zz"));
         QAccessibleInterface* heard = test::focusedElement();
         ASSERT_TRUE(heard);
-        EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("Search"));
+        EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("No matches"));
+        EXPECT_NE(heard->role(), QAccessible::ListItem) << "the note is said as an option";
+        EXPECT_FALSE(heard->actionInterface() && !heard->actionInterface()->actionNames().isEmpty())
+            << "the note can be picked";
         test::pressKey(&shown.window, Qt::Key_Return);
         EXPECT_TRUE(shown.select->isOpen()) << "Return with nothing found closed the list";
         test::pressKey(&shown.window, Qt::Key_Tab);

@@ -40,6 +40,7 @@
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "support/TestWindow.h"
+#include "support/UserInput.h"
 
 namespace kelvo::taxes_widgets_test {
 namespace {
@@ -313,6 +314,54 @@ TEST_F(TaxesWidgets, FilingPaidOutsideShowsItsPickerInTheFormAndFilesAgainstTheA
         bool againstOwner = false;
         for (const JournalLine& line : store.workspace().entries.back().lines) againstOwner = againstOwner || line.accountID == owner.id;
         EXPECT_TRUE(againstOwner);
+    }
+}
+
+// The entries that may have paid a return are one choice of the keys, after the way they stand
+// under: in both window sizes, Tab from "Filed on" comes to "The payment is already in my
+// books", chosen for the payment of the same amount, then to that payment, said as a checked
+// radio button with its day, amount and "Same amount"; Down ticks the other payment, Up the
+// first again; Shift+Tab back to the ways and Up chooses "Not paid yet", whose Tab goes on to
+// Cancel, the entries gone with their way.
+TEST_F(TaxesWidgets, TheWaysAndTheEntriesOfAFilingAreChosenByTheKeys) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        TaxBooks t = booksWithASale();
+        const Uuid other = t.payment("2024-04-18", "60");
+        const Uuid exact = t.payment("2024-04-20", "100");
+        AppStore& store = storeOver(t.books);
+        ViewContext context;
+        auto* sheet = new TaxFilingSheet(store, context, q1(), kToday, std::nullopt, [] {});
+        SheetInWindow shown(sheet, size.size);
+        QWidget* window = shown.sheet->window();
+        shown.find<QWidget>("taxFilingDate")->setFocus(Qt::TabFocusReason);
+        letEventsRun();
+        const auto focus = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        };
+        const auto said = [] { return QAccessible::queryAccessibleInterface(QApplication::focusWidget()); };
+        pressKey(window, Qt::Key_Tab);
+        ASSERT_EQ(focus(), QStringLiteral("taxFilingInBooks"));
+        EXPECT_EQ(said()->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(said()->state().checked);
+        pressKey(window, Qt::Key_Tab);
+        ASSERT_EQ(focus(), QStringLiteral("taxFilingEntry0")) << "Tab did not go on to the payment chosen";
+        EXPECT_EQ(said()->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(said()->state().checked);
+        EXPECT_EQ(said()->text(QAccessible::Description), QStringLiteral("Apr 20, $100.00, Same amount"));
+        pressKey(window, Qt::Key_Down);
+        EXPECT_EQ(focus(), QStringLiteral("taxFilingEntry1"));
+        EXPECT_EQ(sheet->form().entryID, other) << "Down did not tick the other payment";
+        EXPECT_TRUE(said()->state().checked);
+        pressKey(window, Qt::Key_Up);
+        EXPECT_EQ(sheet->form().entryID, exact);
+        pressKey(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(focus(), QStringLiteral("taxFilingInBooks"));
+        pressKey(window, Qt::Key_Up);
+        EXPECT_EQ(focus(), QStringLiteral("taxFilingNotPaid"));
+        EXPECT_EQ(sheet->form().how, TaxFilingForm::How::notPaid) << "Up did not choose Not paid yet";
+        pressKey(window, Qt::Key_Tab);
+        EXPECT_EQ(focus(), QStringLiteral("taxFilingCancel"));
     }
 }
 

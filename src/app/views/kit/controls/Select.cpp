@@ -217,13 +217,17 @@ QWidget* buildOptionList(const ASelect::Props& props, QSize room, const std::fun
     fit();
     // The chosen row in the middle on opening, clear of the fades, once the scroll bar knows the
     // list's height: the last of a list taller than its popover would otherwise sit below the cut.
-    if (const std::optional<std::size_t> chosen = view->selectedRow()) {
+    // Once only, and only while nothing is typed: the rows found for a search are shown from
+    // the first.
+    if (view->selectedRow()) {
         QScrollBar* bar = scroll->verticalScrollBar();
         auto* once = new QObject(panel);
-        QObject::connect(bar, &QScrollBar::rangeChanged, once, [scroll, view, index = *chosen, once](int, int maximum) {
+        QObject::connect(bar, &QScrollBar::rangeChanged, once, [scroll, bar, view, once](int, int maximum) {
             if (maximum <= 0) return;
-            ScrollFade::centre(scroll, view->rowRect(index));
+            QObject::disconnect(bar, nullptr, once, nullptr);
             once->deleteLater();
+            if (const std::optional<std::size_t> chosen = view->selectedRow(); chosen && !view->searching())
+                ScrollFade::centre(scroll, view->rowRect(*chosen));
         });
     }
     return panel;
@@ -238,26 +242,67 @@ OptionListView::OptionListView(std::vector<AnyOption> options, QVariant selectio
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     Painting::followTheme(this);
-    exposeRows(
-        this,
-        {[this] { return static_cast<int>(rows_.size()); },
-         [this](int index) { return spokenLabel(options_[rows_[static_cast<std::size_t>(index)].option]); },
-         [this](int index) { return rowRect(static_cast<std::size_t>(index)); }, [](int) { return true; },
-         [this](int index) {
-             if (onPick) onPick(options_[rows_[static_cast<std::size_t>(index)].option].value); // may delete this list
-         },
-         // The row Return picks: from the search field, the one it falls to.
-         [this](int index) { return (searched_ ? firstPick() : markedRow()) == static_cast<std::size_t>(index); }});
+    // A list that shows no option holds its note, "No matches", as its one row: what the keys
+    // stand on while nothing is found, said as they come to it.
+    PaintedRows rows{
+        [this] { return static_cast<int>(std::max<std::size_t>(rows_.size(), 1)); },
+        [this](int index) {
+            return rows_.empty() ? trKit("No matches")
+                                 : spokenLabel(options_[rows_[static_cast<std::size_t>(index)].option]);
+        },
+        [this](int index) { return rows_.empty() ? noMatchesRect() : rowRect(static_cast<std::size_t>(index)); },
+        [this](int) { return !rows_.empty(); },
+        [this](int index) {
+            if (rows_.empty() || !onPick) return;
+            onPick(options_[rows_[static_cast<std::size_t>(index)].option].value); // may delete this list
+        },
+        // The row Return picks: from the search field, the one it falls to, else the
+        // note that nothing was found.
+        [this](int index) {
+            if (rows_.empty()) return searched_;
+            return (searched_ ? firstPick() : markedRow()) == static_cast<std::size_t>(index);
+        }};
+    // An option keeps its element while what is typed filters the list.
+    rows.identity = [this](int index) {
+        return rows_.empty() ? -1 : static_cast<int>(rows_[static_cast<std::size_t>(index)].option);
+    };
+    exposeRows(this, std::move(rows));
     setQuery(QString());
 }
 
 void OptionListView::setQuery(const QString& query) {
+    const bool changed = query != query_;
     query_ = query;
     rows_ = OptionListModel::rows(options_, query.toStdString());
     layoutRows();
     updateGeometry();
     update();
+    // The rows found are shown from the first, the one Return picks in sight, before it is told:
+    // the list's scroll stood where the longer list had it.
+    if (QScrollArea* scroll = scrollArea(); scroll && changed) {
+        resize(width(), std::max(contentHeight_, scroll->viewport()->height()));
+        scroll->verticalScrollBar()->setValue(0);
+        if (const std::optional<std::size_t> pick = firstPick(); pick && *pick > 0) revealRow(*pick);
+    }
     rowsChanged(this);
+}
+
+QScrollArea* OptionListView::scrollArea() const {
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) return scroll;
+    return nullptr;
+}
+
+void OptionListView::revealRow(std::size_t index) {
+    if (QScrollArea* scroll = scrollArea()) {
+        const QRect row = rowRect(index);
+        ScrollFade::reveal(scroll, QRect(mapTo(scroll->widget(), row.topLeft()), row.size()));
+    }
+}
+
+QRect OptionListView::noMatchesRect() const {
+    const int inset = listPadding + 8;
+    return QRect(inset, inset, std::max(0, width() - 2 * inset), QFontMetrics(Theme::uiSmall()).height());
 }
 
 int OptionListView::labelLines(std::size_t option) {
@@ -386,12 +431,7 @@ void OptionListView::moveHighlight(int step) {
 void OptionListView::highlightRow(std::size_t index) {
     highlighted_ = options_[rows_[index].option].value;
     currentRowChanged(this, static_cast<int>(index));
-    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-            const QRect row = rowRect(index);
-            ScrollFade::reveal(scroll, QRect(mapTo(scroll->widget(), row.topLeft()), row.size()));
-            break;
-        }
+    revealRow(index);
     update();
 }
 
@@ -462,7 +502,7 @@ void OptionListView::paintEvent(QPaintEvent* event) {
     if (rows_.empty()) {
         painter.setFont(Theme::uiSmall());
         painter.setPen(Theme::color(ColorRole::textTertiary));
-        Painting::drawText(painter, rect().adjusted(listPadding + 8, listPadding + 8, -(listPadding + 8), 0),
+        Painting::drawText(painter, QStyle::visualRect(layoutDirection(), rect(), noMatchesRect()),
                            Qt::AlignLeading | Qt::AlignTop, trKit("No matches"));
         return;
     }

@@ -11,6 +11,8 @@
 #include "app/views/kit/model/OptionList.h"
 #include "app/views/kit/model/TypeAhead.h"
 
+class QScrollArea;
+
 namespace kelvo {
 
 /// The one-of-many choice control: a closed field (or a small chip) showing the current
@@ -102,6 +104,8 @@ public:
     [[nodiscard]] QRect rowRect(std::size_t index) const;
     /// The index in `rows()` of the chosen option's row; none when it is not shown.
     [[nodiscard]] std::optional<std::size_t> selectedRow() const;
+    /// Whether a query filters the rows.
+    [[nodiscard]] bool searching() const { return !query_.isEmpty(); }
     /// The value of the highlighted row; an invalid one when none is (or the row holds no value).
     [[nodiscard]] QVariant highlighted() const { return highlighted_.value_or(QVariant()); }
     /// Runs with the value of the row clicked or of the first row on Return.
@@ -144,6 +148,12 @@ private:
         int labelLines = 1;
     };
     void layoutRows();
+    /// The scroll area the list stands in; none before it is put in one.
+    [[nodiscard]] QScrollArea* scrollArea() const;
+    /// Scrolls row `index` of `rows_` into sight, clear of the fades.
+    void revealRow(std::size_t index);
+    /// Where "No matches" is drawn while no row is shown.
+    [[nodiscard]] QRect noMatchesRect() const;
     [[nodiscard]] int labelLines(std::size_t option);
     /// The width a coded option's label wraps at.
     [[nodiscard]] int codedLabelWidth() const;
