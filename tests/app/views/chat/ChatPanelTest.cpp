@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -65,6 +66,16 @@ ResultCard* pendingCard(ReplyCardsView& view, const Uuid& id) {
     for (const Cards::Item& item : view.items())
         if (item.kind == Cards::Item::Kind::card && item.card.record == id) return dynamic_cast<ResultCard*>(view.card(item.key));
     return nullptr;
+}
+
+// The panel at the trailing end of `window`, shown, as the shell places it beside the page.
+ChatPanel* panelAtTheEnd(test::TestWindow& window, PendingChat& f) {
+    auto* column = new QHBoxLayout(window.content());
+    column->addStretch(1);
+    auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, window.content());
+    column->addWidget(panel);
+    test::letEventsRun();
+    return panel;
 }
 
 // The cards under the chat's last reply, shown afresh, with the pending card's two buttons.
@@ -417,6 +428,35 @@ TEST(ChatComposerPrompt, ShowsWholeAtEveryWidth) {
     }
 }
 
+// Typing @ and a name that matches nothing, key by key, shows the note that nothing matches
+// whole above the question, in a real window at both sizes; a name that matches shows its rows.
+TEST(ChatComposerMentions, TheNoMatchNoteShowsWhole) {
+    PendingChat f;
+    f.chat->setMessages({});
+    for (const test::WindowSize size : test::windowSizes) {
+        test::TestWindow window(size);
+        ChatPanel* panel = panelAtTheEnd(window, f);
+        QPlainTextEdit* field = panel->composer()->field();
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        test::typeText(&window, QStringLiteral("@zzqx"));
+        auto* list = panel->findChild<QWidget*>(QStringLiteral("mentionList"));
+        ASSERT_NE(list, nullptr) << size.name;
+        auto* note = list->findChild<TextLabel*>();
+        ASSERT_NE(note, nullptr) << size.name;
+        EXPECT_EQ(note->text().toStdString(), "No matching account or contact") << size.name;
+        EXPECT_GE(note->contentsRect().height(), QFontMetrics(note->font()).height()) << size.name << ": the note is cut";
+        EXPECT_GE(note->contentsRect().width(), Painting::textWidth(note->font(), note->text())) << size.name;
+        EXPECT_TRUE(list->rect().contains(QRect(note->mapTo(list, QPoint(0, 0)), note->size()))) << size.name;
+
+        for (int at = 0; at < 4; ++at) test::pressKey(&window, Qt::Key_Backspace);
+        test::typeText(&window, QStringLiteral("bank"));
+        EXPECT_FALSE(panel->findChildren<QWidget*>(QStringLiteral("mentionRow")).isEmpty()) << size.name;
+        field->clear();
+        test::letEventsRun();
+    }
+}
+
 // The hint beside the mode pill wraps inside the panel in every language and direction, at
 // every width the panel takes: all of it shows, none of it past the panel's edges.
 TEST(ChatModeLine, ItsHintShowsWholeInsideThePanelAtEveryWidth) {
@@ -455,11 +495,7 @@ TEST(ChatHistoryMenu, OpensWithTheCaretInItsSearch) {
     f.chat->newChat();
     for (const test::WindowSize size : test::windowSizes) {
         test::TestWindow window(size);
-        auto* column = new QHBoxLayout(window.content());
-        column->addStretch(1);
-        auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, window.content());
-        column->addWidget(panel);
-        test::letEventsRun();
+        ChatPanel* panel = panelAtTheEnd(window, f);
         auto* button = panel->findChild<QAbstractButton*>(QStringLiteral("historyButton"));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
