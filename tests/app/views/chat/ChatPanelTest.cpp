@@ -343,6 +343,42 @@ TEST(ChatPanel, AnEmptyStoppedReplyShowsItsNoteAndTryAgain) {
     EXPECT_TRUE(retry->isVisibleTo(&panel));
 }
 
+// The time and cost of a reply come when its run ends, after its text and steps: the header
+// of its steps and the facts line under it then read them, as a reply opened again would.
+TEST(ChatPanel, AFinishedReplyShowsItsTimeAndCost) {
+    PendingChat f;
+    ChatStep step;
+    step.id = "call-1";
+    step.tool = "list_accounts";
+    step.done = true;
+    ChatMessage reply = ChatMessage::make(ChatMessage::Role::assistant, "You have one bank account.");
+    reply.model = "fake-1";
+    reply.steps = std::vector<ChatStep>{step};
+    const ChatMessage question = ChatMessage::make(ChatMessage::Role::user, "Which asset accounts do I have?");
+    f.chat->setMessages({question, reply});
+    ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+    panel.resize(400, 640);
+    panel.show();
+    QApplication::processEvents();
+    const auto shown = [&panel](const char* name) {
+        auto* part = panel.findChild<QWidget*>(QString::fromUtf8(name));
+        return part ? part->accessibleName().toStdString() : std::string("(none)");
+    };
+    const auto facts = [&panel] {
+        auto* line = panel.findChild<TextLabel*>(QStringLiteral("replyMeta"));
+        return line ? line->text().toStdString() : std::string("(none)");
+    };
+    EXPECT_EQ(shown("workHeader"), "Used 1 tool");
+    EXPECT_EQ(facts(), "fake-1");
+
+    reply.seconds = 4.2;
+    reply.cost = 0.004;
+    f.chat->setMessages({question, reply});
+    QApplication::processEvents();
+    EXPECT_EQ(shown("workHeader"), "Used 1 tool \u00b7 4s");
+    EXPECT_EQ(facts(), "fake-1 \u00b7 4s \u00b7 US$0.004");
+}
+
 TEST(ChatPanel, AReplyWithOnlyARunningStepTakesItsHeight) {
     PendingChat f;
     f.chat->setMessages({});
