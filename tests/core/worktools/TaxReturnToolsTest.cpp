@@ -24,6 +24,15 @@ struct TaxShop : WorkShop {
         ADD_FAILURE() << "no return";
         return JSONValue();
     }
+
+    /// A posted entry of `amount` from the bank to the sales tax account on `date`; its number.
+    std::string paidToTaxOffice(const char* date, const char* amount) {
+        const JournalEntry entry = makeEntry(
+            date, {line(account("Sales Tax Payable"), amount, "0"), line(account("Bank account"), "0", amount)},
+            nextEntryNumber(books, day(date)), "Tax office");
+        record(books, entry);
+        return entry.number;
+    }
 };
 
 const std::string payArgs = R"({"account_code":"2100","period_start":"2026-01-01","from_account_code":"1010")";
@@ -142,13 +151,7 @@ TEST(TaxReturnToolsTest, Filing) {
 // now holds; the entry that pays the rest makes it paid.
 TEST(TaxReturnToolsTest, FilingWithAnEntryThatPaysPartSaysPartPaid) {
     TaxShop shop;
-    const auto payment = [&](const char* date, const char* amount) {
-        const JournalEntry entry = makeEntry(date, {line(shop.account("Sales Tax Payable"), amount, "0"),
-                                                    line(shop.account("Bank account"), "0", amount)},
-                                             nextEntryNumber(shop.books, day(date)), "Tax office");
-        record(shop.books, entry);
-        return entry.number;
-    };
+    const auto payment = [&](const char* date, const char* amount) { return shop.paidToTaxOffice(date, amount); };
     const auto file = [&](const std::string& number) {
         return shop.run("file_tax_return",
                         args(R"({"account_code":"2100","period_start":"2026-01-01","payment":"entry","entry_number":")" +
@@ -162,6 +165,29 @@ TEST(TaxReturnToolsTest, FilingWithAnEntryThatPaysPartSaysPartPaid) {
     const ToolOutcome rest = file(payment("2026-03-07", "5"));
     EXPECT_EQ(statusOf(rest), "paid");
     EXPECT_EQ(rest.result["amount"]->string(), "20");
+}
+
+// The entries that may already have paid a return are offered while it is owed, the first five
+// of them; a return paid through the tool offers none, whatever came into its account since.
+TEST(TaxReturnToolsTest, PossiblePaymentsAreTheFirstFiveWhileTheReturnIsOwed) {
+    const auto intoTheTaxAccount = [](TaxShop& shop) {
+        for (const char* amount : {"1", "1.5", "2", "2.5", "3", "0.5"}) (void)shop.paidToTaxOffice("2026-03-05", amount);
+    };
+    TaxShop owed;
+    EXPECT_EQ(owed.salesTaxReturn()["possible_payments"], nullptr);
+    intoTheTaxAccount(owed);
+    const JSONValue listed = owed.salesTaxReturn();
+    ASSERT_NE(listed["possible_payments"], nullptr);
+    ASSERT_EQ(listed["possible_payments"]->array()->size(), 5u);
+    for (const JSONValue& candidate : *listed["possible_payments"]->array()) {
+        EXPECT_EQ(candidate["memo"]->string(), "Tax office");
+        EXPECT_EQ(candidate["same_amount"]->flag(), false);
+    }
+
+    TaxShop paid;
+    ASSERT_EQ(statusOf(paid.run("pay_tax_return", args(payArgs + "}"), AgentPermission::allow)), "paid");
+    intoTheTaxAccount(paid);
+    EXPECT_EQ(paid.salesTaxReturn()["possible_payments"], nullptr);
 }
 
 } // namespace

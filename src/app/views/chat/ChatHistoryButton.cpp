@@ -192,8 +192,7 @@ void ChatHistoryButton::fillRows() {
         delete item;
     }
     QWidget* owner = rows_->parentWidget();
-    // As tall as the layout makes its rows and headings: a heading's hint leaves its margins
-    // out, its minimum height holds them.
+    // As tall as the layout makes its rows and headings.
     int height = -rows_->spacing();
     const auto add = [this, &height](QWidget* widget) {
         rows_->addWidget(widget);

@@ -142,8 +142,6 @@ void ComposerChip::paintEvent(QPaintEvent*) {
 TextLabel* menuSectionText(const QString& text, QWidget* parent) {
     auto* label = ChatParts::label(text.toUpper(), Theme::system(10.5, QFont::DemiBold), ColorRole::textTertiary, false, parent);
     label->setContentsMargins(8, 6, 8, 2);
-    // The label's own hint leaves its margins out.
-    label->setMinimumHeight(QFontMetrics(label->font()).height() + 8);
     return label;
 }
 

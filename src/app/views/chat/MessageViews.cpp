@@ -271,7 +271,7 @@ QWidget* AgentReply::workBlock() {
     const bool failed = parts_.failures > 0;
     const ColorRole role = failed ? ColorRole::negative : ColorRole::textTertiary;
     if (!parts_.active) {
-        auto* header = new ChatParts::TextButton(MessageModel::summary(message_, steps_), Theme::system(11.5), role, block);
+        auto* header = new ChatParts::TextButton(parts_.summary, Theme::system(11.5), role, block);
         header->setObjectName(QStringLiteral("workHeader"));
         header->setSymbol(failed ? QStringLiteral("exclamationmark.circle") : QStringLiteral("checkmark.circle"), 11, 6);
         auto* line = new QWidget(block);
@@ -414,7 +414,7 @@ QWidget* AgentReply::actionRow() {
         retry->onClick = [&chat, &store] { chat.retry(store); };
         row->addWidget(retry);
     }
-    if (const std::optional<QString> meta = MessageModel::meta(message_)) {
+    if (const std::optional<QString>& meta = parts_.meta) {
         auto* facts = ChatParts::label(*meta, Theme::system(11), ColorRole::textDisabled, false, actions);
         facts->setObjectName(QStringLiteral("replyMeta"));
         row->addWidget(facts);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -65,6 +66,16 @@ ResultCard* pendingCard(ReplyCardsView& view, const Uuid& id) {
     for (const Cards::Item& item : view.items())
         if (item.kind == Cards::Item::Kind::card && item.card.record == id) return dynamic_cast<ResultCard*>(view.card(item.key));
     return nullptr;
+}
+
+// The panel at the trailing end of `window`, shown, as the shell places it beside the page.
+ChatPanel* panelAtTheEnd(test::TestWindow& window, PendingChat& f) {
+    auto* column = new QHBoxLayout(window.content());
+    column->addStretch(1);
+    auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, window.content());
+    column->addWidget(panel);
+    test::letEventsRun();
+    return panel;
 }
 
 // The cards under the chat's last reply, shown afresh, with the pending card's two buttons.
@@ -332,6 +343,42 @@ TEST(ChatPanel, AnEmptyStoppedReplyShowsItsNoteAndTryAgain) {
     EXPECT_TRUE(retry->isVisibleTo(&panel));
 }
 
+// The time and cost of a reply come when its run ends, after its text and steps: the header
+// of its steps and the facts line under it then read them, as a reply opened again would.
+TEST(ChatPanel, AFinishedReplyShowsItsTimeAndCost) {
+    PendingChat f;
+    ChatStep step;
+    step.id = "call-1";
+    step.tool = "list_accounts";
+    step.done = true;
+    ChatMessage reply = ChatMessage::make(ChatMessage::Role::assistant, "You have one bank account.");
+    reply.model = "fake-1";
+    reply.steps = std::vector<ChatStep>{step};
+    const ChatMessage question = ChatMessage::make(ChatMessage::Role::user, "Which asset accounts do I have?");
+    f.chat->setMessages({question, reply});
+    ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+    panel.resize(400, 640);
+    panel.show();
+    QApplication::processEvents();
+    const auto shown = [&panel](const char* name) {
+        auto* part = panel.findChild<QWidget*>(QString::fromUtf8(name));
+        return part ? part->accessibleName().toStdString() : std::string("(none)");
+    };
+    const auto facts = [&panel] {
+        auto* line = panel.findChild<TextLabel*>(QStringLiteral("replyMeta"));
+        return line ? line->text().toStdString() : std::string("(none)");
+    };
+    EXPECT_EQ(shown("workHeader"), "Used 1 tool");
+    EXPECT_EQ(facts(), "fake-1");
+
+    reply.seconds = 4.2;
+    reply.cost = 0.004;
+    f.chat->setMessages({question, reply});
+    QApplication::processEvents();
+    EXPECT_EQ(shown("workHeader"), "Used 1 tool \u00b7 4s");
+    EXPECT_EQ(facts(), "fake-1 \u00b7 4s \u00b7 US$0.004");
+}
+
 TEST(ChatPanel, AReplyWithOnlyARunningStepTakesItsHeight) {
     PendingChat f;
     f.chat->setMessages({});
@@ -417,6 +464,35 @@ TEST(ChatComposerPrompt, ShowsWholeAtEveryWidth) {
     }
 }
 
+// Typing @ and a name that matches nothing, key by key, shows the note that nothing matches
+// whole above the question, in a real window at both sizes; a name that matches shows its rows.
+TEST(ChatComposerMentions, TheNoMatchNoteShowsWhole) {
+    PendingChat f;
+    f.chat->setMessages({});
+    for (const test::WindowSize size : test::windowSizes) {
+        test::TestWindow window(size);
+        ChatPanel* panel = panelAtTheEnd(window, f);
+        QPlainTextEdit* field = panel->composer()->field();
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        test::typeText(&window, QStringLiteral("@zzqx"));
+        auto* list = panel->findChild<QWidget*>(QStringLiteral("mentionList"));
+        ASSERT_NE(list, nullptr) << size.name;
+        auto* note = list->findChild<TextLabel*>();
+        ASSERT_NE(note, nullptr) << size.name;
+        EXPECT_EQ(note->text().toStdString(), "No matching account or contact") << size.name;
+        EXPECT_GE(note->contentsRect().height(), QFontMetrics(note->font()).height()) << size.name << ": the note is cut";
+        EXPECT_GE(note->contentsRect().width(), Painting::textWidth(note->font(), note->text())) << size.name;
+        EXPECT_TRUE(list->rect().contains(QRect(note->mapTo(list, QPoint(0, 0)), note->size()))) << size.name;
+
+        for (int at = 0; at < 4; ++at) test::pressKey(&window, Qt::Key_Backspace);
+        test::typeText(&window, QStringLiteral("bank"));
+        EXPECT_FALSE(panel->findChildren<QWidget*>(QStringLiteral("mentionRow")).isEmpty()) << size.name;
+        field->clear();
+        test::letEventsRun();
+    }
+}
+
 // The hint beside the mode pill wraps inside the panel in every language and direction, at
 // every width the panel takes: all of it shows, none of it past the panel's edges.
 TEST(ChatModeLine, ItsHintShowsWholeInsideThePanelAtEveryWidth) {
@@ -455,11 +531,7 @@ TEST(ChatHistoryMenu, OpensWithTheCaretInItsSearch) {
     f.chat->newChat();
     for (const test::WindowSize size : test::windowSizes) {
         test::TestWindow window(size);
-        auto* column = new QHBoxLayout(window.content());
-        column->addStretch(1);
-        auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, window.content());
-        column->addWidget(panel);
-        test::letEventsRun();
+        ChatPanel* panel = panelAtTheEnd(window, f);
         auto* button = panel->findChild<QAbstractButton*>(QStringLiteral("historyButton"));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);

@@ -160,6 +160,8 @@ Reply reply(const ChatMessage& message, const std::vector<ChatStep>& steps, bool
     result.changedBeforeStop = result.stopped && message.changedBeforeStop.value_or(false);
     result.actions = !writing && result.text;
     result.retry = isLast && !running;
+    if (result.work) result.summary = summary(message, steps);
+    if (result.actions) result.meta = meta(message);
     return result;
 }
 

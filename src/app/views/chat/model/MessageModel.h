@@ -76,6 +76,10 @@ struct Reply {
     bool thinkingActive = false;
     bool hasThinking = false;
     int failures = 0;
+    /// The work block's header (`summary`) and the facts line (`meta`), as they read now: a
+    /// reply's time and cost come after its run ended, and the parts are made again with them.
+    QString summary;
+    std::optional<QString> meta;
     friend bool operator==(const Reply&, const Reply&) = default;
 };
 

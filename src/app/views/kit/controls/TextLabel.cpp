@@ -207,8 +207,10 @@ int TextLabel::heightForWidth(int width) const {
 
 QSize TextLabel::sizeHint() const {
     if (elide_ == Qt::ElideNone) return QLabel::sizeHint();
-    const QFontMetrics metrics(font());
-    return QSize(Painting::textWidth(font(), text()), metrics.height());
+    // The text is drawn inside the margins, as a plain label's is.
+    const QMargins margins = contentsMargins();
+    return QSize(Painting::textWidth(font(), text()), QFontMetrics(font()).height()) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
 QSize TextLabel::minimumSizeHint() const {
@@ -221,7 +223,9 @@ QSize TextLabel::minimumSizeHint() const {
         return minimum;
     }
     if (elide_ == Qt::ElideNone) return QLabel::minimumSizeHint();
-    return QSize(QFontMetrics(font()).horizontalAdvance(QStringLiteral("…")) * 2, QFontMetrics(font()).height());
+    const QMargins margins = contentsMargins();
+    return QSize(QFontMetrics(font()).horizontalAdvance(QStringLiteral("…")) * 2, QFontMetrics(font()).height()) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
 void TextLabel::paintEvent(QPaintEvent* event) {
