@@ -1132,5 +1132,64 @@ TEST_F(ScreensFixture, ThePanelsPickersShowTheChosenValueWhole) {
     }
 }
 
+
+// The preview card's keys, Ctrl+Shift+P, open the printed pages of the document shown while
+// the focus is on the list the user clicked, not only inside the panel; a bill, which has no
+// preview card, opens none, and neither does a sheet open over the page.
+TEST(DocumentWindowTest, ControlShiftPPreviewsTheShownInvoiceFromTheList) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        AppStore& store = *w.store;
+        std::vector<PreviewRequest> asked;
+        QObject::connect(&store, &AppStore::previewRequested, [&](const PreviewRequest& request) { asked.push_back(request); });
+        const auto clickFirstRow = [&](Screen screen) -> DocumentsPage* {
+            store.setScreen(screen);
+            letEventsRun();
+            auto* page = qobject_cast<DocumentsPage*>(w.page());
+            if (!page) return nullptr;
+            QAbstractItemView* list = page->list();
+            const QAbstractItemModel* rows = list->model();
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                const QModelIndex index = rows->index(row, 0);
+                if (!(index.flags() & Qt::ItemIsSelectable)) continue;
+                list->scrollTo(index);
+                letEventsRun();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+                letEventsRun();
+                if (page->panel()) break;
+            }
+            return page;
+        };
+        DocumentsPage* invoices = clickFirstRow(Screen::invoices);
+        ASSERT_NE(invoices, nullptr);
+        ASSERT_TRUE(invoices->panel());
+        ASSERT_TRUE(invoices->list()->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == invoices->list())
+            << "the click leaves the focus on the list";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        letEventsRun();
+        ASSERT_EQ(asked.size(), 1U);
+        EXPECT_EQ(asked[0].documentID, invoices->panel()->documentID());
+        EXPECT_FALSE(asked[0].term.has_value());
+
+        invoices->panel()->run(PanelAction::payment);
+        letEventsRun();
+        ASSERT_TRUE(store.sheet().has_value());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        letEventsRun();
+        EXPECT_EQ(asked.size(), 1U) << "a sheet over the page keeps the keys";
+        store.setSheet(std::nullopt);
+        letEventsRun();
+
+        DocumentsPage* bills = clickFirstRow(Screen::bills);
+        ASSERT_NE(bills, nullptr);
+        ASSERT_TRUE(bills->panel());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        letEventsRun();
+        EXPECT_EQ(asked.size(), 1U) << "a bill has no printed pages to preview";
+    }
+}
+
 } // namespace
 } // namespace kelvo::document_screens_test
