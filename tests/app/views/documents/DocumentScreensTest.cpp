@@ -718,7 +718,9 @@ TEST_F(ScreensFixture, TheDraftPreviewFitsTheWindowShowsItsSplitPagesAndReturnsT
     parts.pages = [](const Workspace&, const BusinessDocument&, LocalDate, bool split) {
         return PrintedPages{split ? 3 : 1, QSizeF(595, 842), {}};
     };
-    for (const WindowSize& size : windowSizes) {
+    // A tall window too: the preview stands at most 820 high there, its pages scrolling.
+    const WindowSize sizes[] = {windowSizes[0], windowSizes[1], {"tall", QSize(1440, 1300)}};
+    for (const WindowSize& size : sizes) {
         SCOPED_TRACE(size.name);
         for (const bool escape : {false, true}) {
             open();
@@ -750,6 +752,7 @@ TEST_F(ScreensFixture, TheDraftPreviewFitsTheWindowShowsItsSplitPagesAndReturnsT
             EXPECT_LE(std::abs(look->geometry().center().y() - header->rect().center().y()), 1);
             EXPECT_LE(preview->geometry().bottom(), window.height() - 40);
             EXPECT_GE(preview->geometry().top(), 40);
+            EXPECT_EQ(preview->height(), std::min(820, window.height() - 80));
             StyledButton* done = preview->findChild<SheetFooter*>()->button(QStringLiteral("previewDone"));
             ASSERT_NE(done, nullptr);
             EXPECT_TRUE(test::isOnScreen(done));
