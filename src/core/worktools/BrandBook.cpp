@@ -47,10 +47,11 @@ bool hasOwnPaymentDetails(const Brand& brand) {
 }
 
 std::string suggestedBrandPrefix(std::string_view name) {
+    // Upper-cased first by the full case mapping, so that a letter that becomes Latin ones there
+    // ("ß" -> "SS", the ligature "ﬁ" -> "FI", the dotless "ı" -> "I") counts with them.
     std::string letters;
-    for (const char character : name) {
+    for (const char character : UnicodeText::uppercased(name)) {
         if (letters.size() == 3) break;
-        if (character >= 'a' && character <= 'z') letters += static_cast<char>(character - 'a' + 'A');
         if (character >= 'A' && character <= 'Z') letters += character;
     }
     return letters.empty() ? "INV-" : letters + "-";

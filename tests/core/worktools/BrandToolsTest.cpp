@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/records/Brand.h"
 #include "core/records/RecurringItem.h"
 #include "core/worktools/BrandBook.h"
@@ -40,8 +42,12 @@ TEST(BrandToolsTest, NewBrandTakesTrimmedNamePrefixAndTheProfilesDesign) {
     EXPECT_EQ(fit.templateDesign, InvoiceTemplate::modern);
     EXPECT_FALSE(fit.style.has_value());
 
-    EXPECT_EQ(suggestedBrandPrefix("42 \u00e9t\u00e9"), "T-");
-    EXPECT_EQ(suggestedBrandPrefix("123"), "INV-");
+    // The name upper-cased in full first: letters that become Latin letters there count.
+    const std::pair<const char*, const char*> prefixes[] = {
+        {"42 \u00e9t\u00e9", "T-"},     {"123", "INV-"},         {"\u00dfauna", "SSA-"},
+        {"\ufb01t studio", "FIT-"},      {"\u0131spa", "ISP-"},  {"\u6771\u4eac", "INV-"},
+    };
+    for (const auto& [name, prefix] : prefixes) EXPECT_EQ(suggestedBrandPrefix(name), prefix) << name;
 }
 
 TEST(BrandToolsTest, ChangingABrand) {

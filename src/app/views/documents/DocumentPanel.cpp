@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
@@ -249,12 +248,6 @@ DocumentPanel::DocumentPanel(AppStore& store, ViewContext& context, DocumentPape
     };
     connect(&store_, &AppStore::workspaceChanged, this, later);
     connect(&store_, &AppStore::todayChanged, this, later);
-    auto* preview = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
-    preview->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(preview, &QShortcut::activated, this, [this] {
-        const BusinessDocument* shown = document();
-        if (shown && shown->kind == DocumentKind::invoice) store_.openPreview(PreviewRequest{documentID_, std::nullopt});
-    });
     rebuild();
 }
 
@@ -262,6 +255,11 @@ void DocumentPanel::setProps(Props props) {
     if (props.order == props_.order && props.replacesList == props_.replacesList) return;
     props_ = std::move(props);
     rebuild();
+}
+
+void DocumentPanel::openPreview() {
+    const BusinessDocument* shown = document();
+    if (shown && PanelModel::showsPreviewCard(*shown)) store_.openPreview(PreviewRequest{documentID_, std::nullopt});
 }
 
 const BusinessDocument* DocumentPanel::document() const {
@@ -319,9 +317,7 @@ void DocumentPanel::rebuild() {
     }
     if (PanelModel::showsPreviewCard(doc)) {
         auto* card = new PreviewCardButton(PanelModel::previewCard(store_.workspace(), doc), sections);
-        card->onClick = [this] {
-            store_.openPreview(PreviewRequest{documentID_, std::nullopt});
-        };
+        card->onClick = [this] { openPreview(); };
         stack->addWidget(card);
     }
     stack->addWidget(buildFacts(doc));

@@ -47,6 +47,9 @@ public:
     void run(PanelAction action);
     /// Asks before removing the payment `paymentID`.
     void askRemovePayment(const Uuid& paymentID);
+    /// Opens the printed pages of the whole document, as the preview card does; nothing for a
+    /// document that has no such card (bills, vendor credits).
+    void openPreview();
 
     [[nodiscard]] QSize sizeHint() const override { return QSize(400, 600); }
 

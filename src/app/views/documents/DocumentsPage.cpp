@@ -1,6 +1,7 @@
 #include "app/views/documents/DocumentsPage.h"
 
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <unordered_map>
@@ -110,6 +111,14 @@ DocumentsPage::DocumentsPage(AppStore& store, ViewContext& context, DocumentKind
     bodyLayout->addWidget(below_, 1);
     bodyLayout->addWidget(aloneHost_, 1);
     setBody(body);
+
+    // The preview card's keys work from anywhere on the page, the list included, as long as
+    // the panel is on screen; a sheet over the page holds the focus elsewhere, so they rest.
+    auto* preview = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
+    preview->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(preview, &QShortcut::activated, this, [this] {
+        if (panel_ && panel_->isVisible()) panel_->openPreview();
+    });
 
     connect(&store_, &AppStore::workspaceChanged, this, &DocumentsPage::requestRefresh);
     for (auto signal : {&AppStore::todayChanged, &AppStore::backStackChanged, &AppStore::forwardStackChanged,

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,8 @@ namespace {
 
 constexpr double pageScale = 0.8;
 constexpr int shadowReach = 24;
+// The tallest the preview stands, however tall the window: its pages scroll beyond.
+constexpr int tallest = 820;
 
 // One printed page at 0.8 of its size, always in the light colours of paper, with the floating
 // shadow under it.
@@ -185,8 +188,9 @@ void DraftPreview::split() {
 }
 
 QSize DraftPreview::sizeHint() const {
-    // As tall as its pages: the window's overlay layer caps it, and the pages scroll.
-    return QSize(sheetWidth, header_->height() + column_->sizeHint().height());
+    // As tall as its pages up to the tallest; the window's overlay layer caps it further on a
+    // short window, and the pages scroll.
+    return QSize(sheetWidth, std::min(tallest, header_->height() + column_->sizeHint().height()));
 }
 
 } // namespace kelvo

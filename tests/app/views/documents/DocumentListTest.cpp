@@ -6,11 +6,13 @@
 #include <QUrlQuery>
 
 #include "app/views/documents/model/DocumentActions.h"
+#include "app/views/documents/model/DocumentGroups.h"
 #include "app/views/documents/model/DocumentRows.h"
 #include "app/views/documents/model/DocumentsPageModel.h"
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/records/Contact.h"
+#include "support/RecurringBooks.h"
 #include "support/ScopedLanguage.h"
 #include "views/documents/DocumentsTestSupport.h"
 
@@ -428,6 +430,65 @@ TEST(DocumentListTest, TheReminderAddressCannotBeTurnedIntoOtherHeaders) {
     silent.email = "";
     shop.books.contacts.replace(0, silent);
     EXPECT_FALSE(DocumentActions::reminderMessage(shop.books, shop.document(shop.overdue), shop.today));
+}
+
+
+// The Bills page's repeating-bills group as of 2026-03-20: the next run of each active
+// repeating bill from tomorrow through 30 days on, in date order (the books' order on a tie),
+// each at its amount in the reporting currency (the item's own amount where it holds no rate);
+// the footer names the month's other repeating payments that go out to an expense.
+TEST(DocumentGroupsTest, TheRepeatingBillsGroupListsTheNextThirtyDays) {
+    DocumentsShop shop("2026-03-20");
+    const LocalDate today = day("2026-03-20");
+    const auto bill = [&](const char* name, std::int64_t dayOfMonth, const char* amount = "100",
+                          CurrencyCode currency = CurrencyCode::usd(), const char* rate = "1") {
+        RecurringItem item = recurringItem(shop, name, frequency::Monthly{dayOfMonth}, "2026-01-01");
+        item.amount = Money(dec(amount), std::move(currency));
+        item.rate = dec(rate);
+        item.invoice = RepeatingInvoice{};
+        item.invoice->kind = DocumentKind::bill;
+        shop.books.recurring.append(item);
+        return item.id;
+    };
+    const auto names = [](const DocumentGroup& group) {
+        std::vector<std::string> result;
+        for (const GroupRow& row : group.rows)
+            result.push_back(row.repeating()->item.name + "@" + row.repeating()->date.toString());
+        return result;
+    };
+    EXPECT_FALSE(DocumentGroups::repeatingGroup(shop.books, today)) << "no repeating item at all";
+
+    (void)bill("Runs today", 20); // today's run is not shown, and the next is past the 30 days
+    (void)bill("Rent", 5);
+    (void)bill("Euro hosting", 25, "100", CurrencyCode("EUR"), "0.8");
+    (void)bill("Yen tools", 25, "100", CurrencyCode("JPY"), "0");
+    const Uuid paused = bill("Paused", 1);
+    shop.books.recurring.replace(shop.books.recurring.size() - 1, [&] {
+        RecurringItem item = storedItem(shop.books, paused);
+        item.isPaused = true;
+        return item;
+    }());
+    std::optional<DocumentGroup> group = DocumentGroups::repeatingGroup(shop.books, today);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(names(*group), (std::vector<std::string>{"Euro hosting@2026-03-25", "Yen tools@2026-03-25",
+                                                       "Rent@2026-04-05"}));
+    std::vector<std::string> amounts;
+    for (const GroupRow& row : group->rows) amounts.push_back(row.reporting.toString());
+    EXPECT_EQ(amounts, (std::vector<std::string>{"125", "100", "100"}));
+    EXPECT_EQ(group->total, QStringLiteral("$325.00"));
+    EXPECT_FALSE(group->footer) << "no other outgoing repeating item";
+
+    // Payroll to an expense counts in the footer; a transfer to an asset and an income do not.
+    RecurringItem payroll = recurringItem(shop, "Payroll", frequency::Monthly{28}, "2026-01-01");
+    payroll.amount = Money(dec("1200"), CurrencyCode::usd());
+    shop.books.recurring.append(payroll);
+    shop.books.recurring.append(recurringItem(shop, "Savings", frequency::Monthly{28}, "2026-01-01",
+                                              "Accounts Receivable", "Bank account"));
+    shop.books.recurring.append(recurringItem(shop, "Retainer", frequency::Monthly{28}, "2026-01-01",
+                                              "Bank account", "Sales"));
+    group = DocumentGroups::repeatingGroup(shop.books, today);
+    ASSERT_TRUE(group && group->footer);
+    EXPECT_TRUE(group->footer->text.contains(QStringLiteral("$1,200.00 a month"))) << group->footer->text.toStdString();
 }
 
 } // namespace

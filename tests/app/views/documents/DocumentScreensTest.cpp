@@ -772,7 +772,9 @@ TEST_F(ScreensFixture, TheDraftPreviewFitsTheWindowShowsItsSplitPagesAndReturnsT
     parts.pages = [](const Workspace&, const BusinessDocument&, LocalDate, bool split) {
         return PrintedPages{split ? 3 : 1, QSizeF(595, 842), {}};
     };
-    for (const WindowSize& size : windowSizes) {
+    // A tall window too: the preview stands at most 820 high there, its pages scrolling.
+    const WindowSize sizes[] = {windowSizes[0], windowSizes[1], {"tall", QSize(1440, 1300)}};
+    for (const WindowSize& size : sizes) {
         SCOPED_TRACE(size.name);
         for (const bool escape : {false, true}) {
             open();
@@ -804,6 +806,7 @@ TEST_F(ScreensFixture, TheDraftPreviewFitsTheWindowShowsItsSplitPagesAndReturnsT
             EXPECT_LE(std::abs(look->geometry().center().y() - header->rect().center().y()), 1);
             EXPECT_LE(preview->geometry().bottom(), window.height() - 40);
             EXPECT_GE(preview->geometry().top(), 40);
+            EXPECT_EQ(preview->height(), std::min(820, window.height() - 80));
             StyledButton* done = preview->findChild<SheetFooter*>()->button(QStringLiteral("previewDone"));
             ASSERT_NE(done, nullptr);
             EXPECT_TRUE(test::isOnScreen(done));
@@ -1183,6 +1186,65 @@ TEST_F(ScreensFixture, ThePanelsPickersShowTheChosenValueWhole) {
         EXPECT_TRUE(oneLine || picker->height() >= 2 * metrics.lineSpacing()) << width << " wide: " << picker->width();
         if (width == 460) EXPECT_TRUE(oneLine) << picker->width();
         EXPECT_EQ(spilling(panel), std::vector<std::string>{}) << width;
+    }
+}
+
+
+// The preview card's keys, Ctrl+Shift+P, open the printed pages of the document shown while
+// the focus is on the list the user clicked, not only inside the panel; a bill, which has no
+// preview card, opens none, and neither does a sheet open over the page.
+TEST(DocumentWindowTest, ControlShiftPPreviewsTheShownInvoiceFromTheList) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        AppStore& store = *w.store;
+        std::vector<PreviewRequest> asked;
+        QObject::connect(&store, &AppStore::previewRequested, [&](const PreviewRequest& request) { asked.push_back(request); });
+        const auto clickFirstRow = [&](Screen screen) -> DocumentsPage* {
+            store.setScreen(screen);
+            letEventsRun();
+            auto* page = qobject_cast<DocumentsPage*>(w.page());
+            if (!page) return nullptr;
+            QAbstractItemView* list = page->list();
+            const QAbstractItemModel* rows = list->model();
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                const QModelIndex index = rows->index(row, 0);
+                if (!(index.flags() & Qt::ItemIsSelectable)) continue;
+                list->scrollTo(index);
+                letEventsRun();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+                letEventsRun();
+                if (page->panel()) break;
+            }
+            return page;
+        };
+        DocumentsPage* invoices = clickFirstRow(Screen::invoices);
+        ASSERT_NE(invoices, nullptr);
+        ASSERT_TRUE(invoices->panel());
+        ASSERT_TRUE(invoices->list()->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == invoices->list())
+            << "the click leaves the focus on the list";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        letEventsRun();
+        ASSERT_EQ(asked.size(), 1U);
+        EXPECT_EQ(asked[0].documentID, invoices->panel()->documentID());
+        EXPECT_FALSE(asked[0].term.has_value());
+
+        invoices->panel()->run(PanelAction::payment);
+        letEventsRun();
+        ASSERT_TRUE(store.sheet().has_value());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        letEventsRun();
+        EXPECT_EQ(asked.size(), 1U) << "a sheet over the page keeps the keys";
+        store.setSheet(std::nullopt);
+        letEventsRun();
+
+        DocumentsPage* bills = clickFirstRow(Screen::bills);
+        ASSERT_NE(bills, nullptr);
+        ASSERT_TRUE(bills->panel());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        letEventsRun();
+        EXPECT_EQ(asked.size(), 1U) << "a bill has no printed pages to preview";
     }
 }
 

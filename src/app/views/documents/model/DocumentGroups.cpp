@@ -364,19 +364,24 @@ Decimal reportingAmount(const Workspace& books, const RecurringItem& item, const
     return (amount / item.rate).rounded(books.reporting.minorUnits(), RoundingMode::plain);
 }
 
-Decimal expectedAmount(const Workspace& books, const RecurringItem& item) {
+namespace {
+
+// What one run of a repeating item is expected to be, in the item's currency: its amount, or
+// for a varying amount the mean of its last three. `index` is the index of `books` that those
+// read, made here for the first varying item and kept by the caller for the others.
+Decimal expectedAmount(const Workspace& books, const RecurringItem& item, std::optional<AnalyticsBooks>& index) {
     if (!item.varies()) return item.amount.amount;
-    // Only varying items need the amounts of earlier runs, which need an index of the books.
-    const AnalyticsBooks index(books);
-    const std::vector<Decimal> recent = index.recentAmounts(item, 3);
+    if (!index) index.emplace(books);
+    const std::vector<Decimal> recent = index->recentAmounts(item, 3);
     if (recent.empty()) return item.amount.amount;
     Decimal sum;
     for (const Decimal& amount : recent) sum += amount;
     return sum / Decimal(static_cast<std::int64_t>(recent.size()));
 }
 
-Decimal monthlyAmount(const Workspace& books, const RecurringItem& item) {
-    const Decimal amount = expectedAmount(books, item);
+// The expected amount per month, in the item's currency.
+Decimal monthlyAmount(const Workspace& books, const RecurringItem& item, std::optional<AnalyticsBooks>& index) {
+    const Decimal amount = expectedAmount(books, item, index);
     struct Scale {
         Decimal operator()(const frequency::Weekly&) const { return a * Decimal(52) / Decimal(12); }
         Decimal operator()(const frequency::Monthly&) const { return a; }
@@ -390,11 +395,14 @@ Decimal monthlyAmount(const Workspace& books, const RecurringItem& item) {
     return monthly;
 }
 
+} // namespace
+
 std::optional<DocumentGroup> repeatingGroup(const Workspace& books, LocalDate today) {
     const LocalDate from = today.addingDays(1);
     const LocalDate through = today.addingDays(30);
     std::vector<RepeatingRun> runs;
     std::vector<const RecurringItem*> others;
+    std::optional<AnalyticsBooks> index;
     const auto account = [&](const Uuid& id) -> const Account* {
         for (const Account& candidate : books.accounts) {
             if (candidate.id == id) return &candidate;
@@ -407,7 +415,8 @@ std::optional<DocumentGroup> repeatingGroup(const Workspace& books, LocalDate to
             if (item.invoice->kind != DocumentKind::bill) continue;
             const std::vector<LocalDate> dates = occurrences(item, from, through);
             if (!dates.empty())
-                runs.push_back(RepeatingRun{item, *std::min_element(dates.begin(), dates.end()), expectedAmount(books, item)});
+                runs.push_back(
+                    RepeatingRun{item, *std::min_element(dates.begin(), dates.end()), expectedAmount(books, item, index)});
             continue;
         }
         const Account* debit = account(item.debitAccountID);
@@ -432,7 +441,7 @@ std::optional<DocumentGroup> repeatingGroup(const Workspace& books, LocalDate to
     if (!group.rows.empty()) group.total = money(total, books.reporting);
     if (!others.empty()) {
         Decimal monthly;
-        for (const RecurringItem* item : others) monthly += reportingAmount(books, *item, monthlyAmount(books, *item));
+        for (const RecurringItem* item : others) monthly += reportingAmount(books, *item, monthlyAmount(books, *item, index));
         group.footer = RepeatingFooter{
             tr("Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.",
                money(monthly, books.reporting))};

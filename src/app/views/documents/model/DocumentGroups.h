@@ -132,12 +132,6 @@ followed(std::vector<DocumentGroup>&& before, const Workspace& books, DocumentKi
 /// other repeating payments in its footer; none when there is neither.
 [[nodiscard]] std::optional<DocumentGroup> repeatingGroup(const Workspace& books, LocalDate today);
 
-/// What one run of a repeating item is expected to be, in the item's currency: its amount, or
-/// for a varying amount the mean of its last three.
-[[nodiscard]] Decimal expectedAmount(const Workspace& books, const RecurringItem& item);
-/// The expected amount per month, in the item's currency.
-[[nodiscard]] Decimal monthlyAmount(const Workspace& books, const RecurringItem& item);
-
 /// The ids of the documents in the groups' order, each once (the panel's previous and next).
 [[nodiscard]] std::vector<Uuid> order(const std::vector<DocumentGroup>& groups);
 
