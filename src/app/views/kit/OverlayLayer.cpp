@@ -764,8 +764,16 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
             --keep;
         }
         if (keep < open_.size()) {
+            // The click that closes a popover does nothing else, but on a control beside the
+            // one it was opened from that opens a popover of its own (one of a row of chips):
+            // that control takes the click and opens its popover in place of the other.
+            const QWidget* from = open_[keep].anchor;
+            const QWidget* opener = target;
+            while (opener && opener != window && !isPopupOpener(opener)) opener = opener->parentWidget();
+            const bool beside = from && opener && opener != window && isPopupOpener(opener) && opener != from &&
+                                opener->parentWidget() == from->parentWidget();
             closeFrom(keep, true);
-            return true; // the click that closes a popover does nothing else
+            return !beside;
         }
         // The scrim under a sheet takes clicks meant for the window, and a sheet behind the
         // frontmost one takes none.

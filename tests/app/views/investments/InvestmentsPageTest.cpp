@@ -101,14 +101,14 @@ TEST(InvestmentTextsTest, PercentagesInSentencesTakeTheNumberStylesDigits) {
         const char* sentenceRate;
     };
     const Case cases[] = {
-        {AppLanguage::en, "en", "26.34", "+26.3%", "4.5", "4.5%"},
+        {AppLanguage::en, "en", "26.34", "+26.3%", "4.5", "4.50%"},
         {AppLanguage::en, "en", "27", "+27.0%", "4.125", "4.125%"},
         {AppLanguage::en, "en", "-3", "\u22123.0%", "4.125", "4.125%"},
-        {AppLanguage::en, "en", "0", "0.0%", "5", "5%"},
-        {AppLanguage::ar, "ar", "26.34", "+\u206626.3%\u2069", "4.5", "\u20664.5%\u2069"},
+        {AppLanguage::en, "en", "0", "0.0%", "5", "5.00%"},
+        {AppLanguage::ar, "ar", "26.34", "+\u206626.3%\u2069", "4.5", "\u20664.50%\u2069"},
         // Marks follow the number style (here en_US), as in every interface text; the space
         // before the sign is the language's.
-        {AppLanguage::fr, "fr", "26.34", "+26.3\u00A0%", "4.5", "4.5\u00A0%"},
+        {AppLanguage::fr, "fr", "26.34", "+26.3\u00A0%", "4.5", "4.50\u00A0%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + c.percent);

@@ -10,6 +10,7 @@
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/PlannerState.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -20,6 +21,7 @@
 #include "app/views/planner/BudgetEditor.h"
 #include "app/views/planner/BudgetList.h"
 #include "app/views/planner/BudgetsTab.h"
+#include "app/views/planner/BuiltFrom.h"
 #include "app/views/planner/ForecastChartCard.h"
 #include "app/views/planner/ForecastTab.h"
 #include "app/views/planner/ForecastTable.h"
@@ -704,6 +706,31 @@ TEST(PlannerViewTest, TheCashCardAndTheTableRoundTheSameMonthAlike) {
             EXPECT_TRUE(ending.split(QStringLiteral(", ")).contains(month + " " + QString::fromUtf8(row.table)))
                 << ending.toStdString();
         }
+}
+
+// The chips under the forecast chart: a click on another chip while one's popover is open opens
+// the other's in its place, where the click that closes a popover otherwise does nothing else;
+// a click on the open one's own chip closes it.
+TEST(PlannerViewTest, AClickOnAnotherSourceChipSwitchesToItsPopover) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size, SampleData::demo());
+        w.store->setScreen(Screen::planner);
+        letEventsRun();
+        auto* sources = w.window->findChild<BuiltFrom*>(QStringLiteral("plannerBuiltFrom"));
+        auto* recurring = w.window->findChild<QWidget*>(QStringLiteral("plannerSource-recurring"));
+        auto* average = w.window->findChild<QWidget*>(QStringLiteral("plannerSource-average"));
+        ASSERT_TRUE(sources && recurring && average);
+        OverlayLayer* layer = OverlayLayer::of(w.window.get());
+        click(recurring);
+        EXPECT_EQ(sources->openKey(), "recurring");
+        click(average);
+        EXPECT_EQ(sources->openKey(), "average");
+        EXPECT_EQ(layer->popovers().size(), 1U);
+        click(average);
+        EXPECT_EQ(sources->openKey(), "");
+        EXPECT_TRUE(layer->popovers().empty());
+    }
 }
 
 } // namespace

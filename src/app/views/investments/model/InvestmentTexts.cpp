@@ -62,7 +62,7 @@ QString sentenceName(std::string_view name) {
 }
 
 QString sentenceRate(const Decimal& rate) {
-    return QString::fromStdString(CountText::percent(rate / Decimal(100), std::min(8, neededDecimals(rate))));
+    return QString::fromStdString(CountText::percent(rate / Decimal(100), std::clamp(neededDecimals(rate), 2, 8), 2));
 }
 
 QString couponRate(const Decimal& rate) { return number(rate, std::max(2, neededDecimals(rate))); }
