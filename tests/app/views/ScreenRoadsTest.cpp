@@ -8,12 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/store/AppStoreCore.h"
+#include "app/store/state/InvestmentsState.h"
+#include "app/views/reports/ReportTable.h"
 #include "app/views/kit/lists/ListView.h"
 #include "core/records/RecurringItem.h"
 #include "support/AccessibleTree.h"
@@ -174,6 +178,34 @@ TEST(ScreenRoadsTest, EveryRoadShowsOneScreenWithTheKeysOnIt) {
                     EXPECT_EQ(news.detour(), "") << step;
                 }
             }
+}
+
+// A click on an investment account's row of the balance sheet leaves the report for the
+// investments screen filtered to that account: the report's page, which the click came from,
+// goes as the new screen shows.
+TEST(ScreenRoadsTest, AnInvestmentRowOfTheBalanceSheetLeadsToItsHoldings) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->setScreen(Screen::balanceSheet);
+        letEventsRun();
+        auto* table = w.page()->findChild<ReportTableList*>();
+        ASSERT_TRUE(table);
+        const std::vector<ReportRowView>& rows = table->tableModel()->rows();
+        const auto row = std::find_if(rows.begin(), rows.end(), [](const ReportRowView& each) {
+            return each.id == "assets.1610";
+        });
+        ASSERT_NE(row, rows.end());
+        const std::optional<Uuid> account = row->target.accountID;
+        ASSERT_TRUE(account);
+        const QModelIndex index = table->tableModel()->index(static_cast<int>(row - rows.begin()), 0);
+        table->scrollTo(index);
+        letEventsRun();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
+        letEventsRun();
+        EXPECT_EQ(oneScreenShown(w, Screen::investments), "");
+        EXPECT_EQ(w.store->state<InvestmentsState>().investmentsAccountID, account);
+    }
 }
 
 } // namespace
