@@ -5,15 +5,21 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QListView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/store/AppStoreCore.h"
+#include "app/store/state/InvestmentsState.h"
+#include "app/store/state/LedgerState.h"
+#include "app/views/reports/ReportTable.h"
 #include "app/views/kit/lists/ListView.h"
 #include "core/records/RecurringItem.h"
 #include "support/AccessibleTree.h"
@@ -176,5 +182,61 @@ TEST(ScreenRoadsTest, EveryRoadShowsOneScreenWithTheKeysOnIt) {
             }
 }
 
+// Clicks the row `id` of the report shown in `w` where it is drawn; the account it names, none
+// when the report has no such row.
+std::optional<Uuid> clickReportRow(DemoWindow& w, const std::string& id) {
+    auto* table = w.page()->findChild<ReportTableList*>();
+    if (!table) return std::nullopt;
+    const std::vector<ReportRowView>& rows = table->tableModel()->rows();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const ReportRowView& each) { return each.id == id; });
+    if (row == rows.end() || !row->target.accountID) return std::nullopt;
+    const Uuid account = *row->target.accountID;
+    const QModelIndex index = table->tableModel()->index(static_cast<int>(row - rows.begin()), 0);
+    table->scrollTo(index);
+    letEventsRun();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
+    letEventsRun();
+    return account;
+}
+
+// The rows of a report that lead away from it: an investment account's row to the investments
+// screen filtered to it, a line of an account's ledger panel to that entry in the general ledger,
+// and the panel's button to the account's general ledger. The report's page, which the click came
+// from, goes as the new screen shows.
+TEST(ScreenRoadsTest, AReportsRowsAndLedgerPanelLeadToTheirScreens) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        w.store->setScreen(Screen::balanceSheet);
+        letEventsRun();
+        const std::optional<Uuid> stocks = clickReportRow(w, "assets.1610");
+        ASSERT_TRUE(stocks);
+        EXPECT_EQ(oneScreenShown(w, Screen::investments), "") << "an investment account's row";
+        EXPECT_EQ(w.store->state<InvestmentsState>().investmentsAccountID, stocks);
+
+        for (const bool byLine : {true, false}) {
+            SCOPED_TRACE(byLine ? "a line of the ledger panel" : "the ledger panel's button");
+            w.store->setScreen(Screen::profitAndLoss);
+            letEventsRun();
+            const std::optional<Uuid> sales = clickReportRow(w, "income.4100");
+            ASSERT_TRUE(sales);
+            auto* panel = w.page()->findChild<QWidget*>(QStringLiteral("reportLedgerPanel"));
+            ASSERT_TRUE(panel && panel->isVisible());
+            if (byLine) {
+                auto* lines = panel->findChild<QListView*>(QStringLiteral("reportLedgerLines"));
+                ASSERT_TRUE(lines && lines->model()->rowCount() > 0);
+                const QModelIndex first = lines->model()->index(0, 0);
+                QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier, lines->visualRect(first).center());
+            } else {
+                auto* open = panel->findChild<QWidget*>(QStringLiteral("reportLedgerOpen"));
+                ASSERT_TRUE(open);
+                click(open);
+            }
+            letEventsRun();
+            EXPECT_EQ(oneScreenShown(w, Screen::generalLedger, true), "");
+            EXPECT_EQ(w.store->state<LedgerState>().ledgerAccountID, sales);
+        }
+    }
+}
 } // namespace
 } // namespace kelvo::screen_roads_test

@@ -1,6 +1,8 @@
 // The second company's books: the plain books' figures and records, the three variants, the
 // change history and the logo.
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +104,18 @@ TEST(SecondCompanyTest, DocumentsContactsAndFinishing) {
     ASSERT_NE(paid, nullptr);
     EXPECT_TRUE(paid->balanceDue(codes).isZero());
     EXPECT_EQ(documentNumbered(w, "INV-0219")->status, DocumentStatus::draft);
+    // What the documents written beside the journal leave open, by kind and currency (INV-0214,
+    // the October sale turned into an invoice, is the journal's own receivable).
+    std::map<std::string, Decimal> open;
+    for (const BusinessDocument& document : w.documents) {
+        if (document.status != DocumentStatus::issued || document.isQuote() || document.isCreditNote() ||
+            document.number == "INV-0214")
+            continue;
+        open[std::string(documentPrefix(document.kind)) + " " + document.currency.rawValue()] +=
+            document.balanceDue(codes);
+    }
+    EXPECT_EQ(open, (std::map<std::string, Decimal>{
+                        {"INV USD", dec("12900")}, {"INV SGD", dec("8072.40")}, {"BILL USD", dec("4562.60")}}));
 
     std::vector<std::string> names;
     for (const auto& contact : w.contacts) names.push_back(contact.name);

@@ -44,10 +44,15 @@ ReportBody::ReportBody(AppStore& store, QWidget* parent) : QWidget(parent), stor
     figures_ = new KeyFiguresStrip;
     stack->addWidget(figures_);
     stack->addSpacing(20);
+    // The notice's space below it goes with it, so a report of open books starts its table
+    // right under the figures.
+    closedBox_ = new QWidget;
+    auto* closedLayout = new QVBoxLayout(closedBox_);
+    closedLayout->setContentsMargins(0, 0, 0, 16);
     closed_ = new NoticeCard;
     closed_->setObjectName(QStringLiteral("reportClosedNotice"));
-    stack->addWidget(closed_);
-    stack->addSpacing(16);
+    closedLayout->addWidget(closed_);
+    stack->addWidget(closedBox_);
     header_ = new ReportHeaderLine;
     // A step moves the columns by whole columns and is drawn at once.
     const auto step = [this](int earlier) {
@@ -145,7 +150,7 @@ void ReportBody::rebuild() {
                                       [this] { store_.openSettings(SettingsSection::fiscal); }};
         closed_->setProps(std::move(props));
     }
-    closed_->setVisible(!closed.isEmpty());
+    closedBox_->setVisible(!closed.isEmpty());
     const std::optional<ReportHeaderView> header = ReportRowViews::header(context, report_, fit);
     if (header) {
         header_->setView(*header, fit, ReportLines::stepperCaption(report_, fit, context.aging, titles));

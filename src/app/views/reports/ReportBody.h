@@ -81,6 +81,7 @@ private:
 
     QWidget* column_;
     KeyFiguresStrip* figures_;
+    QWidget* closedBox_;  ///< the notice and its space below; hidden together
     NoticeCard* closed_;
     ReportHeaderLine* header_;
     ReportTableList* table_;

@@ -198,12 +198,16 @@ ReportLedgerPanel::ReportLedgerPanel(AppStore& store, ViewContext& context, QWid
         const ReportDrill::Line* line = model_->line(index);
         if (!line) return;
         const Uuid entry = line->entryID;
-        store_.editState<LedgerState>([&](LedgerState& state) {
-            state.ledgerAccountID = accountID_;
-            state.ledgerRange = DateRange{drill_.start, drill_.end};
-            state.ledgerEntryID = entry;
-        });
-        store_.setScreen(Screen::generalLedger);
+        // Answered on the next turn: showing the ledger deletes the report's page, this panel and
+        // the list whose click is still being handled.
+        QMetaObject::invokeMethod(this, [this, entry] {
+            store_.editState<LedgerState>([&](LedgerState& state) {
+                state.ledgerAccountID = accountID_;
+                state.ledgerRange = DateRange{drill_.start, drill_.end};
+                state.ledgerEntryID = entry;
+            });
+            store_.setScreen(Screen::generalLedger); // deletes this panel
+        }, Qt::QueuedConnection);
     });
     layout->addWidget(lines_, 1);
     empty_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary);

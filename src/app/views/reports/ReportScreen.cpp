@@ -8,7 +8,6 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/ReportScreens.h"
-#include "app/store/state/InvestmentsState.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -60,13 +59,7 @@ ReportScreen::ReportScreen(AppStore& store, ViewContext& context, ReportKind kin
         const ReportPage::RowClick click = ReportPage::click(store_.workspace(), row, drill_);
         switch (click.kind) {
         case ReportPage::RowClick::Kind::document: ReportNavigation::openDocument(store_, click.id); break;
-        case ReportPage::RowClick::Kind::investments: {
-            const Uuid account = click.id;
-            store_.setScreen(Screen::investments);
-            store_.setFocusRecordID(std::nullopt);
-            store_.editState<InvestmentsState>([&](InvestmentsState& state) { state.investmentsAccountID = account; });
-            break;
-        }
+        case ReportPage::RowClick::Kind::investments: ReportNavigation::openInvestments(store_, click.id); break;
         case ReportPage::RowClick::Kind::drill:
         case ReportPage::RowClick::Kind::closeDrill: toggleDrill(click.id); break;
         case ReportPage::RowClick::Kind::nothing: break;

@@ -5,6 +5,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/reports/model/ReportCaptions.h"
+#include "app/views/reports/model/ReportPage.h"
 #include "core/money/Format.h"
 #include "support/ReportBooksSupport.h"
 #include "support/ScopedLanguage.h"
@@ -77,6 +78,20 @@ TEST_F(ReportCaptionsTest, ClosedStatesOfPeriodsAndPositions) {
     april.to = day("2025-04-30");
     EXPECT_EQ(state(ReportKind::balanceSheet, {march}), ClosedState::Kind::closed);
     EXPECT_EQ(state(ReportKind::balanceSheet, {april}), ClosedState::Kind::open);
+    // The notice over the table follows the state: none for a range after the closed day.
+    const auto notice = [&](std::vector<ReportColumn> columns) {
+        Report report;
+        report.kind = ReportKind::profitAndLoss;
+        report.columns = std::move(columns);
+        return ReportPage::closedText(at, report);
+    };
+    EXPECT_EQ(notice({period("2025-01-01", "2025-03-31")}),
+              QStringLiteral("The books are closed through Mar 31, 2025, so these figures are final. Reopen in "
+                             "Settings › Fiscal year & closing."));
+    EXPECT_EQ(notice({period("2025-01-01", "2025-12-31")}),
+              QStringLiteral("Figures up to Mar 31, 2025 are final (books closed through that day); later ones can "
+                             "still change."));
+    EXPECT_EQ(notice({period("2025-04-01", "2025-04-30")}), QString());
     books.books.closedThrough.reset();
     const ReportContext never = context(1);
     Report report;

@@ -5,6 +5,7 @@
 #include "app/store/state/ReportsState.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/reports/KeyFiguresStrip.h"
 #include "app/views/reports/ReportBody.h"
 #include "app/views/reports/ReportOptionsStore.h"
 #include "app/views/reports/ReportScreen.h"
@@ -295,6 +296,33 @@ TEST_F(ReportScreenTest, StepsMoveTheHiddenColumnsOneAtATimeAndNewOptionsBringTh
     options.showsCodes = false;
     body.setReport(ReportOptionsStore::report(store, ReportKind::profitAndLoss, options), options, std::nullopt);
     EXPECT_EQ(body.fit().hiddenAfter, 0);
+}
+
+// The sample's books are closed through Oct 31, 2026: December's figures are open and show no
+// notice, the table standing right under the key figures; the whole year's carry the notice,
+// the table below its space.
+TEST_F(ReportScreenTest, TheClosedBooksNoticeShowsOnlyOverAPeriodItReaches) {
+    AppStore& store = open(Screen::profitAndLoss);
+    ReportBody body(store);
+    body.resize(1200, 900);
+    body.show();
+    const auto shown = [&](DatePreset preset) {
+        ReportOptions options = ReportOptionsStore::options(store, ReportKind::profitAndLoss);
+        options.preset = preset;
+        body.setReport(ReportOptionsStore::report(store, ReportKind::profitAndLoss, options), options, std::nullopt);
+        QApplication::processEvents();
+        const auto* notice = body.findChild<QWidget*>(QStringLiteral("reportClosedNotice"));
+        EXPECT_TRUE(notice);
+        const QWidget* figures = body.findChild<KeyFiguresStrip*>();
+        const QWidget* above = notice->isVisible() ? notice : figures;
+        const int gap = body.table()->mapTo(&body, QPoint()).y() - above->mapTo(&body, QPoint(0, above->height())).y();
+        return std::pair(notice->isVisible(), gap);
+    };
+    const auto [decemberNotice, decemberGap] = shown(DatePreset::thisMonth);
+    EXPECT_FALSE(decemberNotice);
+    const auto [yearNotice, yearGap] = shown(DatePreset::thisYear);
+    EXPECT_TRUE(yearNotice);
+    EXPECT_EQ(decemberGap - yearGap, 20 - 16) << "the hidden notice leaves no space of its own";
 }
 
 // The key figures are worked out once per state of the books and report asked for: a

@@ -52,10 +52,11 @@ double tableWidth(const Report& report, double width) {
 }
 
 QString closedText(const ReportContext& context, const Report& report) {
-    const std::optional<LocalDate> closed = context.books.closedThrough;
-    if (!closed) return {};
-    const QString date = ReportCaptions::date(*closed, "yMMMd");
-    if (ReportCaptions::closedState(context, report).kind == ClosedState::Kind::closed)
+    // Books closed only through a day before the report's range leave its figures open: no notice.
+    const ClosedState state = ReportCaptions::closedState(context, report);
+    if (state.kind == ClosedState::Kind::open) return {};
+    const QString date = ReportCaptions::date(state.through, "yMMMd");
+    if (state.kind == ClosedState::Kind::closed)
         return tr("The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year & "
                   "closing.",
                   date);

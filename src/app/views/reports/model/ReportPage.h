@@ -46,7 +46,7 @@ namespace ReportPage {
 [[nodiscard]] bool showsTitle(double contentWidth) noexcept;
 /// The table's width in a body `width` wide.
 [[nodiscard]] double tableWidth(const Report& report, double width);
-/// The closed-books notice; empty when the books are not closed.
+/// The closed-books notice; empty when no figure of the report's range is closed.
 [[nodiscard]] QString closedText(const ReportContext& context, const Report& report);
 /// The message of the empty-books state of a kind.
 [[nodiscard]] QString emptyMessage(ReportKind kind);
