@@ -297,6 +297,64 @@ TEST(RecurringPanelTest, PanelsTellStateFactsAndButtons) {
     EXPECT_EQ(lease.madeEmpty, QStringLiteral("Nothing made yet. The first will be on Sun, May 3, 2026."));
 }
 
+// Each state's first lines: several runs due sum up under the first due date, a reminder is
+// never due and makes nothing, the run before an end date is the last, and an item ended before
+// any run shows no dates at all.
+TEST(RecurringPanelTest, EachStateSaysWhatIsDueWhatComesAndWhatWasMade) {
+    Books books;
+    const RecurringItem three =
+        books.item("Three", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-01-31");
+    RecurringItem remind =
+        books.item("Remind", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-01-31");
+    remind.dueAction = DueAction::remind;
+    save(books.b.books, remind);
+    RecurringItem ending =
+        books.item("Ending", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-01", "2026-04-30");
+    ending.end = day("2026-06-15");
+    save(books.b.books, ending);
+    RecurringItem never = books.item("Never ran", books.rent, books.bank, "100", frequency::Monthly{1}, "2026-01-05");
+    never.times = 0;
+    save(books.b.books, never);
+    const RecurringBasis basis(books.b.books, day("2026-04-20"));
+
+    struct Case {
+        Uuid id;
+        const char* status;
+        std::size_t due;
+        const char* secondFact;
+        const char* lastNextNote; // nullptr: no note; "" : no next runs
+        const char* madeEmpty;
+    };
+    const Case cases[] = {
+        {three.id, "3 due \u00B7 since Sun, Feb 1", 3, "Each run", nullptr,
+         "Nothing made yet. The first will be on Sun, Feb 1, 2026."},
+        {remind.id, "Next Fri, May 1, 2026 \u00B7 only a reminder", 0, "Ends", nullptr, "A reminder makes nothing."},
+        {ending.id, "Next Fri, May 1, 2026 \u00B7 waits as a draft for you", 0, "Ends", "last",
+         "Nothing made yet. The first will be on Fri, May 1, 2026."},
+        {never.id, "Ended \u2014", 0, "Ran", "", "Nothing made yet."},
+    };
+    for (const Case& c : cases) {
+        const RecurringPanelView panel = RecurringPanelModel::panel(basis, *basis.facts(c.id), {c.id});
+        SCOPED_TRACE(panel.name.toStdString());
+        EXPECT_EQ(panel.status.text, QString::fromUtf8(c.status));
+        EXPECT_EQ(panel.due.size(), c.due);
+        ASSERT_GE(panel.facts.size(), 2U);
+        EXPECT_EQ(panel.facts[1].label, QString::fromUtf8(c.secondFact));
+        EXPECT_EQ(panel.madeEmpty, QString::fromUtf8(c.madeEmpty));
+        if (c.lastNextNote && !*c.lastNextNote) {
+            EXPECT_FALSE(panel.nextRuns);
+            continue;
+        }
+        ASSERT_TRUE(panel.nextRuns);
+        const std::optional<QString>& note = panel.nextRuns->back().note;
+        if (c.lastNextNote) EXPECT_EQ(note, QString::fromUtf8(c.lastNextNote));
+        else EXPECT_FALSE(note);
+    }
+    EXPECT_EQ(RecurringPanelModel::panel(basis, *basis.facts(three.id), {three.id}).amount, QStringLiteral("$300.00"));
+    EXPECT_EQ(RecurringPanelModel::panel(basis, *basis.facts(never.id), {never.id}).facts[1].value,
+              QStringLiteral("Jan 5, 2026 \u2013 \u2014"));
+}
+
 TEST(RecurringEditorFormTest, ANewFormStartsTomorrowAndNamesWhatIsMissing) {
     Books books;
     const RecurringEditorForm form = RecurringEditorForm::open(std::nullopt, CurrencyCode::usd(), day("2026-06-15"));
