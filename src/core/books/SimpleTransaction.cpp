@@ -233,6 +233,19 @@ std::vector<JournalLine> SimpleTransaction::transferLines() const {
     return result;
 }
 
+void SimpleTransaction::evenedDestination(std::vector<JournalLine>& built, int scale) const {
+    // The destination's rate is the quotient toAmount × rate ÷ amount, cut to the digits a
+    // Decimal holds; when the money leaving is worth exactly half a unit at `scale`, that cut can
+    // round the destination to the other side of the half and the transfer would not post.
+    // Then the destination takes the rate that values it at what leaves, rounded.
+    if (toCurrency == currency || built.size() < 2) return;
+    JournalLine& destination = built[0];
+    const std::optional<Decimal> arriving = destination.checkedReportingAmount(scale);
+    const std::optional<Decimal> leaving = built[1].checkedReportingAmount(scale);
+    if (!arriving || !leaving || !(*leaving < Decimal(0)) || *arriving == -*leaving) return;
+    destination.rate = destination.debit / -*leaving;
+}
+
 std::vector<JournalLine> SimpleTransaction::lines(std::span<const TaxCode> codes) const {
     switch (kind) {
     case TransactionKind::moneyOut:
@@ -245,6 +258,10 @@ std::vector<JournalLine> SimpleTransaction::lines(std::span<const TaxCode> codes
 
 std::vector<JournalLine> SimpleTransaction::lines(std::span<const TaxCode> codes, const CurrencyCode& reporting) const {
     std::vector<JournalLine> built = lines(codes);
+    if (kind == TransactionKind::transfer) {
+        evenedDestination(built, reporting.minorUnits());
+        return built;
+    }
     const bool categories = kind == TransactionKind::moneyOut || kind == TransactionKind::moneyIn;
     if (!categories || currency == reporting) return built;
     std::optional<Uuid> anchor;

@@ -124,7 +124,9 @@ struct SimpleTransaction {
     [[nodiscard]] std::vector<JournalLine> lines(std::span<const TaxCode> codes) const;
     /// The same; money out and in in a currency other than `reporting` have one category or
     /// tax line's rate repaired (never the bank line's) so the lines balance when each is
-    /// converted and rounded to `reporting`'s minor units. Transfers are never repaired.
+    /// converted and rounded to `reporting`'s minor units. A transfer into another currency
+    /// whose destination would round apart from what leaves has the destination's rate set to
+    /// value it at exactly that; every other transfer keeps its lines as built.
     [[nodiscard]] std::vector<JournalLine> lines(std::span<const TaxCode> codes, const CurrencyCode& reporting) const;
     /// An entry of the form's lines (repaired when `reporting` is given) with the given id,
     /// number, status and source, the form's date and contact, and its memo or the kind's
@@ -139,6 +141,7 @@ struct SimpleTransaction {
 private:
     [[nodiscard]] std::vector<JournalLine> categoryLines(std::span<const TaxCode> codes) const;
     [[nodiscard]] std::vector<JournalLine> transferLines() const;
+    void evenedDestination(std::vector<JournalLine>& built, int scale) const;
 };
 
 } // namespace kelvo

@@ -183,6 +183,35 @@ TEST_F(SimpleTransactionTest, TransferLinesCarryTheFeeAndTheDestinationRate) {
     EXPECT_EQ(foreign.toRate(), Decimal());
 }
 
+// 10.01 EUR at 2 EUR per USD leave worth exactly 5.005 USD; the destination's rate, a quotient
+// cut to the digits a decimal holds, could round the arriving side to 5.00 against 5.01 leaving,
+// and a transfer typed right would be refused as unbalanced.
+TEST_F(SimpleTransactionTest, TransfersIntoAnotherCurrencyPostWhenWhatLeavesIsWorthHalfACent) {
+    const struct {
+        const char* leaving;
+        const char* arriving;
+        const char* toCurrency;
+    } cases[] = {
+        {"10.01", "13.37", "GBP"}, {"10.03", "13.37", "GBP"}, {"10.07", "8.01", "GBP"},
+        {"10.01", "5.00", "USD"},  {"10.03", "5.02", "USD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.leaving) + " EUR to " + c.arriving + " " + c.toCurrency);
+        SimpleTransaction form(TransactionKind::transfer, day("2024-03-05"), "Abroad", std::nullopt, bank.id,
+                               CurrencyCode::eur(), dec("2"), {}, std::nullopt, dec(c.leaving), savings.id,
+                               dec(c.arriving), CurrencyCode(c.toCurrency));
+        form.fee = dec("1.01");
+        form.feeAccountID = fees.id;
+        const JournalEntry entry =
+            form.entry(Uuid::random(), "1", EntryStatus::posted, EntrySource::manual(), codes(), CurrencyCode::usd());
+        EXPECT_TRUE(entry.isBalanced(2));
+        EXPECT_NO_THROW(post(entry));
+        EXPECT_EQ(entry.lines[0].reportingAmount(2), -entry.lines[1].reportingAmount(2));
+        EXPECT_EQ(entry.lines[1].rate, dec("2")) << "the money account keeps the rate typed";
+        EXPECT_EQ(SimpleTransaction::fromEntry(entry, fixture.books), form);
+    }
+}
+
 TEST_F(SimpleTransactionTest, ForeignCurrencyCategoryLinesAreRepairedNeverTheBankLine) {
     // Three splits of 10.00 EUR at 0.3 EUR per USD are 33.33 USD each, 99.99 in all, against a
     // bank line of 100.00: one category line's rate absorbs the cent.
