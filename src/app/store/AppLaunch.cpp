@@ -123,7 +123,7 @@ std::unique_ptr<AppStore> AppLaunch::makeStore(const LaunchSetting& setting) {
         auto store = std::make_unique<AppStore>(std::move(books), std::nullopt, options);
         if (problem) {
             const QString name = QString::fromStdString(chosen.stem().string());
-            store->setAlert(
+            store->setStandInAlert(
                 AlertMessage{Uuid::random(), tr("Couldn’t open “%@”", name),
                              *problem + QStringLiteral("\n\n") +
                                  tr("The file was left untouched. Showing the sample books, which won’t be saved.")});

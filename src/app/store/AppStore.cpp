@@ -462,6 +462,10 @@ void AppStore::setAlert(std::optional<AlertMessage> alert) {
     alert_ = std::move(alert);
     Q_EMIT alertChanged();
 }
+void AppStore::setStandInAlert(AlertMessage alert) {
+    standInAlert_ = alert.id;
+    setAlert(std::move(alert));
+}
 void AppStore::setToast(std::optional<Toast> toast) {
     if (toast && toast_ && toast_->firm && toast->id != toast_->id) {
         // The firm toast is read whole first. A toast that is not firm tells what is so now,

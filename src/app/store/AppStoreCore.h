@@ -384,6 +384,9 @@ public:
     void setSheet(std::optional<EditorSheet> sheet);
     [[nodiscard]] const std::optional<AlertMessage>& alert() const noexcept { return alert_; }
     void setAlert(std::optional<AlertMessage> alert);
+    /// Shows `alert`, which says that the books shown stand in for books that could not be
+    /// opened: once other books are opened it no longer holds, and they take it down.
+    void setStandInAlert(AlertMessage alert);
     [[nodiscard]] const std::optional<Toast>& toast() const noexcept { return toast_; }
     /// Shows `toast` in place of the one shown; none: the one shown leaves. While a `firm` toast
     /// shows, another waits behind it and shows once it leaves (of the toasts that are not
@@ -871,6 +874,8 @@ private:
     std::set<std::string> collapsedSections_;
     std::optional<EditorSheet> sheet_;
     std::optional<AlertMessage> alert_;
+    /// The alert set by `setStandInAlert`, until other books are installed.
+    std::optional<Uuid> standInAlert_;
     std::optional<Toast> toast_;
     /// The toasts set while a firm one showed, in the order they are to show.
     std::vector<Toast> waitingToasts_;

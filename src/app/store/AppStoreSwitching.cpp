@@ -103,6 +103,10 @@ void AppStore::askToSwitchWithoutSaving(Workspace workspace, std::optional<Works
 }
 
 void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
+    // Books opened in place of those that stood in for them: the alert saying the stand-ins are
+    // shown no longer holds. Any other alert is the user's to read.
+    if (alert_ && standInAlert_ && alert_->id == *standInAlert_) setAlert(std::nullopt);
+    standInAlert_.reset();
     saveTimer_.stop();
     endSaveFailure();
     // A write or read of the books being left is of no use to these.

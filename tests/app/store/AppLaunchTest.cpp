@@ -190,6 +190,32 @@ TEST(AppLaunchTest, BooksThatNoLongerOpenFallBackToTheDemoInMemoryAndAreTriedAga
     }
 }
 
+// The books named at start open over the demo books shown in place of the last ones, which no
+// longer open: the alert that says the sample is shown and won't be saved goes with them. An
+// alert about anything else stays.
+TEST(AppLaunchTest, BooksOpenedOverTheStandInDemoTakeDownOnlyItsAlert) {
+    LaunchFixture f;
+    f.preferences.set("lastWorkspacePath", JSONValue((f.folder / "Gone.kelvo").string()));
+    const std::filesystem::path given = f.folder / "Given.kelvo";
+    writeBooksFile(ownBooks("Given"), given);
+    {
+        const auto store = AppLaunch::launch(f.setting());
+        ASSERT_TRUE(store->alert());
+        AppLaunch::openFiles({given});
+        ASSERT_TRUE(store->file());
+        EXPECT_EQ(store->file()->path(), given);
+        EXPECT_FALSE(store->alert()) << store->alert()->message.toStdString();
+    }
+    {
+        // Of two books named, the first is missing: its alert is still true once the second opens.
+        const auto store = AppLaunch::launch(f.setting());
+        AppLaunch::openFiles({f.folder / "Missing.kelvo", given});
+        EXPECT_EQ(store->workspace().name, "Given");
+        ASSERT_TRUE(store->alert());
+        EXPECT_EQ(store->alert()->title, QStringLiteral("Couldn’t open “Missing”"));
+    }
+}
+
 // Books in a folder this program may not write in open as any others and say, in a toast that
 // lasts and offers a copy, that they can only be read here: no backup is tried, nothing is made
 // beside them. An edit never reaches them (it once stayed in memory, to fail its save and leave
