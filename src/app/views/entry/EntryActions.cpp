@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
+#include "app/store/state/DocumentsState.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/entry/AttachmentPreview.h"
@@ -183,7 +184,8 @@ void openOwner(AppStore& store, const JournalEntry& entry) {
                 bill = document.kind == DocumentKind::bill;
                 break;
             }
-        store.setFocusRecordID(lock->documentID());
+        // The invoices and bills screens open on the document their own hand-over names.
+        store.editState<DocumentsState>([&lock](DocumentsState& state) { state.focusDocumentID = lock->documentID(); });
         store.setScreen(bill ? Screen::bills : Screen::invoices);
         break;
     }
