@@ -256,7 +256,7 @@ TEST(EntryApplyTest, APaymentReplacesTheDraftAndAnOverpaymentOpensThePaymentShee
     EXPECT_TRUE(EntryActions::applyDocument(store, editor, index, document, [&] { ++closed; }));
     EXPECT_EQ(stored(store, draft->id), nullptr);
     EXPECT_EQ(store.screen(), Screen::invoices);
-    EXPECT_EQ(store.focusRecordID(), document.id);
+    EXPECT_EQ(store.state<DocumentsState>().focusDocumentID, std::optional<Uuid>(document.id));
     EXPECT_EQ(closed, 1);
 }
 
