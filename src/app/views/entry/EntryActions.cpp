@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
+#include "app/store/state/DocumentsState.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/entry/AttachmentPreview.h"
@@ -86,6 +87,12 @@ bool recordChanges(AppStore& store, JournalEntry entry, bool stillStored) {
     });
 }
 
+// The invoices and bills screens open on the document their own hand-over names.
+void showDocument(AppStore& store, const Uuid& documentID, bool bill) {
+    store.editState<DocumentsState>([&documentID](DocumentsState& state) { state.focusDocumentID = documentID; });
+    store.setScreen(bill ? Screen::bills : Screen::invoices);
+}
+
 void afterChanges(AppStore& store, const EntryEditor& editor, const JournalEntry& entry) {
     store.setSelectedEntryID(entry.id);
     rememberBank(store, editor);
@@ -154,8 +161,7 @@ bool applyDocument(AppStore& store, const EntryEditor& editor, const EntryBooks&
             });
     });
     if (!done) return false;
-    store.setFocusRecordID(document.id);
-    store.setScreen(document.kind == DocumentKind::bill ? Screen::bills : Screen::invoices);
+    showDocument(store, document.id, document.kind == DocumentKind::bill);
     if (close) close();
     return true;
 }
@@ -183,8 +189,7 @@ void openOwner(AppStore& store, const JournalEntry& entry) {
                 bill = document.kind == DocumentKind::bill;
                 break;
             }
-        store.setFocusRecordID(lock->documentID());
-        store.setScreen(bill ? Screen::bills : Screen::invoices);
+        showDocument(store, lock->documentID(), bill);
         break;
     }
     case EntryLock::Kind::investment: store.setScreen(Screen::investments); break;

@@ -293,11 +293,16 @@ void JournalLinesTable::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint point = event->position().toPoint();
     if (foldRect().contains(point)) {
+        event->accept();
         toggle();
         return;
     }
     const int row = rowAt(point);
-    if (options_.linksAccounts && isLineRow(row) && onOpen) onOpen(entry_.lines[shown_[static_cast<std::size_t>(row - 1)]]);
+    if (!options_.linksAccounts || !isLineRow(row) || !onOpen) return;
+    // Taken here, so the click goes to no parent: opening the account shows another screen,
+    // which deletes this table with its page before the click has ended.
+    event->accept();
+    onOpen(entry_.lines[shown_[static_cast<std::size_t>(row - 1)]]);
 }
 
 bool JournalLinesTable::event(QEvent* event) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "EntryStoreFixture.h"
 #include "app/snapshot/ledger/LedgerFixture.h"
+#include "app/store/state/DocumentsState.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/entry/model/AttachmentRows.h"
 #include "app/views/entry/model/EntryDraft.h"
@@ -205,6 +208,27 @@ TEST(EntryActionsTest, AnEntryInAClosedPeriodOpensTheFiscalSettings) {
     EXPECT_EQ(store->screen(), Screen::settings);
 }
 
+// An entry an invoice or a bill posted opens that document on its own screen, selected.
+TEST(EntryActionsTest, AnEntryADocumentPostedOpensThatDocument) {
+    const Workspace books = Snapshot::transactionsBooks(true);
+    EntryStoreFixture fixture;
+    std::set<DocumentKind> kinds;
+    for (const JournalEntry& entry : books.entries) {
+        const std::optional<EntryLock> lock = entryLock(books, entry);
+        if (!lock || lock->kind() != EntryLock::Kind::document) continue;
+        const auto document = std::find_if(books.documents.begin(), books.documents.end(),
+                                           [&](const BusinessDocument& each) { return each.id == lock->documentID(); });
+        ASSERT_NE(document, books.documents.end()) << entry.number;
+        SCOPED_TRACE(entry.number);
+        AppStore store(books, std::nullopt, fixture.options());
+        EntryActions::openOwner(store, entry);
+        EXPECT_EQ(store.screen(), document->kind == DocumentKind::bill ? Screen::bills : Screen::invoices);
+        EXPECT_EQ(store.state<DocumentsState>().focusDocumentID, std::optional<Uuid>(document->id));
+        kinds.insert(document->kind == DocumentKind::bill ? DocumentKind::bill : DocumentKind::invoice);
+    }
+    EXPECT_EQ(kinds, (std::set<DocumentKind>{DocumentKind::invoice, DocumentKind::bill})) << "the sample lacks a kind";
+}
+
 // MARK: - The open-document match
 
 TEST(EntryApplyTest, APaymentReplacesTheDraftAndAnOverpaymentOpensThePaymentSheet) {
@@ -232,7 +256,7 @@ TEST(EntryApplyTest, APaymentReplacesTheDraftAndAnOverpaymentOpensThePaymentShee
     EXPECT_TRUE(EntryActions::applyDocument(store, editor, index, document, [&] { ++closed; }));
     EXPECT_EQ(stored(store, draft->id), nullptr);
     EXPECT_EQ(store.screen(), Screen::invoices);
-    EXPECT_EQ(store.focusRecordID(), document.id);
+    EXPECT_EQ(store.state<DocumentsState>().focusDocumentID, std::optional<Uuid>(document.id));
     EXPECT_EQ(closed, 1);
 }
 

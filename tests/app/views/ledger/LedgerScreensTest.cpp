@@ -1038,6 +1038,33 @@ TEST(EntryDetailTest, EachEntryPickedInTurnShowsAsItsOwn) {
     }
 }
 
+// A click on a line of the Transactions page's panel opens that line's account in the general
+// ledger: the page clicked in goes with its screen, and the click ends without it.
+TEST(EntryDetailTest, AClickOnALineInTheWindowOpensItsAccountsLedger) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " wide");
+        ScreensWindow w(size);
+        w.clickRow(w.s.paid.id);
+        auto* lines = w.child<JournalLinesTable>("journalLines");
+        auto* scroll = w.child<QScrollArea>("entryDetailScroll");
+        ASSERT_TRUE(lines && scroll);
+        scroll->ensureWidgetVisible(lines);
+        Screens::settle();
+        ASSERT_TRUE(lines->isVisible());
+        const QPointer<JournalLinesTable> clicked(lines);
+        QTest::mouseClick(lines, Qt::LeftButton, {}, QPoint(40, 30 + 10)); // the first line, on rent
+        Screens::settle();
+        EXPECT_TRUE(clicked.isNull()) << "the Transactions page stayed";
+        EXPECT_EQ(w.s.store->screen(), Screen::generalLedger);
+        const LedgerState& state = w.s.store->state<LedgerState>();
+        EXPECT_EQ(state.ledgerAccountID, w.s.rent.id);
+        // The page took the hand-over: the entry's month, the entry selected.
+        EXPECT_EQ(state.ledgerPeriod, PeriodChoice::ofMonth(day("2025-03-01")));
+        EXPECT_EQ(state.ledgerEntryID, std::optional<Uuid>(w.s.paid.id));
+        EXPECT_NE(qobject_cast<GeneralLedgerView*>(w.window->root()->shell()->pageArea()->page()), nullptr);
+    }
+}
+
 // Beside the chat, the header's tabs and the new-transaction button stand whole at every width
 // of the window, in every language: the button gives up its label where both would not fit, as
 // the window narrows, and takes it back as it widens.
