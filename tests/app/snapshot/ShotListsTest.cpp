@@ -236,6 +236,8 @@ struct AreaList {
     std::vector<std::string> shots;
     std::vector<std::string> leftOut = {};
     std::vector<std::string> flags = {};
+    /// Lines the run prints besides its "wrote " lines.
+    std::vector<std::string> said = {};
 };
 
 void PrintTo(const AreaList& row, std::ostream* out) {
@@ -522,7 +524,10 @@ std::vector<AreaList> areaLists() {
             "sheet-proposal-kopi-opening-balances", "sheet-proposal-kopi-contacts",
             "sheet-proposal-kopi-tax-settings", "sheet-proposal-kopi-profile", "sheet-pending-two-apps",
             "sheet-pending-one-app", "sheet-pending-many", "sheet-pending-none"},
-                activityDriven)},
+                activityDriven),
+         {},
+         {},
+         {"kopi proposal: error none canApply true accounts 13"}},
         {"onboarding",
          false,
          {
@@ -595,6 +600,8 @@ TEST_P(AreaListTest, TheRunWritesEveryListedShotInOrder) {
             << said;
         EXPECT_EQ(std::count(run.files.begin(), run.files.end(), shot + ".png"), 0) << shot;
     }
+    for (const std::string& line : row.said)
+        EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), line), run.lines.end()) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, AreaListTest, testing::ValuesIn(areaLists()),

@@ -315,7 +315,8 @@ Workspace manyPending(Workspace books) {
     books.pending.append(pending("Codex", "remove_payment", "{}", "Remove a payment from %@", {"INV-0014"},
                                  "Entered against the wrong invoice"));
     books.pending.append(pending("Codex", "delete_draft_entry", "{}", "Delete draft %@", {"JE-0123"}, std::nullopt));
-    books.pending.append(pending("Claude Code", "void_entry", "{}", "Void %@", {"JE-0118"}, "Duplicate of the Dec 4 payout"));
+    books.pending.append(pending("Claude Code", "save_contact", "{}", "Save the contact “%@”", {"Fable & Finch Coffee"},
+                                 "Sent an invoice by email"));
     return books;
 }
 

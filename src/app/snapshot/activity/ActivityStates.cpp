@@ -22,6 +22,7 @@
 #include "core/platform/Clock.h"
 #include "core/records/ChangeSet.h"
 #include "core/samples/SampleData.h"
+#include "core/setup/ProposalPreview.h"
 #include "core/setup/Proposals.h"
 
 namespace kelvo::Snapshot {
@@ -78,6 +79,9 @@ void sheetShots(const ActivityFixture& fixture, const Workspace& empty, const st
     if (const auto kopi = fixture.ids.find("kopi"); kopi != fixture.ids.end())
         sheetShot(books, sheets::Proposal{kopi->second}, "", folder / "sheet-proposal-error-closed-period.png");
     Workspace kopiBooks = starter("Kopi Studio", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal());
+    const ProposalPreview check = preview(kopiBooks, SnapshotData::kopiProposal());
+    say("kopi proposal: error " + check.error.value_or("none") + " canApply " + (check.canApply() ? "true" : "false") +
+        " accounts " + std::to_string(check.accounts.size()));
     const AgentProposal stored = propose(kopiBooks, SnapshotData::kopiProposal());
     for (const char* tab : {"Accounts", "Opening balances", "Contacts", "Tax & settings", "Profile"})
         sheetShot(kopiBooks, sheets::Proposal{stored.id}, std::string(tab) == "Accounts" ? "" : tab,
