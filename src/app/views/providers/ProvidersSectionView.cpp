@@ -219,9 +219,7 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
             prices->onClick = [&store, opening] { openSheet(store, opening); };
             buttons.push_back(prices);
         } else {
-            state = new QWidget(box);
-            auto* stateLine = row(state, 8);
-            auto* spending = new QWidget(state);
+            auto* spending = new QWidget(box);
             // A usage bar needs a set length; a spending text alone takes only its own width and
             // leaves the rest to the detail line beside it.
             if (model.used) spending->setFixedWidth(150);
@@ -230,12 +228,12 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
             spendingColumn->addWidget(new FiguredLabel(*model.spending, Theme::system(11.5), Theme::amount(11.5),
                                                        ColorRole::textSecondary, spending));
             if (model.used) spendingColumn->addWidget(new UsageBar(*model.used, model.bar, 5, 0, spending));
-            stateLine->addWidget(spending);
             QWidget* connection = model.checkFailed
-                                      ? status(kelvo::tr("Connection failed"), state, ColorRole::negative)
-                                      : status(kelvo::tr("Connected"), state);
+                                      ? status(kelvo::tr("Connection failed"), box, ColorRole::negative)
+                                      : status(kelvo::tr("Connected"), box);
             connection->setObjectName(QString::fromStdString(model.name + "-status"));
-            stateLine->addWidget(connection);
+            // In the narrowest room the connection goes under the spending in turn.
+            state = new FittingLine(spending, connection, 8, box);
         }
         auto* edit =
             secondary(QString::fromUtf8(textKey("Edit")), std::nullopt, model.name + "-edit", model.title, box);
