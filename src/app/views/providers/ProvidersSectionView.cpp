@@ -7,6 +7,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/ai/AIProviderStore.h"
 #include "app/chat/AgentChat.h"
 #include "app/l10n/L10n.h"
@@ -20,6 +23,7 @@
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FittingLine.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/providers/ProviderParts.h"
@@ -64,7 +68,10 @@ QWidget* status(const QString& shown, QWidget* parent, ColorRole dot = ColorRole
     auto* box = new QWidget(parent);
     auto* line = row(box, 6);
     line->addWidget(new Dot(dot, 7, box), 0, Qt::AlignVCenter);
-    line->addWidget(text(shown, Theme::uiSmall(), ColorRole::textSecondary, false, box));
+    // A state is one or two words, shown whole: the row moves it under the name to make room.
+    auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, box);
+    label->setText(shown);
+    line->addWidget(label);
     return box;
 }
 
@@ -151,7 +158,11 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
     auto* textColumn = column(texts, 2);
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(8);
-    titleLine->addWidget(text(model.title, Theme::uiMedium(), ColorRole::textPrimary, false, texts));
+    TextLabel* title = text(model.title, Theme::uiMedium(), ColorRole::textPrimary, false, texts);
+    // Cut only where even a line of its own cannot hold it; the whole name stays at hand.
+    title->setToolTip(model.title);
+    titleLine->addWidget(title);
+    int titleWidth = title->sizeHint().width();
     if (model.badge) {
         auto* badge = new Badge(texts);
         badge->setProps({*model.badge, model.badgePositive ? ColorRole::positive : ColorRole::textSecondary,
@@ -159,25 +170,31 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
         // The pill keeps its whole word; a long name beside it is cut instead.
         badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         titleLine->addWidget(badge);
+        titleWidth += titleLine->spacing() + badge->sizeHint().width();
     }
     titleLine->addStretch(1);
     textColumn->addLayout(titleLine);
+    TextLabel* detail = nullptr;
     if (model.keyDetail) {
-        textColumn->addWidget(new KeyDetailLine(*model.keyDetail, Theme::system(11.5), texts));
+        detail = new KeyDetailLine(*model.keyDetail, Theme::system(11.5), texts);
+        textColumn->addWidget(detail);
     } else {
-        auto* detail = text(model.detail, Theme::system(11.5), ColorRole::textTertiary, false, texts);
+        detail = text(model.detail, Theme::system(11.5), ColorRole::textTertiary, false, texts);
         // Cut in the middle, the line keeps its models in view; a right-to-left line is cut at
         // its end instead, since a middle cut can take the end of an isolated address with it
         // and turn the rest of the line around.
         detail->setElide(QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::ElideRight : Qt::ElideMiddle);
         textColumn->addWidget(detail);
     }
-    line->addWidget(texts, 1);
 
+    // What the row says of its provider (spending, connection, readiness) stands beside the
+    // name while the name fits whole beside it, else under the name; the buttons stay at the end.
+    QWidget* state = nullptr;
+    std::vector<QWidget*> buttons;
     switch (model.kind) {
     case Kind::program:
         if (model.installed) {
-            line->addWidget(status(kelvo::tr("Ready"), box));
+            state = status(kelvo::tr("Ready"), box);
         } else {
             auto* install = new LinkButton(box);
             install->setObjectName(QString::fromStdString(model.name + "-install"));
@@ -185,46 +202,44 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
             nameByRow(install, kelvo::tr("How to install"), model.title);
             const QString address = model.installAddress;
             install->onClick = [address] { QDesktopServices::openUrl(QUrl(address)); };
-            line->addWidget(install);
+            state = install;
         }
         break;
     case Kind::provider: {
         if (model.noPrice) {
-            auto* state = new QWidget(box);
+            state = new QWidget(box);
             state->setFixedWidth(200);
             auto* stateColumn = column(state, 3);
             stateColumn->addWidget(new SymbolText(QStringLiteral("exclamationmark.triangle"), kelvo::tr("No price yet"),
                                                   Theme::system(11.5, QFont::DemiBold), ColorRole::warning, false, state));
             stateColumn->addWidget(text(*model.noPrice, Theme::system(11), ColorRole::textTertiary, false, state));
-            line->addWidget(state);
             auto* prices = secondary(QString::fromUtf8(textKey("Add prices")), std::nullopt, model.name + "-prices",
                                      model.title, box);
             const Section::SheetOpening opening = *model.primary;
             prices->onClick = [&store, opening] { openSheet(store, opening); };
-            line->addWidget(prices);
+            buttons.push_back(prices);
         } else {
-            auto* state = new QWidget(box);
+            auto* spending = new QWidget(box);
             // A usage bar needs a set length; a spending text alone takes only its own width and
             // leaves the rest to the detail line beside it.
-            if (model.used) state->setFixedWidth(150);
-            else state->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-            auto* stateColumn = column(state, 5);
-            stateColumn->addWidget(
-                new FiguredLabel(*model.spending, Theme::system(11.5), Theme::amount(11.5), ColorRole::textSecondary, state));
-            if (model.used) stateColumn->addWidget(new UsageBar(*model.used, model.bar, 5, 0, state));
-            line->addWidget(state);
-            line->addSpacing(8);
+            if (model.used) spending->setFixedWidth(150);
+            else spending->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+            auto* spendingColumn = column(spending, 5);
+            spendingColumn->addWidget(new FiguredLabel(*model.spending, Theme::system(11.5), Theme::amount(11.5),
+                                                       ColorRole::textSecondary, spending));
+            if (model.used) spendingColumn->addWidget(new UsageBar(*model.used, model.bar, 5, 0, spending));
             QWidget* connection = model.checkFailed
                                       ? status(kelvo::tr("Connection failed"), box, ColorRole::negative)
                                       : status(kelvo::tr("Connected"), box);
             connection->setObjectName(QString::fromStdString(model.name + "-status"));
-            line->addWidget(connection);
+            // In the narrowest room the connection goes under the spending in turn.
+            state = new FittingLine(spending, connection, 8, box);
         }
         auto* edit =
             secondary(QString::fromUtf8(textKey("Edit")), std::nullopt, model.name + "-edit", model.title, box);
         const Section::SheetOpening opening = *model.edit;
         edit->onClick = [&store, opening] { openSheet(store, opening); };
-        line->addWidget(edit);
+        buttons.push_back(edit);
         break;
     }
     case Kind::suggested:
@@ -235,7 +250,7 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
                       model.name + "-add", model.title, box);
         const Section::SheetOpening opening = *model.primary;
         add->onClick = [&store, opening] { openSheet(store, opening); };
-        line->addWidget(add);
+        buttons.push_back(add);
         break;
     }
     case Kind::local: {
@@ -243,11 +258,21 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
             secondary(QString::fromUtf8(textKey("Edit")), std::nullopt, model.name + "-edit", model.title, box);
         const Section::SheetOpening opening = *model.edit;
         edit->onClick = [&store, opening] { openSheet(store, opening); };
-        line->addWidget(edit);
+        buttons.push_back(edit);
         break;
     }
     default: break;
     }
+    if (state) {
+        state->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        // The detail line may be shortened beside the state, but not to a few letters.
+        constexpr int detailLeast = 200;
+        const int least = std::max(titleWidth, std::min(detail->sizeHint().width(), detailLeast));
+        line->addWidget(new FittingLine(texts, state, 12, least, box), 1);
+    } else {
+        line->addWidget(texts, 1);
+    }
+    for (QWidget* button : buttons) line->addWidget(button);
     return box;
 }
 

@@ -18,6 +18,7 @@
 #include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/QuietChat.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::test {
@@ -55,13 +56,7 @@ struct PendingChat {
         store = std::make_unique<AppStore>(fixture.workspace, std::nullopt, options);
         store->setToday(fixture.today);
         othersWaiting = store->workspace().pending.size() - 1;
-        AgentChat::Options chatOptions;
-        chatOptions.preferences = &preferences;
-        chatOptions.dataFolder = folder / "data";
-        chatOptions.home = folder / "home";
-        chatOptions.providers = &providers;
-        chatOptions.findProgram = [](AgentBackend) -> std::optional<std::filesystem::path> { return std::nullopt; };
-        chat = std::make_unique<AgentChat>(std::move(chatOptions));
+        chat = quietChat(preferences, folder.path(), providers);
         chat->setMessages({question, reply});
     }
 
