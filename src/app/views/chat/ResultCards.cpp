@@ -11,6 +11,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/CardOutcome.h"
 #include "app/store/ToolFailureText.h"
+#include "app/store/state/DocumentsState.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/chat/CardParts.h"
 #include "app/views/chat/ChatEnvironment.h"
@@ -260,7 +261,8 @@ void ReplyCardsView::act(const std::string& key, Action action) {
         if (!card.document) return;
         const BusinessDocument* document = index.document(*card.document);
         if (!document) return;
-        store.setFocusRecordID(document->id);
+        // The invoices and bills screens open on the document their own hand-over names.
+        store.editState<DocumentsState>([document](DocumentsState& state) { state.focusDocumentID = document->id; });
         store.setScreen(document->kind == DocumentKind::bill ? Screen::bills : Screen::invoices);
         break;
     }

@@ -52,6 +52,7 @@
 #include "support/SavedProvider.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
+#include "app/store/state/DocumentsState.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
 
@@ -119,6 +120,24 @@ TEST(ChatPendingCard, ApproveActsOnceAndTheCardSaysSo) {
     EXPECT_TRUE(after->model().state.startsWith(QStringLiteral("Approved"))) << after->model().state.toStdString();
     EXPECT_EQ(after->button(Cards::Action::approvePending), nullptr);
     EXPECT_EQ(after->button(Cards::Action::declinePending), nullptr);
+}
+
+// The approved card's Open goes to the bill the change was about, chosen on its screen.
+TEST(ChatPendingCard, OpenShowsTheDocumentChosenOnItsScreen) {
+    PendingChat f;
+    PendingCards cards(f);
+    ASSERT_NE(cards.approve, nullptr);
+    cards.approve->click();
+    ResultCard* after = cards.after(f);
+    ASSERT_NE(after, nullptr);
+    QAbstractButton* open = after->button(Cards::Action::openDocument);
+    ASSERT_NE(open, nullptr);
+    open->click();
+    std::optional<Uuid> bill;
+    for (const BusinessDocument& document : f.store->workspace().documents)
+        if (document.number == f.bill) bill = document.id;
+    EXPECT_EQ(f.store->screen(), Screen::bills);
+    EXPECT_EQ(f.store->state<DocumentsState>().focusDocumentID, bill);
 }
 
 TEST(ChatPendingCard, DeclineActsOnceAndNothingIsPosted) {
