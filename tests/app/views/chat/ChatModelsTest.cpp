@@ -26,6 +26,7 @@
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/SavedProvider.h"
+#include "support/DocumentRecords.h"
 
 namespace kelvo {
 namespace {
@@ -331,6 +332,55 @@ TEST(ChatEntryCard, LineAmountsAreGroupedInThousands) {
         if (const auto* lines = std::get_if<Cards::EntryLines>(&piece))
             for (const Cards::EntryLines::Line& line : lines->lines) amounts.push_back(line.amount.toStdString());
     EXPECT_EQ(amounts, (std::vector<std::string>{"8,320.00", "8,320.00"}));
+}
+
+// The overdue card lists the three documents late the longest, oldest first and in the books'
+// order on a tie, and counts and totals all of them; paid, draft and void ones never count.
+TEST(ChatOverdueCard, ShowsTheOldestThreeAndCountsEveryOverdueDocument) {
+    Workspace books = SampleData::demo();
+    const LocalDate today(2026, 6, 30);
+    const Account income = test::makeAccount("4999", "Work", AccountType::income);
+    books.accounts.append(income);
+    books.documents = {};
+    const auto invoice = [&](const char* number, LocalDate due, DocumentStatus status = DocumentStatus::issued) {
+        BusinessDocument made = test::oneLineDocument(DocumentKind::invoice, number, "100", income, books.reporting);
+        made.issueDate = due.addingDays(-30);
+        made.dueDate = due;
+        made.status = status;
+        books.documents.append(made);
+    };
+    invoice("INV-0101", LocalDate(2026, 6, 20));
+    invoice("INV-0102", LocalDate(2026, 5, 1));
+    invoice("INV-0103", LocalDate(2026, 6, 29));
+    invoice("INV-0104", LocalDate(2026, 6, 20));
+    invoice("INV-0105", LocalDate(2026, 6, 10));
+    invoice("INV-0106", LocalDate(2026, 4, 1), DocumentStatus::draft);
+    invoice("INV-0107", LocalDate(2026, 4, 1), DocumentStatus::voided);
+    invoice("INV-0108", LocalDate(2026, 7, 10));
+    const Cards::BooksIndex index(books);
+    const AccountIndex accounts(books.accounts);
+    const Cards::Context context{index, accounts, today};
+
+    const Cards::Card card = Cards::overdueCard(context, DocumentKind::invoice);
+    EXPECT_EQ(card.state, QStringLiteral("Overdue invoices · 5"));
+    const auto* table = card.pieces.empty() ? nullptr : std::get_if<Cards::OverdueTable>(&card.pieces.front());
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> shown;
+    for (const Cards::OverdueTable::Row& row : table->rows)
+        shown.push_back(row.number.toStdString() + " " + row.late.toStdString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"INV-0102 60 d late", "INV-0105 20 d late", "INV-0101 10 d late"}));
+    EXPECT_EQ(table->count, QStringLiteral("5 invoices"));
+    EXPECT_EQ(table->total, QStringLiteral("$500.00"));
+    EXPECT_EQ(table->shown, QStringLiteral("3 of 5 shown · oldest first"));
+
+    const Cards::Card bills = Cards::overdueCard(context, DocumentKind::bill);
+    EXPECT_EQ(bills.state, QStringLiteral("Overdue bills · 0"));
+    ASSERT_EQ(bills.pieces.size(), 1u);
+    const auto* none = std::get_if<Cards::Note>(&bills.pieces.front());
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->text, QStringLiteral("No bill is overdue now."));
+    ASSERT_EQ(bills.buttons.size(), 1u);
+    EXPECT_STREQ(bills.buttons.front().title, "Open in Bills");
 }
 
 TEST(ChatCardLayout, ButtonsFlowIntoRows) {
