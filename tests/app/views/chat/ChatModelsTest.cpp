@@ -383,6 +383,41 @@ TEST(ChatOverdueCard, ShowsTheOldestThreeAndCountsEveryOverdueDocument) {
     EXPECT_STREQ(bills.buttons.front().title, "Open in Bills");
 }
 
+// An issued document's card says how late it is (a day at least, counted from its due date),
+// or when it falls due; a document without a contact names the missing side.
+TEST(ChatDocumentCard, TheBadgeSaysHowLateAndTheTitleNamesAMissingContact) {
+    Workspace books = SampleData::demo();
+    const LocalDate today(2026, 6, 30);
+    const Account income = test::makeAccount("4999", "Work", AccountType::income);
+    books.accounts.append(income);
+    const auto issued = [&](DocumentKind kind, const char* number, LocalDate due) {
+        BusinessDocument made = test::oneLineDocument(kind, number, "100", income, books.reporting);
+        made.issueDate = LocalDate(2026, 5, 1);
+        made.dueDate = due;
+        books.documents.append(made);
+        return made.id;
+    };
+    const Uuid yesterday = issued(DocumentKind::invoice, "INV-0901", today.addingDays(-1));
+    const Uuid tenDays = issued(DocumentKind::invoice, "INV-0902", today.addingDays(-10));
+    const Uuid ahead = issued(DocumentKind::invoice, "INV-0903", LocalDate(2026, 7, 15));
+    const Uuid bill = issued(DocumentKind::bill, "B-0901", LocalDate(2026, 7, 15));
+    const Cards::BooksIndex index(books);
+    const AccountIndex accounts(books.accounts);
+    const Cards::Context context{index, accounts, today};
+    const auto card = [&](const Uuid& id) { return Cards::documentCard(context, ChatMessage{}, id, false); };
+
+    const std::pair<Uuid, QString> badges[] = {
+        {yesterday, QStringLiteral("1 d late")}, {tenDays, QStringLiteral("10 d late")}, {ahead, QStringLiteral("Due Jul 15")}};
+    for (const auto& [id, badge] : badges) EXPECT_EQ(card(id).badge, badge);
+
+    const auto titleOf = [](const Cards::Card& shown) {
+        const auto* title = shown.pieces.empty() ? nullptr : std::get_if<Cards::Title>(&shown.pieces.front());
+        return title ? title->title : QString();
+    };
+    EXPECT_EQ(titleOf(card(bill)), QStringLiteral("No vendor"));
+    EXPECT_EQ(titleOf(card(ahead)), QStringLiteral("No customer"));
+}
+
 TEST(ChatCardLayout, ButtonsFlowIntoRows) {
     using CardLayout::Row;
     const std::vector<QSize> sizes = {{80, 28}, {70, 28}, {100, 30}};
