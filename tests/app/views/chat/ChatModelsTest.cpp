@@ -418,6 +418,30 @@ TEST(ChatDocumentCard, TheBadgeSaysHowLateAndTheTitleNamesAMissingContact) {
     EXPECT_EQ(titleOf(card(ahead)), QStringLiteral("No customer"));
 }
 
+// A failed step's error naming a day in a closed period is said with that day and the books'
+// closed-through date; the first day " is in a closed period" follows is the one named, and a
+// day that is no calendar day leaves the error as written.
+TEST(ChatFailureCard, AClosedPeriodErrorNamesTheDayAndTheClosedThroughDate) {
+    const struct {
+        const char* error;
+        std::optional<LocalDate> through;
+        const char* said;
+    } cases[] = {
+        {"2024-03-31 is in a closed period.", LocalDate(2024, 6, 30),
+         "Mar 31, 2024 is in a closed period (closed through Jun 30, 2024). Ask for a date after it, or reopen the "
+         "period in Settings."},
+        {"2024-03-31 is in a closed period.", std::nullopt,
+         "Mar 31, 2024 is in a closed period (closed through Mar 31, 2024). Ask for a date after it, or reopen the "
+         "period in Settings."},
+        {"From 2024-01-05 to 2024-02-10 is in a closed period", LocalDate(2024, 6, 30),
+         "Feb 10, 2024 is in a closed period (closed through Jun 30, 2024). Ask for a date after it, or reopen the "
+         "period in Settings."},
+        {"2024-02-30 is in a closed period.", LocalDate(2024, 6, 30), "2024-02-30 is in a closed period."},
+        {"Unknown account 9999.", LocalDate(2024, 6, 30), "Unknown account 9999."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Cards::readable(c.error, c.through).sentence, QString(c.said)) << c.error;
+}
+
 TEST(ChatCardLayout, ButtonsFlowIntoRows) {
     using CardLayout::Row;
     const std::vector<QSize> sizes = {{80, 28}, {70, 28}, {100, 30}};
