@@ -16,6 +16,7 @@
 #include "app/views/chat/model/LimitModel.h"
 #include "app/views/chat/model/MessageModel.h"
 #include "app/views/chat/model/PanelModel.h"
+#include "core/books/StarterBooks.h"
 #include "core/money/Format.h"
 #include "app/views/chat/model/PickerModel.h"
 #include "core/platform/Clock.h"
@@ -440,6 +441,36 @@ TEST(ChatFailureCard, AClosedPeriodErrorNamesTheDayAndTheClosedThroughDate) {
         {"Unknown account 9999.", LocalDate(2024, 6, 30), "Unknown account 9999."},
     };
     for (const auto& c : cases) EXPECT_EQ(Cards::readable(c.error, c.through).sentence, QString(c.said)) << c.error;
+}
+
+// The profit-and-loss card names a whole month as a month and any other period as a range; a
+// header row of short names shows only beside two periods or more.
+TEST(ChatProfitLossCard, NamesItsPeriodsAndShowsHeadersOnlyForSeveral) {
+    const Workspace books = emptyBooks("Shop", CurrencyCode::usd());
+    const Cards::BooksIndex index(books);
+    const AccountIndex accounts(books.accounts);
+    const Cards::Context context{index, accounts, LocalDate(2025, 6, 30)};
+    const ChatPeriod march{LocalDate(2025, 3, 1), LocalDate(2025, 3, 31)};
+    const ChatPeriod quarter{LocalDate(2025, 1, 1), LocalDate(2025, 3, 31)};
+    const ChatPeriod april{LocalDate(2025, 4, 1), LocalDate(2025, 4, 30)};
+    const auto tableOf = [](const Cards::Card& card) {
+        return card.pieces.empty() ? Cards::ProfitTable{} : std::get<Cards::ProfitTable>(card.pieces.front());
+    };
+
+    const Cards::Card one = Cards::profitLossCard(context, {march});
+    EXPECT_EQ(one.state, QStringLiteral("Profit and loss · March 2025"));
+    EXPECT_TRUE(tableOf(one).headers.empty());
+    ASSERT_EQ(tableOf(one).rows.size(), 3u);
+    EXPECT_EQ(tableOf(one).rows[2].label, QStringLiteral("Net income"));
+    EXPECT_EQ(tableOf(one).rows[2].figures, (std::vector<QString>{QStringLiteral("$0.00")}));
+
+    const QString ranged = Cards::profitLossCard(context, {quarter}).state;
+    EXPECT_FALSE(ranged.contains(QStringLiteral("March 2025"))) << ranged.toStdString();
+    EXPECT_TRUE(ranged.startsWith(QStringLiteral("Profit and loss · Jan"))) << ranged.toStdString();
+
+    const Cards::Card two = Cards::profitLossCard(context, {march, april});
+    EXPECT_EQ(two.state, QStringLiteral("Profit and loss · March 2025"));
+    EXPECT_EQ(tableOf(two).headers, (std::vector<QString>{QStringLiteral("Mar 2025"), QStringLiteral("Apr 2025")}));
 }
 
 TEST(ChatCardLayout, ButtonsFlowIntoRows) {
