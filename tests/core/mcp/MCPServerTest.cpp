@@ -592,6 +592,15 @@ TEST(MCPServerTest, AFileThatHoldsNoBooksIsRefusedNamingItAndLeftAsItIs) {
                 << tool << ": " << said;
         }
         EXPECT_EQ(readFile(fixture.path), text);
+
+        // A server started on the unreadable file calls its books by a neutral name.
+        MCPServer started = McpFixture::make(std::make_shared<CachedBooksFile>(fixture.path), fixture.path);
+        const auto listed = started.reply(
+            R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"list_workspaces","arguments":{}}})");
+        ASSERT_TRUE(listed.has_value());
+        EXPECT_EQ(JSONValue::parse(McpFixture::text(*JSONValue::parse(*listed)["result"])),
+                  JSONValue::makeArray(
+                      {JSONValue::makeObject({{"name", "These books"}, {"file", ""}, {"open_in_kelvo", true}})}));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "app/views/chat/model/LimitModel.h"
 #include "app/views/chat/model/MessageModel.h"
 #include "app/views/chat/model/PanelModel.h"
+#include "core/books/StarterBooks.h"
 #include "core/money/Format.h"
 #include "app/views/chat/model/PickerModel.h"
 #include "core/platform/Clock.h"
@@ -26,6 +27,7 @@
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/SavedProvider.h"
+#include "support/DocumentRecords.h"
 
 namespace kelvo {
 namespace {
@@ -331,6 +333,144 @@ TEST(ChatEntryCard, LineAmountsAreGroupedInThousands) {
         if (const auto* lines = std::get_if<Cards::EntryLines>(&piece))
             for (const Cards::EntryLines::Line& line : lines->lines) amounts.push_back(line.amount.toStdString());
     EXPECT_EQ(amounts, (std::vector<std::string>{"8,320.00", "8,320.00"}));
+}
+
+// The overdue card lists the three documents late the longest, oldest first and in the books'
+// order on a tie, and counts and totals all of them; paid, draft and void ones never count.
+TEST(ChatOverdueCard, ShowsTheOldestThreeAndCountsEveryOverdueDocument) {
+    Workspace books = SampleData::demo();
+    const LocalDate today(2026, 6, 30);
+    const Account income = test::makeAccount("4999", "Work", AccountType::income);
+    books.accounts.append(income);
+    books.documents = {};
+    const auto invoice = [&](const char* number, LocalDate due, DocumentStatus status = DocumentStatus::issued) {
+        BusinessDocument made = test::oneLineDocument(DocumentKind::invoice, number, "100", income, books.reporting);
+        made.issueDate = due.addingDays(-30);
+        made.dueDate = due;
+        made.status = status;
+        books.documents.append(made);
+    };
+    invoice("INV-0101", LocalDate(2026, 6, 20));
+    invoice("INV-0102", LocalDate(2026, 5, 1));
+    invoice("INV-0103", LocalDate(2026, 6, 29));
+    invoice("INV-0104", LocalDate(2026, 6, 20));
+    invoice("INV-0105", LocalDate(2026, 6, 10));
+    invoice("INV-0106", LocalDate(2026, 4, 1), DocumentStatus::draft);
+    invoice("INV-0107", LocalDate(2026, 4, 1), DocumentStatus::voided);
+    invoice("INV-0108", LocalDate(2026, 7, 10));
+    const Cards::BooksIndex index(books);
+    const AccountIndex accounts(books.accounts);
+    const Cards::Context context{index, accounts, today};
+
+    const Cards::Card card = Cards::overdueCard(context, DocumentKind::invoice);
+    EXPECT_EQ(card.state, QStringLiteral("Overdue invoices · 5"));
+    const auto* table = card.pieces.empty() ? nullptr : std::get_if<Cards::OverdueTable>(&card.pieces.front());
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> shown;
+    for (const Cards::OverdueTable::Row& row : table->rows)
+        shown.push_back(row.number.toStdString() + " " + row.late.toStdString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"INV-0102 60 d late", "INV-0105 20 d late", "INV-0101 10 d late"}));
+    EXPECT_EQ(table->count, QStringLiteral("5 invoices"));
+    EXPECT_EQ(table->total, QStringLiteral("$500.00"));
+    EXPECT_EQ(table->shown, QStringLiteral("3 of 5 shown · oldest first"));
+
+    const Cards::Card bills = Cards::overdueCard(context, DocumentKind::bill);
+    EXPECT_EQ(bills.state, QStringLiteral("Overdue bills · 0"));
+    ASSERT_EQ(bills.pieces.size(), 1u);
+    const auto* none = std::get_if<Cards::Note>(&bills.pieces.front());
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->text, QStringLiteral("No bill is overdue now."));
+    ASSERT_EQ(bills.buttons.size(), 1u);
+    EXPECT_STREQ(bills.buttons.front().title, "Open in Bills");
+}
+
+// An issued document's card says how late it is (a day at least, counted from its due date),
+// or when it falls due; a document without a contact names the missing side.
+TEST(ChatDocumentCard, TheBadgeSaysHowLateAndTheTitleNamesAMissingContact) {
+    Workspace books = SampleData::demo();
+    const LocalDate today(2026, 6, 30);
+    const Account income = test::makeAccount("4999", "Work", AccountType::income);
+    books.accounts.append(income);
+    const auto issued = [&](DocumentKind kind, const char* number, LocalDate due) {
+        BusinessDocument made = test::oneLineDocument(kind, number, "100", income, books.reporting);
+        made.issueDate = LocalDate(2026, 5, 1);
+        made.dueDate = due;
+        books.documents.append(made);
+        return made.id;
+    };
+    const Uuid yesterday = issued(DocumentKind::invoice, "INV-0901", today.addingDays(-1));
+    const Uuid tenDays = issued(DocumentKind::invoice, "INV-0902", today.addingDays(-10));
+    const Uuid ahead = issued(DocumentKind::invoice, "INV-0903", LocalDate(2026, 7, 15));
+    const Uuid bill = issued(DocumentKind::bill, "B-0901", LocalDate(2026, 7, 15));
+    const Cards::BooksIndex index(books);
+    const AccountIndex accounts(books.accounts);
+    const Cards::Context context{index, accounts, today};
+    const auto card = [&](const Uuid& id) { return Cards::documentCard(context, ChatMessage{}, id, false); };
+
+    const std::pair<Uuid, QString> badges[] = {
+        {yesterday, QStringLiteral("1 d late")}, {tenDays, QStringLiteral("10 d late")}, {ahead, QStringLiteral("Due Jul 15")}};
+    for (const auto& [id, badge] : badges) EXPECT_EQ(card(id).badge, badge);
+
+    const auto titleOf = [](const Cards::Card& shown) {
+        const auto* title = shown.pieces.empty() ? nullptr : std::get_if<Cards::Title>(&shown.pieces.front());
+        return title ? title->title : QString();
+    };
+    EXPECT_EQ(titleOf(card(bill)), QStringLiteral("No vendor"));
+    EXPECT_EQ(titleOf(card(ahead)), QStringLiteral("No customer"));
+}
+
+// A failed step's error naming a day in a closed period is said with that day and the books'
+// closed-through date; the first day " is in a closed period" follows is the one named, and a
+// day that is no calendar day leaves the error as written.
+TEST(ChatFailureCard, AClosedPeriodErrorNamesTheDayAndTheClosedThroughDate) {
+    const struct {
+        const char* error;
+        std::optional<LocalDate> through;
+        const char* said;
+    } cases[] = {
+        {"2024-03-31 is in a closed period.", LocalDate(2024, 6, 30),
+         "Mar 31, 2024 is in a closed period (closed through Jun 30, 2024). Ask for a date after it, or reopen the "
+         "period in Settings."},
+        {"2024-03-31 is in a closed period.", std::nullopt,
+         "Mar 31, 2024 is in a closed period (closed through Mar 31, 2024). Ask for a date after it, or reopen the "
+         "period in Settings."},
+        {"From 2024-01-05 to 2024-02-10 is in a closed period", LocalDate(2024, 6, 30),
+         "Feb 10, 2024 is in a closed period (closed through Jun 30, 2024). Ask for a date after it, or reopen the "
+         "period in Settings."},
+        {"2024-02-30 is in a closed period.", LocalDate(2024, 6, 30), "2024-02-30 is in a closed period."},
+        {"Unknown account 9999.", LocalDate(2024, 6, 30), "Unknown account 9999."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Cards::readable(c.error, c.through).sentence, QString(c.said)) << c.error;
+}
+
+// The profit-and-loss card names a whole month as a month and any other period as a range; a
+// header row of short names shows only beside two periods or more.
+TEST(ChatProfitLossCard, NamesItsPeriodsAndShowsHeadersOnlyForSeveral) {
+    const Workspace books = emptyBooks("Shop", CurrencyCode::usd());
+    const Cards::BooksIndex index(books);
+    const AccountIndex accounts(books.accounts);
+    const Cards::Context context{index, accounts, LocalDate(2025, 6, 30)};
+    const ChatPeriod march{LocalDate(2025, 3, 1), LocalDate(2025, 3, 31)};
+    const ChatPeriod quarter{LocalDate(2025, 1, 1), LocalDate(2025, 3, 31)};
+    const ChatPeriod april{LocalDate(2025, 4, 1), LocalDate(2025, 4, 30)};
+    const auto tableOf = [](const Cards::Card& card) {
+        return card.pieces.empty() ? Cards::ProfitTable{} : std::get<Cards::ProfitTable>(card.pieces.front());
+    };
+
+    const Cards::Card one = Cards::profitLossCard(context, {march});
+    EXPECT_EQ(one.state, QStringLiteral("Profit and loss · March 2025"));
+    EXPECT_TRUE(tableOf(one).headers.empty());
+    ASSERT_EQ(tableOf(one).rows.size(), 3u);
+    EXPECT_EQ(tableOf(one).rows[2].label, QStringLiteral("Net income"));
+    EXPECT_EQ(tableOf(one).rows[2].figures, (std::vector<QString>{QStringLiteral("$0.00")}));
+
+    const QString ranged = Cards::profitLossCard(context, {quarter}).state;
+    EXPECT_FALSE(ranged.contains(QStringLiteral("March 2025"))) << ranged.toStdString();
+    EXPECT_TRUE(ranged.startsWith(QStringLiteral("Profit and loss · Jan"))) << ranged.toStdString();
+
+    const Cards::Card two = Cards::profitLossCard(context, {march, april});
+    EXPECT_EQ(two.state, QStringLiteral("Profit and loss · March 2025"));
+    EXPECT_EQ(tableOf(two).headers, (std::vector<QString>{QStringLiteral("Mar 2025"), QStringLiteral("Apr 2025")}));
 }
 
 TEST(ChatCardLayout, ButtonsFlowIntoRows) {

@@ -56,6 +56,7 @@ TEST(ReplyTextModel, AmountCellsAndColumns) {
     const std::pair<const char*, bool> cells[] = {
         {"$57,814.67", true}, {" **+100%** ", true}, {"—", true},     {"-", true},        {"", true},
         {"SGD 8,072.40", true}, {"Nov 2026", true},  {"Software", false}, {"Q3 revenue", false}, {"n/a", false},
+        {"EUR 12", true},       {"Invoice 12", false}, {"**1,200.00**", true},
     };
     for (const auto& [cell, amount] : cells) EXPECT_EQ(ReplyTextModel::isAmount(QString::fromUtf8(cell)), amount) << cell;
 

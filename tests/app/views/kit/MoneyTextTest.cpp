@@ -56,6 +56,7 @@ TEST(MoneyTextTest, KeystrokesFollowTheRegroupingRules) {
         {"", ".", "0."},
         {"", "0", "0"},
         {"0", "05", "5"},
+        {"000", "0007", "7"},
         {"1,234", "1,2534", "1,2534"}, // a digit in the middle stays as typed
         {"", "1 234,56", "123,456"},   // a paste read with this style's marks
         {"1,234", "7", "7"},           // select all, type a digit
@@ -88,6 +89,12 @@ TEST(MoneyTextTest, MinusSignsOnlyWhereNegativesAreAllowed) {
 TEST(MoneyTextTest, DecimalsFollowTheCurrencyAndExtraDecimals) {
     Field yen{"12", CurrencyCode("JPY")};
     EXPECT_EQ(yen.edit("12.").text, "12");
+    // Without minor units the mark is dropped as it is typed, so the next digit joins the
+    // whole part; a pasted fraction is cut off with its mark.
+    Field typedYen{"", CurrencyCode("JPY")};
+    EXPECT_EQ(typedYen.type({"1", "2", ".", "3"}), (std::vector<std::string>{"1", "12", "12", "123"}));
+    Field pastedYen{"", CurrencyCode("JPY")};
+    EXPECT_EQ(pastedYen.edit("12.3").text, "12");
     Field yenWithExtra{"12", CurrencyCode("JPY"), false, 2};
     EXPECT_EQ(yenWithExtra.edit("12.").text, "12.");
     EXPECT_EQ(yenWithExtra.edit("12.34").text, "12.34");
