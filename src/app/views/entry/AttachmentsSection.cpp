@@ -122,7 +122,7 @@ public:
         AppStore* owner = &store_;
         menu->setProps({{DropdownItem{kelvo::tr("Open"), QStringLiteral("arrow.up.forward.app"), false, std::nullopt,
                                       false, [owner, attachment] { EntryActions::openInApplication(*owner, attachment); }},
-                         DropdownItem{kelvo::tr("Show in file manager"), QStringLiteral("folder"), false, std::nullopt,
+                         DropdownItem{kelvo::tr("Show in File Manager"), QStringLiteral("folder"), false, std::nullopt,
                                       false, [owner, attachment] { EntryActions::reveal(*owner, attachment); }},
                          changingBooks(DropdownItem{kelvo::tr("Remove…"), QStringLiteral("trash"), true, std::nullopt,
                                                     false,

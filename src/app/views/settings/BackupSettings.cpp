@@ -190,7 +190,7 @@ void BackupSettings::refresh() {
                                             [this] { backUpNow(); }, buttons);
     now->setObjectName(QStringLiteral("backUpNow"));
     buttonRow->addWidget(now, 0, Qt::AlignVCenter);
-    buttonRow->addWidget(SettingsControls::secondary(kelvo::tr("Show in file manager"), QStringLiteral("folder"),
+    buttonRow->addWidget(SettingsControls::secondary(kelvo::tr("Show in File Manager"), QStringLiteral("folder"),
                                                      [this] { store_.revealInFinder(); }, buttons),
                          0, Qt::AlignVCenter);
     if (backedUp_) {
