@@ -297,6 +297,8 @@ void renderBillsStates(const std::filesystem::path& folder) {
         } catch (const std::exception&) {
         }
     }
+    if (const std::optional<Uuid> utility = keyed(fixture, "utility"))
+        repeatShot(*forms, *utility, folder / "form-repeat-bill.png");
     for (const auto& [name, key, refund] : {std::tuple<const char*, const char*, bool>{"payment", "utility", false},
                                            {"payment-part-paid", "partpaid", false},
                                            {"payment-rupiah", "idr", false},

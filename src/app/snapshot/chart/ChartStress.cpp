@@ -12,6 +12,7 @@
 #include "app/snapshot/chart/ChartDrive.h"
 #include "app/snapshot/chart/ChartShots.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/ledger/LedgerFixture.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/chart/AccountEditor.h"
 #include "app/views/chart/ChartList.h"
@@ -21,7 +22,6 @@
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/AccountGroups.h"
-#include "core/records/Reconciliation.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
@@ -42,30 +42,6 @@ Account expense(std::string code, std::string name, std::optional<std::string> g
 }
 
 int characters(const std::string& text) { return ChartRows::characterCount(QString::fromStdString(text)); }
-
-// Three lines of counts of the books: entries by status and the most lines of one, the records
-// beside them, and the reconciliations, filings and closed date.
-void stressSummary(const Workspace& books) {
-    std::size_t posted = 0, voided = 0, drafts = 0, mostLines = 0;
-    for (const JournalEntry& entry : books.entries) {
-        posted += entry.status == EntryStatus::posted;
-        voided += entry.status == EntryStatus::void_;
-        drafts += entry.status == EntryStatus::draft;
-        mostLines = std::max(mostLines, entry.lines.size());
-    }
-    std::ostringstream first;
-    first << "entries " << books.entries.size() << " (posted " << posted << ", void " << voided << ", draft " << drafts
-          << ") · most lines " << mostLines;
-    say(first.str());
-    std::ostringstream second;
-    second << "accounts " << books.accounts.size() << " · contacts " << books.contacts.size() << " · documents "
-           << books.documents.size() << " · recurring " << books.recurring.size() << " · holdings "
-           << books.holdings.size() << " · trades " << books.trades.size();
-    say(second.str());
-    say("reconciliations " + std::to_string(books.reconciliations.size()) + " · tax filings " +
-        std::to_string(books.taxFilings.size()) + " · closed through " +
-        (books.closedThrough ? books.closedThrough->toString() : std::string("none")));
-}
 
 // "accounts N · longest name M · groups [["12", ...], ...]": the name lengths a reader sees.
 void nameCheck(const Workspace& books) {
@@ -117,7 +93,7 @@ void renderChartStress(const fs::path& folder) {
     const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
     const ChartStressBooks stress = chartStressBooks();
-    stressSummary(stress.books);
+    printStressSummary(stress.books);
     nameCheck(stress.books);
     const auto shot = [&](std::string name, std::optional<std::string_view> code, bool chat = false,
                           bool folded = false) {

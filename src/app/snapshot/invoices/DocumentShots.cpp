@@ -17,12 +17,14 @@
 #include "app/views/documents/DocumentEditor.h"
 #include "app/views/documents/PaymentRows.h"
 #include "app/views/documents/PaymentSheet.h"
+#include "app/views/recurring/RecurringEditor.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Select.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
+#include "core/recurring/DueRecurring.h"
 
 namespace kelvo::Snapshot {
 
@@ -60,6 +62,19 @@ void paymentShot(AppStore& store, const BusinessDocument& document, bool refund,
             return new PaymentSheet(store, context, document, store.today(), refund, {});
         },
         std::nullopt, file);
+}
+
+void repeatShot(AppStore& store, const Uuid& documentID, const std::filesystem::path& file) {
+    RecurringItem repeating;
+    try {
+        repeating = repeatingInvoice(store.workspace(), documentID, store.today());
+    } catch (const std::exception&) {
+        return;
+    }
+    render([&store, repeating](ViewContext& context) -> QWidget* {
+        return new RecurringEditor(store, context, repeating, store.today(), [] {});
+    },
+           std::nullopt, file);
 }
 
 std::unique_ptr<Drive> documentsDrive(AppStore& store) {

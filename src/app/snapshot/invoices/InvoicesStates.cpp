@@ -17,7 +17,6 @@
 #include "app/store/state/SettingsSection.h"
 #include "app/views/documents/DocumentEditor.h"
 #include "app/views/documents/model/DocumentActions.h"
-#include "app/views/recurring/RecurringEditor.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
@@ -27,7 +26,6 @@
 #include "core/history/HistoryRecording.h"
 #include "core/records/Brand.h"
 #include "core/records/ChangeSet.h"
-#include "core/recurring/DueRecurring.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
@@ -350,17 +348,8 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
     }
     // The repeat sheet of the sent invoice: the recurring editor on the item that repeats it,
     // not stored. Without the invoice, or one that cannot repeat, it is left out.
-    if (const std::optional<BusinessDocument> sent = picked(picks, "sent")) {
-        try {
-            const RecurringItem repeating = repeatingInvoice(books, sent->id, forms->today());
-            AppStore* shown = forms.get();
-            render([shown, repeating](ViewContext& context) -> QWidget* {
-                return new RecurringEditor(*shown, context, repeating, shown->today(), [] {});
-            },
-                   std::nullopt, folder / "form-repeat-invoice.png");
-        } catch (const std::exception&) {
-        }
-    }
+    if (const std::optional<BusinessDocument> sent = picked(picks, "sent"))
+        repeatShot(*forms, sent->id, folder / "form-repeat-invoice.png");
     for (const auto& [name, pickName, term] :
          {std::tuple<const char*, const char*, std::optional<std::int64_t>>{"invoice", "part-paid", std::nullopt},
           {"overdue", "overdue", std::nullopt},

@@ -122,7 +122,10 @@ void transactionsScreen(const Shot& shot, const std::filesystem::path& folder, c
         drive.shot(file);
         drive.close();
     }
-    say("  " + std::string(shot.name) + (timed ? ": " + secondsSince(start) + " s" : std::string()));
+    // The live run's files carry "live-"; its lines name the state alone ("  all").
+    std::string_view label = shot.name;
+    if (label.starts_with("live-")) label.remove_prefix(5);
+    say("  " + std::string(label) + (timed ? ": " + secondsSince(start) + " s" : std::string()));
 }
 
 std::string lockText(const Workspace& books, const JournalEntry& entry) {

@@ -83,13 +83,13 @@ protected:
     }
 };
 
-// The title font of a card, shrunk to fit `width` down to three quarters of its size.
+// The title font of a card, shrunk to fit `width` down to three quarters of its size. The
+// theme's fonts are sized in pixels (their point size reads -1), so the pixel size steps down.
 QFont fittedTitle(bool compact, const QString& text, int width) {
     const QFont base = compact ? Theme::system(10.5, QFont::Medium) : Theme::uiMedium();
-    const int needed = Painting::textWidth(base, text);
-    if (needed <= width || needed <= 0) return base;
-    QFont shrunk = base;
-    shrunk.setPointSizeF(base.pointSizeF() * std::max(0.75, static_cast<double>(width) / needed));
+    QFont shrunk = Painting::fitting(base, {text}, width);
+    const int least = std::max(1, static_cast<int>(std::lround(base.pixelSize() * 0.75)));
+    if (shrunk.pixelSize() < least) shrunk.setPixelSize(least);
     return shrunk;
 }
 
