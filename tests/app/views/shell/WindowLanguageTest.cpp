@@ -396,7 +396,8 @@ TEST_F(WindowLanguageTest, AScreensTabChosenByTheKeysStaysThroughANewLanguage) {
     const struct {
         Screen screen;
         const char* tab;
-    } cases[] = {{Screen::invoices, "Quotes"}, {Screen::bills, "Drafts"},        {Screen::chartOfAccounts, "Assets"},
+    } cases[] = {{Screen::invoices, "Quotes"}, {Screen::bills, "Drafts"}, {Screen::transactions, "Money in"},
+                 {Screen::journal, "Money out"},        {Screen::chartOfAccounts, "Assets"},
                  {Screen::taxes, "History"},  {Screen::aging, "Payables"}};
     for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
         for (const auto& [screen, tab] : cases) {
