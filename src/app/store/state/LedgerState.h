@@ -42,6 +42,9 @@ struct LedgerState {
     std::optional<std::string> transactionsOrigin;
     /// A date filter for the transactions screen; taken by it.
     std::optional<DateRange> transactionsRange;
+    /// The tab the transactions list shows, noted while its screen is shown: built again there
+    /// (in another language) it opens on it; leaving the screen clears it.
+    std::optional<std::string> transactionsTab;
 
     friend bool operator==(const LedgerState&, const LedgerState&) = default;
 };

@@ -130,10 +130,13 @@ DocumentsPage::DocumentsPage(AppStore& store, ViewContext& context, DocumentKind
 
 DocumentsPage::~DocumentsPage() {
     // Leaving for another screen gives the window its room back; switching between invoices
-    // and bills keeps it, as the page there sets its own.
+    // and bills keeps it, as the page there sets its own, and the record handed to it, but not
+    // this page's tab. Built again on its own screen (another language), the page keeps its tab.
     if (!isDocumentScreen(store_.screen())) {
         store_.setPageRoom(std::nullopt);
         store_.setState(DocumentsState{});
+    } else if (store_.screen() != (kind_ == DocumentKind::invoice ? Screen::invoices : Screen::bills)) {
+        store_.editState<DocumentsState>([](DocumentsState& state) { state.openTab.reset(); });
     }
 }
 
@@ -150,6 +153,8 @@ void DocumentsPage::select(std::optional<Uuid> id, std::optional<std::string> ro
 
 void DocumentsPage::setTab(const std::string& tab) {
     filters_.tab = tab;
+    // The page built again on this screen opens on it.
+    store_.editState<DocumentsState>([&tab](DocumentsState& state) { state.openTab = tab; });
     requestRefresh();
 }
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "app/store/AppStoreCore.h"
 #include "app/store/EntryPanelParts.h"
 #include "app/store/ScreenRegistry.h"
+#include "app/store/state/LedgerState.h"
 #include "app/views/ledger/GeneralLedgerView.h"
 #include "app/views/ledger/TransactionsView.h"
 
@@ -17,7 +19,9 @@ inline void registerLedgerScreens(ScreenRegistry& screens, const EntryPanelParts
         return new GeneralLedgerView(store, context, parts);
     });
     const PageFactory list = [&parts](const PageRoute& route, AppStore& store, ViewContext& context) -> QWidget* {
-        return new TransactionsView(store, context, parts, route.tab, std::string());
+        return new TransactionsView(store, context, parts,
+                                    store.state<LedgerState>().transactionsTab.value_or(std::string(route.tab)),
+                                    std::string());
     };
     screens.page(Screen::transactions, list);
     screens.page(Screen::journal, list);

@@ -47,7 +47,7 @@ namespace kelvo {
 
 TransactionsView::TransactionsView(AppStore& store, ViewContext& context, const EntryPanelParts& parts,
                                    std::string_view initialTab, std::string query, QWidget* parent)
-    : ScreenBase(context, parent), store_(store), parts_(parts) {
+    : ScreenBase(context, parent), store_(store), screen_(store.screen()), parts_(parts) {
     setObjectName(QStringLiteral("transactionsPage"));
     filters_.tab = TransactionsList::initialTab(initialTab);
     filters_.query = std::move(query);
@@ -177,6 +177,9 @@ TransactionsView::TransactionsView(AppStore& store, ViewContext& context, const 
 
 TransactionsView::~TransactionsView() {
     if (store_.screen() != Screen::transactions && store_.screen() != Screen::journal) store_.setPageRoom(std::nullopt);
+    // Built again on its own screen (another language) the page keeps its tab; left, it forgets it.
+    if (store_.screen() != screen_)
+        store_.editState<LedgerState>([](LedgerState& state) { state.transactionsTab.reset(); });
 }
 
 void TransactionsView::onAppear() {
@@ -237,6 +240,7 @@ void TransactionsView::buildHeader() {
     tabs_->onSelect = [this](const QString& tab) {
         TransactionsList::Filters next = filters_;
         next.tab = tab.toStdString();
+        store_.editState<LedgerState>([&next](LedgerState& state) { state.transactionsTab = next.tab; });
         setFilters(std::move(next));
     };
     row->addWidget(tabs_);

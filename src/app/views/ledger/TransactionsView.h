@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/store/EntryPanelParts.h"
+#include "app/store/Screen.h"
 #include "app/views/kit/ScreenBase.h"
 #include "app/views/ledger/model/TransactionsList.h"
 #include "app/views/ledger/model/TransactionsSummary.h"
@@ -81,6 +82,8 @@ private:
     void setShowVoided(bool on);
 
     AppStore& store_;
+    /// The screen the page was built for: transactions, or the journal.
+    Screen screen_;
     const EntryPanelParts& parts_;
     TransactionsList::Filters filters_;
     std::optional<TransactionsList::Origin> origin_;

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
 #include "app/views/kit/FocusKeeper.h"
@@ -112,17 +114,27 @@ bool ShellView::focusNextPrevChild(bool next) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || !isAncestorOf(focus)) return QWidget::focusNextPrevChild(next);
     // Shift+Tab from the sidebar's first control goes round to the last control Tab left for it
-    // (the chat's where it is open, else the page's), as they are laid out: round the window's
-    // ends the chain keeps the order parts were made in, not where they show.
+    // (a toast's at the window's foot, else the chat's where it is open, else the page's), as
+    // they are laid out: round the window's ends the chain keeps the order parts were made in,
+    // not where they show.
     if (!next && sidebar_->isAncestorOf(focus)) {
         const std::vector<QWidget*> sidebarStops = TabOrder::shownStops(sidebar_);
-        if (!sidebarStops.empty() && sidebarStops.front() == focus)
+        if (!sidebarStops.empty() && sidebarStops.front() == focus) {
+            const std::vector<QWidget*> windowStops = TabOrder::shownStops(window());
+            if (const auto at = std::ranges::find(windowStops, focus); at != windowStops.end()) {
+                QWidget* before = at == windowStops.begin() ? windowStops.back() : *(at - 1);
+                if (!isAncestorOf(before)) {
+                    before->setFocus(Qt::BacktabFocusReason);
+                    return true;
+                }
+            }
             for (QWidget* region : {chat_ && chat_->isVisible() ? chat_.data() : nullptr, static_cast<QWidget*>(page_)})
                 if (const std::vector<QWidget*> stops = region ? TabOrder::shownStops(region) : std::vector<QWidget*>{};
                     !stops.empty()) {
                     stops.back()->setFocus(Qt::BacktabFocusReason);
                     return true;
                 }
+        }
     }
     // The sidebar's screens are one stop both ways: from one of them Tab and Shift+Tab go past
     // them all, and into them they come to the list's stop.

@@ -5,10 +5,14 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/store/AppStoreCore.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -140,7 +144,9 @@ bool ToastView::toggleKeys() {
     // A sheet or a question over the window keeps the keys.
     if (const OverlayLayer* layer = OverlayLayer::of(this); layer && layer->sheet()) return true;
     before_ = FocusPlace::of(QApplication::focusWidget());
+    takingKeys_ = true;
     (action_->isVisible() ? action_ : close_)->setFocus(Qt::ShortcutFocusReason);
+    takingKeys_ = false;
     return true;
 }
 
@@ -150,22 +156,46 @@ void ToastView::giveKeysBack() {
 
 bool ToastView::focusNextPrevChild(bool next) {
     // Along the action and the close button; past either end back where F6 took the keys from,
-    // never on to whatever follows the toast in the window (its start).
+    // never on to whatever follows the toast in the window's chain, or, come in by Tab, on round
+    // the window: never held on its end.
     if (!holdsKeys()) return QWidget::focusNextPrevChild(next);
     const QWidget* focus = QApplication::focusWidget();
     if (next && focus == action_) {
         close_->setFocus(Qt::TabFocusReason);
     } else if (!next && focus == close_ && action_->isVisible()) {
         action_->setFocus(Qt::BacktabFocusReason);
-    } else {
+    } else if (byF6_) {
         giveKeysBack();
+    } else {
+        passKeysOn(next);
     }
     return true;
+}
+
+void ToastView::passKeysOn(bool next) {
+    // The window's stops as they are laid out, round its ends, the toast's two one run among
+    // them: the keys go on to the stop after that run (the window's start, the sidebar) or the
+    // one before it (the last of the page, or of the chat beside it), as Tab goes round the
+    // window without a toast.
+    const std::vector<QWidget*> stops = TabOrder::shownStops(window());
+    const auto own = [this](const QWidget* widget) { return isAncestorOf(widget); };
+    const auto last = std::find_if(stops.rbegin(), stops.rend(), own);
+    if (last == stops.rend()) return;
+    const std::size_t after = static_cast<std::size_t>(stops.rend() - last);
+    std::vector<QWidget*> round;
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        if (QWidget* stop = stops[(after + i) % stops.size()]; !own(stop)) round.push_back(stop);
+    if (round.empty()) return; // the toast's are the window's only stops: the keys stay
+    (next ? round.front() : round.back())->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void ToastView::followKeys(QWidget* old, QWidget* now) {
     const auto inside = [this](QWidget* widget) { return widget && isAncestorOf(widget); };
     if (inside(now) && !inside(old)) {
+        // Come in by F6, or by Tab (or a click) from the control they leave: either is where they
+        // go back to when the toast goes with them.
+        byF6_ = takingKeys_;
+        if (!byF6_) before_ = FocusPlace::of(old && old->window() == window() ? old : nullptr);
         timer_.stop();
     } else if (inside(old) && !inside(now) && isVisible() && store_.toast() && !store_.toast()->lasting) {
         timer_.start(toastLifetimeMs);

@@ -18,10 +18,12 @@ class KitButton;
 /// is taken (before the action runs) and five seconds after it appeared while it is still the
 /// store's toast; a new toast brings its own five seconds. While `actionsHeld` (the app lock is
 /// on) it shows its text but offers no action. F6 takes the keys into the toast shown, onto its
-/// action (its close button where it has none), and back to where they were; Tab and Shift+Tab
-/// go along its action and close button, and past either end give the keys back to where they
-/// were, as F6 does. While the toast has them it stays, its five seconds starting again once
-/// they leave, and when it goes with them they go back to where they were.
+/// action (its close button where it has none), and back to where they were. Tab reaches it too,
+/// between the end of the window's round (the page, the chat) and its start (the sidebar). Tab
+/// and Shift+Tab go along its action and close button, and past either end give the keys back
+/// to where F6 took them from, as F6 does, or, come in by Tab, go on round the window. While
+/// the toast has them it stays, its five seconds starting again once they leave, and when it
+/// goes with them they go back to where they came from.
 class ToastView : public QWidget {
     Q_OBJECT
 public:
@@ -57,8 +59,10 @@ private:
     [[nodiscard]] bool holdsKeys() const;
     /// Holds the toast while the keys are in it; runs its time again once they leave.
     void followKeys(QWidget* old, QWidget* now);
-    /// Gives the keys back to where they were when F6 took them into the toast.
+    /// Gives the keys back to where they came into the toast from.
     void giveKeysBack();
+    /// Gives the keys to the window's stop after the toast's (`next`) or before them.
+    void passKeysOn(bool next);
     AppStore& store_;
     std::optional<Uuid> shownID_;
     bool held_ = false;
@@ -67,8 +71,13 @@ private:
     KitButton* action_;
     KitButton* close_;
     QTimer timer_;
-    /// Where the keys were when F6 took them into the toast.
+    /// Where the keys came into the toast from: where F6 took them from, or the control Tab (or
+    /// a click) left.
     FocusPlace before_;
+    /// Whether F6 took the keys into the toast (rather than Tab or a click).
+    bool byF6_ = false;
+    /// True while F6 gives the keys to the toast.
+    bool takingKeys_ = false;
 };
 
 } // namespace kelvo

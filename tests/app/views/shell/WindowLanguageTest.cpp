@@ -389,5 +389,55 @@ TEST_F(WindowLanguageTest, TheWeekStartChosenOnThePageStartsEveryDatePickersWeek
     }
 }
 
+// A screen's tab chosen by the keys stays through the window built anew in another language, at
+// both sizes: the page shows the same tab and the keys stay on it, heard as the chosen one, in
+// the new language and back in English.
+TEST_F(WindowLanguageTest, AScreensTabChosenByTheKeysStaysThroughANewLanguage) {
+    const struct {
+        Screen screen;
+        const char* tab;
+    } cases[] = {{Screen::invoices, "Quotes"}, {Screen::bills, "Drafts"}, {Screen::transactions, "Money in"},
+                 {Screen::journal, "Money out"},        {Screen::chartOfAccounts, "Assets"},
+                 {Screen::taxes, "History"},  {Screen::aging, "Payables"}};
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const auto& [screen, tab] : cases) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + std::string(enumName(screen)));
+            window->resize(size);
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            store->setScreen(screen);
+            test::settleShell();
+            QWidget* area = window->root()->shell()->pageArea();
+            for (int press = 0; press < 4 && !area->isAncestorOf(QApplication::focusWidget()); ++press)
+                test::pressKey(window.get(), Qt::Key_F6, Qt::ControlModifier);
+            const auto onATab = [area] {
+                QWidget* focus = QApplication::focusWidget();
+                return focus && area->isAncestorOf(focus) && focus->objectName().startsWith(QLatin1String("tab:"));
+            };
+            for (int press = 0; press < 60 && !onATab(); ++press) test::pressKey(window.get(), Qt::Key_Tab);
+            ASSERT_TRUE(onATab()) << "Tab did not reach the tabs";
+            const QString wanted = QStringLiteral("tab:") + QLatin1String(tab);
+            for (int press = 0; press < 6 && QApplication::focusWidget()->objectName() != wanted; ++press)
+                test::pressKey(window.get(), Qt::Key_Right);
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), wanted) << "Right did not reach the tab";
+            for (const char* language : {"de", "en"}) {
+                SCOPED_TRACE(language);
+                QPointer<QWidget> before = QApplication::focusWidget();
+                store->setLanguage(language);
+                test::settleShell();
+                EXPECT_TRUE(before.isNull()) << "the window was not built anew";
+                auto* focus = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                ASSERT_TRUE(focus) << "the keys are on no button";
+                EXPECT_EQ(focus->objectName(), wanted) << "the keys went to " << test::widgetPlace(focus);
+                EXPECT_TRUE(focus->isChecked()) << "the page shows another tab";
+                QAccessibleInterface* face = test::focusedElement();
+                ASSERT_TRUE(face);
+                EXPECT_TRUE(face->state().checked || face->state().selected) << "the tab is not heard as chosen";
+                EXPECT_TRUE(test::isOnScreen(focus));
+            }
+        }
+}
+
 } // namespace
 } // namespace kelvo
