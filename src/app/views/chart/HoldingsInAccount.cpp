@@ -5,8 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStoreCore.h"
-#include "app/store/state/InvestmentsState.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -14,13 +13,6 @@
 #include "app/views/kit/layout/NoticeCard.h"
 
 namespace kelvo {
-
-void HoldingsInAccount::openOnInvestments(AppStore& store, const Uuid& accountID) {
-    // The filter first: showing the investments screen keeps it, where any other screen drops it.
-    store.editState<InvestmentsState>([&](InvestmentsState& state) { state.investmentsAccountID = accountID; });
-    store.setFocusRecordID(std::nullopt);
-    store.setScreen(Screen::investments);
-}
 
 HoldingsInAccount::HoldingsInAccount(AppStore& store, const Uuid& accountID, const HoldingsInAccountModel::Block& block,
                                      QWidget* parent)
@@ -42,7 +34,7 @@ HoldingsInAccount::HoldingsInAccount(AppStore& store, const Uuid& accountID, con
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     open->setTitle(kelvo::tr("Open on Investments") + (rtl ? QStringLiteral(" ←") : QStringLiteral(" →")));
     AppStore* shown = &store;
-    open->onClick = [shown, accountID] { openOnInvestments(*shown, accountID); };
+    open->onClick = [shown, accountID] { ScreenHandOver::showInvestments(*shown, accountID); };
     header->addWidget(open);
     column->addLayout(header);
 

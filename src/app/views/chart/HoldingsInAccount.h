@@ -17,9 +17,6 @@ public:
     HoldingsInAccount(AppStore& store, const Uuid& accountID, const HoldingsInAccountModel::Block& block,
                       QWidget* parent = nullptr);
 
-    /// Opens the investments page filtered to `accountID`, with no record to bring into view.
-    static void openOnInvestments(AppStore& store, const Uuid& accountID);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

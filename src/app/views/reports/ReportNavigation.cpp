@@ -4,7 +4,6 @@
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/DocumentsState.h"
-#include "app/store/state/InvestmentsState.h"
 #include "app/store/state/LedgerState.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/reports/ReportBooks.h"
@@ -28,13 +27,6 @@ void openLedger(AppStore& store, const Uuid& accountID, const ReportColumn& colu
         state.ledgerRange = DateRange{std::min(start, column.to), column.to};
     });
     store.setScreen(Screen::generalLedger);
-}
-
-void openInvestments(AppStore& store, const Uuid& accountID) {
-    // The filter first: showing the investments screen keeps it, where any other screen drops it.
-    store.editState<InvestmentsState>([&](InvestmentsState& state) { state.investmentsAccountID = accountID; });
-    store.setFocusRecordID(std::nullopt);
-    store.setScreen(Screen::investments);
 }
 
 } // namespace kelvo::ReportNavigation

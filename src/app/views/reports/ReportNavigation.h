@@ -8,7 +8,7 @@ namespace kelvo {
 class AppStore;
 
 /// Where a click on a report leads: another screen, set up through the store's navigation
-/// state. None changes the books. Each shows the new screen last, as that deletes the report's
+/// state. Neither changes the books. Each shows the new screen last, as that deletes the report's
 /// page the click came from.
 namespace ReportNavigation {
 
@@ -17,9 +17,6 @@ void openDocument(AppStore& store, const Uuid& id);
 /// Opens the general ledger of an account over a column's dates: from the column's start, or
 /// the start of the fiscal year holding its end.
 void openLedger(AppStore& store, const Uuid& accountID, const ReportColumn& column);
-/// Opens the investments screen filtered to an investment account, with no record to bring
-/// into view.
-void openInvestments(AppStore& store, const Uuid& accountID);
 
 } // namespace ReportNavigation
 

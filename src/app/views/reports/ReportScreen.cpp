@@ -8,6 +8,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/ReportScreens.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -59,7 +60,7 @@ ReportScreen::ReportScreen(AppStore& store, ViewContext& context, ReportKind kin
         const ReportPage::RowClick click = ReportPage::click(store_.workspace(), row, drill_);
         switch (click.kind) {
         case ReportPage::RowClick::Kind::document: ReportNavigation::openDocument(store_, click.id); break;
-        case ReportPage::RowClick::Kind::investments: ReportNavigation::openInvestments(store_, click.id); break;
+        case ReportPage::RowClick::Kind::investments: ScreenHandOver::showInvestments(store_, click.id); break;
         case ReportPage::RowClick::Kind::drill:
         case ReportPage::RowClick::Kind::closeDrill: toggleDrill(click.id); break;
         case ReportPage::RowClick::Kind::nothing: break;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/store/AppStoreCore.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/store/state/InvestmentsState.h"
 #include "app/views/chart/HoldingsInAccount.h"
 #include "app/views/chart/model/HoldingsInAccountModel.h"
@@ -127,7 +128,7 @@ TEST(HoldingsInAccountTest, OpenOnInvestmentsFiltersToTheAccountOverAnEarlierCho
     store.setScreen(Screen::chartOfAccounts);
     store.setFocusRecordID(b.apple.id);
 
-    HoldingsInAccount::openOnInvestments(store, b.stocks.id);
+    ScreenHandOver::showInvestments(store, b.stocks.id);
     EXPECT_EQ(store.screen(), Screen::investments);
     EXPECT_EQ(store.state<InvestmentsState>().investmentsAccountID, std::optional<Uuid>(b.stocks.id));
     EXPECT_FALSE(store.focusRecordID().has_value());
