@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "app/store/AppStoreCore.h"
-#include "app/store/state/DocumentsState.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/store/state/RecurringScreenState.h"
 #include "app/views/calendar/CalendarPaint.h"
 #include "app/views/calendar/model/CalendarListModel.h"
@@ -45,8 +45,7 @@ void follow(AppStore& store, const CalendarTarget& target) {
         return;
     case K::invoice:
     case K::bill:
-        store.editState<DocumentsState>([&](DocumentsState& state) { state.focusDocumentID = id; });
-        store.setScreen(target.kind == K::bill ? Screen::bills : Screen::invoices);
+        ScreenHandOver::showDocument(store, id, target.kind == K::bill ? DocumentKind::bill : DocumentKind::invoice);
         return;
     case K::payment: store.setSheet(EditorSheet(sheets::Payment{id})); return;
     case K::taxes: store.setScreen(Screen::taxes); return;

@@ -10,8 +10,8 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/CardOutcome.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/store/ToolFailureText.h"
-#include "app/store/state/DocumentsState.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/chat/CardParts.h"
 #include "app/views/chat/ChatEnvironment.h"
@@ -261,9 +261,7 @@ void ReplyCardsView::act(const std::string& key, Action action) {
         if (!card.document) return;
         const BusinessDocument* document = index.document(*card.document);
         if (!document) return;
-        // The invoices and bills screens open on the document their own hand-over names.
-        store.editState<DocumentsState>([document](DocumentsState& state) { state.focusDocumentID = document->id; });
-        store.setScreen(document->kind == DocumentKind::bill ? Screen::bills : Screen::invoices);
+        ScreenHandOver::showDocument(store, document->id, document->kind);
         break;
     }
     case Action::approveDocument: {

@@ -12,7 +12,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/MailProgram.h"
 #include "app/store/EditorSheet.h"
-#include "app/store/state/DocumentsState.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/views/contacts/ContactWidgets.h"
 #include "app/views/contacts/model/ContactPanelModel.h"
 #include "app/views/kit/BooksLock.h"
@@ -350,8 +350,7 @@ QWidget* ContactPanel::recent(QWidget* parent) {
             activity, QString::fromStdString(PeriodText::presetDates(activity.date, activity.date, store_.today())), block);
         row->onClick = [this, activity] {
             if (activity.isDocument) {
-                store_.editState<DocumentsState>([&](DocumentsState& state) { state.focusDocumentID = activity.target; });
-                store_.setScreen(activity.kind == DocumentKind::invoice ? Screen::invoices : Screen::bills);
+                ScreenHandOver::showDocument(store_, activity.target, activity.kind);
             } else {
                 store_.setSelectedEntryID(activity.target);
                 store_.setScreen(Screen::transactions);

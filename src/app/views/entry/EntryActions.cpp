@@ -9,7 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
-#include "app/store/state/DocumentsState.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/entry/AttachmentPreview.h"
@@ -87,12 +87,6 @@ bool recordChanges(AppStore& store, JournalEntry entry, bool stillStored) {
     });
 }
 
-// The invoices and bills screens open on the document their own hand-over names.
-void showDocument(AppStore& store, const Uuid& documentID, bool bill) {
-    store.editState<DocumentsState>([&documentID](DocumentsState& state) { state.focusDocumentID = documentID; });
-    store.setScreen(bill ? Screen::bills : Screen::invoices);
-}
-
 void afterChanges(AppStore& store, const EntryEditor& editor, const JournalEntry& entry) {
     store.setSelectedEntryID(entry.id);
     rememberBank(store, editor);
@@ -161,7 +155,7 @@ bool applyDocument(AppStore& store, const EntryEditor& editor, const EntryBooks&
             });
     });
     if (!done) return false;
-    showDocument(store, document.id, document.kind == DocumentKind::bill);
+    ScreenHandOver::showDocument(store, document.id, document.kind);
     if (close) close();
     return true;
 }
@@ -183,13 +177,13 @@ void openOwner(AppStore& store, const JournalEntry& entry) {
     switch (lock->kind()) {
     case EntryLock::Kind::closed: store.openSettings(SettingsSection::fiscal); break;
     case EntryLock::Kind::document: {
-        bool bill = false;
+        DocumentKind kind = DocumentKind::invoice;
         for (const BusinessDocument& document : store.workspace().documents)
             if (document.id == lock->documentID()) {
-                bill = document.kind == DocumentKind::bill;
+                kind = document.kind;
                 break;
             }
-        showDocument(store, lock->documentID(), bill);
+        ScreenHandOver::showDocument(store, lock->documentID(), kind);
         break;
     }
     case EntryLock::Kind::investment: store.setScreen(Screen::investments); break;

@@ -3,7 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/ReportScreens.h"
-#include "app/store/state/DocumentsState.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/ReportsState.h"
@@ -57,8 +57,7 @@ void go(AppStore& store, const GoalDestination& destination) {
         if (!destination.id) return;
         for (const BusinessDocument& document : store.workspace().documents) {
             if (document.id != *destination.id) continue;
-            store.editState<DocumentsState>([&](DocumentsState& state) { state.focusDocumentID = document.id; });
-            store.setScreen(document.kind == DocumentKind::bill ? Screen::bills : Screen::invoices);
+            ScreenHandOver::showDocument(store, document.id, document.kind);
             return;
         }
         return;

@@ -7,7 +7,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
-#include "app/store/state/DocumentsState.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/recurring/model/RecurringWording.h"
@@ -110,7 +110,7 @@ void RecurringActions::showMade() const {
     if (records.empty()) return;
     const RecurringRecord& newest = records.front();
     if (newest.kind.document) {
-        RecurringNavigation::openDocument(store_, newest.id, *newest.kind.document);
+        ScreenHandOver::showDocument(store_, newest.id, *newest.kind.document);
         return;
     }
     const bool byCredit = bringsIn(store_, item_) && !isRecurringTransfer(store_.workspace(), item_);
@@ -125,7 +125,7 @@ void RecurringActions::showMade() const {
 
 void RecurringActions::open(const RecurringRecord& record) const {
     if (record.kind.document)
-        RecurringNavigation::openDocument(store_, record.id, *record.kind.document);
+        ScreenHandOver::showDocument(store_, record.id, *record.kind.document);
     else
         RecurringNavigation::openEntry(store_, record.id, record.date);
 }
@@ -219,11 +219,6 @@ void openEntry(AppStore& store, const Uuid& entryID, LocalDate day) {
     store.editState<LedgerState>([&](LedgerState& state) { state.transactionsMonth = day.startOfMonth(); });
     store.setSelectedEntryID(entryID);
     store.setScreen(Screen::transactions);
-}
-
-void openDocument(AppStore& store, const Uuid& documentID, DocumentKind kind) {
-    store.editState<DocumentsState>([&](DocumentsState& state) { state.focusDocumentID = documentID; });
-    store.setScreen(kind == DocumentKind::bill ? Screen::bills : Screen::invoices);
 }
 
 void openDrafts(AppStore& store, const std::vector<Uuid>& drafts) {

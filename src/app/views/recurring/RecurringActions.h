@@ -70,8 +70,6 @@ namespace RecurringNavigation {
 
 /// Shows one entry the items made on the transactions screen at its month, selected.
 void openEntry(AppStore& store, const Uuid& entryID, LocalDate date);
-/// Opens one invoice or bill on its screen.
-void openDocument(AppStore& store, const Uuid& documentID, DocumentKind kind);
 /// Shows the earliest of `drafts` still a draft on the transactions screen, or only that screen
 /// when none is left.
 void openDrafts(AppStore& store, const std::vector<Uuid>& drafts);

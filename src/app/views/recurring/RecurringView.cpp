@@ -8,6 +8,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/views/kit/BooksLock.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -117,7 +118,7 @@ RecurringView::RecurringView(AppStore& store, ViewContext& context, std::optiona
         if (state_.notice) RecurringNavigation::openDrafts(store_, state_.notice->draftEntries);
         else RecurringNavigation::openDrafts(store_, {});
     };
-    result_->openDocument = [this](const Uuid& id, DocumentKind kind) { RecurringNavigation::openDocument(store_, id, kind); };
+    result_->openDocument = [this](const Uuid& id, DocumentKind kind) { ScreenHandOver::showDocument(store_, id, kind); };
     result_->close = [this] { edit([](RecurringPageState& s) { s.notice.reset(); }); };
     resultHolder_ = inset(result_, listColumn_);
     columnLayout->addWidget(resultHolder_);

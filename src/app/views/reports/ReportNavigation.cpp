@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/store/AppStoreCore.h"
-#include "app/store/state/DocumentsState.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/store/state/LedgerState.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/reports/ReportBooks.h"
@@ -13,9 +13,7 @@ namespace kelvo::ReportNavigation {
 void openDocument(AppStore& store, const Uuid& id) {
     for (const BusinessDocument& document : store.workspace().documents) {
         if (document.id != id) continue;
-        const DocumentKind kind = document.kind;
-        store.editState<DocumentsState>([&](DocumentsState& state) { state.focusDocumentID = id; });
-        store.setScreen(kind == DocumentKind::bill ? Screen::bills : Screen::invoices);
+        ScreenHandOver::showDocument(store, id, document.kind);
         return;
     }
 }
