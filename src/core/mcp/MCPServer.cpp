@@ -459,6 +459,16 @@ std::string loadFailure(const WorkspaceTarget& target, const std::exception& err
 
 JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* arguments) {
     JSONValue input = arguments != nullptr ? *arguments : JSONValue(JSONValue::Object{});
+    // A list, an object or a flag for the workspace is refused as any argument of another kind
+    // is, where it once chose the books open in Kelvo; a number still means those books.
+    static const JSONValue workspaceSchema = JSONValue::makeObject(
+        {{"type", "object"},
+         {"properties", JSONValue::makeObject({{"workspace", JSONValue::makeObject({{"type", "string"}})}})}});
+    try {
+        (void)AgentToolbox::checkKinds(workspaceSchema, input);
+    } catch (const std::exception& error) {
+        return refusal(describe(error));
+    }
     std::optional<std::string> workspace;
     if (const JSONValue* member = input["workspace"]; member != nullptr && member->kind() == JSONValue::Kind::string) {
         const std::string text = *member->string();

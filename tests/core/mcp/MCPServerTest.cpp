@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "McpBooks.h"
+#include "core/agent/AgentTool.h"
 #include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/chat/ReplyBaseline.h"
@@ -520,6 +521,41 @@ TEST(MCPServerTest, CreateWorkspaceRefusesAValueOfAnotherKind) {
     EXPECT_TRUE(created.empty());
     EXPECT_FALSE(McpFixture::isError(call(R"({"name":"Side","tax_rate":11})")));
     EXPECT_EQ(created.size(), 1U);
+}
+
+// A list, an object or a flag for the workspace is refused before any books are found, where it
+// once chose the books open in Kelvo; blanks, a number and null still mean those books.
+TEST(MCPServerTest, AWorkspaceOfAnotherKindIsRefusedBeforeAnyBooksAreChosen) {
+    std::vector<std::optional<std::string>> asked;
+    MCPServer server(
+        [&asked](const std::optional<std::string>& name) -> WorkspaceTarget {
+            asked.push_back(name);
+            throw ToolError("No books here.");
+        },
+        [] { return std::vector<WorkspaceRef>{}; }, nullptr, [](const Workspace&) { return LocalDate(2026, 3, 10); },
+        std::nullopt);
+    (void)server.reply(R"({"id":0,"method":"initialize","params":{"clientInfo":{"name":"Tester"}}})");
+    const auto call = [&server](const std::string& workspace) {
+        const auto line = server.reply(
+            R"({"id":1,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":{"workspace":)" +
+            workspace + R"(,"memo":"Rent","post":true,"lines":[]}}})");
+        return line ? *JSONValue::parse(*line)["result"] : JSONValue();
+    };
+    const std::pair<const char*, const char*> refusedCases[] = {
+        {R"(["B"])", R"(workspace takes text, not ["B"], so nothing was done.)"},
+        {R"({"name":"B"})", R"(workspace takes text, not {"name":"B"}, so nothing was done.)"},
+        {"true", "workspace takes text, not true, so nothing was done."},
+    };
+    for (const auto& [workspace, sentence] : refusedCases) {
+        const JSONValue refused = call(workspace);
+        EXPECT_TRUE(McpFixture::isError(refused)) << workspace;
+        EXPECT_EQ(McpFixture::text(refused), sentence);
+    }
+    EXPECT_TRUE(asked.empty());
+    (void)call("5");
+    (void)call("null");
+    (void)call(R"("  B ")");
+    EXPECT_EQ(asked, (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt, "B"}));
 }
 
 // Books in a folder the server may not write in, or whose file is marked read-only (in a folder
