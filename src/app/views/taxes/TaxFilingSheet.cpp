@@ -39,13 +39,16 @@ public:
         setCursor(Qt::PointingHandCursor);
         Painting::followTheme(this);
         auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(12, 10, 12, 10);
-        column->setSpacing(8);
+        // The top line keeps a margin of its own inside the card's, where the keys' ring is drawn
+        // around its mark and texts rather than across them; the card's content stays where it was.
+        constexpr int ring = 4;
+        column->setContentsMargins(12 - ring, 10 - ring, 12 - ring, 10 - ring);
+        column->setSpacing(8 - ring);
         head_ = new TappableRow(this);
         head_->setObjectName(objectName);
         head_->onClick = [this] { choose(); }; // may rebuild the sheet
         auto* top = new QHBoxLayout(head_);
-        top->setContentsMargins(0, 0, 0, 0);
+        top->setContentsMargins(ring, ring, ring, ring);
         top->setSpacing(10);
         mark_ = new TaxSymbol(14, head_);
         top->addWidget(mark_, 0, Qt::AlignTop);
@@ -60,6 +63,7 @@ public:
         top->addLayout(texts, 1);
         column->addWidget(head_);
         extra_ = new QVBoxLayout;
+        extra_->setContentsMargins(ring, 0, ring, ring);
         column->addLayout(extra_);
         fade_ = new QGraphicsOpacityEffect(this);
         fade_->setOpacity(1);

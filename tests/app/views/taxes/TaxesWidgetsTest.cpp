@@ -365,6 +365,41 @@ TEST_F(TaxesWidgets, TheWaysAndTheEntriesOfAFilingAreChosenByTheKeys) {
     }
 }
 
+// The keys' ring is drawn just inside a way's top line (about three pixels deep): the radio
+// mark, the title and the detail all stand clear of it, so the ring never runs through the last
+// line of the detail, in both window sizes and with the way chosen and its account shown.
+TEST_F(TaxesWidgets, TheKeysRingOfAFilingWayLeavesItsMarkAndTextsWhole) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        TaxBooks t = booksWithASale();
+        AppStore& store = storeOver(t.books);
+        ViewContext context;
+        auto* sheet = new TaxFilingSheet(store, context, q1(), kToday, std::nullopt, [] {});
+        SheetInWindow shown(sheet, size.size);
+        QWidget* window = shown.sheet->window();
+        shown.find<QWidget>("taxFilingDate")->setFocus(Qt::TabFocusReason);
+        letEventsRun();
+        pressKey(window, Qt::Key_Tab);
+        pressKey(window, Qt::Key_Down);
+        ASSERT_EQ(sheet->form().how, TaxFilingForm::How::outside);
+        for (const char* name : {"taxFilingNotPaid", "taxFilingInBooks", "taxFilingOutside"}) {
+            SCOPED_TRACE(name);
+            auto* head = shown.find<QWidget>(name);
+            ASSERT_NE(head, nullptr);
+            const QRect clear = head->rect().adjusted(3, 3, -3, -3);
+            int parts = 0;
+            for (QWidget* part : head->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (part->objectName() == QLatin1String("keysRing") || part->isHidden()) continue;
+                ++parts;
+                EXPECT_TRUE(clear.contains(part->geometry()))
+                    << part->metaObject()->className() << " reaches the ring: " << part->geometry().y() << "+"
+                    << part->geometry().height() << " in " << head->height();
+            }
+            EXPECT_EQ(parts, 3) << "the mark, the title and the detail";
+        }
+    }
+}
+
 TEST_F(TaxesWidgets, TheReservePanelSavesTheRateAsOneStep) {
     AppStore& store = storeOver(booksWithASale().books);
     ViewContext context;
