@@ -408,6 +408,30 @@ TEST(EntryEditorSheetTest, ARateDashStandsOnTheGroundOfEveryField) {
     Theme::setAppearanceSetting(AppearanceSetting::light);
 }
 
+// The keys' ring is drawn over a link's edge: a link's symbol and text keep clear of the ring's
+// band on both sides, so "Add line" focused by Tab shows its "+" and its last letter whole.
+TEST(EntryEditorSheetTest, ALinksSymbolAndTextKeepClearOfTheKeysRing) {
+    for (const auto& [kind, name] : {std::pair{TransactionKind::journal, "addLine"},
+                                     std::pair{TransactionKind::moneyOut, "splitButton"}}) {
+        SCOPED_TRACE(name);
+        EditorInWindow editor(kind, windowSizes[0].size);
+        letEventsRun();
+        auto* link = editor.shown->find<QWidget>(name);
+        ASSERT_TRUE(link && link->isVisible());
+        const QImage image = link->grab().toImage();
+        const double ratio = link->devicePixelRatioF();
+        const int band = static_cast<int>(3 * ratio);
+        const QColor ground = image.pixelColor(0, 0);
+        int marked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < band; ++x) {
+                if (image.pixelColor(x, y) != ground) ++marked;
+                if (image.pixelColor(image.width() - 1 - x, y) != ground) ++marked;
+            }
+        EXPECT_EQ(marked, 0) << "the symbol or text reaches under the ring of " << name;
+    }
+}
+
 TEST(EntryEditorSheetTest, JournalLinesKeepTheirFieldsAsLinesComeAndGo) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
