@@ -87,6 +87,12 @@ TEST(FieldChromeTest, ATextFieldIsThirtyHighInEveryScript) {
         EXPECT_EQ(field->height(), 30) << language;
         EXPECT_EQ(field->editor()->geometry().top(), 0) << language;
         EXPECT_EQ(field->editor()->height(), 30) << language;
+        // A money field beside it (an invoice line's price) is as tall.
+        auto* money = new MoneyField;
+        money->setProps({"45,000,000", CurrencyCode::usd()});
+        layout->insertWidget(1, money);
+        QApplication::processEvents();
+        EXPECT_EQ(money->height(), 30) << language;
     }
 }
 

@@ -211,8 +211,11 @@ void MoneyField::setProps(const Props& props) {
                                 : QString::fromStdString(MoneyText::zeroPlaceholder(props.currency, format.locale)));
     const QFont font = props.large ? Theme::amount(24, QFont::Medium) : Theme::amount(props.size);
     if (editor_->font() != font) editor_->setFont(font);
+    // A one-line field keeps no padding above and below, as a text field keeps none: the editor
+    // centres its line in the field's height, which the Arabic face's tall line would otherwise
+    // make a third taller than the fields beside it.
     if (props.framed)
-        contentLayout()->setContentsMargins(10, 6, 10, 6);
+        contentLayout()->setContentsMargins(10, props.large ? 6 : 0, 10, props.large ? 6 : 0);
     else
         contentLayout()->setContentsMargins(0, 0, 0, 0);
     placeSign();
