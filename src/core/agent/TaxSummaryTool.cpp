@@ -3,6 +3,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/books/BooksStart.h"
 #include "core/ledger/LedgerStatements.h"
+#include "core/tax/TaxActionGroups.h"
 
 namespace kelvo {
 
@@ -12,12 +13,10 @@ ToolOutcome taxSummary(const ToolCall& call) {
     const Ledger ledger = ledgerOf(books);
     const LocalDate monthStart = today.startOfMonth();
 
-    Decimal owedTotal;
     JSONValue::Array codes;
     codes.reserve(books.taxCodes.size());
     for (const TaxCode& code : books.taxCodes) {
         const Decimal owed = ledger.owed(code, today);
-        if (owed > Decimal()) owedTotal += owed;
         const TaxSummary month = ledger.taxSummary(code, monthStart, today);
         codes.push_back(
             JSONValue::makeObject({{"code", JSONValue(code.code)},
@@ -32,6 +31,9 @@ ToolOutcome taxSummary(const ToolCall& call) {
     const LocalDate yearStart = books.tax.fiscalYearStart(today);
     const IncomeTaxReserve reserve =
         incomeTaxReserve(ledger, countedFrom(books, yearStart), today, books.tax.incomeTaxRate, books.tax.paid(yearStart));
+    // What the taxes page says to set aside: each return once, however many codes share its
+    // account, so that codes on one payable account never count its balance twice.
+    const TaxSummaryFigures page = taxSummaryFigures(books, today, reserve.stillToSetAside());
     return ToolOutcome{JSONValue::makeObject(
         {{"tax_codes", JSONValue(std::move(codes))},
          {"income_tax_rate", JSONValue(books.tax.incomeTaxRate.toString())},
@@ -40,7 +42,7 @@ ToolOutcome taxSummary(const ToolCall& call) {
          {"income_tax_already_paid", AgentToolbox::amount(reserve.alreadyPaid, books.reporting)},
          {"fiscal_year_start", JSONValue(yearStart.toString())},
          {"income_tax_still_to_set_aside", AgentToolbox::amount(reserve.stillToSetAside(), books.reporting)},
-         {"total_to_set_aside", AgentToolbox::amount(owedTotal + reserve.stillToSetAside(), books.reporting)},
+         {"total_to_set_aside", AgentToolbox::amount(page.setAside, books.reporting)},
          {"note", "Estimates from the user's own rates. Not tax advice."}})};
 }
 

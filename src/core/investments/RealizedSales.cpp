@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/books/BooksStart.h"
 #include "core/investments/HoldingReplay.h"
 #include "core/investments/InvestmentAccounts.h"
 #include "core/investments/InvestmentOrdering.h"
@@ -63,7 +64,9 @@ ProfitAndLoss businessResults(const Workspace& books, LocalDate from, LocalDate 
 }
 
 ProfitAndLoss businessResults(const Workspace& books, const Ledger& ledger, LocalDate from, LocalDate to) {
-    ProfitAndLoss result = profitAndLoss(ledger, from, to);
+    // From the books' first day, as every report of a period counts: what is dated before it
+    // is the opening position, never the period's revenue or profit.
+    ProfitAndLoss result = profitAndLoss(ledger, countedFrom(books, from), to);
     const std::unordered_set<Uuid> results = investmentResultAccountIDs(books);
     if (results.empty()) return result;
     const auto isResult = [&](const StatementLine& line) { return results.contains(line.account.id); };

@@ -33,7 +33,8 @@ struct RealizedSale {
 /// sale in the period is replayed once.
 [[nodiscard]] std::vector<RealizedSale> realizedSales(const Workspace& books, LocalDate from, LocalDate to);
 
-/// The profit and loss of the period without the investment result accounts.
+/// The profit and loss of the period without the investment result accounts, counted from the
+/// books' first day (`countedFrom`) as every report of a period is.
 [[nodiscard]] ProfitAndLoss businessResults(const Workspace& books, LocalDate from, LocalDate to);
 /// The same, from `ledger`, the ledger of `books` a caller already holds.
 [[nodiscard]] ProfitAndLoss businessResults(const Workspace& books, const Ledger& ledger, LocalDate from, LocalDate to);

@@ -112,7 +112,7 @@ TEST(TaxSummaryToolTest, OwedCollectedAndTheIncomeTaxReserve) {
     EXPECT_EQ(text(answer, "income_tax_estimate"), "50");
     EXPECT_EQ(text(answer, "income_tax_already_paid"), "10");
     EXPECT_EQ(text(answer, "income_tax_still_to_set_aside"), "40");
-    EXPECT_EQ(text(answer, "total_to_set_aside"), "80");
+    EXPECT_EQ(text(answer, "total_to_set_aside"), "60") << "the shared account's 20 once, and the 40 of income tax";
     EXPECT_EQ(text(answer, "fiscal_year_start"), "2026-01-01");
     EXPECT_EQ(text(answer, "note"), "Estimates from the user's own rates. Not tax advice.");
 

@@ -10,11 +10,15 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/NewWorkspace.h"
 #include "app/store/state/ReportOptions.h"
+#include "app/views/overview/model/FigureTiles.h"
+#include "app/views/overview/model/OverviewBooks.h"
+#include "app/views/overview/model/OverviewText.h"
 #include "app/views/reports/model/MonthEndPack.h"
 #include "app/views/reports/model/ReportCaptions.h"
 #include "app/views/reports/model/ScreenReport.h"
 #include "app/views/shell/model/NewWorkspaceForm.h"
 #include "core/analytics/AnalyticsBooks.h"
+#include "core/analytics/CompanyValue.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
@@ -246,6 +250,58 @@ TEST(BooksFirstDayTest, AnEntryOnTheStoredOpeningDateIsNamedWhereItWent) {
     EXPECT_EQ(figure(agentSheet["current_year_earnings"]), Decimal());
     EXPECT_EQ(figure(agentSheet["earnings_before_books_start"]), Decimal(-1250 - 300));
     EXPECT_EQ(agentSheet["balanced"]->flag(), true);
+}
+
+// The twelve months to the day reach back before the books start: a grant booked in June, on a
+// day before the picked first day, is the opening position, not revenue of the year. The profit
+// and loss of those months, the overview's revenue and profit tiles, the company value on
+// revenue and get_business_metrics give the same figures, from December on.
+TEST(BooksFirstDayTest, TheLastTwelveMonthsCountFromTheFirstDay) {
+    const LocalDate today = day("2027-01-02");
+    NewWorkspaceForm form = newWorkspaceForm(today, "EUR", AppLanguage::en);
+    form.name = "Loja";
+    form.booksStart = day("2026-12-01");
+    Workspace books = newWorkspaceBooks(newWorkspaceChoice(form, Locale("en_US")), AppLanguage::en);
+    const Account& bank = firstOf(books, [](const Account& a) { return a.isBank && a.type == AccountType::asset; });
+    const Account& income = firstOf(books, [](const Account& a) { return a.type == AccountType::income; });
+    const Account& expense = firstOf(books, [](const Account& a) { return a.type == AccountType::expense; });
+    const auto post = [&](const char* date, const char* memo, const Account& debit, const Account& credit, int amount) {
+        JournalEntry entry;
+        entry.id = Uuid::random();
+        entry.number = nextEntryNumber(books, day(date));
+        entry.date = day(date);
+        entry.memo = memo;
+        entry.status = EntryStatus::posted;
+        entry.lines = {JournalLine::makeDebit(debit, Decimal(amount), books.reporting, Decimal(1)),
+                       JournalLine::makeCredit(credit, Decimal(amount), books.reporting, Decimal(1))};
+        record(books, entry);
+    };
+    post("2026-06-15", "Old grant", bank, income, 250);
+    post("2026-12-03", "Design work", bank, income, 1400);
+    post("2026-12-31", "Office rent", expense, bank, 800);
+    books.valuation = CompanyValuation{CompanyValuation::Basis::revenueTTM, Decimal(2), Decimal(), false, false};
+
+    const auto [from, to] = trailingTwelveMonths(today);
+    const Report profit = *buildReport(books, ReportRequest{.kind = ReportKind::profitAndLoss, .from = from, .to = to});
+    const OverviewBooks overview(books, today);
+    const std::vector<MonthFigures> history = monthlyHistory(overview.analytics(), 12, today);
+    const StatTile revenueTile = FigureTiles::figureTile(overview, OverviewFigure::revenueTTM, history);
+    const StatTile profitTile = FigureTiles::figureTile(overview, OverviewFigure::profitTTM, history);
+    const std::optional<ValuationResult> value = companyValue(overview.analytics(), today);
+    Server server(books, today);
+    const JSONValue metrics = server.call("get_business_metrics", "{}");
+
+    const Decimal revenue(1400);
+    const Decimal earned(600);
+    EXPECT_EQ(profit.value("income.total", 0), revenue) << "the report of those months";
+    EXPECT_EQ(profit.value("net", 0), earned) << "the report of those months";
+    EXPECT_EQ(revenueTile.value.toStdString(), OverviewText::money(revenue, books.reporting).toStdString()) << "the overview's revenue tile";
+    EXPECT_EQ(profitTile.value.toStdString(), OverviewText::money(earned, books.reporting).toStdString()) << "the overview's profit tile";
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->basisAmount, revenue) << "the company value";
+    EXPECT_EQ(figure(metrics["revenue_last_12_months"]), revenue) << "get_business_metrics";
+    EXPECT_EQ(figure(metrics["profit_last_12_months"]), earned) << "get_business_metrics";
+    EXPECT_EQ(figure(metrics["revenue_all_time"]), revenue) << "get_business_metrics";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "TaxesTestSupport.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "app/views/taxes/model/TaxesPageModel.h"
+#include "core/json/JSONValue.h"
+#include "core/mcp/MCPServer.h"
 #include "core/money/Format.h"
 #include "core/tax/TaxReturnActions.h"
 #include "app/views/kit/Text.h"
@@ -269,6 +271,42 @@ TEST(TaxesPageModelTest, TheReserveOfTheFiscalYearAddsToWhatToSetAside) {
     EXPECT_EQ(figures.reserve.stillToSetAside(), dec("150"));
     EXPECT_EQ(figures.summary.setAside, dec("150"));
     EXPECT_EQ(figures.cash, dec("1800"));
+}
+
+// Three codes on one tax account, two of them sales codes at different rates: the page and an
+// agent's get_tax_summary say the same amount to set aside, the account's return once.
+TEST(TaxesPageModelTest, AgentsAreToldToSetAsideWhatThePageSays) {
+    TaxBooks t;
+    TaxCode reduced = TaxBooks::makeCode("SR", TaxCode::Kind::sales, "0.05", t.vat.id);
+    reduced.filing = t.salesTax.filing;
+    t.books.taxCodes.append(reduced);
+    t.books.tax.incomeTaxRate = dec("0.25");
+    t.sale("2026-11-03", "1000", "100");
+    t.post("2026-11-04", {TaxBooks::line(t.bank, "420", "0"), TaxBooks::line(t.sales, "0", "400", &reduced),
+                          TaxBooks::line(t.vat, "0", "20")});
+    t.purchase("2026-11-05", "200", "20");
+    const LocalDate today = day("2026-11-20");
+    const P::Figures figures = P::figures(t.books, today);
+    // 100 + 20 − 20 of tax, and a quarter of the 1,200 of profit.
+    EXPECT_EQ(figures.summary.setAside, dec("400"));
+
+    Workspace books = t.books;
+    MCPServer server = MCPServer::forFile([&books] { return books; }, [&books](const Workspace& saved) { books = saved; },
+                                          std::nullopt, [today](const Workspace&) { return today; }, std::nullopt);
+    (void)server.reply(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"clientInfo":{"name":"Tester"}}})");
+    const std::optional<std::string> line = server.reply(
+        R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"get_tax_summary","arguments":{}}})");
+    ASSERT_TRUE(line);
+    const JSONValue reply = JSONValue::parse(*line);
+    const JSONValue* content = reply["result"] ? (*reply["result"])["content"] : nullptr;
+    ASSERT_TRUE(content && content->array() && !content->array()->empty()) << *line;
+    const JSONValue answer = JSONValue::parse((*(*content->array())[0]["text"]).string().value_or("{}"));
+    ASSERT_NE(answer["total_to_set_aside"], nullptr) << *line;
+    EXPECT_EQ(answer["total_to_set_aside"]->string(), "400") << "get_tax_summary";
+    for (const JSONValue& code : *answer["tax_codes"]->array()) {
+        const bool onTheAccount = code["code"]->string() != "EX";
+        EXPECT_EQ(code["owed_now"]->string(), onTheAccount ? "100" : "0") << "each code shows its account's balance";
+    }
 }
 
 } // namespace
