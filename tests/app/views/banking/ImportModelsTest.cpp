@@ -415,8 +415,8 @@ TEST(ImportResultTest, TheBalanceCheckComparesTheStatementWithTheBooks) {
     result.balanceCheck = StatementBalanceCheck{LocalDate(2026, 11, 30), dec("100"), dec("100")};
     ImportResult::BalanceCard card = *ImportResult::balanceCard(result, QStringLiteral("Mercury"));
     EXPECT_EQ(card.color, ColorRole::positive);
-    EXPECT_EQ(card.text, QStringLiteral("Balance check: the file ends at $100.00 on Nov 30, and so does Mercury on that "
-                                        "day. They match."));
+    EXPECT_EQ(card.text, QStringLiteral("Balance check: the file ends at $100.00 on Nov 30, 2026, and so does Mercury on "
+                                        "that day. They match."));
     result.balanceCheck->books = dec("99.99");
     card = *ImportResult::balanceCard(result, QStringLiteral("Mercury"));
     EXPECT_EQ(card.symbol, QStringLiteral("exclamationmark.triangle"));

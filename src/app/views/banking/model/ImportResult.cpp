@@ -95,7 +95,8 @@ std::optional<BalanceCard> balanceCard(const StatementImportResult& result, cons
     const StatementBalanceCheck& check = *result.balanceCheck;
     // A long sentence that wraps: each amount keeps its sign on its line.
     const QString statement = FigureText::unbroken(BankingText::money(check.statement, result.currency));
-    const QString on = BankingText::date(check.date, "MMMd");
+    // With its year: a statement imported late may end years before today.
+    const QString on = BankingText::date(check.date, "yMMMd");
     if (check.matches()) {
         return BalanceCard{QStringLiteral("checkmark.circle"), ColorRole::positive,
                            tr("Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.",
