@@ -11,7 +11,8 @@ ToolOutcome taxSummary(const ToolCall& call) {
     const Workspace& books = call.books;
     const LocalDate today = call.today;
     const Ledger ledger = ledgerOf(books);
-    const LocalDate monthStart = today.startOfMonth();
+    // Books that start within this month count this month from their first day.
+    const LocalDate monthStart = countedFrom(books, today.startOfMonth());
 
     JSONValue::Array codes;
     codes.reserve(books.taxCodes.size());

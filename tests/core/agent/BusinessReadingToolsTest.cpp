@@ -119,6 +119,13 @@ TEST(TaxSummaryToolTest, OwedCollectedAndTheIncomeTaxReserve) {
     // Paid beyond the estimate: nothing left to set aside, never a negative amount.
     shop.books.tax.paidByYear["2026-01-01"] = dec("75");
     EXPECT_EQ(text(readTool(shop, "get_tax_summary"), "income_tax_still_to_set_aside"), "0");
+
+    // Books that start in the middle of this month: the tax on the sale dated before they start
+    // is part of the opening balances, not collected this month.
+    shop.books.profile.openingDate = day("2026-03-05");
+    const JSONValue started = readTool(shop, "get_tax_summary");
+    EXPECT_EQ(text((*started["tax_codes"]->array())[0], "collected_this_month"), "0");
+    EXPECT_EQ(text((*started["tax_codes"]->array())[0], "owed_now"), "20");
 }
 
 TEST(TaxSummaryToolTest, FiscalYearsAndLosses) {
