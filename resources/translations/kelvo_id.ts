@@ -1471,7 +1471,7 @@
     </message>
     <message>
         <source>Customer statement</source>
-        <translation>Laporan pelanggan</translation>
+        <translation>Laporan rekening pelanggan</translation>
     </message>
     <message>
         <source>Holding</source>
@@ -9273,15 +9273,15 @@
     </message>
     <message>
         <source>Statement %@ %@</source>
-        <translation>Laporan %@ %@</translation>
+        <translation>Laporan rekening %@ %@</translation>
     </message>
     <message>
         <source>Statement %@ [customer]</source>
-        <translation>Laporan %@</translation>
+        <translation>Laporan rekening %@</translation>
     </message>
     <message>
         <source>Statement for %@</source>
-        <translation>Laporan untuk %@</translation>
+        <translation>Laporan rekening untuk %@</translation>
     </message>
     <message>
         <source>Statement…</source>
@@ -12527,7 +12527,7 @@
     </message>
     <message>
         <source>One charge matches the difference</source>
-        <translation>Satu penarikan cocok dengan selisih</translation>
+        <translation>Satu transaksi kartu cocok dengan selisih</translation>
     </message>
     <message>
         <source>One entry matches the difference</source>
@@ -13379,7 +13379,7 @@
     </message>
     <message>
         <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
-        <translation>Buku Anda mulai keesokan harinya, %@. Laporan menampilkan “—” untuk apa pun sebelumnya.</translation>
+        <translation>Pembukuan Anda dimulai keesokan harinya, %@. Laporan menampilkan “—” untuk apa pun sebelumnya.</translation>
     </message>
     <message>
         <source>About Kelvo</source>
@@ -16815,7 +16815,7 @@
     </message>
     <message>
         <source>Statements [pack]</source>
-        <translation>Laporan</translation>
+        <translation>Laporan keuangan</translation>
     </message>
     <message>
         <source>Format</source>

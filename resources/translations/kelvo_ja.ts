@@ -2849,7 +2849,7 @@
     </message>
     <message>
         <source>Tax ID %@</source>
-        <translation>税務ID %@</translation>
+        <translation>税番号 %@</translation>
     </message>
     <message>
         <source>Reg. no. %@</source>
@@ -4765,7 +4765,7 @@
     </message>
     <message>
         <source>Issued before these books started, so it’s part of the opening balances.</source>
-        <translation>この帳簿の開始前に発行されたため、開始残高に含まれます。</translation>
+        <translation>この帳簿の開始前に発行されたため、期首残高に含まれます。</translation>
     </message>
     <message>
         <source>Issued, then voided</source>
@@ -8517,7 +8517,7 @@
     </message>
     <message>
         <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
-        <translation>開始残高か取引を記録すると貸借対照表が表示されます。</translation>
+        <translation>期首残高か取引を記録すると貸借対照表が表示されます。</translation>
     </message>
     <message>
         <source>The books are closed for this whole period</source>
@@ -9643,7 +9643,7 @@
     </message>
     <message>
         <source>%@ unrealized</source>
-        <translation>含み損益 %@</translation>
+        <translation>評価損益 %@</translation>
     </message>
     <message>
         <source>%@ vs %@</source>
@@ -13347,7 +13347,7 @@
     </message>
     <message>
         <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
-        <translation>開始残高の日付を設定してください。それより前はレポートに「—」と表示されます。</translation>
+        <translation>期首残高の日付を設定してください。それより前はレポートに「—」と表示されます。</translation>
     </message>
     <message>
         <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
@@ -14931,7 +14931,7 @@
     </message>
     <message>
         <source>Unrealized gain</source>
-        <translation>含み損益</translation>
+        <translation>評価損益</translation>
     </message>
     <message>
         <source>Value · prices %@</source>
@@ -15557,7 +15557,7 @@
     </message>
     <message>
         <source>Unrealized gain on investments</source>
-        <translation>投資の含み損益</translation>
+        <translation>投資の評価損益</translation>
     </message>
     <message>
         <source>What moves it</source>
@@ -17135,7 +17135,7 @@
     </message>
     <message>
         <source>Optional. Printed beside the tax ID when your country requires it.</source>
-        <translation>任意。国の要件がある場合に税務IDの横に印刷されます。</translation>
+        <translation>任意。国の要件がある場合に税番号の横に印刷されます。</translation>
     </message>
     <message>
         <source>Payment details</source>
@@ -17171,7 +17171,7 @@
     </message>
     <message>
         <source>Show the tax ID and registration number on invoices</source>
-        <translation>請求書に税務IDと登録番号を表示</translation>
+        <translation>請求書に税番号と登録番号を表示</translation>
     </message>
     <message>
         <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
@@ -17629,7 +17629,7 @@
     </message>
     <message>
         <source>The gap between the lines is your gain.</source>
-        <translation>線と線の差が含み損益です。</translation>
+        <translation>線と線の差が評価損益です。</translation>
     </message>
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
