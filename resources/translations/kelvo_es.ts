@@ -16968,7 +16968,7 @@
     </message>
     <message>
         <source>Statements [pack]</source>
-        <translation>Estados</translation>
+        <translation>Estados financieros</translation>
     </message>
     <message>
         <source>Format</source>

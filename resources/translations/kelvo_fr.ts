@@ -16968,7 +16968,7 @@
     </message>
     <message>
         <source>Statements [pack]</source>
-        <translation>États</translation>
+        <translation>États financiers</translation>
     </message>
     <message>
         <source>Format</source>

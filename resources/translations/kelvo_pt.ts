@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data do dia anterior ao início dos livros. Você vai adicionar seu endereço e NIF/CNPJ na lista de configuração.</translation>
+        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais são datados do dia anterior ao início dos livros. Você vai adicionar seu endereço e NIF/CNPJ na lista de configuração.</translation>
     </message>
     <message>
         <source>Run</source>
