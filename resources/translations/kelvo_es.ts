@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>Guardrail breached</source>
-        <translation>Límite superado</translation>
+        <translation>Límite incumplido</translation>
     </message>
     <message>
         <source>Its value on Investments and in your reports is out of date</source>

@@ -9797,7 +9797,7 @@
     </message>
     <message>
         <source>Breached</source>
-        <translation>Dépassé</translation>
+        <translation>Franchi</translation>
     </message>
     <message>
         <source>Cards</source>

@@ -15035,7 +15035,7 @@
     </message>
     <message>
         <source>%ld breached</source>
-        <translation>%ld dilanggar</translation>
+        <translation>%ld terlampaui</translation>
     </message>
     <message>
         <source>%ld healthy</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation>このコンピューターと同じ</translation>
+        <translation>このコンピュータと同じ</translation>
     </message>
     <message>
         <source>Nothing is answering at %@. Check the address.</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Contacts</source>
-        <translation>連絡先</translation>
+        <translation>取引先</translation>
     </message>
     <message>
         <source>General ledger</source>
@@ -1843,7 +1843,7 @@
     </message>
     <message>
         <source>Balanced</source>
-        <translation>一致</translation>
+        <translation>貸借一致</translation>
     </message>
     <message>
         <source>Bank [kind]</source>
@@ -3185,7 +3185,7 @@
     </message>
     <message>
         <source>Accounts, entries, reports, activity, contacts</source>
-        <translation>勘定科目、仕訳、レポート、アクティビティ、連絡先</translation>
+        <translation>勘定科目、仕訳、レポート、アクティビティ、取引先</translation>
     </message>
     <message>
         <source>Add and change brands; delete only brands without invoices</source>
@@ -3631,7 +3631,7 @@
     </message>
     <message>
         <source>Guardrail breached</source>
-        <translation>ガードレールを超えました</translation>
+        <translation>ガードレールを逸脱しました</translation>
     </message>
     <message>
         <source>Its value on Investments and in your reports is out of date</source>
@@ -4095,7 +4095,7 @@
     </message>
     <message>
         <source>Source</source>
-        <translation>出所</translation>
+        <translation>作成元</translation>
     </message>
     <message>
         <source>Spend, bill payment or withdrawal</source>
@@ -6915,7 +6915,7 @@
     </message>
     <message>
         <source>What drives recurring revenue?</source>
-        <translation>継続収益を左右しているのは？</translation>
+        <translation>定期収益を左右しているのは？</translation>
     </message>
     <message>
         <source>What should I look at?</source>
@@ -8811,11 +8811,11 @@
     </message>
     <message>
         <source>Draft · not cash</source>
-        <translation>下書き · 現金外</translation>
+        <translation>下書き · 資金移動なし</translation>
     </message>
     <message>
         <source>Draft, not cash · %@</source>
-        <translation>下書き（現金外） · %@</translation>
+        <translation>下書き（資金移動なし）· %@</translation>
     </message>
     <message>
         <source>Due · invoice or bill</source>
@@ -8843,7 +8843,7 @@
     </message>
     <message>
         <source>Lowest point</source>
-        <translation>最低点</translation>
+        <translation>最低残高</translation>
     </message>
     <message>
         <source>New on %@</source>
@@ -8883,7 +8883,7 @@
     </message>
     <message>
         <source>Overdue invoices and non-cash drafts aren’t counted</source>
-        <translation>期限超過の請求書と現金外の下書きは含まれません</translation>
+        <translation>期限超過の請求書と資金移動のない下書きは含まれません</translation>
     </message>
     <message>
         <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
@@ -9005,7 +9005,7 @@
     </message>
     <message>
         <source>%ld of %ld contacts</source>
-        <translation>%ld / %ld 件の連絡先</translation>
+        <translation>%ld / %ld 件の取引先</translation>
     </message>
     <message numerus="yes">
         <source>%ld overdue</source>
@@ -9037,7 +9037,7 @@
     </message>
     <message>
         <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
-        <translation>アーカイブした連絡先は一覧や選択肢から消えます。履歴は帳簿に残り、「復元」で元に戻せます。</translation>
+        <translation>アーカイブした取引先は一覧や選択肢から消えます。履歴は帳簿に残り、「復元」で元に戻せます。</translation>
     </message>
     <message>
         <source>Avg. days to pay</source>
@@ -9165,7 +9165,7 @@
     </message>
     <message>
         <source>No contacts yet</source>
-        <translation>連絡先はまだありません</translation>
+        <translation>取引先はまだありません</translation>
     </message>
     <message>
         <source>No email or phone yet</source>
@@ -9217,7 +9217,7 @@
     </message>
     <message>
         <source>Paper for this contact</source>
-        <translation>この連絡先の書類</translation>
+        <translation>この取引先の書類</translation>
     </message>
     <message>
         <source>Payment made · %@</source>
@@ -9361,7 +9361,7 @@
     </message>
     <message>
         <source>this contact</source>
-        <translation>この連絡先</translation>
+        <translation>この取引先</translation>
     </message>
     <message numerus="yes">
         <source>used on %ld lines</source>
@@ -9503,7 +9503,7 @@
     </message>
     <message>
         <source>No contact</source>
-        <translation>連絡先なし</translation>
+        <translation>取引先なし</translation>
     </message>
     <message>
         <source>No income in this period</source>
@@ -10697,7 +10697,7 @@
     </message>
     <message>
         <source>Ask about your books… type @ to mention an account or contact</source>
-        <translation>帳簿について質問… @ で勘定科目や連絡先を指定</translation>
+        <translation>帳簿について質問… @ で勘定科目や取引先を指定</translation>
     </message>
     <message>
         <source>Ask anything about %@</source>
@@ -10979,7 +10979,7 @@
     </message>
     <message>
         <source>Looked at contacts</source>
-        <translation>連絡先を確認しました</translation>
+        <translation>取引先を確認しました</translation>
     </message>
     <message>
         <source>Looked at invoices and bills</source>
@@ -10991,7 +10991,7 @@
     </message>
     <message>
         <source>Looking at contacts</source>
-        <translation>連絡先を確認中</translation>
+        <translation>取引先を確認中</translation>
     </message>
     <message>
         <source>Looking at invoices and bills</source>
@@ -11031,7 +11031,7 @@
     </message>
     <message>
         <source>Mention an account or contact</source>
-        <translation>勘定科目や連絡先を指定</translation>
+        <translation>勘定科目や取引先を指定</translation>
     </message>
     <message>
         <source>Model name, e.g. gpt-5-codex</source>
@@ -11063,7 +11063,7 @@
     </message>
     <message>
         <source>No matching account or contact</source>
-        <translation>一致する勘定科目や連絡先はありません</translation>
+        <translation>一致する勘定科目や取引先はありません</translation>
     </message>
     <message>
         <source>Not available for the same reason.</source>
@@ -11251,11 +11251,11 @@
     </message>
     <message>
         <source>Saved a contact</source>
-        <translation>連絡先を保存しました</translation>
+        <translation>取引先を保存しました</translation>
     </message>
     <message>
         <source>Saving a contact</source>
-        <translation>連絡先を保存中</translation>
+        <translation>取引先を保存中</translation>
     </message>
     <message>
         <source>Search chats</source>
@@ -11529,7 +11529,7 @@
     </message>
     <message>
         <source>save contact</source>
-        <translation>連絡先を保存</translation>
+        <translation>取引先を保存</translation>
     </message>
     <message>
         <source>set rate</source>
@@ -13673,7 +13673,7 @@
     </message>
     <message>
         <source>New invoices use the contact’s language, else this</source>
-        <translation>新しい請求書は連絡先の言語、なければこの言語を使います</translation>
+        <translation>新しい請求書は取引先の言語、なければこの言語を使います</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -14535,7 +14535,7 @@
     </message>
     <message>
         <source>%@ mo if revenue stopped</source>
-        <translation>収益停止で %@ か月</translation>
+        <translation>収益が止まれば %@ か月</translation>
     </message>
     <message>
         <source>%@ of %@ · Planner</source>
@@ -14665,7 +14665,7 @@
     </message>
     <message>
         <source>Cash &amp; burn</source>
-        <translation>現金と燃焼</translation>
+        <translation>現金とバーンレート</translation>
     </message>
     <message>
         <source>Cash in</source>
@@ -14693,7 +14693,7 @@
     </message>
     <message>
         <source>Cash, net cash flow, burn and runway</source>
-        <translation>現金、純キャッシュフロー、燃焼、ランウェイ</translation>
+        <translation>現金、純キャッシュフロー、バーンレート、ランウェイ</translation>
     </message>
     <message>
         <source>Click to open %@</source>
@@ -15035,7 +15035,7 @@
     </message>
     <message>
         <source>%ld breached</source>
-        <translation>%ld 件超過</translation>
+        <translation>%ld 件逸脱</translation>
     </message>
     <message>
         <source>%ld healthy</source>
@@ -15199,7 +15199,7 @@
     </message>
     <message>
         <source>Checked against your books · %@</source>
-        <translation>帳簿と照合済み · %@</translation>
+        <translation>帳簿で確認済み · %@</translation>
     </message>
     <message>
         <source>Collecting %@ alone brings it back under %@.</source>
@@ -15351,7 +15351,7 @@
     </message>
     <message>
         <source>Monthly recurring revenue</source>
-        <translation>月間経常収益</translation>
+        <translation>月次定期収益</translation>
     </message>
     <message>
         <source>Months of costs covered by cash</source>
@@ -15777,7 +15777,7 @@
     </message>
     <message>
         <source>Built from</source>
-        <translation>算出の元</translation>
+        <translation>算出の前提</translation>
     </message>
     <message>
         <source>Cash dips to %@ in %@.</source>
@@ -16193,7 +16193,7 @@
     </message>
     <message>
         <source>Updated %@</source>
-        <translation>更新 %@</translation>
+        <translation>%@更新</translation>
     </message>
     <message>
         <source>Warn on Overview at 80% and 100%</source>
@@ -16943,7 +16943,7 @@
     </message>
     <message>
         <source>Recurring share</source>
-        <translation>継続収益の割合</translation>
+        <translation>定期収益の割合</translation>
     </message>
     <message>
         <source>What moved · %@ vs %@</source>
@@ -19433,7 +19433,7 @@
     </message>
     <message>
         <source>List contacts</source>
-        <translation>連絡先の一覧</translation>
+        <translation>取引先の一覧</translation>
     </message>
     <message>
         <source>List holdings</source>
@@ -19565,7 +19565,7 @@
     </message>
     <message>
         <source>Save a contact</source>
-        <translation>連絡先を保存</translation>
+        <translation>取引先を保存</translation>
     </message>
     <message>
         <source>Save a goal</source>
@@ -19665,7 +19665,7 @@
     </message>
     <message>
         <source>Save the contact “%@”</source>
-        <translation>連絡先「%@」を保存</translation>
+        <translation>取引先「%@」を保存</translation>
     </message>
     <message>
         <source>Void %@</source>
@@ -20000,7 +20000,7 @@
     <message numerus="yes">
         <source>%2$ld of %1$ld contacts</source>
         <translation>
-            <numerusform>%2$ld / %1$ld 件の連絡先</numerusform>
+            <numerusform>%2$ld / %1$ld 件の取引先</numerusform>
         </translation>
     </message>
     <message>

@@ -15035,7 +15035,7 @@
     </message>
     <message>
         <source>%ld breached</source>
-        <translation>%ld 个越线</translation>
+        <translation>%ld 个已突破</translation>
     </message>
     <message>
         <source>%ld healthy</source>
