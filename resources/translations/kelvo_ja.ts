@@ -5877,7 +5877,7 @@
     </message>
     <message>
         <source>Reopen period…</source>
-        <translation>期間を再度開く…</translation>
+        <translation>期間の締めを解除…</translation>
     </message>
     <message>
         <source>Reopen the reconciliation that matched it before voiding.</source>
@@ -8209,11 +8209,11 @@
     </message>
     <message>
         <source>Balanced · assets = liabilities + equity</source>
-        <translation>一致 · 資産 = 負債 + 純資産</translation>
+        <translation>貸借一致 · 資産 = 負債 + 純資産</translation>
     </message>
     <message>
         <source>Balanced · debits = credits</source>
-        <translation>一致 · 借方 = 貸方</translation>
+        <translation>貸借一致 · 借方 = 貸方</translation>
     </message>
     <message>
         <source>Best month</source>
@@ -9249,7 +9249,7 @@
     </message>
     <message>
         <source>Reopen the books?</source>
-        <translation>帳簿を再開しますか？</translation>
+        <translation>帳簿の締めを解除しますか？</translation>
     </message>
     <message>
         <source>Return due</source>
@@ -13339,7 +13339,7 @@
     </message>
     <message>
         <source>Reopen the books to change this.</source>
-        <translation>変更するには帳簿を再び開いてください。</translation>
+        <translation>変更するには帳簿の締めを解除してください。</translation>
     </message>
     <message>
         <source>Reporting currency · %@</source>
