@@ -3009,7 +3009,7 @@
     </message>
     <message>
         <source>Books closed through %@ · lines above can’t change</source>
-        <translation>Buku ditutup hingga %@ · baris di atas tidak dapat diubah</translation>
+        <translation>Pembukuan ditutup hingga %@ · baris di atas tidak dapat diubah</translation>
     </message>
     <message>
         <source>Closing balance · %@</source>
@@ -3121,7 +3121,7 @@
     </message>
     <message>
         <source>Open Fresh Sample Books</source>
-        <translation>Buka buku contoh baru</translation>
+        <translation>Buka pembukuan contoh baru</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -9345,7 +9345,7 @@
     </message>
     <message>
         <source>change to book %@</source>
-        <translation>perubahan buku %@</translation>
+        <translation>perubahan nilai buku %@</translation>
     </message>
     <message>
         <source>e.g. Acme Robotics</source>
@@ -12527,7 +12527,7 @@
     </message>
     <message>
         <source>One charge matches the difference</source>
-        <translation>Satu transaksi kartu cocok dengan selisih</translation>
+        <translation>Satu penarikan cocok dengan selisih</translation>
     </message>
     <message>
         <source>One entry matches the difference</source>
@@ -13339,7 +13339,7 @@
     </message>
     <message>
         <source>Reopen the books to change this.</source>
-        <translation>Buka kembali buku untuk mengubah ini.</translation>
+        <translation>Buka kembali pembukuan untuk mengubah ini.</translation>
     </message>
     <message>
         <source>Reporting currency · %@</source>
@@ -13351,7 +13351,7 @@
     </message>
     <message>
         <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
-        <translation>Ditetapkan saat buku dibuat. Kurs dibaca sebagai mata uang yang lebih lemah per 1 mata uang yang lebih kuat.</translation>
+        <translation>Ditetapkan saat pembukuan dibuat. Kurs dibaca sebagai mata uang yang lebih lemah per 1 mata uang yang lebih kuat.</translation>
     </message>
     <message>
         <source>Start again each year</source>
@@ -13375,7 +13375,7 @@
     </message>
     <message>
         <source>When your year starts, and how far the books are locked.</source>
-        <translation>Kapan tahun Anda dimulai, dan sejauh mana buku dikunci.</translation>
+        <translation>Kapan tahun Anda dimulai, dan sejauh mana pembukuan dikunci.</translation>
     </message>
     <message>
         <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
@@ -13441,7 +13441,7 @@
     </message>
     <message>
         <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
-        <translation>Siapa pun yang memegang komputer ini bisa membaca buku Anda dari disknya. Simpan folder home Anda di disk terenkripsi.</translation>
+        <translation>Siapa pun yang memegang komputer ini bisa membaca pembukuan Anda dari disknya. Simpan folder home Anda di disk terenkripsi.</translation>
     </message>
     <message>
         <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
@@ -13521,11 +13521,11 @@
     </message>
     <message>
         <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
-        <translation>Buku Anda adalah file di komputer ini. Pengaturan ini menjaganya tetap privat saat orang lain di meja Anda, saat komputer hilang, dan saat aplikasi AI meminta terhubung.</translation>
+        <translation>Pembukuan Anda adalah file di komputer ini. Pengaturan ini menjaganya tetap privat saat orang lain di meja Anda, saat komputer hilang, dan saat aplikasi AI meminta terhubung.</translation>
     </message>
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
-        <translation>Buku, cadangan, dan ekspor Anda terenkripsi di disk setiap kali komputer ini mati atau terkunci.</translation>
+        <translation>Pembukuan, cadangan, dan ekspor Anda terenkripsi di disk setiap kali komputer ini mati atau terkunci.</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13669,7 +13669,7 @@
     </message>
     <message>
         <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
-        <translation>Bahasa hanya mengubah aplikasi untuk Anda. Buku, jumlah, dan laporan Anda tetap sama.</translation>
+        <translation>Bahasa hanya mengubah aplikasi untuk Anda. Pembukuan, jumlah, dan laporan Anda tetap sama.</translation>
     </message>
     <message>
         <source>New invoices use the contact’s language, else this</source>
@@ -13717,7 +13717,7 @@
     </message>
     <message>
         <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
-        <translation>Tampilan Kelvo di komputer ini. Buku dan ekspor Anda tidak terpengaruh.</translation>
+        <translation>Tampilan Kelvo di komputer ini. Pembukuan dan ekspor Anda tidak terpengaruh.</translation>
     </message>
     <message>
         <source>Light</source>
@@ -13753,7 +13753,7 @@
     </message>
     <message>
         <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
-        <translation>Agen AI berjalan di komputer Anda dan hanya melihat buku Anda melalui akses yang Anda izinkan di Pengaturan → Agen AI.</translation>
+        <translation>Agen AI berjalan di komputer Anda dan hanya melihat pembukuan Anda melalui akses yang Anda izinkan di Pengaturan → Agen AI.</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -13773,11 +13773,11 @@
     </message>
     <message>
         <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
-        <translation>Unduh dari halaman yang terbuka dan pasang seperti Anda memasang Kelvo. Buku Anda tidak disentuh.</translation>
+        <translation>Unduh dari halaman yang terbuka dan pasang seperti Anda memasang Kelvo. Pembukuan Anda tidak disentuh.</translation>
     </message>
     <message>
         <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
-        <translation>Sekali sehari. Kelvo hanya membaca nomor versi; tidak ada tentang buku Anda yang dikirim.</translation>
+        <translation>Sekali sehari. Kelvo hanya membaca nomor versi; tidak ada tentang pembukuan Anda yang dikirim.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -13821,7 +13821,7 @@
     </message>
     <message>
         <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
-        <translation>Buku Anda adalah file di komputer ini. Kelvo tidak punya akun maupun server, dan tidak mengirim apa pun tentangnya ke mana pun.</translation>
+        <translation>Pembukuan Anda adalah file di komputer ini. Kelvo tidak punya akun maupun server, dan tidak mengirim apa pun tentangnya ke mana pun.</translation>
     </message>
     <message>
         <source>You’re up to date</source>
@@ -13849,7 +13849,7 @@
     </message>
     <message>
         <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
-        <translation>Mengobrol dengan buku Anda di Kelvo, atau hubungkan aplikasi AI Anda sendiri. Setiap perubahan oleh AI ditandai lencana AI dan bisa dibatalkan di Aktivitas.</translation>
+        <translation>Mengobrol tentang pembukuan Anda di Kelvo, atau hubungkan aplikasi AI Anda sendiri. Setiap perubahan oleh AI ditandai lencana AI dan bisa dibatalkan di Aktivitas.</translation>
     </message>
     <message>
         <source>Connected apps</source>
@@ -13865,7 +13865,7 @@
     </message>
     <message>
         <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
-        <translation>Belum ada aplikasi yang terhubung. Hubungkan lewat pengaturan server MCP-nya, lalu tanyakan sesuatu tentang buku Anda.</translation>
+        <translation>Belum ada aplikasi yang terhubung. Hubungkan lewat pengaturan server MCP-nya, lalu tanyakan sesuatu tentang pembukuan Anda.</translation>
     </message>
     <message>
         <source>Read only</source>
@@ -13937,11 +13937,11 @@
     </message>
     <message>
         <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
-        <translation>Pemulihan mengganti buku Anda dengan cadangan, sebagai satu perubahan yang bisa dibatalkan di Aktivitas. Buku hari ini dicadangkan dulu.</translation>
+        <translation>Pemulihan mengganti pembukuan Anda dengan cadangan, sebagai satu perubahan yang bisa dibatalkan di Aktivitas. Pembukuan hari ini dicadangkan dulu.</translation>
     </message>
     <message>
         <source>These books aren’t saved to disk.</source>
-        <translation>Buku ini tidak disimpan ke disk.</translation>
+        <translation>Pembukuan ini tidak disimpan ke disk.</translation>
     </message>
     <message>
         <source>Workspace file · .%@</source>
@@ -13949,11 +13949,11 @@
     </message>
     <message>
         <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
-        <translation>Buku Anda hanya ada di komputer ini. Untuk berbagi dengan akuntan atau mitra, ekspor file. Mereka mengimpornya ke salinan aplikasi mereka.</translation>
+        <translation>Pembukuan Anda hanya ada di komputer ini. Untuk berbagi dengan akuntan atau mitra, ekspor file. Mereka mengimpornya ke salinan aplikasi mereka.</translation>
     </message>
     <message>
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
-        <translation>Buku Anda akan diganti dengan cadangan ini. Anda bisa membatalkannya di Aktivitas.</translation>
+        <translation>Pembukuan Anda akan diganti dengan cadangan ini. Anda bisa membatalkannya di Aktivitas.</translation>
     </message>
     <message>
         <source>%@ Setup files</source>
