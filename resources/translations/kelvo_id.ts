@@ -3989,7 +3989,7 @@
     </message>
     <message>
         <source>Matches Profit &amp; loss for %@</source>
-        <translation>Sesuai dengan laba rugi untuk %@</translation>
+        <translation>Sesuai dengan Laporan laba rugi untuk %@</translation>
     </message>
     <message>
         <source>Money in</source>
@@ -5265,7 +5265,7 @@
     </message>
     <message>
         <source>To collect</source>
-        <translation>Untuk ditagih</translation>
+        <translation>Akan diterima</translation>
     </message>
     <message>
         <source>To pay</source>
@@ -8461,7 +8461,7 @@
     </message>
     <message>
         <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
-        <translation>Laba rugi terisi begitu Anda mencatat pendapatan atau beban. Catat transaksi, buat faktur, atau impor rekening koran.</translation>
+        <translation>Laporan laba rugi terisi begitu Anda mencatat pendapatan atau beban. Catat transaksi, buat faktur, atau impor rekening koran.</translation>
     </message>
     <message>
         <source>Profit and loss</source>
@@ -8541,7 +8541,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>Laba/rugi belum terealisasi (aset investasi belum dijual) ada di Neraca dan Laba rugi, bukan di sini.</translation>
+        <translation>Laba/rugi belum terealisasi (aset investasi belum dijual) ada di Neraca dan Laporan laba rugi, bukan di sini.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8641,7 +8641,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>laba/rugi belum terealisasi ada di Neraca dan Laba rugi</translation>
+        <translation>laba/rugi belum terealisasi ada di Neraca dan Laporan laba rugi</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -9887,7 +9887,7 @@
     </message>
     <message>
         <source>by %@</source>
-        <translation>sebelum %@</translation>
+        <translation>paling lambat %@</translation>
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
@@ -10921,7 +10921,7 @@
     </message>
     <message>
         <source>Export the profit and loss from %@ to %@ as a PDF.</source>
-        <translation>Ekspor laba rugi dari %@ sampai %@ sebagai PDF.</translation>
+        <translation>Ekspor laporan laba rugi dari %@ sampai %@ sebagai PDF.</translation>
     </message>
     <message>
         <source>For %@</source>
@@ -11135,7 +11135,7 @@
     </message>
     <message>
         <source>Read profit and loss</source>
-        <translation>Membaca laba rugi</translation>
+        <translation>Membaca laporan laba rugi</translation>
     </message>
     <message>
         <source>Read the balance sheet</source>
@@ -11163,7 +11163,7 @@
     </message>
     <message>
         <source>Reading profit and loss</source>
-        <translation>Membaca laba rugi</translation>
+        <translation>Membaca laporan laba rugi</translation>
     </message>
     <message>
         <source>Reading the balance sheet</source>
@@ -11413,7 +11413,7 @@
     </message>
     <message>
         <source>You can also export this profit and loss.</source>
-        <translation>Anda juga bisa mengekspor laba rugi ini.</translation>
+        <translation>Anda juga bisa mengekspor laporan laba rugi ini.</translation>
     </message>
     <message>
         <source>You can also make an invoice for this sale.</source>
@@ -12628,7 +12628,7 @@
     <message numerus="yes">
         <source>Split · %ld accounts</source>
         <translation>
-            <numerusform>Terbagi · %ld akun</numerusform>
+            <numerusform>Dibagi · %ld akun</numerusform>
         </translation>
     </message>
     <message>
@@ -15717,7 +15717,7 @@
     </message>
     <message>
         <source>12-month view</source>
-        <translation>Tampilan 12 bulan</translation>
+        <translation>Proyeksi 12 bulan</translation>
     </message>
     <message>
         <source>A client leaves</source>
@@ -15777,7 +15777,7 @@
     </message>
     <message>
         <source>Built from</source>
-        <translation>Dibangun dari</translation>
+        <translation>Dihitung dari</translation>
     </message>
     <message>
         <source>Cash dips to %@ in %@.</source>
@@ -18455,7 +18455,7 @@
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
-        <translation>Daftar faktur bisa disaring per merek. Untuk laba rugi terpisah, simpan merek di ruang kerjanya sendiri.</translation>
+        <translation>Daftar faktur bisa disaring per merek. Untuk laporan laba rugi terpisah, simpan merek di ruang kerjanya sendiri.</translation>
     </message>
     <message>
         <source>e.g. FIT-</source>
