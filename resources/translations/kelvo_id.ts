@@ -8819,7 +8819,7 @@
     </message>
     <message>
         <source>Due · invoice or bill</source>
-        <translation>Jatuh tempo · faktur atau tagihan pembelian</translation>
+        <translation>Jatuh tempo · faktur/tagihan pembelian</translation>
     </message>
     <message>
         <source>Expected</source>
