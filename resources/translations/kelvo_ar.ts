@@ -17580,7 +17580,7 @@
     </message>
     <message>
         <source>Statements [pack]</source>
-        <translation>القوائم</translation>
+        <translation>القوائم المالية</translation>
     </message>
     <message>
         <source>Format</source>

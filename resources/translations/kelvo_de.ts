@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>Books start</source>
-        <translation>Beginn der Bücher</translation>
+        <translation>Beginn der Buchhaltung</translation>
     </message>
     <message>
         <source>Both</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Berichte, Budgets und Ziele verwenden die Berichtswährung; Konten können weiterhin andere führen. Eröffnungssalden tragen das Datum des Tages vor dem Beginn der Bücher. Adresse und Steuernummer tragen Sie in der Einrichtungsliste ein.</translation>
+        <translation>Berichte, Budgets und Ziele verwenden die Berichtswährung; Konten können weiterhin andere führen. Eröffnungssalden werden auf den Tag vor Beginn der Buchhaltung datiert. Adresse und Steuernummer tragen Sie in der Einrichtungsliste ein.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2871,7 +2871,7 @@
     </message>
     <message>
         <source>Tax ID %@</source>
-        <translation>USt-IdNr. %@</translation>
+        <translation>Steuernummer %@</translation>
     </message>
     <message>
         <source>Reg. no. %@</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>Before your books started</source>
-        <translation>Vor Beginn Ihrer Bücher</translation>
+        <translation>Vor Beginn Ihrer Buchhaltung</translation>
     </message>
     <message>
         <source>Click to open the ledger</source>
@@ -3023,7 +3023,7 @@
     </message>
     <message>
         <source>books start %@</source>
-        <translation>Bücher beginnen am %@</translation>
+        <translation>Buchhaltung beginnt am %@</translation>
     </message>
     <message>
         <source>%@ hasn’t started. Lines dated in it will show here as they are posted.</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>Balances on %@ · the books start %@</source>
-        <translation>Salden zum %@ · die Bücher beginnen am %@</translation>
+        <translation>Salden zum %@ · die Buchhaltung beginnt am %@</translation>
     </message>
     <message>
         <source>Brands</source>
@@ -3358,7 +3358,7 @@
     </message>
     <message>
         <source>Opening balances need a date: the day before the books start.</source>
-        <translation>Eröffnungssalden brauchen ein Datum: den Tag vor Beginn der Bücher.</translation>
+        <translation>Eröffnungssalden brauchen ein Datum: den Tag vor Beginn der Buchhaltung.</translation>
     </message>
     <message>
         <source>Opening balances on %@ are in a closed period (closed through %@).</source>
@@ -4817,7 +4817,7 @@
     </message>
     <message>
         <source>Issued before these books started, so it’s part of the opening balances.</source>
-        <translation>Vor Beginn dieser Bücher ausgestellt, daher Teil der Eröffnungssalden.</translation>
+        <translation>Vor Beginn dieser Buchhaltung ausgestellt, daher Teil der Eröffnungssalden.</translation>
     </message>
     <message>
         <source>Issued, then voided</source>
@@ -8607,7 +8607,7 @@
     </message>
     <message>
         <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
-        <translation>Die Bilanz füllt sich, sobald Sie einen Anfangsbestand oder eine Buchung erfassen.</translation>
+        <translation>Die Bilanz füllt sich, sobald Sie einen Eröffnungssaldo oder eine Buchung erfassen.</translation>
     </message>
     <message>
         <source>The books are closed for this whole period</source>
@@ -9363,7 +9363,7 @@
     </message>
     <message>
         <source>Search name, email, phone, tax ID</source>
-        <translation>Name, E-Mail, Telefon, Steuer-ID suchen</translation>
+        <translation>Name, E-Mail, Telefon, Steuernummer suchen</translation>
     </message>
     <message>
         <source>Show drafts</source>
@@ -13510,7 +13510,7 @@
     </message>
     <message>
         <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
-        <translation>Ihre Bücher beginnen am Folgetag, dem %@. Berichte zeigen „—“ für alles davor.</translation>
+        <translation>Ihre Buchhaltung beginnt am Folgetag, dem %@. Berichte zeigen „—“ für alles davor.</translation>
     </message>
     <message>
         <source>About Kelvo</source>
@@ -14801,7 +14801,7 @@
     </message>
     <message>
         <source>Books start %@</source>
-        <translation>Buchhaltung beginnt %@</translation>
+        <translation>Beginn der Buchhaltung: %@</translation>
     </message>
     <message>
         <source>Cash &amp; burn</source>
@@ -16896,7 +16896,7 @@
     </message>
     <message>
         <source>— %@ is before these books start (%@).</source>
-        <translation>— %@ liegt vor dem Beginn dieser Bücher (%@).</translation>
+        <translation>— %@ liegt vor dem Beginn dieser Buchhaltung (%@).</translation>
     </message>
     <message>
         <source>%@ against %@</source>
@@ -16968,7 +16968,7 @@
     </message>
     <message>
         <source>Statements [pack]</source>
-        <translation>Abschlüsse</translation>
+        <translation>Finanzberichte</translation>
     </message>
     <message>
         <source>Format</source>

@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>Plan de cuentas, saldos de apertura, códigos de impuesto, datos de la empresa</translation>
+        <translation>Plan de cuentas, saldos iniciales, códigos de impuesto, datos de la empresa</translation>
     </message>
     <message>
         <source>Create, edit, issue, credit and void them; payments and refunds</source>
@@ -3354,23 +3354,23 @@
     </message>
     <message>
         <source>Opening balances are dated</source>
-        <translation>Saldos de apertura con fecha</translation>
+        <translation>Saldos iniciales con fecha</translation>
     </message>
     <message>
         <source>Opening balances need a date: the day before the books start.</source>
-        <translation>Los saldos de apertura necesitan una fecha: el día anterior al inicio de los libros.</translation>
+        <translation>Los saldos iniciales necesitan una fecha: el día anterior al inicio de los libros.</translation>
     </message>
     <message>
         <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>Los saldos de apertura al %@ caen en un periodo cerrado (cerrado hasta el %@).</translation>
+        <translation>Los saldos iniciales al %@ caen en un periodo cerrado (cerrado hasta el %@).</translation>
     </message>
     <message>
         <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
-        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tienen fecha de ese día o anterior.</translation>
+        <translation>Los saldos iniciales al %@ deben ir antes de cualquier otro asiento, pero %@ tienen fecha de ese día o anterior.</translation>
     </message>
     <message>
         <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
-        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tiene fecha de ese día o anterior.</translation>
+        <translation>Los saldos iniciales al %@ deben ir antes de cualquier otro asiento, pero %@ tiene fecha de ese día o anterior.</translation>
     </message>
     <message>
         <source>Other accounts already in the books stay as they are: %ld.</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>Guardrail breached</source>
-        <translation>Límite superado</translation>
+        <translation>Límite incumplido</translation>
     </message>
     <message>
         <source>Its value on Investments and in your reports is out of date</source>
@@ -12765,7 +12765,7 @@
     </message>
     <message>
         <source>Start · opening balance</source>
-        <translation>Inicio · saldo de apertura</translation>
+        <translation>Inicio · saldo inicial</translation>
     </message>
     <message>
         <source>Starts from %@, the balance on %@.</source>
@@ -13478,7 +13478,7 @@
     </message>
     <message>
         <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
-        <translation>Fija el día de tus saldos de apertura. Los informes muestran «—» para todo lo anterior.</translation>
+        <translation>Fija el día de tus saldos iniciales. Los informes muestran «—» para todo lo anterior.</translation>
     </message>
     <message>
         <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
@@ -14275,7 +14275,7 @@
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
-        <translation>Completa los datos de mi negocio: razón social, dirección y número fiscal. Pregúntame lo que no sepas.</translation>
+        <translation>Completa los datos de mi negocio: razón social, dirección y NIF. Pregúntame lo que no sepas.</translation>
     </message>
     <message>
         <source>Full history brought in</source>
@@ -14335,7 +14335,7 @@
     </message>
     <message>
         <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
-        <translation>Logotipo, razón social, dirección y número fiscal. Aparecen en cada factura e informe.</translation>
+        <translation>Logotipo, razón social, dirección y NIF. Aparecen en cada factura e informe.</translation>
     </message>
     <message>
         <source>Look it over, then apply it, or discard it and ask for another.</source>
@@ -16968,7 +16968,7 @@
     </message>
     <message>
         <source>Statements [pack]</source>
-        <translation>Estados</translation>
+        <translation>Estados financieros</translation>
     </message>
     <message>
         <source>Format</source>
@@ -17288,7 +17288,7 @@
     </message>
     <message>
         <source>Optional. Printed beside the tax ID when your country requires it.</source>
-        <translation>Opcional. Se imprime junto al identificador fiscal cuando tu país lo exige.</translation>
+        <translation>Opcional. Se imprime junto al NIF cuando tu país lo exige.</translation>
     </message>
     <message>
         <source>Payment details</source>
@@ -17324,7 +17324,7 @@
     </message>
     <message>
         <source>Show the tax ID and registration number on invoices</source>
-        <translation>Mostrar el identificador fiscal y el número de registro en las facturas</translation>
+        <translation>Mostrar el NIF y el número de registro en las facturas</translation>
     </message>
     <message>
         <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
@@ -18475,7 +18475,7 @@
     </message>
     <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
-        <translation>Una marca de %@. Solo se imprime lo que rellenes aquí; el número fiscal puede venir de Empresa.</translation>
+        <translation>Una marca de %@. Solo se imprime lo que rellenes aquí; el NIF puede venir de Empresa.</translation>
     </message>
     <message>
         <source>Add brand</source>
@@ -18539,7 +18539,7 @@
     </message>
     <message>
         <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
-        <translation>Las facturas muestran el nombre, el logotipo y los datos de contacto de la marca. Cada marca elige si también se imprime el número fiscal de la empresa.</translation>
+        <translation>Las facturas muestran el nombre, el logotipo y los datos de contacto de la marca. Cada marca elige si también se imprime el NIF de la empresa.</translation>
     </message>
     <message>
         <source>It has no invoices yet.</source>
@@ -18614,7 +18614,7 @@
     </message>
     <message>
         <source>Show the company’s tax ID and registration number</source>
-        <translation>Mostrar el número fiscal y el número de registro de la empresa</translation>
+        <translation>Mostrar el NIF y el número de registro de la empresa</translation>
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>

@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>Books start</source>
-        <translation>Début des livres</translation>
+        <translation>Début de la comptabilité</translation>
     </message>
     <message>
         <source>Both</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Les rapports, budgets et objectifs utilisent la devise de présentation ; les comptes peuvent en tenir d’autres. Les soldes d’ouverture sont datés de la veille du début des livres. Vous ajouterez votre adresse et votre numéro fiscal dans la liste de configuration.</translation>
+        <translation>Les rapports, budgets et objectifs utilisent la devise de présentation ; les comptes peuvent en tenir d’autres. Les soldes d’ouverture sont datés de la veille du début de la comptabilité. Vous ajouterez votre adresse et votre numéro fiscal dans la liste de configuration.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2871,7 +2871,7 @@
     </message>
     <message>
         <source>Tax ID %@</source>
-        <translation>N° TVA %@</translation>
+        <translation>N° fiscal %@</translation>
     </message>
     <message>
         <source>Reg. no. %@</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>Before your books started</source>
-        <translation>Avant le début de vos livres</translation>
+        <translation>Avant le début de votre comptabilité</translation>
     </message>
     <message>
         <source>Click to open the ledger</source>
@@ -3023,7 +3023,7 @@
     </message>
     <message>
         <source>books start %@</source>
-        <translation>début des livres le %@</translation>
+        <translation>début de la comptabilité le %@</translation>
     </message>
     <message>
         <source>%@ hasn’t started. Lines dated in it will show here as they are posted.</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>Balances on %@ · the books start %@</source>
-        <translation>Soldes au %@ · les comptes commencent le %@</translation>
+        <translation>Soldes au %@ · début de la comptabilité le %@</translation>
     </message>
     <message>
         <source>Brands</source>
@@ -3358,7 +3358,7 @@
     </message>
     <message>
         <source>Opening balances need a date: the day before the books start.</source>
-        <translation>Les soldes d’ouverture ont besoin d’une date : la veille du début des comptes.</translation>
+        <translation>Les soldes d’ouverture ont besoin d’une date : la veille du début de la comptabilité.</translation>
     </message>
     <message>
         <source>Opening balances on %@ are in a closed period (closed through %@).</source>
@@ -4817,7 +4817,7 @@
     </message>
     <message>
         <source>Issued before these books started, so it’s part of the opening balances.</source>
-        <translation>Émise avant le début de ces comptes : elle fait partie des soldes d’ouverture.</translation>
+        <translation>Émise avant le début de cette comptabilité : elle fait partie des soldes d’ouverture.</translation>
     </message>
     <message>
         <source>Issued, then voided</source>
@@ -7243,7 +7243,7 @@
     </message>
     <message>
         <source>1 draft entry to confirm in Transactions</source>
-        <translation>1 brouillon d’écriture à confirmer dans Transactions</translation>
+        <translation>1 brouillon d’écriture à confirmer dans Opérations</translation>
     </message>
     <message>
         <source>1 draft invoice or bill</source>
@@ -7306,7 +7306,7 @@
     </message>
     <message>
         <source>All in Transactions</source>
-        <translation>Toutes dans Transactions</translation>
+        <translation>Toutes dans Opérations</translation>
     </message>
     <message>
         <source>All kinds</source>
@@ -7410,7 +7410,7 @@
     </message>
     <message>
         <source>Drafts in Transactions</source>
-        <translation>Brouillons dans Transactions</translation>
+        <translation>Brouillons dans Opérations</translation>
     </message>
     <message>
         <source>Due [recurring]</source>
@@ -7934,7 +7934,7 @@
     </message>
     <message>
         <source>Waits in Transactions for you to confirm.</source>
-        <translation>Attend votre confirmation dans Transactions.</translation>
+        <translation>Attend votre confirmation dans Opérations.</translation>
     </message>
     <message>
         <source>Weekly on %@</source>
@@ -8221,7 +8221,7 @@
     </message>
     <message>
         <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
-        <translation>%@ est antérieur au début de vos livres (%@) : il n’y a encore rien à afficher.</translation>
+        <translation>%@ est antérieur au début de votre comptabilité (%@) : il n’y a encore rien à afficher.</translation>
     </message>
     <message>
         <source>%@ isn’t in this report. Check it before exporting.</source>
@@ -8459,11 +8459,11 @@
     </message>
     <message>
         <source>Months before your books start (%@) are left out.</source>
-        <translation>Les mois antérieurs au début de vos livres (%@) sont exclus.</translation>
+        <translation>Les mois antérieurs au début de votre comptabilité (%@) sont exclus.</translation>
     </message>
     <message>
         <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
-        <translation>Les écritures datées d’avant le début de vos livres (%@) comptent dans les soldes d’ouverture, pas dans ce rapport : %@.</translation>
+        <translation>Les écritures datées d’avant le début de votre comptabilité (%@) comptent dans les soldes d’ouverture, pas dans ce rapport : %@.</translation>
     </message>
     <message>
         <source>Movement [report]</source>
@@ -8735,7 +8735,7 @@
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
-        <translation>— %@ est antérieur au début de vos livres (%@) : rien à comparer pour l’instant.</translation>
+        <translation>— %@ est antérieur au début de votre comptabilité (%@) : rien à comparer pour l’instant.</translation>
     </message>
     <message>
         <source>Accrual</source>
@@ -8759,7 +8759,7 @@
     </message>
     <message>
         <source>Before your books start</source>
-        <translation>Avant le début de vos livres</translation>
+        <translation>Avant le début de votre comptabilité</translation>
     </message>
     <message>
         <source>Cash</source>
@@ -9538,7 +9538,7 @@
     </message>
     <message>
         <source>Earnings before the books start</source>
-        <translation>Résultat antérieur au début des livres</translation>
+        <translation>Résultat antérieur au début de la comptabilité</translation>
     </message>
     <message>
         <source>Financing activities</source>
@@ -9797,7 +9797,7 @@
     </message>
     <message>
         <source>Breached</source>
-        <translation>Dépassé</translation>
+        <translation>Franchi</translation>
     </message>
     <message>
         <source>Cards</source>
@@ -13510,7 +13510,7 @@
     </message>
     <message>
         <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
-        <translation>Vos comptes commencent le lendemain, le %@. Les rapports affichent « — » pour tout ce qui précède.</translation>
+        <translation>Votre comptabilité commence le lendemain, le %@. Les rapports affichent « — » pour tout ce qui précède.</translation>
     </message>
     <message>
         <source>About Kelvo</source>
@@ -14117,7 +14117,7 @@
     </message>
     <message>
         <source>%@, books start %@</source>
-        <translation>%@, début des comptes le %@</translation>
+        <translation>%@, début de la comptabilité le %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
@@ -14566,7 +14566,7 @@
     </message>
     <message>
         <source>What each account held the day before the books start. For books moving over from another system or a spreadsheet.</source>
-        <translation>Ce que chaque compte contenait la veille du début des comptes. Pour une comptabilité reprise d’un autre système ou d’un tableur.</translation>
+        <translation>Ce que chaque compte contenait la veille du début de la comptabilité. Pour une comptabilité reprise d’un autre système ou d’un tableur.</translation>
     </message>
     <message>
         <source>What the chat will ask your agent</source>
@@ -16896,7 +16896,7 @@
     </message>
     <message>
         <source>— %@ is before these books start (%@).</source>
-        <translation>— %@ est antérieur au début de ces comptes (%@).</translation>
+        <translation>— %@ est antérieur au début de cette comptabilité (%@).</translation>
     </message>
     <message>
         <source>%@ against %@</source>
@@ -16968,7 +16968,7 @@
     </message>
     <message>
         <source>Statements [pack]</source>
-        <translation>États</translation>
+        <translation>États financiers</translation>
     </message>
     <message>
         <source>Format</source>
@@ -20533,8 +20533,8 @@
     <message numerus="yes">
         <source>%ld draft entries to confirm in Transactions</source>
         <translation>
-            <numerusform>%ld brouillon d’écriture à confirmer dans Transactions</numerusform>
-            <numerusform>%ld brouillons d’écriture à confirmer dans Transactions</numerusform>
+            <numerusform>%ld brouillon d’écriture à confirmer dans Opérations</numerusform>
+            <numerusform>%ld brouillons d’écriture à confirmer dans Opérations</numerusform>
         </translation>
     </message>
     <message numerus="yes">

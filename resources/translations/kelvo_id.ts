@@ -1471,7 +1471,7 @@
     </message>
     <message>
         <source>Customer statement</source>
-        <translation>Laporan pelanggan</translation>
+        <translation>Laporan rekening pelanggan</translation>
     </message>
     <message>
         <source>Holding</source>
@@ -3009,7 +3009,7 @@
     </message>
     <message>
         <source>Books closed through %@ · lines above can’t change</source>
-        <translation>Buku ditutup hingga %@ · baris di atas tidak dapat diubah</translation>
+        <translation>Pembukuan ditutup hingga %@ · baris di atas tidak dapat diubah</translation>
     </message>
     <message>
         <source>Closing balance · %@</source>
@@ -3121,7 +3121,7 @@
     </message>
     <message>
         <source>Open Fresh Sample Books</source>
-        <translation>Buka buku contoh baru</translation>
+        <translation>Buka pembukuan contoh baru</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -3989,7 +3989,7 @@
     </message>
     <message>
         <source>Matches Profit &amp; loss for %@</source>
-        <translation>Sesuai dengan laba rugi untuk %@</translation>
+        <translation>Sesuai dengan Laporan laba rugi untuk %@</translation>
     </message>
     <message>
         <source>Money in</source>
@@ -5265,7 +5265,7 @@
     </message>
     <message>
         <source>To collect</source>
-        <translation>Untuk ditagih</translation>
+        <translation>Akan diterima</translation>
     </message>
     <message>
         <source>To pay</source>
@@ -8461,7 +8461,7 @@
     </message>
     <message>
         <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
-        <translation>Laba rugi terisi begitu Anda mencatat pendapatan atau beban. Catat transaksi, buat faktur, atau impor rekening koran.</translation>
+        <translation>Laporan laba rugi terisi begitu Anda mencatat pendapatan atau beban. Catat transaksi, buat faktur, atau impor rekening koran.</translation>
     </message>
     <message>
         <source>Profit and loss</source>
@@ -8541,7 +8541,7 @@
     </message>
     <message>
         <source>Unrealized gains (holdings not sold) are on the Balance sheet and in Profit &amp; loss, not here.</source>
-        <translation>Laba/rugi belum terealisasi (aset investasi belum dijual) ada di Neraca dan Laba rugi, bukan di sini.</translation>
+        <translation>Laba/rugi belum terealisasi (aset investasi belum dijual) ada di Neraca dan Laporan laba rugi, bukan di sini.</translation>
     </message>
     <message>
         <source>Up to 1 month</source>
@@ -8641,7 +8641,7 @@
     </message>
     <message>
         <source>unrealized gains are on the Balance sheet and in Profit and loss</source>
-        <translation>laba/rugi belum terealisasi ada di Neraca dan Laba rugi</translation>
+        <translation>laba/rugi belum terealisasi ada di Neraca dan Laporan laba rugi</translation>
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
@@ -8819,7 +8819,7 @@
     </message>
     <message>
         <source>Due · invoice or bill</source>
-        <translation>Jatuh tempo · faktur atau tagihan pembelian</translation>
+        <translation>Jatuh tempo · faktur/tagihan pembelian</translation>
     </message>
     <message>
         <source>Expected</source>
@@ -9273,15 +9273,15 @@
     </message>
     <message>
         <source>Statement %@ %@</source>
-        <translation>Laporan %@ %@</translation>
+        <translation>Laporan rekening %@ %@</translation>
     </message>
     <message>
         <source>Statement %@ [customer]</source>
-        <translation>Laporan %@</translation>
+        <translation>Laporan rekening %@</translation>
     </message>
     <message>
         <source>Statement for %@</source>
-        <translation>Laporan untuk %@</translation>
+        <translation>Laporan rekening untuk %@</translation>
     </message>
     <message>
         <source>Statement…</source>
@@ -9345,7 +9345,7 @@
     </message>
     <message>
         <source>change to book %@</source>
-        <translation>perubahan buku %@</translation>
+        <translation>perubahan nilai buku %@</translation>
     </message>
     <message>
         <source>e.g. Acme Robotics</source>
@@ -9887,7 +9887,7 @@
     </message>
     <message>
         <source>by %@</source>
-        <translation>sebelum %@</translation>
+        <translation>paling lambat %@</translation>
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
@@ -10921,7 +10921,7 @@
     </message>
     <message>
         <source>Export the profit and loss from %@ to %@ as a PDF.</source>
-        <translation>Ekspor laba rugi dari %@ sampai %@ sebagai PDF.</translation>
+        <translation>Ekspor laporan laba rugi dari %@ sampai %@ sebagai PDF.</translation>
     </message>
     <message>
         <source>For %@</source>
@@ -11135,7 +11135,7 @@
     </message>
     <message>
         <source>Read profit and loss</source>
-        <translation>Membaca laba rugi</translation>
+        <translation>Membaca laporan laba rugi</translation>
     </message>
     <message>
         <source>Read the balance sheet</source>
@@ -11163,7 +11163,7 @@
     </message>
     <message>
         <source>Reading profit and loss</source>
-        <translation>Membaca laba rugi</translation>
+        <translation>Membaca laporan laba rugi</translation>
     </message>
     <message>
         <source>Reading the balance sheet</source>
@@ -11413,7 +11413,7 @@
     </message>
     <message>
         <source>You can also export this profit and loss.</source>
-        <translation>Anda juga bisa mengekspor laba rugi ini.</translation>
+        <translation>Anda juga bisa mengekspor laporan laba rugi ini.</translation>
     </message>
     <message>
         <source>You can also make an invoice for this sale.</source>
@@ -12628,7 +12628,7 @@
     <message numerus="yes">
         <source>Split · %ld accounts</source>
         <translation>
-            <numerusform>Terbagi · %ld akun</numerusform>
+            <numerusform>Dibagi · %ld akun</numerusform>
         </translation>
     </message>
     <message>
@@ -13339,7 +13339,7 @@
     </message>
     <message>
         <source>Reopen the books to change this.</source>
-        <translation>Buka kembali buku untuk mengubah ini.</translation>
+        <translation>Buka kembali pembukuan untuk mengubah ini.</translation>
     </message>
     <message>
         <source>Reporting currency · %@</source>
@@ -13351,7 +13351,7 @@
     </message>
     <message>
         <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
-        <translation>Ditetapkan saat buku dibuat. Kurs dibaca sebagai mata uang yang lebih lemah per 1 mata uang yang lebih kuat.</translation>
+        <translation>Ditetapkan saat pembukuan dibuat. Kurs dibaca sebagai mata uang yang lebih lemah per 1 mata uang yang lebih kuat.</translation>
     </message>
     <message>
         <source>Start again each year</source>
@@ -13375,11 +13375,11 @@
     </message>
     <message>
         <source>When your year starts, and how far the books are locked.</source>
-        <translation>Kapan tahun Anda dimulai, dan sejauh mana buku dikunci.</translation>
+        <translation>Kapan tahun Anda dimulai, dan sejauh mana pembukuan dikunci.</translation>
     </message>
     <message>
         <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
-        <translation>Buku Anda mulai keesokan harinya, %@. Laporan menampilkan “—” untuk apa pun sebelumnya.</translation>
+        <translation>Pembukuan Anda dimulai keesokan harinya, %@. Laporan menampilkan “—” untuk apa pun sebelumnya.</translation>
     </message>
     <message>
         <source>About Kelvo</source>
@@ -13441,7 +13441,7 @@
     </message>
     <message>
         <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
-        <translation>Siapa pun yang memegang komputer ini bisa membaca buku Anda dari disknya. Simpan folder home Anda di disk terenkripsi.</translation>
+        <translation>Siapa pun yang memegang komputer ini bisa membaca pembukuan Anda dari disknya. Simpan folder home Anda di disk terenkripsi.</translation>
     </message>
     <message>
         <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
@@ -13521,11 +13521,11 @@
     </message>
     <message>
         <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
-        <translation>Buku Anda adalah file di komputer ini. Pengaturan ini menjaganya tetap privat saat orang lain di meja Anda, saat komputer hilang, dan saat aplikasi AI meminta terhubung.</translation>
+        <translation>Pembukuan Anda adalah file di komputer ini. Pengaturan ini menjaganya tetap privat saat orang lain di meja Anda, saat komputer hilang, dan saat aplikasi AI meminta terhubung.</translation>
     </message>
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
-        <translation>Buku, cadangan, dan ekspor Anda terenkripsi di disk setiap kali komputer ini mati atau terkunci.</translation>
+        <translation>Pembukuan, cadangan, dan ekspor Anda terenkripsi di disk setiap kali komputer ini mati atau terkunci.</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13669,7 +13669,7 @@
     </message>
     <message>
         <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
-        <translation>Bahasa hanya mengubah aplikasi untuk Anda. Buku, jumlah, dan laporan Anda tetap sama.</translation>
+        <translation>Bahasa hanya mengubah aplikasi untuk Anda. Pembukuan, jumlah, dan laporan Anda tetap sama.</translation>
     </message>
     <message>
         <source>New invoices use the contact’s language, else this</source>
@@ -13717,7 +13717,7 @@
     </message>
     <message>
         <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
-        <translation>Tampilan Kelvo di komputer ini. Buku dan ekspor Anda tidak terpengaruh.</translation>
+        <translation>Tampilan Kelvo di komputer ini. Pembukuan dan ekspor Anda tidak terpengaruh.</translation>
     </message>
     <message>
         <source>Light</source>
@@ -13753,7 +13753,7 @@
     </message>
     <message>
         <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
-        <translation>Agen AI berjalan di komputer Anda dan hanya melihat buku Anda melalui akses yang Anda izinkan di Pengaturan → Agen AI.</translation>
+        <translation>Agen AI berjalan di komputer Anda dan hanya melihat pembukuan Anda melalui akses yang Anda izinkan di Pengaturan → Agen AI.</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -13773,11 +13773,11 @@
     </message>
     <message>
         <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
-        <translation>Unduh dari halaman yang terbuka dan pasang seperti Anda memasang Kelvo. Buku Anda tidak disentuh.</translation>
+        <translation>Unduh dari halaman yang terbuka dan pasang seperti Anda memasang Kelvo. Pembukuan Anda tidak disentuh.</translation>
     </message>
     <message>
         <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
-        <translation>Sekali sehari. Kelvo hanya membaca nomor versi; tidak ada tentang buku Anda yang dikirim.</translation>
+        <translation>Sekali sehari. Kelvo hanya membaca nomor versi; tidak ada tentang pembukuan Anda yang dikirim.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -13821,7 +13821,7 @@
     </message>
     <message>
         <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
-        <translation>Buku Anda adalah file di komputer ini. Kelvo tidak punya akun maupun server, dan tidak mengirim apa pun tentangnya ke mana pun.</translation>
+        <translation>Pembukuan Anda adalah file di komputer ini. Kelvo tidak punya akun maupun server, dan tidak mengirim apa pun tentangnya ke mana pun.</translation>
     </message>
     <message>
         <source>You’re up to date</source>
@@ -13849,7 +13849,7 @@
     </message>
     <message>
         <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
-        <translation>Mengobrol dengan buku Anda di Kelvo, atau hubungkan aplikasi AI Anda sendiri. Setiap perubahan oleh AI ditandai lencana AI dan bisa dibatalkan di Aktivitas.</translation>
+        <translation>Mengobrol tentang pembukuan Anda di Kelvo, atau hubungkan aplikasi AI Anda sendiri. Setiap perubahan oleh AI ditandai lencana AI dan bisa dibatalkan di Aktivitas.</translation>
     </message>
     <message>
         <source>Connected apps</source>
@@ -13865,7 +13865,7 @@
     </message>
     <message>
         <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
-        <translation>Belum ada aplikasi yang terhubung. Hubungkan lewat pengaturan server MCP-nya, lalu tanyakan sesuatu tentang buku Anda.</translation>
+        <translation>Belum ada aplikasi yang terhubung. Hubungkan lewat pengaturan server MCP-nya, lalu tanyakan sesuatu tentang pembukuan Anda.</translation>
     </message>
     <message>
         <source>Read only</source>
@@ -13937,11 +13937,11 @@
     </message>
     <message>
         <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
-        <translation>Pemulihan mengganti buku Anda dengan cadangan, sebagai satu perubahan yang bisa dibatalkan di Aktivitas. Buku hari ini dicadangkan dulu.</translation>
+        <translation>Pemulihan mengganti pembukuan Anda dengan cadangan, sebagai satu perubahan yang bisa dibatalkan di Aktivitas. Pembukuan hari ini dicadangkan dulu.</translation>
     </message>
     <message>
         <source>These books aren’t saved to disk.</source>
-        <translation>Buku ini tidak disimpan ke disk.</translation>
+        <translation>Pembukuan ini tidak disimpan ke disk.</translation>
     </message>
     <message>
         <source>Workspace file · .%@</source>
@@ -13949,11 +13949,11 @@
     </message>
     <message>
         <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
-        <translation>Buku Anda hanya ada di komputer ini. Untuk berbagi dengan akuntan atau mitra, ekspor file. Mereka mengimpornya ke salinan aplikasi mereka.</translation>
+        <translation>Pembukuan Anda hanya ada di komputer ini. Untuk berbagi dengan akuntan atau mitra, ekspor file. Mereka mengimpornya ke salinan aplikasi mereka.</translation>
     </message>
     <message>
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
-        <translation>Buku Anda akan diganti dengan cadangan ini. Anda bisa membatalkannya di Aktivitas.</translation>
+        <translation>Pembukuan Anda akan diganti dengan cadangan ini. Anda bisa membatalkannya di Aktivitas.</translation>
     </message>
     <message>
         <source>%@ Setup files</source>
@@ -15035,7 +15035,7 @@
     </message>
     <message>
         <source>%ld breached</source>
-        <translation>%ld dilanggar</translation>
+        <translation>%ld terlampaui</translation>
     </message>
     <message>
         <source>%ld healthy</source>
@@ -15717,7 +15717,7 @@
     </message>
     <message>
         <source>12-month view</source>
-        <translation>Tampilan 12 bulan</translation>
+        <translation>Proyeksi 12 bulan</translation>
     </message>
     <message>
         <source>A client leaves</source>
@@ -15777,7 +15777,7 @@
     </message>
     <message>
         <source>Built from</source>
-        <translation>Dibangun dari</translation>
+        <translation>Dihitung dari</translation>
     </message>
     <message>
         <source>Cash dips to %@ in %@.</source>
@@ -16815,7 +16815,7 @@
     </message>
     <message>
         <source>Statements [pack]</source>
-        <translation>Laporan</translation>
+        <translation>Laporan keuangan</translation>
     </message>
     <message>
         <source>Format</source>
@@ -18455,7 +18455,7 @@
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
-        <translation>Daftar faktur bisa disaring per merek. Untuk laba rugi terpisah, simpan merek di ruang kerjanya sendiri.</translation>
+        <translation>Daftar faktur bisa disaring per merek. Untuk laporan laba rugi terpisah, simpan merek di ruang kerjanya sendiri.</translation>
     </message>
     <message>
         <source>e.g. FIT-</source>

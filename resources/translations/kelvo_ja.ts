@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation>このコンピューターと同じ</translation>
+        <translation>このコンピュータと同じ</translation>
     </message>
     <message>
         <source>Nothing is answering at %@. Check the address.</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Contacts</source>
-        <translation>連絡先</translation>
+        <translation>取引先</translation>
     </message>
     <message>
         <source>General ledger</source>
@@ -1843,7 +1843,7 @@
     </message>
     <message>
         <source>Balanced</source>
-        <translation>一致</translation>
+        <translation>貸借一致</translation>
     </message>
     <message>
         <source>Bank [kind]</source>
@@ -2849,7 +2849,7 @@
     </message>
     <message>
         <source>Tax ID %@</source>
-        <translation>税務ID %@</translation>
+        <translation>税番号 %@</translation>
     </message>
     <message>
         <source>Reg. no. %@</source>
@@ -3185,7 +3185,7 @@
     </message>
     <message>
         <source>Accounts, entries, reports, activity, contacts</source>
-        <translation>勘定科目、仕訳、レポート、アクティビティ、連絡先</translation>
+        <translation>勘定科目、仕訳、レポート、アクティビティ、取引先</translation>
     </message>
     <message>
         <source>Add and change brands; delete only brands without invoices</source>
@@ -3631,7 +3631,7 @@
     </message>
     <message>
         <source>Guardrail breached</source>
-        <translation>ガードレールを超えました</translation>
+        <translation>ガードレールを逸脱しました</translation>
     </message>
     <message>
         <source>Its value on Investments and in your reports is out of date</source>
@@ -4095,7 +4095,7 @@
     </message>
     <message>
         <source>Source</source>
-        <translation>出所</translation>
+        <translation>作成元</translation>
     </message>
     <message>
         <source>Spend, bill payment or withdrawal</source>
@@ -4765,7 +4765,7 @@
     </message>
     <message>
         <source>Issued before these books started, so it’s part of the opening balances.</source>
-        <translation>この帳簿の開始前に発行されたため、開始残高に含まれます。</translation>
+        <translation>この帳簿の開始前に発行されたため、期首残高に含まれます。</translation>
     </message>
     <message>
         <source>Issued, then voided</source>
@@ -5877,7 +5877,7 @@
     </message>
     <message>
         <source>Reopen period…</source>
-        <translation>期間を再度開く…</translation>
+        <translation>期間の締めを解除…</translation>
     </message>
     <message>
         <source>Reopen the reconciliation that matched it before voiding.</source>
@@ -6915,7 +6915,7 @@
     </message>
     <message>
         <source>What drives recurring revenue?</source>
-        <translation>継続収益を左右しているのは？</translation>
+        <translation>定期収益を左右しているのは？</translation>
     </message>
     <message>
         <source>What should I look at?</source>
@@ -8209,11 +8209,11 @@
     </message>
     <message>
         <source>Balanced · assets = liabilities + equity</source>
-        <translation>一致 · 資産 = 負債 + 純資産</translation>
+        <translation>貸借一致 · 資産 = 負債 + 純資産</translation>
     </message>
     <message>
         <source>Balanced · debits = credits</source>
-        <translation>一致 · 借方 = 貸方</translation>
+        <translation>貸借一致 · 借方 = 貸方</translation>
     </message>
     <message>
         <source>Best month</source>
@@ -8517,7 +8517,7 @@
     </message>
     <message>
         <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
-        <translation>開始残高か取引を記録すると貸借対照表が表示されます。</translation>
+        <translation>期首残高か取引を記録すると貸借対照表が表示されます。</translation>
     </message>
     <message>
         <source>The books are closed for this whole period</source>
@@ -8811,11 +8811,11 @@
     </message>
     <message>
         <source>Draft · not cash</source>
-        <translation>下書き · 現金外</translation>
+        <translation>下書き · 資金移動なし</translation>
     </message>
     <message>
         <source>Draft, not cash · %@</source>
-        <translation>下書き（現金外） · %@</translation>
+        <translation>下書き（資金移動なし）· %@</translation>
     </message>
     <message>
         <source>Due · invoice or bill</source>
@@ -8843,7 +8843,7 @@
     </message>
     <message>
         <source>Lowest point</source>
-        <translation>最低点</translation>
+        <translation>最低残高</translation>
     </message>
     <message>
         <source>New on %@</source>
@@ -8883,7 +8883,7 @@
     </message>
     <message>
         <source>Overdue invoices and non-cash drafts aren’t counted</source>
-        <translation>期限超過の請求書と現金外の下書きは含まれません</translation>
+        <translation>期限超過の請求書と資金移動のない下書きは含まれません</translation>
     </message>
     <message>
         <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
@@ -9005,7 +9005,7 @@
     </message>
     <message>
         <source>%ld of %ld contacts</source>
-        <translation>%ld / %ld 件の連絡先</translation>
+        <translation>%ld / %ld 件の取引先</translation>
     </message>
     <message numerus="yes">
         <source>%ld overdue</source>
@@ -9037,7 +9037,7 @@
     </message>
     <message>
         <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
-        <translation>アーカイブした連絡先は一覧や選択肢から消えます。履歴は帳簿に残り、「復元」で元に戻せます。</translation>
+        <translation>アーカイブした取引先は一覧や選択肢から消えます。履歴は帳簿に残り、「復元」で元に戻せます。</translation>
     </message>
     <message>
         <source>Avg. days to pay</source>
@@ -9165,7 +9165,7 @@
     </message>
     <message>
         <source>No contacts yet</source>
-        <translation>連絡先はまだありません</translation>
+        <translation>取引先はまだありません</translation>
     </message>
     <message>
         <source>No email or phone yet</source>
@@ -9217,7 +9217,7 @@
     </message>
     <message>
         <source>Paper for this contact</source>
-        <translation>この連絡先の書類</translation>
+        <translation>この取引先の書類</translation>
     </message>
     <message>
         <source>Payment made · %@</source>
@@ -9249,7 +9249,7 @@
     </message>
     <message>
         <source>Reopen the books?</source>
-        <translation>帳簿を再開しますか？</translation>
+        <translation>帳簿の締めを解除しますか？</translation>
     </message>
     <message>
         <source>Return due</source>
@@ -9361,7 +9361,7 @@
     </message>
     <message>
         <source>this contact</source>
-        <translation>この連絡先</translation>
+        <translation>この取引先</translation>
     </message>
     <message numerus="yes">
         <source>used on %ld lines</source>
@@ -9503,7 +9503,7 @@
     </message>
     <message>
         <source>No contact</source>
-        <translation>連絡先なし</translation>
+        <translation>取引先なし</translation>
     </message>
     <message>
         <source>No income in this period</source>
@@ -9643,7 +9643,7 @@
     </message>
     <message>
         <source>%@ unrealized</source>
-        <translation>含み損益 %@</translation>
+        <translation>評価損益 %@</translation>
     </message>
     <message>
         <source>%@ vs %@</source>
@@ -10697,7 +10697,7 @@
     </message>
     <message>
         <source>Ask about your books… type @ to mention an account or contact</source>
-        <translation>帳簿について質問… @ で勘定科目や連絡先を指定</translation>
+        <translation>帳簿について質問… @ で勘定科目や取引先を指定</translation>
     </message>
     <message>
         <source>Ask anything about %@</source>
@@ -10979,7 +10979,7 @@
     </message>
     <message>
         <source>Looked at contacts</source>
-        <translation>連絡先を確認しました</translation>
+        <translation>取引先を確認しました</translation>
     </message>
     <message>
         <source>Looked at invoices and bills</source>
@@ -10991,7 +10991,7 @@
     </message>
     <message>
         <source>Looking at contacts</source>
-        <translation>連絡先を確認中</translation>
+        <translation>取引先を確認中</translation>
     </message>
     <message>
         <source>Looking at invoices and bills</source>
@@ -11031,7 +11031,7 @@
     </message>
     <message>
         <source>Mention an account or contact</source>
-        <translation>勘定科目や連絡先を指定</translation>
+        <translation>勘定科目や取引先を指定</translation>
     </message>
     <message>
         <source>Model name, e.g. gpt-5-codex</source>
@@ -11063,7 +11063,7 @@
     </message>
     <message>
         <source>No matching account or contact</source>
-        <translation>一致する勘定科目や連絡先はありません</translation>
+        <translation>一致する勘定科目や取引先はありません</translation>
     </message>
     <message>
         <source>Not available for the same reason.</source>
@@ -11251,11 +11251,11 @@
     </message>
     <message>
         <source>Saved a contact</source>
-        <translation>連絡先を保存しました</translation>
+        <translation>取引先を保存しました</translation>
     </message>
     <message>
         <source>Saving a contact</source>
-        <translation>連絡先を保存中</translation>
+        <translation>取引先を保存中</translation>
     </message>
     <message>
         <source>Search chats</source>
@@ -11529,7 +11529,7 @@
     </message>
     <message>
         <source>save contact</source>
-        <translation>連絡先を保存</translation>
+        <translation>取引先を保存</translation>
     </message>
     <message>
         <source>set rate</source>
@@ -13339,7 +13339,7 @@
     </message>
     <message>
         <source>Reopen the books to change this.</source>
-        <translation>変更するには帳簿を再び開いてください。</translation>
+        <translation>変更するには帳簿の締めを解除してください。</translation>
     </message>
     <message>
         <source>Reporting currency · %@</source>
@@ -13347,7 +13347,7 @@
     </message>
     <message>
         <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
-        <translation>開始残高の日付を設定してください。それより前はレポートに「—」と表示されます。</translation>
+        <translation>期首残高の日付を設定してください。それより前はレポートに「—」と表示されます。</translation>
     </message>
     <message>
         <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
@@ -13673,7 +13673,7 @@
     </message>
     <message>
         <source>New invoices use the contact’s language, else this</source>
-        <translation>新しい請求書は連絡先の言語、なければこの言語を使います</translation>
+        <translation>新しい請求書は取引先の言語、なければこの言語を使います</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -14535,7 +14535,7 @@
     </message>
     <message>
         <source>%@ mo if revenue stopped</source>
-        <translation>収益停止で %@ か月</translation>
+        <translation>収益が止まれば %@ か月</translation>
     </message>
     <message>
         <source>%@ of %@ · Planner</source>
@@ -14665,7 +14665,7 @@
     </message>
     <message>
         <source>Cash &amp; burn</source>
-        <translation>現金と燃焼</translation>
+        <translation>現金とバーンレート</translation>
     </message>
     <message>
         <source>Cash in</source>
@@ -14693,7 +14693,7 @@
     </message>
     <message>
         <source>Cash, net cash flow, burn and runway</source>
-        <translation>現金、純キャッシュフロー、燃焼、ランウェイ</translation>
+        <translation>現金、純キャッシュフロー、バーンレート、ランウェイ</translation>
     </message>
     <message>
         <source>Click to open %@</source>
@@ -14931,7 +14931,7 @@
     </message>
     <message>
         <source>Unrealized gain</source>
-        <translation>含み損益</translation>
+        <translation>評価損益</translation>
     </message>
     <message>
         <source>Value · prices %@</source>
@@ -15035,7 +15035,7 @@
     </message>
     <message>
         <source>%ld breached</source>
-        <translation>%ld 件超過</translation>
+        <translation>%ld 件逸脱</translation>
     </message>
     <message>
         <source>%ld healthy</source>
@@ -15199,7 +15199,7 @@
     </message>
     <message>
         <source>Checked against your books · %@</source>
-        <translation>帳簿と照合済み · %@</translation>
+        <translation>帳簿で確認済み · %@</translation>
     </message>
     <message>
         <source>Collecting %@ alone brings it back under %@.</source>
@@ -15351,7 +15351,7 @@
     </message>
     <message>
         <source>Monthly recurring revenue</source>
-        <translation>月間経常収益</translation>
+        <translation>月次定期収益</translation>
     </message>
     <message>
         <source>Months of costs covered by cash</source>
@@ -15557,7 +15557,7 @@
     </message>
     <message>
         <source>Unrealized gain on investments</source>
-        <translation>投資の含み損益</translation>
+        <translation>投資の評価損益</translation>
     </message>
     <message>
         <source>What moves it</source>
@@ -15777,7 +15777,7 @@
     </message>
     <message>
         <source>Built from</source>
-        <translation>算出の元</translation>
+        <translation>算出の前提</translation>
     </message>
     <message>
         <source>Cash dips to %@ in %@.</source>
@@ -16193,7 +16193,7 @@
     </message>
     <message>
         <source>Updated %@</source>
-        <translation>更新 %@</translation>
+        <translation>%@更新</translation>
     </message>
     <message>
         <source>Warn on Overview at 80% and 100%</source>
@@ -16943,7 +16943,7 @@
     </message>
     <message>
         <source>Recurring share</source>
-        <translation>継続収益の割合</translation>
+        <translation>定期収益の割合</translation>
     </message>
     <message>
         <source>What moved · %@ vs %@</source>
@@ -17135,7 +17135,7 @@
     </message>
     <message>
         <source>Optional. Printed beside the tax ID when your country requires it.</source>
-        <translation>任意。国の要件がある場合に税務IDの横に印刷されます。</translation>
+        <translation>任意。国の要件がある場合に税番号の横に印刷されます。</translation>
     </message>
     <message>
         <source>Payment details</source>
@@ -17171,7 +17171,7 @@
     </message>
     <message>
         <source>Show the tax ID and registration number on invoices</source>
-        <translation>請求書に税務IDと登録番号を表示</translation>
+        <translation>請求書に税番号と登録番号を表示</translation>
     </message>
     <message>
         <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
@@ -17629,7 +17629,7 @@
     </message>
     <message>
         <source>The gap between the lines is your gain.</source>
-        <translation>線と線の差が含み損益です。</translation>
+        <translation>線と線の差が評価損益です。</translation>
     </message>
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
@@ -19433,7 +19433,7 @@
     </message>
     <message>
         <source>List contacts</source>
-        <translation>連絡先の一覧</translation>
+        <translation>取引先の一覧</translation>
     </message>
     <message>
         <source>List holdings</source>
@@ -19565,7 +19565,7 @@
     </message>
     <message>
         <source>Save a contact</source>
-        <translation>連絡先を保存</translation>
+        <translation>取引先を保存</translation>
     </message>
     <message>
         <source>Save a goal</source>
@@ -19665,7 +19665,7 @@
     </message>
     <message>
         <source>Save the contact “%@”</source>
-        <translation>連絡先「%@」を保存</translation>
+        <translation>取引先「%@」を保存</translation>
     </message>
     <message>
         <source>Void %@</source>
@@ -20000,7 +20000,7 @@
     <message numerus="yes">
         <source>%2$ld of %1$ld contacts</source>
         <translation>
-            <numerusform>%2$ld / %1$ld 件の連絡先</numerusform>
+            <numerusform>%2$ld / %1$ld 件の取引先</numerusform>
         </translation>
     </message>
     <message>

@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data do dia anterior ao início dos livros. Você vai adicionar seu endereço e NIF/CNPJ na lista de configuração.</translation>
+        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais são datados do dia anterior ao início dos livros. Você vai adicionar seu endereço e NIF/CNPJ na lista de configuração.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -3023,7 +3023,7 @@
     </message>
     <message>
         <source>books start %@</source>
-        <translation>os livros começam a %@</translation>
+        <translation>os livros começam em %@</translation>
     </message>
     <message>
         <source>%@ hasn’t started. Lines dated in it will show here as they are posted.</source>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>Chart of accounts, opening balances, tax codes, business details</source>
-        <translation>Plano de contas, saldos de abertura, códigos de imposto, dados da empresa</translation>
+        <translation>Plano de contas, saldos iniciais, códigos de imposto, dados da empresa</translation>
     </message>
     <message>
         <source>Create, edit, issue, credit and void them; payments and refunds</source>
@@ -3354,23 +3354,23 @@
     </message>
     <message>
         <source>Opening balances are dated</source>
-        <translation>Saldos de abertura com data de</translation>
+        <translation>Saldos iniciais com data de</translation>
     </message>
     <message>
         <source>Opening balances need a date: the day before the books start.</source>
-        <translation>Os saldos de abertura precisam de uma data: o dia anterior ao início dos livros.</translation>
+        <translation>Os saldos iniciais precisam de uma data: o dia anterior ao início dos livros.</translation>
     </message>
     <message>
         <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>Os saldos de abertura em %@ estão em um período encerrado (encerrado até %@).</translation>
+        <translation>Os saldos iniciais em %@ estão em um período encerrado (encerrado até %@).</translation>
     </message>
     <message>
         <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
-        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ têm data nesse dia ou antes.</translation>
+        <translation>Os saldos iniciais em %@ devem vir antes de todos os outros lançamentos, mas %@ têm data nesse dia ou antes.</translation>
     </message>
     <message>
         <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
-        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ tem data nesse dia ou antes.</translation>
+        <translation>Os saldos iniciais em %@ devem vir antes de todos os outros lançamentos, mas %@ tem data nesse dia ou antes.</translation>
     </message>
     <message>
         <source>Other accounts already in the books stay as they are: %ld.</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>Guardrail breached</source>
-        <translation>Limite ultrapassado</translation>
+        <translation>Limite violado</translation>
     </message>
     <message>
         <source>Its value on Investments and in your reports is out of date</source>
@@ -4817,7 +4817,7 @@
     </message>
     <message>
         <source>Issued before these books started, so it’s part of the opening balances.</source>
-        <translation>Emitida antes do início destes livros, por isso faz parte dos saldos de abertura.</translation>
+        <translation>Emitida antes do início destes livros, por isso faz parte dos saldos iniciais.</translation>
     </message>
     <message>
         <source>Issued, then voided</source>
@@ -12765,7 +12765,7 @@
     </message>
     <message>
         <source>Start · opening balance</source>
-        <translation>Início · saldo de abertura</translation>
+        <translation>Início · saldo inicial</translation>
     </message>
     <message>
         <source>Starts from %@, the balance on %@.</source>
@@ -13478,7 +13478,7 @@
     </message>
     <message>
         <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
-        <translation>Defina o dia dos seus saldos de abertura. Os relatórios mostram “—” para tudo o que for anterior.</translation>
+        <translation>Defina o dia dos seus saldos iniciais. Os relatórios mostram “—” para tudo o que for anterior.</translation>
     </message>
     <message>
         <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>

@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>报告、预算和目标使用报告货币；账户仍可使用其他货币。期初余额以账簿起始日的前一天为日期。你将在设置清单中添加地址和税号。</translation>
+        <translation>报告、预算和目标使用报告货币；账户仍可使用其他货币。期初余额的日期为账簿起始日的前一天。你将在设置清单中添加地址和税号。</translation>
     </message>
     <message>
         <source>Run</source>
@@ -9927,7 +9927,7 @@
     </message>
     <message>
         <source>%@ of profit · paid in %@: %@</source>
-        <translation>利润的 %1$@ · %2$@ 已付：%3$@</translation>
+        <translation>利润的 %1$@ · %2$@已付：%3$@</translation>
     </message>
     <message>
         <source>%@ of profit, minus %@ paid</source>
@@ -10003,7 +10003,7 @@
     </message>
     <message>
         <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
-        <translation>用于规划现金的估算，并非税务建议。下一会计年度开始时，“%1$@ 已付”从 %2$@ 重新计算。</translation>
+        <translation>用于规划现金的估算，并非税务建议。下一会计年度开始时，“%1$@已付”从 %2$@ 重新计算。</translation>
     </message>
     <message>
         <source>Bank and cash</source>
@@ -10309,11 +10309,11 @@
     </message>
     <message>
         <source>Paid in %@</source>
-        <translation>%@ 已付</translation>
+        <translation>%@已付</translation>
     </message>
     <message>
         <source>Paid in %@ (%@)</source>
-        <translation>%1$@ 已付（%2$@）</translation>
+        <translation>%1$@已付（%2$@）</translation>
     </message>
     <message>
         <source>Paid outside these books</source>
@@ -15035,7 +15035,7 @@
     </message>
     <message>
         <source>%ld breached</source>
-        <translation>%ld 个越线</translation>
+        <translation>%ld 个已突破</translation>
     </message>
     <message>
         <source>%ld healthy</source>
@@ -16815,7 +16815,7 @@
     </message>
     <message>
         <source>Statements [pack]</source>
-        <translation>报表</translation>
+        <translation>财务报表</translation>
     </message>
     <message>
         <source>Format</source>
