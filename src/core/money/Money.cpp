@@ -8,6 +8,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -206,14 +207,17 @@ std::string compactFormatted(const Decimal& value, const Locale& locale, const s
     const Decimal magnitude = value.magnitude();
     const Decimal whole = magnitude.rounded(0, RoundingMode::plain);
     const Decimal thousand(1000);
-    std::optional<std::string> text;
-    if (whole < thousand) {
+    const auto wholeText = [&] {
         const auto& formatter = sharedNumberFormatter(locale.identifier() + " whole", [&] {
             return number::NumberFormatter::withLocale(toIcu(locale))
                 .precision(number::Precision::integer())
                 .roundingMode(UNUM_ROUND_HALFUP);
         });
-        text = formatDecimalDigits(formatter, whole);
+        return formatDecimalDigits(formatter, whole);
+    };
+    std::optional<std::string> text;
+    if (whole < thousand) {
+        text = wholeText();
     } else {
         const auto& formatter = sharedNumberFormatter(locale.identifier() + " compact", [&] {
             return number::NumberFormatter::withLocale(toIcu(locale))
@@ -222,6 +226,13 @@ std::string compactFormatted(const Decimal& value, const Locale& locale, const s
                 .roundingMode(UNUM_ROUND_HALFUP);
         });
         text = formatDecimalDigits(formatter, magnitude < thousand ? thousand : magnitude);
+        // A language that shortens only larger figures (Japanese and Chinese from 万, German
+        // from a million) gives the figure itself, where a tenth ("6168,4") means nothing: it
+        // is written whole, grouped as the language groups it ("6,168", "15.300").
+        const auto chars = text ? characters(*text) : std::vector<Character>{};
+        if (text && std::none_of(chars.begin(), chars.end(), [](const Character& c) { return u_isalpha(c.codePoint); })) {
+            text = wholeText();
+        }
     }
     if (!text) return whole.toString();
     if (separatorsFrom) return swappingNumberMarks(*text, locale, *separatorsFrom);

@@ -110,6 +110,25 @@ TEST(MoneyTest, CompactNumberRoundsBeforeChoosingTheForm) {
     for (const auto& c : cases) EXPECT_EQ(compactFormatted(dec(c.value), enUS), c.expected) << c.value;
 }
 
+// Where a language does not shorten a figure of that size, the figure is written whole and
+// grouped, never with a tenth of its own: Japanese shortens from 万, German from a million.
+TEST(MoneyTest, CompactNumberTheLanguageDoesNotShortenIsWrittenWhole) {
+    const Locale jaJP("ja_JP");
+    const struct {
+        const Locale* locale;
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {&jaJP, "6168.4", "6,168"},      {&jaJP, "-7429.5", "7,430"},  {&jaJP, "12345", "1.2万"},
+        {&deDE, "1534.5", "1.535"},      {&deDE, "15300.4", "15.300"}, {&deDE, "1234567", "1,2\u00A0Mio."},
+        {&enUS, "6168.4", "6.2K"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(compactFormatted(dec(c.value), *c.locale), c.expected) << c.locale->identifier() << ' ' << c.value;
+    }
+    EXPECT_EQ(money("6168.4", "USD").compactFormatted(jaJP), "$6,168");
+}
+
 TEST(MoneyTest, SwapsOnlyMarksBetweenDigits) {
     EXPECT_EQ(swappingNumberMarks("1.234,5", deDE, enUS), "1,234.5");
     EXPECT_EQ(swappingNumberMarks("1,2 Mio.", deDE, enUS), "1.2 Mio.");
