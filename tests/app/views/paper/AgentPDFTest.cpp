@@ -649,7 +649,7 @@ TEST(AgentPDFTest, AnAgentsPDFIsNamedInTheLanguageTheUserChose) {
         {"de", statement, "Kontoauszug Acme Robotics", "Kontoauszug Acme Robotics 2026-12-31.pdf"},
         // A customer's statement, not a bank's (明細書, Rekening koran): the word of its file's name.
         {"ja", statement, "取引明細書 Acme Robotics", "取引明細書 Acme Robotics 2026-12-31.pdf"},
-        {"id", statement, "Laporan Acme Robotics", "Laporan Acme Robotics 2026-12-31.pdf"},
+        {"id", statement, "Laporan rekening Acme Robotics", "Laporan rekening Acme Robotics 2026-12-31.pdf"},
         {"de", december, "Gewinn- und Verlustrechnung", "Gewinn- und Verlustrechnung 2026-12-31.pdf"},
     };
     for (const auto& c : cases) {
