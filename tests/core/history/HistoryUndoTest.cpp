@@ -301,7 +301,8 @@ TEST_F(HistoryUndoTest, RedoIsUndoOfTheUndo) {
 
 // Ctrl+Z, Ctrl+Shift+Z, Ctrl+Z and on: each press undoes the newest set of the chain. After
 // every press the change stands undone exactly when the books hold it undone, through the links
-// the sets carry and through the states read from the chain alone.
+// the sets carry and through the states read from the chain alone, and while undone it was
+// undone last by the newest press.
 TEST_F(HistoryUndoTest, AChainOfUndosAndRedosLeavesTheChangeInTheStateOfTheBooks) {
     const ChangeSet set = edit([&](Workspace& b) { rename(b, alice, "Alice Ltd"); });
     Uuid newest = set.id;
@@ -318,8 +319,13 @@ TEST_F(HistoryUndoTest, AChainOfUndosAndRedosLeavesTheChangeInTheStateOfTheBooks
         if (undone) {
             EXPECT_EQ(stored.undoneBy, firstUndo) << "the first undo is in effect again";
             EXPECT_EQ(undoProblem(books, stored), HistoryError::alreadyUndone());
+            // Undone last by this press, however far down the chain the undo in effect lies.
+            const ChangeSet* last = undoStates(books.history)->lastUndoing(stored);
+            ASSERT_NE(last, nullptr);
+            EXPECT_EQ(last->id, newest);
         } else {
             EXPECT_FALSE(undoProblem(books, stored));
+            EXPECT_EQ(undoStates(books.history)->lastUndoing(stored), nullptr);
         }
         // The undo sets of the chain alternate too: the newest is in effect, the one below not.
         EXPECT_FALSE(setWithID(newest).isUndone());
