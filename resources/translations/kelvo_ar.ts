@@ -21226,6 +21226,10 @@
         <translation>سيؤدي التراجع إلى إزالة %1$@، الذي لا يزال %2$@ يستخدمه. غيّر %2$@ أو تراجع عنه أولًا.</translation>
     </message>
     <message>
+        <source>%@ is now the number of another record. Undoing this would give two records the same number.</source>
+        <translation>%@ أصبح الآن رقم سجل آخر. التراجع عن هذا سيعطي سجلين الرقم نفسه.</translation>
+    </message>
+    <message>
         <source>Restored the backup of %@</source>
         <translation>استُعيدت النسخة الاحتياطية بتاريخ %@</translation>
     </message>

@@ -20434,6 +20434,10 @@
         <translation>Das Rückgängigmachen würde %1$@ entfernen, das %2$@ noch verwendet. Ändern Sie zuerst %2$@ oder machen Sie es rückgängig.</translation>
     </message>
     <message>
+        <source>%@ is now the number of another record. Undoing this would give two records the same number.</source>
+        <translation>%@ ist jetzt die Nummer eines anderen Datensatzes. Das Rückgängigmachen würde zwei Datensätzen dieselbe Nummer geben.</translation>
+    </message>
+    <message>
         <source>Restored the backup of %@</source>
         <translation>Sicherung vom %@ wiederhergestellt</translation>
     </message>

@@ -20434,6 +20434,10 @@
         <translation>Deshacer eliminaría %1$@, que %2$@ todavía usa. Cambia o deshaz %2$@ primero.</translation>
     </message>
     <message>
+        <source>%@ is now the number of another record. Undoing this would give two records the same number.</source>
+        <translation>%@ es ahora el número de otro registro. Deshacer esto daría el mismo número a dos registros.</translation>
+    </message>
+    <message>
         <source>Restored the backup of %@</source>
         <translation>Se restauró la copia de seguridad del %@</translation>
     </message>

@@ -20434,6 +20434,10 @@
         <translation>Annuler supprimerait %1$@, que %2$@ utilise encore. Modifiez ou annulez d’abord %2$@.</translation>
     </message>
     <message>
+        <source>%@ is now the number of another record. Undoing this would give two records the same number.</source>
+        <translation>%@ est désormais le numéro d’un autre enregistrement. Annuler ceci donnerait le même numéro à deux enregistrements.</translation>
+    </message>
+    <message>
         <source>Restored the backup of %@</source>
         <translation>Sauvegarde du %@ restaurée</translation>
     </message>

@@ -20236,6 +20236,10 @@
         <translation>Mengurungkan akan menghapus %1$@, yang masih dipakai oleh %2$@. Ubah atau urungkan %2$@ terlebih dahulu.</translation>
     </message>
     <message>
+        <source>%@ is now the number of another record. Undoing this would give two records the same number.</source>
+        <translation>%@ kini menjadi nomor catatan lain. Mengurungkan ini akan membuat dua catatan bernomor sama.</translation>
+    </message>
+    <message>
         <source>Restored the backup of %@</source>
         <translation>Memulihkan cadangan tanggal %@</translation>
     </message>

@@ -20236,6 +20236,10 @@
         <translation>取り消すと %1$@ が削除されますが、%2$@ がまだ使用しています。先に %2$@ を変更するか取り消してください。</translation>
     </message>
     <message>
+        <source>%@ is now the number of another record. Undoing this would give two records the same number.</source>
+        <translation>%@ は現在、別の記録の番号です。これを取り消すと、2 つの記録が同じ番号になります。</translation>
+    </message>
+    <message>
         <source>Restored the backup of %@</source>
         <translation>%@ のバックアップを復元しました</translation>
     </message>

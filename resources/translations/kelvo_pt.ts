@@ -20434,6 +20434,10 @@
         <translation>Desfazer removeria %1$@, que %2$@ ainda usa. Altere ou desfaça %2$@ primeiro.</translation>
     </message>
     <message>
+        <source>%@ is now the number of another record. Undoing this would give two records the same number.</source>
+        <translation>%@ é agora o número de outro registro. Desfazer isto daria o mesmo número a dois registros.</translation>
+    </message>
+    <message>
         <source>Restored the backup of %@</source>
         <translation>Backup de %@ restaurado</translation>
     </message>

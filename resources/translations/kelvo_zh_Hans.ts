@@ -20236,6 +20236,10 @@
         <translation>撤销将删除 %1$@，而 %2$@ 仍在使用它。请先更改或撤销 %2$@。</translation>
     </message>
     <message>
+        <source>%@ is now the number of another record. Undoing this would give two records the same number.</source>
+        <translation>%@ 现在是另一条记录的编号。撤销此操作会让两条记录使用同一个编号。</translation>
+    </message>
+    <message>
         <source>Restored the backup of %@</source>
         <translation>已恢复 %@ 的备份</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/RecordImage.h"
+#include "core/history/UndoStates.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/money/Format.h"
 #include "core/records/ChangeSet.h"
@@ -52,10 +53,11 @@ void AppStore::confirmUndo(const std::vector<ChangeSet>& sets) {
     }
     long total = 0;
     std::vector<Uuid> waiting;
+    const std::shared_ptr<const UndoStates> states = undoStates(workspace_.history);
     for (const ChangeSet& set : sets) {
         total += static_cast<long>(set.changes.size());
         // A set already undone when the prompt is built is left out.
-        if (!set.isUndone()) waiting.push_back(set.id);
+        if (!states->isUndone(set)) waiting.push_back(set.id);
     }
     Confirmation prompt;
     prompt.title = kelvo::tr("Undo all %ld?", total);

@@ -3,21 +3,24 @@
 #include <unordered_set>
 
 #include "core/books/WorkspaceCore.h"
+#include "core/history/UndoStates.h"
 
 namespace kelvo {
 
 namespace {
 
-/// A set that still stands for what its records are now: not undone, and not itself an undo
-/// (an undo only takes an earlier change back, so the mark belongs to what came before).
-bool isInForce(const ChangeSet& set) { return !set.isUndone() && !set.undoes; }
+/// A set that still stands for what its records are now: not undone (read through every undo and
+/// redo after it, whatever links older books left on it), and not itself an undo (an undo only
+/// takes an earlier change back, so the mark belongs to what came before).
+bool isInForce(const UndoStates& states, const ChangeSet& set) { return !set.undoes && !states.isUndone(set); }
 
 } // namespace
 
 RecordList<ChangeSet> awaitingReview(const Workspace& books) {
     std::vector<RecordList<ChangeSet>::Element> waiting;
+    const std::shared_ptr<const UndoStates> states = undoStates(books.history);
     for (const auto& element : books.history.elements()) {
-        if (element->author.isAgent() && !element->reviewed && !element->isUndone()) waiting.push_back(element);
+        if (element->author.isAgent() && !element->reviewed && !states->isUndone(*element)) waiting.push_back(element);
     }
     return RecordList<ChangeSet>::fromElements(std::move(waiting));
 }
@@ -35,10 +38,11 @@ void markReviewed(Workspace& books, const std::vector<Uuid>& ids) {
 }
 
 std::optional<ChangeSet> lastChange(const Workspace& books, const Uuid& recordID) {
+    const std::shared_ptr<const UndoStates> states = undoStates(books.history);
     const auto& sets = books.history.elements();
     for (auto it = sets.rbegin(); it != sets.rend(); ++it) {
         const ChangeSet& set = **it;
-        if (isInForce(set) && set.touches(recordID)) return set;
+        if (isInForce(*states, set) && set.touches(recordID)) return set;
     }
     return std::nullopt;
 }
@@ -50,9 +54,10 @@ std::optional<ChangeSet> agentMark(const Workspace& books, const Uuid& recordID)
 }
 
 LastChangeIndex::LastChangeIndex(const Workspace& books) {
+    const std::shared_ptr<const UndoStates> states = undoStates(books.history);
     const auto& sets = books.history.elements();
     for (auto it = sets.rbegin(); it != sets.rend(); ++it) {
-        if (!isInForce(**it)) continue;
+        if (!isInForce(*states, **it)) continue;
         for (const RecordChange& change : (*it)->changes) {
             // Record ids are matched as exact upper-case texts; anything else names no record.
             const auto id = Uuid::parse(change.id);

@@ -52,6 +52,13 @@ HistoryError HistoryError::dependedOn(std::string removed, std::string dependent
     return error;
 }
 
+HistoryError HistoryError::numberTaken(std::string number) {
+    HistoryError error(Case::numberTaken, number + " is now the number of another record. Undoing this would give "
+                                                    "two records the same number.");
+    error.entryNumber_ = std::move(number);
+    return error;
+}
+
 ErrorSentence HistoryError::sentence() const {
     using Kind = ErrorSentence::Kind;
     switch (case_) {
@@ -78,6 +85,10 @@ ErrorSentence HistoryError::sentence() const {
         return ErrorSentence::keyed(
             TextKey("Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first."),
             {{Kind::text, removed_}, {Kind::setting, dependent_}});
+    case Case::numberTaken:
+        return ErrorSentence::keyed(
+            TextKey("%@ is now the number of another record. Undoing this would give two records the same number."),
+            {{Kind::text, entryNumber_}});
     }
     return ErrorSentence::asWritten(what());
 }

@@ -29,6 +29,8 @@ public:
         linked,
         /// Undoing would remove a record that a record changed later still refers to.
         dependedOn,
+        /// Undoing would put back an entry or a document under a number another one took since.
+        numberTaken,
     };
 
     /// The change touches `date`, which lies in a closed period.
@@ -46,6 +48,8 @@ public:
     /// Undoing would remove the record labelled `removed`, which the record labelled
     /// `dependent` still refers to.
     [[nodiscard]] static HistoryError dependedOn(std::string removed, std::string dependent);
+    /// Undoing would bring back a record numbered `number`, which another record carries now.
+    [[nodiscard]] static HistoryError numberTaken(std::string number);
 
     /// Which reason this is.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
@@ -56,7 +60,8 @@ public:
     [[nodiscard]] const std::optional<LocalDate>& date() const noexcept { return date_; }
     /// The number of records changed since (`changedSince` only; 0 otherwise).
     [[nodiscard]] std::int64_t count() const noexcept { return count_; }
-    /// The journal entry's number (`reconciled` only; empty otherwise).
+    /// The journal entry's number (`reconciled`), or the number two records would share
+    /// (`numberTaken`); empty otherwise.
     [[nodiscard]] const std::string& entryNumber() const noexcept { return entryNumber_; }
     /// The record undoing would remove and the record that refers to it (`dependedOn` only;
     /// empty otherwise).

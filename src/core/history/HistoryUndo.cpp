@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "core/base/EnumCases.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
 #include "core/history/TrackedRecords.h"
 #include "core/history/UndoStates.h"
+#include "core/documents/DocumentIndex.h"
+#include "core/ledger/JournalIndex.h"
+#include "core/records/BusinessDocument.h"
 #include "core/records/Journal.h"
 #include "core/records/Reconciliation.h"
 
@@ -184,6 +188,62 @@ std::optional<HistoryError> dependentProblem(const Workspace& books, std::size_t
     return std::nullopt;
 }
 
+/// The number a put-back image gives its entry or document, with the document's kind; none for
+/// other records, no image, an image that does not read and an empty number.
+struct Numbered {
+    std::string number;
+    std::optional<DocumentKind> kind; // a document's; none for an entry
+    Uuid id;
+};
+
+std::optional<Numbered> numbered(const RecordChange& change, const std::optional<std::string>& image) {
+    if (!image) return std::nullopt;
+    if (change.collection == "entries") {
+        const auto entry = readRecordImage<JournalEntry>(*image);
+        if (entry && !entry->number.empty()) return Numbered{entry->number, std::nullopt, entry->id};
+    } else if (change.collection == "documents") {
+        const auto document = readRecordImage<BusinessDocument>(*image);
+        if (document && !document->number.empty()) return Numbered{document->number, document->kind, document->id};
+    }
+    return std::nullopt;
+}
+
+/// `numberTaken` when putting back the before images of `undone` would give an entry or a
+/// document a number that another one carries in `books` now (in any letter case, as records are
+/// found by number): a redo of an entry whose number the next entry took after the undo. A
+/// record of `undone` that gives the number up as the undo puts it back does not count, nor a
+/// record that carries its number now already (numbers some books hold twice stay as they are).
+/// Reads the images of `undone` only; each look-up goes through the lists' indexes.
+std::optional<HistoryError> numberProblem(const Workspace& books, const std::vector<const RecordChange*>& undone) {
+    for (const RecordChange* change : undone) {
+        const std::optional<Numbered> back = numbered(*change, change->before);
+        if (!back) continue;
+        // A record that keeps its number through the undo gives no other one its number.
+        bool taken = false;
+        if (!back->kind) {
+            const JournalEntry* now = JournalIndex::firstWithID(books.entries, back->id);
+            if (now && UnicodeText::equalIgnoringCase(now->number, back->number)) continue;
+            const auto at = JournalIndex::firstNumbered(books.entries, back->number);
+            taken = at && books.entries[*at].id != back->id;
+        } else {
+            const auto at = DocumentIndex::firstPosition(books.documents, back->id);
+            if (at && UnicodeText::equalIgnoringCase(books.documents[*at].number, back->number)) continue;
+            taken = DocumentIndex::numberTaken(books.documents, *back->kind, back->number, back->id);
+        }
+        if (!taken) continue;
+        const auto givesUp = [&](const RecordChange* other) {
+            if (other == change || other->collection != change->collection) return false;
+            const std::optional<Numbered> now = numbered(*other, other->after);
+            if (!now || now->kind != back->kind || !UnicodeText::equalIgnoringCase(now->number, back->number))
+                return false;
+            const std::optional<Numbered> then = numbered(*other, other->before);
+            return !then || !UnicodeText::equalIgnoringCase(then->number, back->number);
+        };
+        if (std::none_of(undone.begin(), undone.end(), givesUp)) return HistoryError::numberTaken(back->number);
+    }
+    return std::nullopt;
+}
+
 /// Records the put-backs held in `work` (the books `earlier` after them) as the undo of
 /// `undone`, and returns the new set as `recordChange` appended it.
 ChangeSet recordUndo(Workspace& work, const Workspace& earlier, const ChangeSet& undone, const ChangeAuthor& author,
@@ -280,6 +340,7 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
         live = liveRecords(tests, set);
     }
     if (auto problem = dependentProblem(books, *at, set, live)) throw *problem;
+    if (auto problem = numberProblem(books, live)) throw *problem;
 
     // Everything happens on a copy that replaces the books only when the undo succeeds.
     Workspace work = books;
@@ -319,6 +380,7 @@ ChangeSet undoRecord(Workspace& books, std::string_view recordID, const Uuid& se
     const RecordChange* change = findChange(set, recordID);
     if (!change) throw HistoryError::unreadable();
     if (auto problem = dependentProblem(books, *at, set, {change})) throw *problem;
+    if (auto problem = numberProblem(books, {change})) throw *problem;
 
     Workspace work = books;
     TrackedRecords records(work);

@@ -79,7 +79,9 @@ private:
 ///
 /// Throws `HistoryError`: `unreadable` for an id not in the history or an image that no longer
 /// reads; the problem of `undoProblem` (with `force`, `changedSince` is let through, nothing
-/// else); `alreadyUndone` when putting back changed nothing. On any error `books` is left
+/// else); `dependedOn`; `numberTaken` when an entry or document would come back under a number
+/// another one took since (a redo after the next entry was numbered); `alreadyUndone` when
+/// putting back changed nothing. On any error `books` is left
 /// exactly as it was.
 ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, bool force, double now,
                std::span<const RecordPlace> places = {});
@@ -91,7 +93,8 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
 /// its place in `places`, as with `undo`. Returns the new set.
 ///
 /// Throws `HistoryError`: `unreadable` for a set or record that is not there; the problem of
-/// `undoProblem(books, set, recordID)` (no force); `alreadyUndone` when nothing changed. On any
+/// `undoProblem(books, set, recordID)` (no force); `dependedOn`; `numberTaken`, as with `undo`;
+/// `alreadyUndone` when nothing changed. On any
 /// error `books` is left exactly as it was.
 ChangeSet undoRecord(Workspace& books, std::string_view recordID, const Uuid& setID, const ChangeAuthor& author,
                      double now, std::span<const RecordPlace> places = {});

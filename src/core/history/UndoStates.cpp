@@ -40,6 +40,12 @@ UndoStates::UndoStates(const RecordList<ChangeSet>& history) {
         bool inEffect = !set.isUndone();
         if (const auto found = undoers.find(&set); found != undoers.end()) {
             Read made;
+            // Undoers come newest first and each is read before the set it undoes.
+            for (const Undoer& undoer : found->second) {
+                const auto read = read_.find(undoer.set->id);
+                const ChangeSet* newest = read == read_.end() ? undoer.set : read->second.newest;
+                if (!made.newest || position.at(newest) > position.at(made.newest)) made.newest = newest;
+            }
             const ChangeSet* lastRecordUndo = nullptr;
             for (auto undoer = found->second.rbegin(); undoer != found->second.rend(); ++undoer) {
                 if (!undoer->inEffect) continue;
@@ -93,6 +99,12 @@ const ChangeSet* UndoStates::undoing(const ChangeSet& set) const {
     if (!by) return nullptr;
     const auto found = sets_.find(*by);
     return found == sets_.end() ? nullptr : found->second;
+}
+
+const ChangeSet* UndoStates::lastUndoing(const ChangeSet& set) const {
+    if (!isUndone(set)) return nullptr;
+    const Read* known = read(set);
+    return known && known->newest ? known->newest : undoing(set);
 }
 
 const std::vector<std::string>& UndoStates::undoneRecords(const ChangeSet& set) const {

@@ -33,6 +33,11 @@ public:
     [[nodiscard]] std::optional<Uuid> undoneBy(const ChangeSet& set) const;
     /// That set, when the history holds it; null otherwise.
     [[nodiscard]] const ChangeSet* undoing(const ChangeSet& set) const;
+    /// The newest set of the undos over `set` while it stands undone: the undo itself, or a later
+    /// undo of the undos after it (Ctrl+Z of a redo), the last step that left it undone, whose
+    /// author and time are those of its undoing as it stands. Null while `set` is in effect; the
+    /// set `undoing` names when no later set of the history undoes it.
+    [[nodiscard]] const ChangeSet* lastUndoing(const ChangeSet& set) const;
     /// The record ids of `set` that stand undone one at a time, in the order they were undone.
     [[nodiscard]] const std::vector<std::string>& undoneRecords(const ChangeSet& set) const;
     /// Whether the record `recordID` of `set` stands undone alone.
@@ -43,6 +48,8 @@ private:
     struct Read {
         std::optional<Uuid> undoneBy;
         std::vector<std::string> undoneRecords;
+        /// The newest set of the undos over the set, and of the undos over those.
+        const ChangeSet* newest = nullptr;
     };
     friend void markUndoStates(RecordList<ChangeSet>& history);
 

@@ -4,6 +4,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
 #include "core/history/ChangeTitle.h"
+#include "core/history/UndoStates.h"
 #include "core/money/Format.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/ChangeSet.h"
@@ -41,7 +42,7 @@ JSONValue amountOf(const Workspace& books, const ChangeSet& set, const TitleInde
     return JSONValue(Format::csv(amount->amount, amount->currency.minorUnits()) + " " + amount->currency.rawValue());
 }
 
-JSONValue activityItem(const Workspace& books, const ChangeSet& set, const TitleIndex& index) {
+JSONValue activityItem(const Workspace& books, const ChangeSet& set, const TitleIndex& index, bool undone) {
     return JSONValue::makeObject({{"date", JSONValue(isoTime(set.date))},
                                   {"title", JSONValue(englishText(titleOfChange(books, set, index)))},
                                   {"amount", amountOf(books, set, index)},
@@ -51,7 +52,7 @@ JSONValue activityItem(const Workspace& books, const ChangeSet& set, const Title
                                   {"records", JSONValue(set.summary.count)},
                                   {"kind", JSONValue(set.summary.collection)},
                                   {"reviewed", JSONValue(set.reviewed)},
-                                  {"undone", JSONValue(set.isUndone())},
+                                  {"undone", JSONValue(undone)},
                                   {"is_an_undo", JSONValue(set.undoes.has_value())}});
 }
 
@@ -81,13 +82,17 @@ JSONValue activityList(const JSONValue& input, const Workspace& books) {
     // What the titles look up, each table made at its first use: an undo is named by what it
     // undid, a trade by its holding.
     const TitleIndex index(books);
+    // Undone as the window's log reads it: through every undo and redo after the set, whatever
+    // links books saved by an older version left on it.
+    const std::shared_ptr<const UndoStates> states = undoStates(books.history);
     JSONValue::Array items;
     const auto& sets = books.history.elements();
     for (auto each = sets.rbegin(); each != sets.rend() && std::ssize(items) < limit; ++each) {
         const ChangeSet& set = **each;
-        if (unreviewed && (!set.author.isAgent() || set.reviewed || set.isUndone())) continue;
+        const bool undone = states->isUndone(set);
+        if (unreviewed && (!set.author.isAgent() || set.reviewed || undone)) continue;
         if (!byAgent(set.author)) continue;
-        items.push_back(activityItem(books, set, index));
+        items.push_back(activityItem(books, set, index, undone));
     }
     return JSONValue(std::move(items));
 }

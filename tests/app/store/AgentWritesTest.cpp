@@ -1,6 +1,7 @@
 // The window's store and a real "kelvo --mcp --file" process on the same books file: an agent
 // records entries while the user's edits wait for their save, round after round.
 #include <QProcess>
+#include <QUndoGroup>
 
 #include <gtest/gtest.h>
 
@@ -68,21 +69,41 @@ std::unique_ptr<AppStore> storeOn(const std::filesystem::path& path, Preferences
     return std::make_unique<AppStore>(std::move(books), std::move(file), options);
 }
 
-TEST(AgentWritesTest, NothingIsLostBetweenTheStoreAndAnMcpServerOverManyRounds) {
-    test::TempFolder folder;
-    test::EditingBooks shop;
-    const std::filesystem::path path = folder / "Shop.kelvo";
-    writeBooksFile(shop.books, path);
-    Preferences preferences(folder / "preferences.json");
-    const std::unique_ptr<AppStore> opened = storeOn(path, preferences);
-    AppStore& store = *opened;
+// Books written to a file, the window's store on it and an agent's MCP server on the same file,
+// the agent let in without asking the user (the server's own preferences, in the folder).
+class SharedBooks {
+public:
+    explicit SharedBooks(const Workspace& books) {
+        writeBooksFile(books, path);
+        opened_ = storeOn(path, preferences_);
+        Preferences(folder / "config" / "Kelvo" / "preferences.json").set("agentRequireApproval", JSONValue(false));
+        server_ = std::make_unique<McpServer>(path, folder.path());
+    }
 
-    // The agent program is let in without asking the user (the server's own preferences).
-    Preferences serverPreferences(folder / "config" / "Kelvo" / "preferences.json");
-    serverPreferences.set("agentRequireApproval", JSONValue(false));
-    McpServer server(path, folder.path());
-    ASSERT_TRUE(server.started());
-    ASSERT_FALSE(server.call("initialize", R"({"protocolVersion":"2025-06-18","clientInfo":{"name":"Helper"}})").empty());
+    /// The server runs and took the agent's greeting.
+    [[nodiscard]] bool ready() {
+        return server_->started() &&
+               !server_->call("initialize", R"({"protocolVersion":"2025-06-18","clientInfo":{"name":"Helper"}})").empty();
+    }
+    [[nodiscard]] AppStore& store() { return *opened_; }
+    [[nodiscard]] McpServer& server() { return *server_; }
+
+    test::TempFolder folder;
+    const std::filesystem::path path = folder / "Shop.kelvo";
+
+private:
+    Preferences preferences_{folder / "preferences.json"};
+    std::unique_ptr<AppStore> opened_;
+    std::unique_ptr<McpServer> server_;
+};
+
+TEST(AgentWritesTest, NothingIsLostBetweenTheStoreAndAnMcpServerOverManyRounds) {
+    test::EditingBooks shop;
+    SharedBooks shared(shop.books);
+    ASSERT_TRUE(shared.ready());
+    AppStore& store = shared.store();
+    McpServer& server = shared.server();
+    const std::filesystem::path& path = shared.path;
 
     constexpr int rounds = 200;
     for (int round = 1; round <= rounds; ++round) {
@@ -144,23 +165,17 @@ std::vector<std::string> repeatedNumbers(const RecordList<T>& records) {
 }
 
 TEST(AgentWritesTest, NumbersStayUniqueWhenTheStoreAndAnMcpServerNumberAtOnce) {
-    test::TempFolder folder;
     test::EditingBooks shop;
     Contact customer;
     customer.id = Uuid::random();
     customer.name = "Acme";
     customer.kind = Contact::Kind::customer;
     shop.books.contacts.append(customer);
-    const std::filesystem::path path = folder / "Shop.kelvo";
-    writeBooksFile(shop.books, path);
-    Preferences preferences(folder / "preferences.json");
-    const std::unique_ptr<AppStore> opened = storeOn(path, preferences);
-    AppStore& store = *opened;
-
-    Preferences(folder / "config" / "Kelvo" / "preferences.json").set("agentRequireApproval", JSONValue(false));
-    McpServer server(path, folder.path());
-    ASSERT_TRUE(server.started());
-    ASSERT_FALSE(server.call("initialize", R"({"protocolVersion":"2025-06-18","clientInfo":{"name":"Helper"}})").empty());
+    SharedBooks shared(shop.books);
+    ASSERT_TRUE(shared.ready());
+    AppStore& store = shared.store();
+    McpServer& server = shared.server();
+    const std::filesystem::path& path = shared.path;
 
     constexpr int rounds = 12;
     std::size_t entries = 0;
@@ -221,6 +236,42 @@ TEST(AgentWritesTest, NumbersStayUniqueWhenTheStoreAndAnMcpServerNumberAtOnce) {
         ASSERT_EQ(store.workspace().entries, disk.entries);
         ASSERT_EQ(store.workspace().documents, disk.documents);
     }
+}
+
+// The user records an entry and undoes it from the Edit menu; an agent then records one on the
+// file, which takes the number the undo freed. The menu still offers Redo, and taking it would
+// bring the user's entry back under that number: it is refused with the reason, the step leaves
+// the menu, and the file keeps every entry with numbers of their own.
+TEST(AgentWritesTest, ARedoUnderTheNumberAnAgentTookSinceIsRefused) {
+    test::EditingBooks shop;
+    SharedBooks shared(shop.books);
+    ASSERT_TRUE(shared.ready());
+    AppStore& store = shared.store();
+
+    store.update([&](Workspace& edited) {
+        const std::string number = nextEntryNumber(edited, test::day("2026-01-05"));
+        edited.entries.append(test::EditingBooks::entry(number.c_str(), "2026-01-05", shop.bank, shop.sales));
+    });
+    const std::string number = store.workspace().entries.back().number;
+    store.undoGroup()->undo();
+    ASSERT_TRUE(store.saveNow());
+    ASSERT_TRUE(answered(shared.server().call(
+        "tools/call", R"({"name":"draft_journal_entry","arguments":{"date":"2026-01-05","memo":"Agent","post":true,)"
+                      R"("lines":[{"account_code":"1000","debit":"10"},{"account_code":"4000","credit":"10"}]}})")));
+    store.reloadIfChangedOnDisk();
+    ASSERT_EQ(store.workspace().entries.back().number, number) << "the agent took the freed number";
+    ASSERT_TRUE(store.undoGroup()->canRedo());
+
+    store.undoGroup()->redo();
+    ASSERT_TRUE(store.alert().has_value());
+    EXPECT_EQ(store.alert()->message, QString::fromStdString(number) +
+                                          QStringLiteral(" is now the number of another record. Undoing this would "
+                                                         "give two records the same number."));
+    EXPECT_FALSE(store.undoGroup()->canRedo()) << "a refused step leaves the menu";
+    ASSERT_TRUE(store.saveNow());
+    const Workspace disk = readBooksFile(shared.path);
+    EXPECT_EQ(disk.entries.size(), shop.books.entries.size() + 1);
+    EXPECT_EQ(repeatedNumbers(disk.entries), std::vector<std::string>());
 }
 
 } // namespace

@@ -48,6 +48,33 @@ TEST(AgentReviewTest, QueueListsUnreviewedAgentSetsNotUndoneInHistoryOrder) {
     EXPECT_EQ(idsOf(awaitingReview(books)), (std::vector<Uuid>{first.id, partlyUndone.id}));
 }
 
+// An agent's change undone, redone and undone again, in books saved while the redo's undo left
+// the change's own link cleared: it awaits no review and marks no record, as the activity log
+// reads it undone; once its first undo is undone in turn, it is back on both.
+TEST(AgentReviewTest, AChangeUndoneAgainIsOffTheQueueWhateverItsLinks) {
+    const Uuid record = Uuid::random();
+    Workspace books;
+    const ChangeSet change = setOf(kAgent, {record}, false);
+    ChangeSet undo = setOf(ChangeAuthor::user(), {record}, true);
+    ChangeSet redo = setOf(ChangeAuthor::user(), {record}, true);
+    ChangeSet again = setOf(ChangeAuthor::user(), {record}, true);
+    undo.undoes = change.id;
+    redo.undoes = undo.id;
+    redo.undoneBy = again.id;
+    again.undoes = redo.id;
+    for (const auto& set : {change, undo, redo, again}) books.history.append(set);
+    EXPECT_TRUE(awaitingReview(books).empty());
+    EXPECT_FALSE(agentMark(books, record));
+    EXPECT_EQ(LastChangeIndex(books).agentMark(record), nullptr);
+
+    ChangeSet redoAgain = setOf(ChangeAuthor::user(), {record}, true);
+    redoAgain.undoes = undo.id;
+    books.history.append(redoAgain);
+    EXPECT_EQ(idsOf(awaitingReview(books)), std::vector<Uuid>{change.id});
+    ASSERT_TRUE(agentMark(books, record));
+    EXPECT_EQ(agentMark(books, record)->id, change.id);
+}
+
 TEST(AgentReviewTest, MarkReviewedSetsOnlyTheNamedFlags) {
     Workspace books;
     const ChangeSet a = setOf(kAgent, {Uuid::random()}, false);

@@ -29,6 +29,8 @@ TEST(HistoryErrorTest, EachCaseGivesItsSentence) {
          "This change can\u2019t be read any more."},
         {"already undone", HistoryError::alreadyUndone(), HistoryError::Case::alreadyUndone,
          "This change was already undone."},
+        {"number taken", HistoryError::numberTaken("INV-0002"), HistoryError::Case::numberTaken,
+         "INV-0002 is now the number of another record. Undoing this would give two records the same number."},
         {"linked", HistoryError::linked(), HistoryError::Case::linked,
          "It\u2019s tied to another record in this change, like an invoice and its entry. Undo the whole change "
          "instead."},

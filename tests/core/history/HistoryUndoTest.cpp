@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -301,7 +302,8 @@ TEST_F(HistoryUndoTest, RedoIsUndoOfTheUndo) {
 
 // Ctrl+Z, Ctrl+Shift+Z, Ctrl+Z and on: each press undoes the newest set of the chain. After
 // every press the change stands undone exactly when the books hold it undone, through the links
-// the sets carry and through the states read from the chain alone.
+// the sets carry and through the states read from the chain alone, and while undone it was
+// undone last by the newest press.
 TEST_F(HistoryUndoTest, AChainOfUndosAndRedosLeavesTheChangeInTheStateOfTheBooks) {
     const ChangeSet set = edit([&](Workspace& b) { rename(b, alice, "Alice Ltd"); });
     Uuid newest = set.id;
@@ -318,8 +320,13 @@ TEST_F(HistoryUndoTest, AChainOfUndosAndRedosLeavesTheChangeInTheStateOfTheBooks
         if (undone) {
             EXPECT_EQ(stored.undoneBy, firstUndo) << "the first undo is in effect again";
             EXPECT_EQ(undoProblem(books, stored), HistoryError::alreadyUndone());
+            // Undone last by this press, however far down the chain the undo in effect lies.
+            const ChangeSet* last = undoStates(books.history)->lastUndoing(stored);
+            ASSERT_NE(last, nullptr);
+            EXPECT_EQ(last->id, newest);
         } else {
             EXPECT_FALSE(undoProblem(books, stored));
+            EXPECT_EQ(undoStates(books.history)->lastUndoing(stored), nullptr);
         }
         // The undo sets of the chain alternate too: the newest is in effect, the one below not.
         EXPECT_FALSE(setWithID(newest).isUndone());
@@ -659,6 +666,82 @@ TEST_F(HistoryUndoTest, AnUndoThatWouldLeaveAReferenceDanglingIsRefused) {
     });
     (void)undoNow(adding.id);
     EXPECT_EQ(contact(added), nullptr);
+}
+
+// An entry and an invoice recorded, undone, and their numbers taken by the next ones recorded:
+// a redo would bring them back under a number another record carries now, so it is refused
+// (whatever the letter case), as is the undo of its removal, and the books stay as they were;
+// once the newer record is undone in turn, it comes back. A change that hands a number from one record to another in
+// one go undoes, as the number comes free with it.
+TEST_F(HistoryUndoTest, ARedoUnderANumberTakenSinceIsRefused) {
+    BusinessDocument invoice;
+    invoice.id = Uuid::random();
+    invoice.number = "INV-0002";
+    invoice.contactID = alice;
+    invoice.issueDate = LocalDate(2024, 3, 5);
+    invoice.dueDate = LocalDate(2024, 4, 5);
+    invoice.currency = CurrencyCode::usd();
+    BusinessDocument next = invoice;
+    next.id = Uuid::random();
+    next.number = "inv-0002";
+    JournalEntry taxi = makeEntry("JE-2", LocalDate(2024, 3, 6));
+    JournalEntry coffee = makeEntry("JE-2", LocalDate(2024, 3, 7));
+    struct Case {
+        const char* name;
+        std::function<void(Workspace&)> first, second;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"entry", [&](Workspace& b) { b.entries.append(taxi); }, [&](Workspace& b) { b.entries.append(coffee); },
+         "JE-2"},
+        {"invoice", [&](Workspace& b) { b.documents.append(invoice); }, [&](Workspace& b) { b.documents.append(next); },
+         "INV-0002"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChangeSet recorded = edit(c.first);
+        const ChangeSet undid = undoNow(recorded.id);
+        const ChangeSet taking = edit(c.second);
+        const Workspace kept = books;
+        try {
+            (void)undoNow(undid.id, true);
+            ADD_FAILURE() << "redone";
+        } catch (const HistoryError& error) {
+            EXPECT_EQ(error, HistoryError::numberTaken(c.number));
+            EXPECT_EQ(std::string(error.what()), std::string(c.number) + " is now the number of another record. "
+                                                                          "Undoing this would give two records the "
+                                                                          "same number.");
+        }
+        EXPECT_EQ(books.history.size(), kept.history.size());
+        EXPECT_EQ(books.entries.size(), kept.entries.size());
+        EXPECT_EQ(books.documents.size(), kept.documents.size());
+        (void)undoNow(taking.id);
+        (void)undoNow(undid.id);
+        EXPECT_FALSE(undoStates(books.history)->isUndone(setWithID(recorded.id)));
+    }
+    EXPECT_EQ(books.entries.size(), 2U);
+    EXPECT_EQ(books.entries[1].id, taxi.id);
+    EXPECT_EQ(books.documents.size(), 1U);
+    EXPECT_EQ(books.documents[0].id, invoice.id);
+
+    // The taxi entry removed, its number taken again, and the removal undone for that record alone.
+    const ChangeSet removing = edit([&](Workspace& b) { b.entries.eraseIf([&](const JournalEntry& e) { return e.id == taxi.id; }); });
+    const ChangeSet again = edit([&](Workspace& b) { b.entries.append(coffee); });
+    EXPECT_THROW((void)undoRecordNow(taxi.id, removing.id), HistoryError);
+    (void)undoNow(again.id);
+    (void)undoRecordNow(taxi.id, removing.id);
+    EXPECT_EQ(books.entries.size(), 2U);
+
+    // One change that took JE-2 from the taxi entry and gave it to a new one.
+    const ChangeSet handing = edit([&](Workspace& b) {
+        JournalEntry renumbered = b.entries[1];
+        renumbered.number = "JE-3";
+        b.entries.replace(1, renumbered);
+        b.entries.append(coffee);
+    });
+    (void)undoNow(handing.id);
+    EXPECT_EQ(books.entries.size(), 2U);
+    EXPECT_EQ(books.entries[1].number, "JE-2");
 }
 
 // An account added and then made the one invoices post to, by a later change of the settings:

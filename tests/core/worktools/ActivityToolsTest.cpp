@@ -219,6 +219,31 @@ TEST(ActivityToolsTest, FiltersAndLimits) {
     EXPECT_EQ(empty.run("list_activity", args("{}"), AgentPermission::allow).result.text(), "[]");
 }
 
+// An agent's change undone, redone and undone again, in books saved while the redo's undo left
+// the change's own link cleared: the tool reads it undone, as the window's log does, and keeps
+// it off the changes still to review.
+TEST(ActivityToolsTest, AChangeUndoneAgainReadsUndoneWhateverItsLinks) {
+    WorkShop shop;
+    Workspace& books = shop.books;
+    books.history = {};
+    ChangeSet change = changeSet(ChangeAuthor::agent("Claude Code", "mcp"), "the change", 60);
+    ChangeSet undo = changeSet(ChangeAuthor::user(), "the undo", 120, true);
+    ChangeSet redo = changeSet(ChangeAuthor::user(), "the redo", 180, true);
+    ChangeSet again = changeSet(ChangeAuthor::user(), "undone again", 240, true);
+    undo.undoes = change.id;
+    redo.undoes = undo.id;
+    redo.undoneBy = again.id;
+    again.undoes = redo.id;
+    for (const ChangeSet& set : {change, undo, redo, again}) books.history.append(set);
+    const JSONValue listed = shop.run("list_activity", args("{}"), AgentPermission::allow).result;
+    std::vector<std::pair<std::string, bool>> states;
+    for (const JSONValue& item : *listed.array()) states.emplace_back(*item["what"]->string(), *item["undone"]->flag());
+    EXPECT_EQ(states, (std::vector<std::pair<std::string, bool>>{
+                          {"undone again", false}, {"the redo", true}, {"the undo", false}, {"the change", true}}));
+    EXPECT_EQ(whats(shop.run("list_activity", args(R"({"unreviewed":true})"), AgentPermission::allow)),
+              std::vector<std::string>());
+}
+
 TEST(ActivityToolsTest, LimitCapsAtOneHundred) {
     WorkShop shop;
     for (int i = 0; i < 130; ++i) shop.books.history.append(changeSet(ChangeAuthor::user(), "x", i));

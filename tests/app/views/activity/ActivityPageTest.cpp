@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/snapshot/activity/ActivityFixture.h"
+#include "app/l10n/MomentText.h"
 #include "app/store/AccountIndex.h"
 #include "app/store/ChangeTexts.h"
 #include "app/views/activity/model/ActivityPage.h"
@@ -13,6 +14,7 @@
 #include "app/views/kit/model/AgentName.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
+#include "core/history/UndoStates.h"
 #include "core/platform/Clock.h"
 #include "support/Values.h"
 
@@ -234,6 +236,30 @@ TEST(ActivityPageTest, AChangeUndoneRedoneAndUndoneAgainReadsUndoneWhateverItsLi
     EXPECT_FALSE(line.undone);
     EXPECT_EQ(line.status, ActivityLine::Status::toReview);
     EXPECT_EQ(basis.awaitingReview(), std::vector<Uuid>{test::id(1)});
+}
+
+// An agent's change undone by the agent at 9:00, redone by the user, and the redo taken back by
+// the user's Ctrl+Z at 11:00: the line says who undid it last and when, the user at 11:00, not
+// the agent's first undo that stands in effect again.
+TEST(ActivityPageTest, AChangeUndoneAgainBySomeoneElseNamesTheLastUndo) {
+    ChangeSet undo = agentSet(2, 9 * 3600, "Codex");
+    undo.summary.action = A::undid;
+    undo.undoes = test::id(1);
+    ChangeSet redo = userSet(3, 10 * 3600);
+    redo.summary.action = A::undid;
+    redo.undoes = test::id(2);
+    ChangeSet again = userSet(4, 11 * 3600);
+    again.summary.action = A::undid;
+    again.undoes = test::id(3);
+    Workspace books = booksOf({agentSet(1, 3600, "Codex"), undo, redo, again});
+    markUndoStates(books.history);
+    const ActivityBasis basis(books);
+    const std::vector<ActivityItem> items = activityItems(ActivityPage::shownSets(basis, {}));
+    ASSERT_EQ(items.size(), 1U);
+    const ActivityLine line = ActivityRows::row(basis, items[0], std::nullopt, {}, true);
+    EXPECT_TRUE(line.undone);
+    EXPECT_EQ(line.detail, QStringLiteral("Undone by you at ") + MomentText::timeOfDay(11 * 3600))
+        << line.detail.toStdString();
 }
 
 // The fixture books: one change of each kind whose undo behaves differently.

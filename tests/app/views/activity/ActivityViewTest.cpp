@@ -25,6 +25,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceEditing.h"
 #include "core/history/AgentReview.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/AgentProposal.h"
@@ -420,17 +421,23 @@ TEST(ActivityWindowTest, ATaxReturnsPaymentAndFilingSayWhatTheyDidAndItsUndoName
     }
 }
 
+// The demo books in a window of `size` (active from the start), showing the activity log.
+std::unique_ptr<test::DemoWindow> demoOnActivity(QSize size) {
+    auto w = std::make_unique<test::DemoWindow>(size);
+    w->store->setScreen(Screen::agents);
+    test::letEventsRun();
+    return w;
+}
+
 // A contact renamed, then Ctrl+Z, Ctrl+Shift+Z and Ctrl+Z in the window: the rename is gone from
 // the books, and the activity log says so: its row reads "Undone", its panel offers Redo and no
 // Undo anyway; Redo brings the rename back and the row stands in effect again.
 TEST(ActivityWindowTest, AChangeUndoneRedoneAndUndoneAgainReadsUndone) {
     for (const test::WindowSize& size : test::windowSizes) {
         SCOPED_TRACE(size.name);
-        test::DemoWindow w(size.size);
-        AppStore& store = *w.store;
-        QWidget* window = w.window.get();
-        store.setScreen(Screen::agents);
-        test::letEventsRun();
+        const auto w = demoOnActivity(size.size);
+        AppStore& store = *w->store;
+        QWidget* window = w->window.get();
         const Contact before = store.workspace().contacts.front();
         store.update([&](Workspace& books) {
             Contact renamed = before;
@@ -447,7 +454,7 @@ TEST(ActivityWindowTest, AChangeUndoneRedoneAndUndoneAgainReadsUndone) {
         test::pressKey(window, Qt::Key_Z, Qt::ControlModifier);
         ASSERT_EQ(name(), before.name);
 
-        auto* page = qobject_cast<ActivityView*>(w.page());
+        auto* page = qobject_cast<ActivityView*>(w->page());
         ASSERT_NE(page, nullptr);
         const auto rowSays = [&](const QString& text) {
             const std::vector<QString> painted = paintedIn(page->list(), page->list()->lineRect(renaming));
@@ -468,6 +475,58 @@ TEST(ActivityWindowTest, AChangeUndoneRedoneAndUndoneAgainReadsUndone) {
         settle();
         EXPECT_EQ(name(), "Harbor Renamed Ltd");
         EXPECT_FALSE(rowSays(QStringLiteral("Undone")));
+    }
+}
+
+// An entry recorded, Ctrl+Z, and the next entry recorded under the number it freed: Redo on the
+// undone entry's panel would give two entries one number, so it is refused with the reason, the
+// books keep one entry of that number and the row still reads undone with its Redo.
+TEST(ActivityWindowTest, ARedoUnderANumberTakenSinceIsRefusedWithTheReason) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        const auto w = demoOnActivity(size.size);
+        AppStore& store = *w->store;
+        QWidget* window = w->window.get();
+        const auto record = [&](const char* memo) {
+            store.update([&](Workspace& books) {
+                JournalEntry entry = books.entries.back();
+                entry.id = Uuid::random();
+                for (JournalLine& line : entry.lines) line.id = Uuid::random();
+                entry.number = nextEntryNumber(books, entry.date);
+                entry.memo = memo;
+                books.entries.append(entry);
+            });
+            test::letEventsRun();
+            return store.workspace().entries.back().number;
+        };
+        const std::string number = record("Taxi fare");
+        const Uuid recording = store.workspace().history.back().id;
+        test::pressKey(window, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(record("Coffee beans"), number);
+        const auto carrying = [&] {
+            return std::ranges::count_if(store.workspace().entries, [&](const JournalEntry& e) { return e.number == number; });
+        };
+
+        auto* page = qobject_cast<ActivityView*>(w->page());
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(page->list()->lineRect(recording).isEmpty());
+        QTest::mouseClick(page->list()->viewport(), Qt::LeftButton, {}, page->list()->lineRect(recording).center());
+        settle();
+        ASSERT_TRUE(page->panel());
+        auto* redo = page->panel()->findChild<QWidget*>(QStringLiteral("redoChange"));
+        ASSERT_NE(redo, nullptr);
+        test::click(redo);
+        settle();
+        ASSERT_TRUE(store.alert().has_value());
+        EXPECT_EQ(store.alert()->title, QStringLiteral("Couldn’t undo"));
+        EXPECT_EQ(store.alert()->message, QString::fromStdString(number) +
+                                              QStringLiteral(" is now the number of another record. Undoing this "
+                                                             "would give two records the same number."));
+        store.setAlert(std::nullopt);
+        settle();
+        EXPECT_EQ(carrying(), 1);
+        const std::vector<QString> painted = paintedIn(page->list(), page->list()->lineRect(recording));
+        EXPECT_TRUE(std::ranges::any_of(painted, [](const QString& p) { return p.startsWith(QStringLiteral("Undone")); }));
     }
 }
 

@@ -173,6 +173,24 @@ TEST(AttentionCentreTest, RecentActivityShowsNothingForAnEmptyOrAllUndoHistory) 
     EXPECT_TRUE(f.rows({undo}).empty());
 }
 
+// An agent's change undone, redone and undone again, in books saved while the redo's undo left
+// the change's own link cleared: the bell's row reads it undone and not to review, as the
+// activity log does.
+TEST(AttentionCentreTest, RecentActivityReadsAChangeUndoneAgainUndoneWhateverItsLinks) {
+    HistoryFixture f;
+    ChangeSet undo = userSet(2, 20);
+    undo.undoes = test::id(1);
+    ChangeSet redo = userSet(3, 30);
+    redo.undoes = test::id(2);
+    redo.undoneBy = test::id(4);
+    ChangeSet again = userSet(4, 40);
+    again.undoes = test::id(3);
+    const std::vector<RecentActivityRow> rows = f.rows({agentSet(1, 10, std::nullopt), undo, redo, again});
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_TRUE(rows[0].undone);
+    EXPECT_FALSE(rows[0].toReview);
+}
+
 TEST(AttentionCentreTest, RecentActivityGroupsTheNewestThirtySetsIntoAtMostSevenRows) {
     HistoryFixture f;
     std::vector<ChangeSet> sets;

@@ -203,6 +203,42 @@ TEST(HistorySectionTest, TheUsersRecordingOfTodayIsRemovedAndAnAgentsIsUndone) {
     EXPECT_EQ(HistorySection::title(agentEvents[0]), QStringLiteral("Recorded by Helper"));
 }
 
+// An edit undone, redone and undone again, in books saved while the redo's undo left the edit's
+// own link cleared: its step reads undone and offers no undo, as the activity log reads it.
+TEST(HistorySectionTest, AnEditUndoneAgainReadsUndoneWhateverItsLinks) {
+    HistoryFixture fixture;
+    const JournalEntry entry = fixture.recordMoneyOut(EntryStatus::posted);
+    fixture.step([&](Workspace& b) {
+        JournalEntry edited = storedEntry(*fixture.store, entry.id);
+        edited.memo = "Office rent, March";
+        editEntry(b, edited);
+    });
+    const Uuid editing = fixture.store->workspace().history.back().id;
+    Uuid newest = editing;
+    for (int press = 0; press < 3; ++press) {
+        fixture.now += 60;
+        FixedClock clock(fixture.now);
+        ASSERT_TRUE(fixture.store->undoChange(newest, false));
+        newest = fixture.store->workspace().history.back().id;
+    }
+    Workspace books = fixture.store->workspace();
+    for (std::size_t i = 0; i < books.history.size(); ++i) {
+        if (books.history[i].id != editing) continue;
+        ChangeSet stale = books.history[i];
+        stale.undoneBy.reset();
+        books.history.replace(i, stale);
+    }
+    const JournalEntry& now = storedEntry(*fixture.store, entry.id);
+    EXPECT_EQ(now.memo, "Office rent");
+    const auto model = HistorySection::build(now, entryHistory(books, entry.id), books, fixture.now);
+    ASSERT_TRUE(model.has_value());
+    ASSERT_EQ(model->steps.size(), 2u);
+    EXPECT_EQ(model->steps[0].changeID, editing);
+    EXPECT_TRUE(model->steps[0].undone);
+    EXPECT_EQ(model->steps[0].undo, HistorySection::Undo::none);
+    EXPECT_FALSE(model->steps[1].undone);
+}
+
 // MARK: - State notes and times
 
 TEST(EntryNotesTest, TheNoteStatesTheEntrysCondition) {

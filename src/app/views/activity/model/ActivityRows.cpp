@@ -60,7 +60,8 @@ QString title(const ActivityBasis& basis, const ActivityItem& item) {
 
 QString detailText(const ActivityBasis& basis, const ActivityItem& item) {
     const ChangeSet& lead = item.first();
-    if (const ChangeSet* undoing = basis.states().undoing(lead)) {
+    // Who undid it when last: after Ctrl+Z of a redo, that Ctrl+Z, not the first undo.
+    if (const ChangeSet* undoing = basis.states().lastUndoing(lead)) {
         const QString time = MomentText::timeOfDay(undoing->date);
         if (undoing->author.isAgent()) return kelvo::tr("Undone by %@ at %@", authorName(undoing->author), time);
         return kelvo::tr("Undone by you at %@", time);

@@ -8,6 +8,7 @@
 #include "app/store/ChangeTexts.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/history/ActivityItems.h"
+#include "core/history/UndoStates.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
@@ -39,6 +40,8 @@ std::vector<RecentActivityRow> recentActivity(const RecordList<ChangeSet>& histo
         const ChangeSet& set = history[i];
         if (!set.undoes) newest.push_back(&set);
     }
+    // Undone as the activity log reads it, through the undos and redos after each set.
+    const std::shared_ptr<const UndoStates> states = undoStates(history);
     std::vector<RecentActivityRow> rows;
     for (const ActivityItem& item : activityItems(newest)) {
         if (rows.size() == recentActivityRows) break;
@@ -50,13 +53,13 @@ std::vector<RecentActivityRow> recentActivity(const RecordList<ChangeSet>& histo
         row.symbolRole = agent ? ColorRole::info : ColorRole::textSecondary;
         row.title = item.sets.size() > 1 && first.prompt ? ChangeTexts::quoted(QString::fromStdString(*first.prompt))
                                                          : title(first);
-        row.undone = first.isUndone();
+        row.undone = states->isUndone(first);
         // A set is never later than now: one stamped ahead of this computer's clock (books
         // written on another computer) reads as just made rather than as still to come.
         row.byline = BidiText::joined({authorName(first.author),
                                        QString::fromStdString(Format::relative(std::min(first.date, now), now))});
-        row.toReview = std::any_of(item.sets.begin(), item.sets.end(), [](const ChangeSet* set) {
-            return set->author.isAgent() && !set->reviewed && !set->isUndone();
+        row.toReview = std::any_of(item.sets.begin(), item.sets.end(), [&](const ChangeSet* set) {
+            return set->author.isAgent() && !set->reviewed && !states->isUndone(*set);
         });
         rows.push_back(std::move(row));
     }

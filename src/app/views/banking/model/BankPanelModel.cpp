@@ -13,6 +13,7 @@
 #include "core/banking/BankAccounts.h"
 #include "core/books/AccountRole.h"
 #include "core/books/WorkspaceBooksView.h"
+#include "core/history/UndoStates.h"
 #include "core/ledger/ControlAccountLookup.h"
 #include "core/money/Format.h"
 #include "core/records/Holding.h"
@@ -286,9 +287,10 @@ QString bookedToast(const BankingBooks& figures, const Account& account, const J
 }
 
 std::optional<Uuid> lastChangeOf(const RecordList<ChangeSet>& history, const Uuid& recordID) {
+    const std::shared_ptr<const UndoStates> states = undoStates(history);
     for (std::size_t i = history.size(); i > 0; --i) {
         const ChangeSet& set = history[i - 1];
-        if (set.touches(recordID) && !set.isUndone()) return set.id;
+        if (set.touches(recordID) && !states->isUndone(set)) return set.id;
     }
     return std::nullopt;
 }

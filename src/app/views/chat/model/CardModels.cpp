@@ -23,6 +23,7 @@
 #include "core/documents/DocumentIndex.h"
 #include "core/history/AgentReview.h"
 #include "core/history/HistoryUndo.h"
+#include "core/history/UndoStates.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"
@@ -689,7 +690,7 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
                 }
             }
         }
-        if (set && set->isUndone())
+        if (set && undoStates(books.history)->isUndone(*set))
             card.pieces.emplace_back(note(tr("Undone since · still in Activity"), "arrow.uturn.backward"));
         if (card.document || card.entry) {
             Button open = button(textKey("Open"), "arrow.up.forward", card.document ? Action::openDocument : Action::openEntry);

@@ -7,6 +7,7 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
+#include "core/history/UndoStates.h"
 
 namespace kelvo::HistorySection {
 
@@ -55,7 +56,7 @@ std::optional<QString> note(const EntryEvent& event, const Workspace& books) {
 
 Undo undo(const EntryEvent& event, const JournalEntry& entry, const Workspace& books, double now) {
     const ChangeSet& set = *event.change;
-    if (set.isUndone()) return Undo::none;
+    if (undoStates(books.history)->isUndone(set)) return Undo::none;
     if (undoProblem(books, set)) return Undo::none;
     if (event.kind() != Kind::recorded || set.author.isAgent()) return Undo::confirmUndo;
     const bool today = MomentText::local(set.date).date() == MomentText::local(now).date();
@@ -68,6 +69,8 @@ std::optional<Model> build(const JournalEntry& entry, const std::vector<EntryEve
     if (history.empty()) return std::nullopt;
     Model model;
     model.count = kelvo::trn("%ld changes", "1 change", static_cast<long>(history.size()));
+    // Undone as the activity log reads it, through the undos and redos after each step.
+    const std::shared_ptr<const UndoStates> states = undoStates(books.history);
     const std::size_t shown = std::min(history.size(), shownSteps);
     for (std::size_t i = 0; i < shown; ++i) {
         const EntryEvent& event = history[i];
@@ -81,7 +84,7 @@ std::optional<Model> build(const JournalEntry& entry, const std::vector<EntryEve
         if (step.kind == Kind::changed && event.before && event.after)
             step.diffs = editDiffs(books, *event.before, *event.after);
         step.note = note(event, books);
-        step.undone = event.change->isUndone();
+        step.undone = states->isUndone(*event.change);
         // Only the newest step offers its undo.
         if (i == 0) step.undo = undo(event, entry, books, now);
         model.steps.push_back(std::move(step));

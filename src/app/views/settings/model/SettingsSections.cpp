@@ -5,6 +5,7 @@
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/history/UndoStates.h"
 #include "core/records/ChangeSet.h"
 
 #ifndef KELVO_APP_VERSION
@@ -100,9 +101,10 @@ std::string pageIdentity(SettingsSection section) { return std::string(enumName(
 bool showsReviewDot(SettingsSection section, const Workspace& books) {
     if (section != SettingsSection::agents) return false;
     // Newest first: a change awaiting review is most likely among the latest.
+    const std::shared_ptr<const UndoStates> states = undoStates(books.history);
     for (std::size_t at = books.history.size(); at-- > 0;) {
         const ChangeSet& set = books.history[at];
-        if (set.author.isAgent() && !set.reviewed && !set.isUndone()) return true;
+        if (set.author.isAgent() && !set.reviewed && !states->isUndone(set)) return true;
     }
     return false;
 }
