@@ -230,9 +230,8 @@ std::string compactFormatted(const Decimal& value, const Locale& locale, const s
         // from a million) gives the figure itself, where a tenth ("6168,4") means nothing: it
         // is written whole, grouped as the language groups it ("6,168", "15.300").
         const auto chars = text ? characters(*text) : std::vector<Character>{};
-        if (text && std::none_of(chars.begin(), chars.end(), [](const Character& c) { return u_isalpha(c.codePoint); })) {
-            text = wholeText();
-        }
+        const auto isLetter = [](const Character& c) { return u_isalpha(c.codePoint); };
+        if (text && std::none_of(chars.begin(), chars.end(), isLetter)) text = wholeText();
     }
     if (!text) return whole.toString();
     if (separatorsFrom) return swappingNumberMarks(*text, locale, *separatorsFrom);

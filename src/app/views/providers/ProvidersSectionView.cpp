@@ -433,10 +433,8 @@ UsageSummaryView::UsageSummaryView(AppStore& store, AgentChat& chat, AIProviderS
 
 void UsageSummaryView::rebuild() {
     const QPointer<QWidget> old = content_;
-    std::vector<const ChangeSet*> history;
-    for (const ChangeSet& set : store_.workspace().history) history.push_back(&set);
-    const Section::Usage usage = Section::usage(providers_.providers(), providers_.log(), history, chat_.limitsByApp(),
-                                                Clock::now(), monthName);
+    const Section::Usage usage = Section::usage(providers_.providers(), providers_.log(), store_.workspace().history,
+                                                chat_.limitsByApp(), Clock::now(), monthName);
     content_ = new QWidget(this);
     auto* stack = column(content_, 10);
     stack->addWidget(settingsSectionTitle(kelvo::tr("Usage this month"), usage.subtitle, content_));

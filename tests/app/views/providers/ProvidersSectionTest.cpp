@@ -204,5 +204,28 @@ TEST(ProvidersSectionTest, TheSheetsSavedKeyReadsDotsFirstInArabic) {
     EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066••••KIRA\u2069"))) << arabic.toStdString();
 }
 
+
+// An agent's change undone and redone since counts in effect, however the books saved its
+// links: the tile reads the history as the activity log does.
+TEST(ProvidersSectionTest, AnAgentsChangeRedoneSinceIsNotCountedUndone) {
+    RecordList<ChangeSet> history;
+    ChangeSet change = ChangeSet::make(Uuid::random(), march, ChangeAuthor::agent("Codex", "mcp"), {}, {});
+    const ChangeSet undo = ChangeSet::make(Uuid::random(), march + 60, ChangeAuthor::user(), {}, {}, {}, {}, change.id);
+    const ChangeSet redo = ChangeSet::make(Uuid::random(), march + 120, ChangeAuthor::user(), {}, {}, {}, {}, undo.id);
+    change.undoneBy = undo.id; // the link an older save left after the redo
+    history.append(change);
+    history.append(undo);
+    history.append(redo);
+
+    const ProvidersSection::Usage redone = ProvidersSection::usage({}, AIUsageLog{}, history, {}, march, month);
+    ASSERT_EQ(redone.tiles.size(), 4U);
+    EXPECT_EQ(redone.tiles[2].value, QStringLiteral("1"));
+    EXPECT_EQ(redone.tiles[2].note, QStringLiteral("0 undone"));
+
+    history.erase(2);
+    EXPECT_EQ(ProvidersSection::usage({}, AIUsageLog{}, history, {}, march, month).tiles[2].note,
+              QStringLiteral("1 undone"));
+}
+
 } // namespace
 } // namespace kelvo

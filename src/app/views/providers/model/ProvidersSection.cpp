@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/l10n/L10n.h"
+#include "core/history/UndoStates.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
@@ -264,7 +265,7 @@ Choice shownChoice(AgentBackend backend, const std::string& model) {
     return Choice{backend, backend == AgentBackend::api ? model : std::string()};
 }
 
-Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, const std::vector<const ChangeSet*>& history,
+Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, const RecordList<ChangeSet>& history,
             const AgentLimits& limits, double now, const std::function<QString(double)>& monthName) {
     Usage result;
     const std::vector<AIUsageRecord> month = log.month(now);
@@ -292,10 +293,11 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
     }
     std::int64_t agentChanges = 0;
     std::int64_t undone = 0;
-    for (const ChangeSet* set : history) {
-        if (set->author.kind != ChangeAuthor::Kind::agent || set->date < start) continue;
+    const std::shared_ptr<const UndoStates> states = undoStates(history);
+    for (const ChangeSet& set : history) {
+        if (set.author.kind != ChangeAuthor::Kind::agent || set.date < start) continue;
         ++agentChanges;
-        if (set->isUndone()) ++undone;
+        if (states->isUndone(set)) ++undone;
     }
     const auto mostUsed = std::max_element(byModel.begin(), byModel.end(),
                                            [](const auto& a, const auto& b) { return a.second < b.second; });

@@ -154,9 +154,10 @@ struct Usage {
 };
 
 /// The summary for `providers`, the log, the books' `history` and the programs' plan limits at
-/// `now`; `monthName` writes the month of a moment in the interface language.
+/// `now`; `monthName` writes the month of a moment in the interface language. An agent's change
+/// counts undone as the activity log reads it, through every undo and redo after it.
 [[nodiscard]] Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log,
-                          const std::vector<const ChangeSet*>& history, const AgentLimits& limits, double now,
+                          const RecordList<ChangeSet>& history, const AgentLimits& limits, double now,
                           const std::function<QString(double)>& monthName);
 
 } // namespace kelvo::ProvidersSection
