@@ -39,6 +39,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/shell/CommandPalette.h"
@@ -1206,8 +1207,12 @@ TEST(MainTasksTest, NewBooksAndOtherBooksOpenWithTheKeysOnTheirFirstScreen) {
                     desk.press(Qt::Key_Space);
                 }
                 ASSERT_TRUE(desk.layer().sheet()) << "no New workspace sheet opened";
-                ASSERT_TRUE(desk.tabTo("businessName"));
+                // The sheet opens on the business's name, under the logo: typed at once.
+                ASSERT_TRUE(Desk::within("businessName"))
+                    << "the sheet opens on " << Desk::focus().toStdString() << " \"" << Desk::heard().toStdString() << "\"";
                 desk.type(QStringLiteral("Birch Works"));
+                EXPECT_EQ(desk.find<TextField>("businessName")->editor()->text(), QStringLiteral("Birch Works"));
+                EXPECT_TRUE(Desk::within("businessName"));
                 news.clear();
                 desk.press(Qt::Key_Return);
             }

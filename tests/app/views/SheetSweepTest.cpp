@@ -146,8 +146,9 @@ struct SheetCase {
     Qt::KeyboardModifiers saveModifiers = Qt::NoModifier;
     /// Why the row does not run yet: the fault of its sheet, named.
     const char* skip = nullptr;
-    /// The control (by object name) a sheet opened for what its opener chose already (a kind, a
-    /// statement line's figures) opens on: the first thing left to fill. None: its first control.
+    /// The control (by object name) a sheet opens on past its first control: the first thing
+    /// left to fill where its opener chose already (a kind, a statement line's figures), or the
+    /// field it names its first (a business's name under its logo). None: its first control.
     const char* opensOn = nullptr;
 };
 
@@ -939,14 +940,16 @@ std::vector<SheetCase> sheetCases() {
                  return sheet;
              });
          }},
-        {"NewWorkspace",
-         [](Sweep& s) {
+        {.name = "NewWorkspace",
+         .open =
+             [](Sweep& s) {
              s.own([&](const std::function<void()>& close) {
                  auto* sheet = new NewWorkspaceSheet(s.store);
                  sheet->onClose = close;
                  return sheet;
              });
-         }},
+         },
+         .opensOn = "businessName"},
     };
 }
 
