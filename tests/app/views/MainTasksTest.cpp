@@ -676,7 +676,8 @@ TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
         << "a screen reader hears \"" << news.last() << "\", not the first column";
     desk.press(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(sheet->step(), ImportStatementSheet::Step::review);
-    ASSERT_TRUE(desk.tabTo("importReviewList", 8));
+    // The review opens on its lines, past the chips that filter them.
+    ASSERT_TRUE(desk.within("importReviewList")) << "the review opens on " << Desk::focus().toStdString();
     const struct {
         const char* typed;
         const char* category;

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
@@ -297,7 +298,9 @@ bool isPushButton(const QWidget* widget) {
 void expectFocusedInAControl(QWidget* sheet, const char* opensOn) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus && sheet->isAncestorOf(focus)) << "the focus is not on a control of the sheet";
-    const bool scrollFrame = qobject_cast<QAbstractScrollArea*>(focus) && !qobject_cast<QPlainTextEdit*>(focus);
+    // A list of rows (an item view) is a control of its own, not the frame that scrolls one.
+    const bool scrollFrame = qobject_cast<QAbstractScrollArea*>(focus) && !qobject_cast<QPlainTextEdit*>(focus) &&
+                             !qobject_cast<QAbstractItemView*>(focus);
     EXPECT_FALSE(scrollFrame) << "the focus is on " << described(focus);
     EXPECT_TRUE(focus->focusPolicy() & Qt::TabFocus) << "the focus is on " << described(focus);
     if (opensOn) {
@@ -805,7 +808,7 @@ std::vector<SheetCase> sheetCases() {
         // Banking.
         {"ImportStatementFile", importing(nullptr, false)},
         {"ImportStatementColumns", importing("standard", false)},
-        {"ImportStatementReview", importing("standard", true)},
+        {.name = "ImportStatementReview", .open = importing("standard", true), .opensOn = "importReviewList"},
         // Reconciliation.
         {.name = "AddMissing",
          .open =
