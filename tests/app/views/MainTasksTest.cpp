@@ -740,6 +740,37 @@ const Reconciliation* novemberOf(const Workspace& books) {
     return found == books.reconciliations.end() ? nullptr : &*found;
 }
 
+// A statement started by keys, at both sizes: on Reconciliation, Tab to the start card's closing
+// balance, typed, Return starts ticking; the keys are then on the statement's lines (not on the
+// window's start, where the start card they were in went), Down comes to a line and Space ticks
+// it. The books file holds the statement begun at that balance with the one line ticked.
+TEST(MainTasksTest, AStatementStartedByReturnHasTheKeysOnItsLines) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Workspace books = demoSample();
+        for (std::size_t at = books.reconciliations.size(); at-- > 0;)
+            if (!books.reconciliations[at].completedOn) books.reconciliations.erase(at);
+        const std::size_t finished = books.reconciliations.size();
+        Desk desk(size, books);
+        ASSERT_TRUE(desk.show(Screen::reconciliation));
+        ASSERT_TRUE(desk.tabTo("startBalance", 12)) << "Tab did not come to the closing balance";
+        desk.type(QStringLiteral("1000"));
+        desk.press(Qt::Key_Return);
+        ASSERT_TRUE(desk.within("statementList"))
+            << "the keys are on " << Desk::focus().toStdString() << " \"" << Desk::heard().toStdString() << "\"";
+        EXPECT_EQ(desk.keysOnThePage(), "");
+        EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+        for (int step = 0; step < 4 && !desk.heard().contains(QLatin1Char(',')); ++step) desk.press(Qt::Key_Down);
+        desk.press(Qt::Key_Space);
+        const Workspace saved = desk.saved();
+        ASSERT_EQ(saved.reconciliations.size(), finished + 1) << "no statement was started";
+        const auto begun = std::ranges::find_if(saved.reconciliations, [](const Reconciliation& r) { return !r.completedOn; });
+        ASSERT_NE(begun, saved.reconciliations.end());
+        EXPECT_EQ(begun->statementBalance, Decimal(1000));
+        EXPECT_EQ(begun->clearedLineIDs.size(), 1u) << "Space did not tick the line the keys came to";
+    }
+}
+
 // A reconciliation ticked to its closing balance by keys: on Reconciliation, Tab to the
 // statement's balance and the closing balance typed; Tab to the statement's lines, Down to
 // each line and Space ticks it, until the difference is nothing; Tab to Finish, Space. The books

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
@@ -145,6 +147,7 @@ void ReconciliationView::buildBody() {
     };
     start_->onStart = [this] { start(); };
     start_->onContinue = [this](const Reconciliation& rec) {
+        keysToLines_ = true;
         store_.editState<ReconciliationState>([&](ReconciliationState& state) { state.paused.erase(rec.id); });
     };
     start_->onDiscard = [this](const Reconciliation& rec) { discard(rec.id); };
@@ -333,8 +336,11 @@ void ReconciliationView::start() {
     if (!account || !balance || !state.currency || !state.statementDate) return;
     const Reconciliation made =
         StartCards::newReconciliation(*account, *state.currency, *state.statementDate, *balance);
-    if (!store_.perform(QStringLiteral("Couldn’t start"), [&](Workspace& edited) { saveReconciliation(edited, made); }))
+    keysToLines_ = true;
+    if (!store_.perform(QStringLiteral("Couldn’t start"), [&](Workspace& edited) { saveReconciliation(edited, made); })) {
+        keysToLines_ = false;
         return;
+    }
     store_.editState<ReconciliationState>([](ReconciliationState& edited) {
         edited.justFinished.reset();
         edited.statementBalance.clear();
@@ -481,6 +487,7 @@ void ReconciliationView::refreshHeader(const Reconciliation* session, const Acco
 }
 
 void ReconciliationView::refreshSession(const Reconciliation& session, const Account& account) {
+    const bool keysToLines = std::exchange(keysToLines_, false);
     const Workspace& books = store_.workspace();
     const ReconciliationState& state = store_.state<ReconciliationState>();
     const ReconciliationStatus& status = *status_;
@@ -541,6 +548,9 @@ void ReconciliationView::refreshSession(const Reconciliation& session, const Acc
             props.periodTitle = StatementRows::periodTitle(books, session);
             props.added = state.added;
             list_->setProps(std::move(props));
+            // A statement just started, or taken up again, is ticked next: the keys go to its
+            // lines, not to the window's start where the start card's field they were in went.
+            if (keysToLines) list_->setFocus(Qt::OtherFocusReason);
             break;
         }
         case StatementRows::Empty::noEntries:
