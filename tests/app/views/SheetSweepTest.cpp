@@ -557,48 +557,70 @@ TEST(SheetSweepNewNumbersTest, ANewRecordsNumberFieldsOpenEmptyAndStoreWhatIsTyp
     }
 }
 
-// Escape on an entry being written: untouched, the sheet closes; with an amount typed, it asks
-// and keeps the sheet and the typing until the user answers, Keep closing the question only and
-// Discard closing the sheet.
-TEST(SheetHostEscapeTest, AnEntryWithTypingAsksBeforeEscapeThrowsItAway) {
+// Escape on an entry or an invoice being written: untouched, the sheet closes; with an amount or
+// a line's description typed key by key, it asks and keeps the sheet and the typing until the
+// user answers, Keep closing the question only and Discard closing the sheet with nothing written
+// to the books. A stored invoice opened and left as it was closes at once.
+TEST(SheetHostEscapeTest, AnEditorWithTypingAsksBeforeEscapeThrowsItAway) {
+    const struct {
+        const char* name;
+        EditorSheet sheet;
+        const char* field;
+        const char* typed;
+    } editors[] = {
+        {"money out", sheets::NewEntry{TransactionKind::moneyOut, std::nullopt}, "amountText", "20"},
+        {"new invoice", sheets::Document{DocumentKind::invoice, std::nullopt}, "lineDescription", "Sweep design work"},
+    };
     for (const WindowSize& size : windowSizes) {
-        SCOPED_TRACE(size.name);
         Sweep sweep(size);
-        sweep.edit(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt});
-        letEventsRun();
-        QPointer<QWidget> sheet(sweep.sheet());
-        ASSERT_TRUE(sheet);
-        pressKey(&sweep.window, Qt::Key_Escape);
-        EXPECT_FALSE(sweep.store.confirmation());
-        EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "an untouched sheet closes at once";
+        const std::string before = sweep.store.workspace().encoded();
+        const auto open = [&](EditorSheet sheet) {
+            sweep.edit(std::move(sheet));
+            letEventsRun();
+            return QPointer<QWidget>(sweep.sheet());
+        };
+        for (const auto& c : editors) {
+            SCOPED_TRACE(std::string(size.name) + " " + c.name);
+            QPointer<QWidget> sheet = open(c.sheet);
+            ASSERT_TRUE(sheet);
+            pressKey(&sweep.window, Qt::Key_Escape);
+            EXPECT_FALSE(sweep.store.confirmation()) << "an untouched sheet asked before closing";
+            EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "an untouched sheet closes at once";
 
-        sweep.edit(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt});
-        letEventsRun();
-        sheet = sweep.sheet();
-        ASSERT_TRUE(sheet);
-        auto* amount = sheet->findChild<TextField*>(QStringLiteral("amountText"));
-        ASSERT_TRUE(amount);
-        EXPECT_TRUE(typesAndKeeps(amount, QStringLiteral("20")));
+            sheet = open(c.sheet);
+            ASSERT_TRUE(sheet);
+            auto* field = sheet->findChild<TextField*>(QString::fromLatin1(c.field));
+            ASSERT_TRUE(field && field->isVisible());
+            const QString typed = QString::fromUtf8(c.typed);
+            EXPECT_TRUE(typesAndKeeps(field, typed));
+            pressKey(&sweep.window, Qt::Key_Escape);
+            const std::optional<Confirmation> asked = sweep.store.confirmation();
+            ASSERT_TRUE(asked) << "Escape threw what was typed away without asking";
+            EXPECT_EQ(asked->title, QStringLiteral("Discard your changes?"));
+            EXPECT_TRUE(asked->destructive);
+            EXPECT_EQ(sweep.sheet(), sheet);
+            // Keep: the question goes, the sheet and its typing stay.
+            sweep.store.setConfirmation(std::nullopt);
+            letEventsRun();
+            ASSERT_EQ(sweep.sheet(), sheet);
+            EXPECT_EQ(field->editor()->text(), typed);
+            // Escape again, and Discard.
+            pressKey(&sweep.window, Qt::Key_Escape);
+            const std::optional<Confirmation> again = sweep.store.confirmation();
+            ASSERT_TRUE(again && again->action);
+            sweep.store.setConfirmation(std::nullopt);
+            again->action();
+            letEventsRun();
+            EXPECT_TRUE(!sheet || sweep.sheet() != sheet);
+            EXPECT_FALSE(sweep.store.sheet());
+            EXPECT_EQ(sweep.store.workspace().encoded(), before) << "Discard wrote to the books";
+        }
+        SCOPED_TRACE(std::string(size.name) + " stored invoice");
+        const QPointer<QWidget> stored = open(sheets::Document{DocumentKind::invoice, sweep.records.longInvoice});
+        ASSERT_TRUE(stored);
         pressKey(&sweep.window, Qt::Key_Escape);
-        const std::optional<Confirmation> asked = sweep.store.confirmation();
-        ASSERT_TRUE(asked);
-        EXPECT_EQ(asked->title, QStringLiteral("Discard your changes?"));
-        EXPECT_TRUE(asked->destructive);
-        EXPECT_EQ(sweep.sheet(), sheet);
-        // Keep: the question goes, the sheet and its amount stay.
-        sweep.store.setConfirmation(std::nullopt);
-        letEventsRun();
-        ASSERT_EQ(sweep.sheet(), sheet);
-        EXPECT_EQ(amount->editor()->text(), QStringLiteral("20"));
-        // Escape again, and Discard.
-        pressKey(&sweep.window, Qt::Key_Escape);
-        const std::optional<Confirmation> again = sweep.store.confirmation();
-        ASSERT_TRUE(again && again->action);
-        sweep.store.setConfirmation(std::nullopt);
-        again->action();
-        letEventsRun();
-        EXPECT_TRUE(!sheet || sweep.sheet() != sheet);
-        EXPECT_FALSE(sweep.store.sheet());
+        EXPECT_FALSE(sweep.store.confirmation()) << "a stored invoice left as it was asked before closing";
+        EXPECT_TRUE(!stored || sweep.sheet() != stored);
     }
 }
 
