@@ -771,6 +771,27 @@ TEST(MainTasksTest, AStatementStartedByReturnHasTheKeysOnItsLines) {
     }
 }
 
+// A statement begun, saved for later by keys at both sizes: Tab to the header's "Save for later",
+// Space; the keys stay on the page (its first control), never on the header's Hide sidebar
+// beside the button that went, and Tab goes on to the in-progress card's Continue, whose Space
+// takes the statement up again with the keys on its lines.
+TEST(MainTasksTest, AStatementSavedForLaterLeavesTheKeysOnThePage) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Desk desk(size, novemberBegun());
+        ASSERT_TRUE(desk.show(Screen::reconciliation));
+        ASSERT_TRUE(desk.tabTo("saveForLater", 40)) << "Tab did not come to Save for later";
+        desk.press(Qt::Key_Space);
+        ASSERT_FALSE(desk.find<QWidget>("saveForLater")) << "the statement was not saved for later";
+        EXPECT_EQ(desk.keysOnThePage(), "");
+        EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+        ASSERT_TRUE(desk.tabTo("continueSession", 4)) << "Tab did not come on to Continue";
+        desk.press(Qt::Key_Space);
+        EXPECT_TRUE(desk.within("statementList"))
+            << "the keys are on " << Desk::focus().toStdString() << " \"" << Desk::heard().toStdString() << "\"";
+    }
+}
+
 // A reconciliation ticked to its closing balance by keys: on Reconciliation, Tab to the
 // statement's balance and the closing balance typed; Tab to the statement's lines, Down to
 // each line and Space ticks it, until the difference is nothing; Tab to Finish, Space. The books
