@@ -39,6 +39,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/DateField.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/shell/CommandPalette.h"
@@ -675,7 +676,8 @@ TEST(MainTasksTest, AStatementImportedWithTwoRowsCategorised) {
         << "a screen reader hears \"" << news.last() << "\", not the first column";
     desk.press(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(sheet->step(), ImportStatementSheet::Step::review);
-    ASSERT_TRUE(desk.tabTo("importReviewList", 8));
+    // The review opens on its lines, past the chips that filter them.
+    ASSERT_TRUE(desk.within("importReviewList")) << "the review opens on " << Desk::focus().toStdString();
     const struct {
         const char* typed;
         const char* category;
@@ -736,6 +738,58 @@ const Reconciliation* novemberOf(const Workspace& books) {
         return r.accountID == mercury && r.statementDate == LocalDate(2026, 11, 30);
     });
     return found == books.reconciliations.end() ? nullptr : &*found;
+}
+
+// A statement started by keys, at both sizes: on Reconciliation, Tab to the start card's closing
+// balance, typed, Return starts ticking; the keys are then on the statement's lines (not on the
+// window's start, where the start card they were in went), Down comes to a line and Space ticks
+// it. The books file holds the statement begun at that balance with the one line ticked.
+TEST(MainTasksTest, AStatementStartedByReturnHasTheKeysOnItsLines) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Workspace books = demoSample();
+        for (std::size_t at = books.reconciliations.size(); at-- > 0;)
+            if (!books.reconciliations[at].completedOn) books.reconciliations.erase(at);
+        const std::size_t finished = books.reconciliations.size();
+        Desk desk(size, books);
+        ASSERT_TRUE(desk.show(Screen::reconciliation));
+        ASSERT_TRUE(desk.tabTo("startBalance", 12)) << "Tab did not come to the closing balance";
+        desk.type(QStringLiteral("1000"));
+        desk.press(Qt::Key_Return);
+        ASSERT_TRUE(desk.within("statementList"))
+            << "the keys are on " << Desk::focus().toStdString() << " \"" << Desk::heard().toStdString() << "\"";
+        EXPECT_EQ(desk.keysOnThePage(), "");
+        EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+        for (int step = 0; step < 4 && !desk.heard().contains(QLatin1Char(',')); ++step) desk.press(Qt::Key_Down);
+        desk.press(Qt::Key_Space);
+        const Workspace saved = desk.saved();
+        ASSERT_EQ(saved.reconciliations.size(), finished + 1) << "no statement was started";
+        const auto begun = std::ranges::find_if(saved.reconciliations, [](const Reconciliation& r) { return !r.completedOn; });
+        ASSERT_NE(begun, saved.reconciliations.end());
+        EXPECT_EQ(begun->statementBalance, Decimal(1000));
+        EXPECT_EQ(begun->clearedLineIDs.size(), 1u) << "Space did not tick the line the keys came to";
+    }
+}
+
+// A statement begun, saved for later by keys at both sizes: Tab to the header's "Save for later",
+// Space; the keys stay on the page (its first control), never on the header's Hide sidebar
+// beside the button that went, and Tab goes on to the in-progress card's Continue, whose Space
+// takes the statement up again with the keys on its lines.
+TEST(MainTasksTest, AStatementSavedForLaterLeavesTheKeysOnThePage) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Desk desk(size, novemberBegun());
+        ASSERT_TRUE(desk.show(Screen::reconciliation));
+        ASSERT_TRUE(desk.tabTo("saveForLater", 40)) << "Tab did not come to Save for later";
+        desk.press(Qt::Key_Space);
+        ASSERT_FALSE(desk.find<QWidget>("saveForLater")) << "the statement was not saved for later";
+        EXPECT_EQ(desk.keysOnThePage(), "");
+        EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+        ASSERT_TRUE(desk.tabTo("continueSession", 4)) << "Tab did not come on to Continue";
+        desk.press(Qt::Key_Space);
+        EXPECT_TRUE(desk.within("statementList"))
+            << "the keys are on " << Desk::focus().toStdString() << " \"" << Desk::heard().toStdString() << "\"";
+    }
 }
 
 // A reconciliation ticked to its closing balance by keys: on Reconciliation, Tab to the
@@ -1206,8 +1260,12 @@ TEST(MainTasksTest, NewBooksAndOtherBooksOpenWithTheKeysOnTheirFirstScreen) {
                     desk.press(Qt::Key_Space);
                 }
                 ASSERT_TRUE(desk.layer().sheet()) << "no New workspace sheet opened";
-                ASSERT_TRUE(desk.tabTo("businessName"));
+                // The sheet opens on the business's name, under the logo: typed at once.
+                ASSERT_TRUE(Desk::within("businessName"))
+                    << "the sheet opens on " << Desk::focus().toStdString() << " \"" << Desk::heard().toStdString() << "\"";
                 desk.type(QStringLiteral("Birch Works"));
+                EXPECT_EQ(desk.find<TextField>("businessName")->editor()->text(), QStringLiteral("Birch Works"));
+                EXPECT_TRUE(Desk::within("businessName"));
                 news.clear();
                 desk.press(Qt::Key_Return);
             }

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
@@ -146,8 +147,9 @@ struct SheetCase {
     Qt::KeyboardModifiers saveModifiers = Qt::NoModifier;
     /// Why the row does not run yet: the fault of its sheet, named.
     const char* skip = nullptr;
-    /// The control (by object name) a sheet opened for what its opener chose already (a kind, a
-    /// statement line's figures) opens on: the first thing left to fill. None: its first control.
+    /// The control (by object name) a sheet opens on past its first control: the first thing
+    /// left to fill where its opener chose already (a kind, a statement line's figures), or the
+    /// field it names its first (a business's name under its logo). None: its first control.
     const char* opensOn = nullptr;
 };
 
@@ -296,7 +298,9 @@ bool isPushButton(const QWidget* widget) {
 void expectFocusedInAControl(QWidget* sheet, const char* opensOn) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus && sheet->isAncestorOf(focus)) << "the focus is not on a control of the sheet";
-    const bool scrollFrame = qobject_cast<QAbstractScrollArea*>(focus) && !qobject_cast<QPlainTextEdit*>(focus);
+    // A list of rows (an item view) is a control of its own, not the frame that scrolls one.
+    const bool scrollFrame = qobject_cast<QAbstractScrollArea*>(focus) && !qobject_cast<QPlainTextEdit*>(focus) &&
+                             !qobject_cast<QAbstractItemView*>(focus);
     EXPECT_FALSE(scrollFrame) << "the focus is on " << described(focus);
     EXPECT_TRUE(focus->focusPolicy() & Qt::TabFocus) << "the focus is on " << described(focus);
     if (opensOn) {
@@ -553,48 +557,70 @@ TEST(SheetSweepNewNumbersTest, ANewRecordsNumberFieldsOpenEmptyAndStoreWhatIsTyp
     }
 }
 
-// Escape on an entry being written: untouched, the sheet closes; with an amount typed, it asks
-// and keeps the sheet and the typing until the user answers, Keep closing the question only and
-// Discard closing the sheet.
-TEST(SheetHostEscapeTest, AnEntryWithTypingAsksBeforeEscapeThrowsItAway) {
+// Escape on an entry or an invoice being written: untouched, the sheet closes; with an amount or
+// a line's description typed key by key, it asks and keeps the sheet and the typing until the
+// user answers, Keep closing the question only and Discard closing the sheet with nothing written
+// to the books. A stored invoice opened and left as it was closes at once.
+TEST(SheetHostEscapeTest, AnEditorWithTypingAsksBeforeEscapeThrowsItAway) {
+    const struct {
+        const char* name;
+        EditorSheet sheet;
+        const char* field;
+        const char* typed;
+    } editors[] = {
+        {"money out", sheets::NewEntry{TransactionKind::moneyOut, std::nullopt}, "amountText", "20"},
+        {"new invoice", sheets::Document{DocumentKind::invoice, std::nullopt}, "lineDescription", "Sweep design work"},
+    };
     for (const WindowSize& size : windowSizes) {
-        SCOPED_TRACE(size.name);
         Sweep sweep(size);
-        sweep.edit(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt});
-        letEventsRun();
-        QPointer<QWidget> sheet(sweep.sheet());
-        ASSERT_TRUE(sheet);
-        pressKey(&sweep.window, Qt::Key_Escape);
-        EXPECT_FALSE(sweep.store.confirmation());
-        EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "an untouched sheet closes at once";
+        const std::string before = sweep.store.workspace().encoded();
+        const auto open = [&](EditorSheet sheet) {
+            sweep.edit(std::move(sheet));
+            letEventsRun();
+            return QPointer<QWidget>(sweep.sheet());
+        };
+        for (const auto& c : editors) {
+            SCOPED_TRACE(std::string(size.name) + " " + c.name);
+            QPointer<QWidget> sheet = open(c.sheet);
+            ASSERT_TRUE(sheet);
+            pressKey(&sweep.window, Qt::Key_Escape);
+            EXPECT_FALSE(sweep.store.confirmation()) << "an untouched sheet asked before closing";
+            EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "an untouched sheet closes at once";
 
-        sweep.edit(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt});
-        letEventsRun();
-        sheet = sweep.sheet();
-        ASSERT_TRUE(sheet);
-        auto* amount = sheet->findChild<TextField*>(QStringLiteral("amountText"));
-        ASSERT_TRUE(amount);
-        EXPECT_TRUE(typesAndKeeps(amount, QStringLiteral("20")));
+            sheet = open(c.sheet);
+            ASSERT_TRUE(sheet);
+            auto* field = sheet->findChild<TextField*>(QString::fromLatin1(c.field));
+            ASSERT_TRUE(field && field->isVisible());
+            const QString typed = QString::fromUtf8(c.typed);
+            EXPECT_TRUE(typesAndKeeps(field, typed));
+            pressKey(&sweep.window, Qt::Key_Escape);
+            const std::optional<Confirmation> asked = sweep.store.confirmation();
+            ASSERT_TRUE(asked) << "Escape threw what was typed away without asking";
+            EXPECT_EQ(asked->title, QStringLiteral("Discard your changes?"));
+            EXPECT_TRUE(asked->destructive);
+            EXPECT_EQ(sweep.sheet(), sheet);
+            // Keep: the question goes, the sheet and its typing stay.
+            sweep.store.setConfirmation(std::nullopt);
+            letEventsRun();
+            ASSERT_EQ(sweep.sheet(), sheet);
+            EXPECT_EQ(field->editor()->text(), typed);
+            // Escape again, and Discard.
+            pressKey(&sweep.window, Qt::Key_Escape);
+            const std::optional<Confirmation> again = sweep.store.confirmation();
+            ASSERT_TRUE(again && again->action);
+            sweep.store.setConfirmation(std::nullopt);
+            again->action();
+            letEventsRun();
+            EXPECT_TRUE(!sheet || sweep.sheet() != sheet);
+            EXPECT_FALSE(sweep.store.sheet());
+            EXPECT_EQ(sweep.store.workspace().encoded(), before) << "Discard wrote to the books";
+        }
+        SCOPED_TRACE(std::string(size.name) + " stored invoice");
+        const QPointer<QWidget> stored = open(sheets::Document{DocumentKind::invoice, sweep.records.longInvoice});
+        ASSERT_TRUE(stored);
         pressKey(&sweep.window, Qt::Key_Escape);
-        const std::optional<Confirmation> asked = sweep.store.confirmation();
-        ASSERT_TRUE(asked);
-        EXPECT_EQ(asked->title, QStringLiteral("Discard your changes?"));
-        EXPECT_TRUE(asked->destructive);
-        EXPECT_EQ(sweep.sheet(), sheet);
-        // Keep: the question goes, the sheet and its amount stay.
-        sweep.store.setConfirmation(std::nullopt);
-        letEventsRun();
-        ASSERT_EQ(sweep.sheet(), sheet);
-        EXPECT_EQ(amount->editor()->text(), QStringLiteral("20"));
-        // Escape again, and Discard.
-        pressKey(&sweep.window, Qt::Key_Escape);
-        const std::optional<Confirmation> again = sweep.store.confirmation();
-        ASSERT_TRUE(again && again->action);
-        sweep.store.setConfirmation(std::nullopt);
-        again->action();
-        letEventsRun();
-        EXPECT_TRUE(!sheet || sweep.sheet() != sheet);
-        EXPECT_FALSE(sweep.store.sheet());
+        EXPECT_FALSE(sweep.store.confirmation()) << "a stored invoice left as it was asked before closing";
+        EXPECT_TRUE(!stored || sweep.sheet() != stored);
     }
 }
 
@@ -804,7 +830,7 @@ std::vector<SheetCase> sheetCases() {
         // Banking.
         {"ImportStatementFile", importing(nullptr, false)},
         {"ImportStatementColumns", importing("standard", false)},
-        {"ImportStatementReview", importing("standard", true)},
+        {.name = "ImportStatementReview", .open = importing("standard", true), .opensOn = "importReviewList"},
         // Reconciliation.
         {.name = "AddMissing",
          .open =
@@ -939,14 +965,16 @@ std::vector<SheetCase> sheetCases() {
                  return sheet;
              });
          }},
-        {"NewWorkspace",
-         [](Sweep& s) {
+        {.name = "NewWorkspace",
+         .open =
+             [](Sweep& s) {
              s.own([&](const std::function<void()>& close) {
                  auto* sheet = new NewWorkspaceSheet(s.store);
                  sheet->onClose = close;
                  return sheet;
              });
-         }},
+         },
+         .opensOn = "businessName"},
     };
 }
 

@@ -16,6 +16,7 @@
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/banking/model/ImportColumns.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
@@ -759,6 +760,9 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     reviewList_ = new ImportReviewList(frame);
+    // The step opens on its lines, under the chips that filter them: their categories are what
+    // is left to choose.
+    OverlayLayer::markFirstField(reviewList_);
     if (context_.isSnapshot()) reviewList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     reviewList_->onInclude = [this](std::size_t at, bool on) { editRow(at, [on](ImportReview::RowChoice& c) { c.include = on; }); };
     reviewList_->onAccount = [this](std::size_t at, const std::optional<Uuid>& id) {

@@ -851,6 +851,19 @@ void DocumentEditor::commit(const BusinessDocument& document, bool issued, bool 
     }
 }
 
+bool DocumentEditor::holdsEdits() const {
+    // What a save would write against what it would have written as the sheet opened: a price
+    // the field regrouped is no change. A form that builds no document yet (a new invoice
+    // without its lines) holds what was typed once it differs from the one opened.
+    std::optional<BusinessDocument> now = host_->form().built(store_.workspace());
+    if (now && openedBuilt_) {
+        now->id = openedBuilt_->id; // a new document is built under a fresh id each time
+        return !(*now == *openedBuilt_);
+    }
+    if (now || openedBuilt_) return true;
+    return host_->isDirty();
+}
+
 void DocumentEditor::openPreview() {
     const std::optional<BusinessDocument> built = form().built(store_.workspace());
     if (!built) return;

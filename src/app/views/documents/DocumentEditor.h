@@ -11,6 +11,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/views/documents/EditorParts.h"
 #include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/HoldsEdits.h"
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/model/OptionList.h"
 #include "core/base/RecordList.h"
@@ -32,7 +33,7 @@ class ViewContext;
 /// the form through the host, and the books change only when it saves, through the store's one
 /// edit path, as one undoable step; a refused save keeps the sheet open with all that was typed.
 /// The store outlives it.
-class DocumentEditor : public QWidget {
+class DocumentEditor : public QWidget, public HoldsEdits {
     Q_OBJECT
 public:
     DocumentEditor(AppStore& store, ViewContext& context, DocumentPaperParts parts, DocumentKind kind,
@@ -49,6 +50,9 @@ public:
     void openPreview();
     /// The card of the line `id`; none when it has none.
     [[nodiscard]] LineCard* card(const Uuid& id) const;
+    /// True once what the form would save differs from what it held as it opened (a line typed,
+    /// a customer chosen), where Escape asks before throwing it away.
+    [[nodiscard]] bool holdsEdits() const override;
 
 private:
     QWidget* buildNotice(QWidget* parent);

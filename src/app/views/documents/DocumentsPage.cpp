@@ -48,7 +48,13 @@ DocumentsPage::DocumentsPage(AppStore& store, ViewContext& context, DocumentKind
     : ScreenBase(context, parent), store_(store), kind_(kind), parts_(std::move(parts)), model_(kind) {
     setObjectName(kind == DocumentKind::invoice ? QStringLiteral("invoicesPage") : QStringLiteral("billsPage"));
     filters_.tab = DocumentsPageModel::openedTab(tab);
-    selectedID_ = selected;
+    // The record handed over is chosen here only when it is of this page's kind: an invoice
+    // handed to the invoices screen (one just issued there) is still the one handed when the
+    // bills screen opens after it, and never shows in its panel.
+    const Workspace& books = store.workspace();
+    const std::optional<std::size_t> handed =
+        selected ? DocumentIndex::firstPosition(books.documents, *selected) : std::nullopt;
+    if (!handed || books.documents[*handed].kind == kind) selectedID_ = selected;
     buildHeader();
 
     bar_ = new FilterBar(this);

@@ -102,11 +102,19 @@ bool isListOfChoices(QWidget* stop) {
 const char* const sheetProperty = "kelvoSheet";
 const char* const chosenProperty = "kelvoChosenByOpener";
 const char* const toChosenRowProperty = "kelvoKeysToChosenRow";
+const char* const firstFieldProperty = "kelvoFirstField";
 
 // Whether `widget` stands in a part of its sheet that the sheet's opener chose already.
 bool chosenByOpener(const QWidget* widget) {
     for (const QWidget* w = widget; w && !w->property(sheetProperty).toBool() && !w->isWindow(); w = w->parentWidget())
         if (w->property(chosenProperty).toBool()) return true;
+    return false;
+}
+
+// Whether `widget` is, or stands in, the field its sheet names its first.
+bool namedFirst(const QWidget* widget) {
+    for (const QWidget* w = widget; w && !w->property(sheetProperty).toBool() && !w->isWindow(); w = w->parentWidget())
+        if (w->property(firstFieldProperty).toBool()) return true;
     return false;
 }
 
@@ -420,7 +428,11 @@ void OverlayLayer::focusFirstField(QWidget* sheet) {
     // as a dialog's first field is: a text it opens with (an edit of what is saved) is all
     // selected, so the keys typed at once replace it rather than land inside it.
     // What its opener chose already (the kind a "Money out" opened it for) is passed over: the
-    // first thing left to fill.
+    // first thing left to fill. A field the sheet names its first goes before all of them.
+    if (QWidget* named = firstInFocusChain(sheet, &namedFirst)) {
+        named->setFocus(Qt::TabFocusReason);
+        return;
+    }
     if (QWidget* first =
             firstInFocusChain(sheet, [](const QWidget* w) { return !isPushButton(w) && !chosenByOpener(w); })) {
         chosenAmongLikeChoices(first)->setFocus(Qt::TabFocusReason);
@@ -444,6 +456,8 @@ void OverlayLayer::focusFirstField(QWidget* sheet) {
 }
 
 void OverlayLayer::markChosenByOpener(QWidget* part, bool chosen) { part->setProperty(chosenProperty, chosen); }
+
+void OverlayLayer::markFirstField(QWidget* field) { field->setProperty(firstFieldProperty, true); }
 
 void OverlayLayer::markKeysToChosenRow(QWidget* sheet) { sheet->setProperty(toChosenRowProperty, true); }
 

@@ -119,12 +119,16 @@ public:
     /// Closes `sheet` (and, when it is the frontmost, any popover over it) and deletes it later;
     /// the sheet behind it takes input again.
     void closeSheet(QWidget* sheet);
-    /// Puts the focus on `sheet`'s first control in reading order that is no push button (a
-    /// field, a select, a group of choices, a list), else, in a sheet of buttons alone, on the
-    /// one Return presses (its default, or the first that does not destroy), as a sheet opening
-    /// does: for a sheet that shows a new page of itself (a step) or gets the keyboard back from
-    /// a panel of the desktop.
+    /// Puts the focus on the field `sheet` names its first (`markFirstField`), else on its first
+    /// control in reading order that is no push button (a field, a select, a group of choices, a
+    /// list), else, in a sheet of buttons alone, on the one Return presses (its default, or the
+    /// first that does not destroy), as a sheet opening does: for a sheet that shows a new page of
+    /// itself (a step) or gets the keyboard back from a panel of the desktop.
     static void focusFirstField(QWidget* sheet);
+    /// Names `field` the one its sheet opens on while it is shown and enabled, where what stands
+    /// before it in reading order only dresses the record (the logo above a business's name): the
+    /// keys typed at once go into what the sheet is about.
+    static void markFirstField(QWidget* field);
     /// Marks `part` of a sheet (the kind a "Money out" chose, the figures a statement line
     /// gave) as chosen by what opened the sheet (`chosen`), or no longer: the sheet opens on the
     /// first thing left to fill after it, where a key typed at once goes on with the task.

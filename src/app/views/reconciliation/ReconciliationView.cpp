@@ -4,12 +4,15 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReconciliationState.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Text.h"
@@ -145,6 +148,7 @@ void ReconciliationView::buildBody() {
     };
     start_->onStart = [this] { start(); };
     start_->onContinue = [this](const Reconciliation& rec) {
+        keysToLines_ = true;
         store_.editState<ReconciliationState>([&](ReconciliationState& state) { state.paused.erase(rec.id); });
     };
     start_->onDiscard = [this](const Reconciliation& rec) { discard(rec.id); };
@@ -333,8 +337,11 @@ void ReconciliationView::start() {
     if (!account || !balance || !state.currency || !state.statementDate) return;
     const Reconciliation made =
         StartCards::newReconciliation(*account, *state.currency, *state.statementDate, *balance);
-    if (!store_.perform(QStringLiteral("Couldn’t start"), [&](Workspace& edited) { saveReconciliation(edited, made); }))
+    keysToLines_ = true;
+    if (!store_.perform(QStringLiteral("Couldn’t start"), [&](Workspace& edited) { saveReconciliation(edited, made); })) {
+        keysToLines_ = false;
         return;
+    }
     store_.editState<ReconciliationState>([](ReconciliationState& edited) {
         edited.justFinished.reset();
         edited.statementBalance.clear();
@@ -462,6 +469,9 @@ void ReconciliationView::refreshHeader(const Reconciliation* session, const Acco
         tabs_->setProps(QString::fromStdString(state.tab), StatementFilter::counts(*status_), card);
     const Uuid id = rec.id;
     const auto pause = [this, id] {
+        // The header's buttons go with the session: the keys go on to the page's first control,
+        // never to the header's Hide sidebar that the hidden button hands them to.
+        FocusKeeper::of(this)->giveToMainPartSoon();
         store_.editState<ReconciliationState>([&](ReconciliationState& edited) { edited.paused.insert(id); });
     };
     save_->onClick = pause;
@@ -481,6 +491,7 @@ void ReconciliationView::refreshHeader(const Reconciliation* session, const Acco
 }
 
 void ReconciliationView::refreshSession(const Reconciliation& session, const Account& account) {
+    const bool keysToLines = std::exchange(keysToLines_, false);
     const Workspace& books = store_.workspace();
     const ReconciliationState& state = store_.state<ReconciliationState>();
     const ReconciliationStatus& status = *status_;
@@ -541,6 +552,9 @@ void ReconciliationView::refreshSession(const Reconciliation& session, const Acc
             props.periodTitle = StatementRows::periodTitle(books, session);
             props.added = state.added;
             list_->setProps(std::move(props));
+            // A statement just started, or taken up again, is ticked next: the keys go to its
+            // lines, not to the window's start where the start card's field they were in went.
+            if (keysToLines) list_->setFocus(Qt::OtherFocusReason);
             break;
         }
         case StatementRows::Empty::noEntries:

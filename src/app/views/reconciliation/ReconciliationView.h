@@ -86,6 +86,7 @@ private:
     std::shared_ptr<const ReconciliationStatus> status_;
     std::optional<Uuid> sessionID_;
     bool shownOnce_ = false;
+    bool keysToLines_ = false; // a statement started or taken up: its lines take the keys once shown
 
     SessionTabs* tabs_ = nullptr;
     HeaderButton* save_ = nullptr;

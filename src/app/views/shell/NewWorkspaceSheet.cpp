@@ -8,6 +8,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -127,6 +128,8 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
                                 QString::fromUtf8(textKey("e.g. Harbor & Pine Studio"))};
     });
     name->setObjectName(QStringLiteral("businessName"));
+    // The sheet opens on the name, under the logo that dresses it: what the user types first.
+    OverlayLayer::markFirstField(name);
     name->onEdited = host_->editor([](Form& f, const QString& text) { f.name = text.toStdString(); });
     column->addWidget(new FormRow(TextKey("Business name"), name));
 

@@ -31,6 +31,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "app/views/shell/CommandPalette.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/documents/QuotesAndCredits.h"
@@ -1245,6 +1246,44 @@ TEST(DocumentWindowTest, ControlShiftPPreviewsTheShownInvoiceFromTheList) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         letEventsRun();
         EXPECT_EQ(asked.size(), 1U) << "a bill has no printed pages to preview";
+    }
+}
+
+// An invoice found by its number in Ctrl+K opens on the invoices screen in its panel; the bills
+// screen gone to next by Ctrl+K opens on its own list, with no invoice in its panel, and the
+// keys on it.
+TEST(DocumentWindowTest, AnInvoiceHandedToItsScreenNeverShowsOnTheBillsScreen) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        DemoWindow w(size.size);
+        const Workspace& books = w.store->workspace();
+        const auto invoice = std::ranges::find_if(books.documents, [](const BusinessDocument& document) {
+            return document.kind == DocumentKind::invoice && !document.isQuote() && !document.number.empty();
+        });
+        ASSERT_NE(invoice, books.documents.end());
+        const Uuid invoiceID = invoice->id;
+        pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
+        typeText(w.window.get(), QString::fromStdString(invoice->number));
+        auto* palette = w.window->findChild<CommandPalette*>();
+        ASSERT_NE(palette, nullptr);
+        const auto& rows = palette->rows();
+        const auto found = std::ranges::find_if(
+            rows, [&](const PaletteCommand& row) { return row.action.focusDocumentID == std::optional(invoiceID); });
+        ASSERT_NE(found, rows.end()) << "the palette does not find the invoice by its number";
+        for (auto step = rows.begin(); step != found; ++step) pressKey(w.window.get(), Qt::Key_Down);
+        pressKey(w.window.get(), Qt::Key_Return);
+        auto* invoices = qobject_cast<DocumentsPage*>(w.page());
+        ASSERT_TRUE(invoices && invoices->panel());
+        EXPECT_EQ(invoices->panel()->documentID(), invoiceID);
+
+        ASSERT_TRUE(toScreenInThePalette(w, Screen::bills));
+        pressKey(w.window.get(), Qt::Key_Return);
+        ASSERT_EQ(w.store->screen(), Screen::bills);
+        auto* bills = qobject_cast<DocumentsPage*>(w.page());
+        ASSERT_NE(bills, nullptr);
+        EXPECT_EQ(bills->panel(), nullptr) << "the bills screen shows the invoice in its panel";
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && bills->isAncestorOf(focus) && isOnScreen(focus)) << "the keys are not on the bills page";
     }
 }
 

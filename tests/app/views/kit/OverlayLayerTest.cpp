@@ -426,6 +426,19 @@ TEST_P(SheetInWindowTest, ASheetOpensWithTheFocusInItsFirstFieldUnlessItChoseOne
     layer->closeSheet(chosen.sheet);
     test::letEventsRun();
 
+    // A sheet that names its first field (the name under a logo) opens there, past the fields
+    // before it, and takes the keys typed at once; hidden, the name gives way to the first field.
+    const Sheet named = openSheet(true, [](Sheet& sheet) { OverlayLayer::markFirstField(sheet.code); });
+    ASSERT_EQ(QApplication::focusWidget(), named.code->editor());
+    test::typeText(window.get(), QStringLiteral("SWP"));
+    EXPECT_EQ(named.code->editor()->text(), QStringLiteral("SWP"));
+    EXPECT_EQ(named.name->editor()->text(), QString());
+    named.code->hide();
+    OverlayLayer::focusFirstField(named.sheet);
+    EXPECT_EQ(QApplication::focusWidget(), named.name->editor());
+    layer->closeSheet(named.sheet);
+    test::letEventsRun();
+
     // Without a field and with buttons alone (an alert, a question), the sheet opens on the
     // button Return presses, its default one, never on the sheet itself; where the default
     // destroys, on the first that does not.

@@ -87,6 +87,8 @@ struct EditorForm {
     std::string reference;
     bool discountOn = false;
 
+    friend bool operator==(const EditorForm&, const EditorForm&) = default;
+
     /// The form of a new document of `kind` (for the contact `contactID`), of the document
     /// `document` (a stored one, or a prepared quote or credit note), over `books` on `today`.
     [[nodiscard]] static EditorForm open(DocumentKind kind, const std::optional<BusinessDocument>& document,
