@@ -557,7 +557,7 @@ TEST(SheetSweepNewNumbersTest, ANewRecordsNumberFieldsOpenEmptyAndStoreWhatIsTyp
     }
 }
 
-// Escape on an entry or an invoice being written: untouched, the sheet closes; with an amount or
+// Escape on an entry, an invoice, a contact or a repeating item being written: untouched, the sheet closes; with an amount or
 // a line's description typed key by key, it asks and keeps the sheet and the typing until the
 // user answers, Keep closing the question only and Discard closing the sheet with nothing written
 // to the books. A stored invoice opened and left as it was closes at once.
@@ -570,6 +570,8 @@ TEST(SheetHostEscapeTest, AnEditorWithTypingAsksBeforeEscapeThrowsItAway) {
     } editors[] = {
         {"money out", sheets::NewEntry{TransactionKind::moneyOut, std::nullopt}, "amountText", "20"},
         {"new invoice", sheets::Document{DocumentKind::invoice, std::nullopt}, "lineDescription", "Sweep design work"},
+        {"new contact", sheets::EditContact{std::nullopt}, "contactEditorName", "Harbour Cafe"},
+        {"new repeating entry", sheets::Recurring{std::nullopt}, "recurringAmount", "20"},
     };
     for (const WindowSize& size : windowSizes) {
         Sweep sweep(size);

@@ -8,6 +8,7 @@
 #include "app/store/DocumentPaperParts.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/HoldsEdits.h"
 #include "app/views/contacts/model/ContactForm.h"
 
 namespace kelvo {
@@ -23,7 +24,7 @@ class ViewContext;
 /// the fields the user changed to the contact as it is in the books then; a contact another
 /// writer changed while the sheet was open is saved over only after asking, and one removed
 /// meanwhile is not made again. A refusal keeps everything as typed.
-class ContactEditor : public QWidget {
+class ContactEditor : public QWidget, public HoldsEdits {
     Q_OBJECT
 public:
     /// For `contact` (none: a new customer). `parts` give the look of the contact's documents.
@@ -34,6 +35,9 @@ public:
     /// Sends the contact as typed through the store (asking first when another writer changed
     /// it meanwhile); closes the sheet when the books took it. Nothing while Save is disabled.
     void save();
+    /// True once the form differs from what it held as it opened, where Escape asks before
+    /// throwing the typing away.
+    [[nodiscard]] bool holdsEdits() const override { return host_->isDirty(); }
 
 private:
     QWidget* buildForm();

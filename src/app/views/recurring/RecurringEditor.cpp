@@ -1259,6 +1259,11 @@ SheetFooter* RecurringEditor::buildFooter() {
     return footer;
 }
 
+bool RecurringEditor::holdsEdits() const {
+    if (!host_->isDirty()) return false;
+    return !storedAtOpen_ || !(built_ == openedBuilt_);
+}
+
 void RecurringEditor::save() {
     const std::optional<RecurringItem> built = form().built(store_.workspace(), store_.today());
     if (!built) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/views/kit/form/FormHost.h"
+#include "app/views/kit/form/HoldsEdits.h"
 #include "app/views/recurring/model/RecurringEditorForm.h"
 
 namespace kelvo {
@@ -23,7 +24,7 @@ class ViewContext;
 /// host. Save is one `AppStore::perform`; a refusal keeps the sheet open as typed, an item that
 /// changed in the books while the sheet was open is saved only when the user says so, and one
 /// removed meanwhile is not saved back.
-class RecurringEditor : public QWidget {
+class RecurringEditor : public QWidget, public HoldsEdits {
     Q_OBJECT
 public:
     RecurringEditor(AppStore& store, ViewContext& context, std::optional<RecurringItem> item, LocalDate today,
@@ -37,6 +38,10 @@ public:
     void chooseKind(RecurringEditorForm::Makes makes);
     /// Saves when the item can be built; closes on success.
     void save();
+    /// True once the form holds what was typed: for a stored item, once what it builds differs
+    /// from what it built as it opened (an amount the field regrouped is no change). Escape then
+    /// asks before throwing it away.
+    [[nodiscard]] bool holdsEdits() const override;
 
 private:
     QWidget* buildKind(QWidget* parent);

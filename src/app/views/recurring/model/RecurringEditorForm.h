@@ -78,6 +78,8 @@ struct RecurringEditorForm {
     DueAction dueAction = DueAction::createDraft;
     bool varies = false;
 
+    friend bool operator==(const RecurringEditorForm&, const RecurringEditorForm&) = default;
+
     /// The form for `item` (none: a new item) in books reporting in `reporting`, on `today`;
     /// `madeDates` are the days of what the item made. Its count of times is shown with the runs
     /// made before its start.
