@@ -41,7 +41,7 @@ public:
     /// With the symbol after the text ("Open ↗") instead of before it.
     void setSymbolAfter(bool after) { after_ = after; }
     [[nodiscard]] QSize sizeHint() const override {
-        return {Painting::textWidth(font_, title_) + (symbol_.isEmpty() ? 0 : 14), 22};
+        return withRingRoom({Painting::textWidth(font_, title_) + (symbol_.isEmpty() ? 0 : 14), 22});
     }
 
 protected:
@@ -56,7 +56,8 @@ protected:
             textX = 0;
             symbolX = textWidth + 2;
         }
-        const auto x = [&](int at, int width) { return rtl ? this->width() - at - width : at; };
+        // Logical positions from the leading end, clear of the keys' ring, mirrored right to left.
+        const auto x = [&](int at, int width) { return rtl ? this->width() - ringRoom - at - width : ringRoom + at; };
         if (!symbol_.isEmpty()) {
             const QPixmap icon = Painting::symbol(this, symbol_, after_ ? 8 : 10, after_ ? Icons::Weight::bold : Icons::Weight::regular, role_);
             const QSizeF size = icon.deviceIndependentSize();

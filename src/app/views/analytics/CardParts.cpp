@@ -97,7 +97,7 @@ LinkButton::LinkButton(QString title, ColorRole role, QString symbol, QWidget* p
 QSize LinkButton::sizeHint() const {
     const QFont font = Theme::system(12, QFont::Medium);
     const double symbol = symbol_.isEmpty() ? chevronWidth() : Icons::pixelsForPoints(11);
-    return {static_cast<int>(std::ceil(symbol + 4 + Painting::textWidth(font, title_))), 20};
+    return withRingRoom({static_cast<int>(std::ceil(symbol + 4 + Painting::textWidth(font, title_))), 20});
 }
 
 void LinkButton::paintEvent(QPaintEvent*) {
@@ -107,7 +107,7 @@ void LinkButton::paintEvent(QPaintEvent*) {
     const QFont font = Theme::system(12, QFont::Medium);
     const QString& title = title_;
     const double textWidth = Painting::textWidth(font, title);
-    double x = 0;
+    double x = ringRoom;
     const auto drawSymbol = [&](const QString& name, double points, Icons::Weight weight) {
         const QPixmap pixmap = Painting::symbol(this, name, points, weight, role_);
         const double side = Icons::pixelsForPoints(points);

@@ -82,7 +82,7 @@ public:
         setFixedHeight(28);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
-    QSize sizeHint() const override { return QSize(Painting::textWidth(font(), text()) + 8, 28); }
+    QSize sizeHint() const override { return withRingRoom(QSize(Painting::textWidth(font(), text()), 28)); }
 
 protected:
     void paintEvent(QPaintEvent*) override {

@@ -130,16 +130,16 @@ ChevronLink::ChevronLink(QString title, QWidget* parent) : KitButton(parent), ti
 }
 
 QSize ChevronLink::sizeHint() const {
-    return {CalendarPaint::width(Theme::uiSmall(), title_) + 3 + qRound(Icons::pixelsForPoints(9)), 20};
+    return withRingRoom({CalendarPaint::width(Theme::uiSmall(), title_) + 3 + qRound(Icons::pixelsForPoints(9)), 20});
 }
 
 void ChevronLink::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     feedback_.apply(painter);
     const int textWidth = CalendarPaint::width(Theme::uiSmall(), title_);
-    CalendarPaint::text(painter, rect(), QRect(0, 0, textWidth, height()), Qt::AlignLeading | Qt::AlignVCenter, title_,
+    CalendarPaint::text(painter, rect(), QRect(ringRoom, 0, textWidth, height()), Qt::AlignLeading | Qt::AlignVCenter, title_,
          Theme::uiSmall(), Theme::color(ColorRole::accentText), layoutDirection());
-    CalendarPaint::symbol(painter, this, rect(), QRect(textWidth + 3, 0, qRound(Icons::pixelsForPoints(9)), height()),
+    CalendarPaint::symbol(painter, this, rect(), QRect(ringRoom + textWidth + 3, 0, qRound(Icons::pixelsForPoints(9)), height()),
                           QStringLiteral("chevron.forward"), 9, Icons::Weight::semibold, ColorRole::accentText);
 }
 

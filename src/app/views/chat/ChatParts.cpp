@@ -124,27 +124,29 @@ QSize TextButton::sizeHint() const {
     int width = text_.isEmpty() ? 0 : Painting::textWidth(font(), text_);
     if (symbol_) width += static_cast<int>(std::ceil(Icons::pixelsForPoints(symbolPoints_))) + (text_.isEmpty() ? 0 : gap_);
     const int height = height_ > 0 ? height_ : QFontMetrics(font()).height() + 2;
-    return {width, height};
+    return withRingRoom({width, height});
 }
 
 void TextButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!isEnabled()) painter.setOpacity(0.4);
     feedback_.apply(painter);
-    int x = 0;
-    const auto visual = [this](const QRect& box) { return QStyle::visualRect(layoutDirection(), rect(), box); };
+    const QRect room = clearOfRing();
+    int x = room.left();
+    const auto visual = [&room, this](const QRect& box) { return QStyle::visualRect(layoutDirection(), room, box); };
     if (symbol_) {
         const QPixmap pixmap = Painting::symbol(this, *symbol_, symbolPoints_, weight_, role_);
         const QSizeF size = QSizeF(pixmap.size()) / pixmap.devicePixelRatio();
-        const QRect box = visual(QRect(0, 0, static_cast<int>(std::ceil(size.width())), height()));
+        const QRect box = visual(QRect(x, 0, static_cast<int>(std::ceil(size.width())), height()));
         painter.drawPixmap(QPointF(box.left(), (height() - size.height()) / 2), pixmap);
-        x = box.width() + gap_;
+        x += box.width() + gap_;
     }
     if (text_.isEmpty()) return;
     painter.setPen(Theme::color(role_));
     painter.setFont(font());
-    Painting::drawText(painter, visual(QRect(x, 0, width() - x, height())), Qt::AlignLeading | Qt::AlignVCenter,
-                       QFontMetrics(font()).elidedText(text_, Qt::ElideRight, width() - x));
+    const int textWidth = room.right() + 1 - x;
+    Painting::drawText(painter, visual(QRect(x, 0, textWidth, height())), Qt::AlignLeading | Qt::AlignVCenter,
+                       QFontMetrics(font()).elidedText(text_, Qt::ElideRight, textWidth));
 }
 
 TextLabel* label(const QString& text, const QFont& font, ColorRole role, bool wraps, QWidget* parent) {

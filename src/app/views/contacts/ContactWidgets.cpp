@@ -29,7 +29,7 @@ QSize PlainTextButton::sizeHint() const {
     const QFontMetrics metrics(font());
     int width = Painting::textWidth(font(), text());
     if (symbol_) width += qRound(Icons::pixelsForPoints(font().pixelSize() * 0.9)) + 4;
-    return QSize(width, std::max(metrics.height(), 18));
+    return withRingRoom(QSize(width, std::max(metrics.height(), 18)));
 }
 
 void PlainTextButton::paintEvent(QPaintEvent*) {
@@ -37,17 +37,18 @@ void PlainTextButton::paintEvent(QPaintEvent*) {
     feedback_.apply(painter);
     if (!isEnabled()) painter.setOpacity(0.4);
     const Qt::LayoutDirection direction = layoutDirection();
-    int x = 0;
+    const QRect room = clearOfRing();
+    int x = room.left();
     if (symbol_) {
         const double points = font().pixelSize() * 0.9;
         const int side = qRound(Icons::pixelsForPoints(points));
-        const QRect box = QStyle::visualRect(direction, rect(), QRect(0, (height() - side) / 2, side, side));
+        const QRect box = QStyle::visualRect(direction, room, QRect(x, (height() - side) / 2, side, side));
         painter.drawPixmap(box.topLeft(), Painting::symbol(this, *symbol_, points, Icons::Weight::regular, role_));
         x += side + 4;
     }
     painter.setFont(font());
     painter.setPen(Theme::color(role_));
-    const QRect area = QStyle::visualRect(direction, rect(), QRect(x, 0, width() - x, height()));
+    const QRect area = QStyle::visualRect(direction, room, QRect(x, 0, room.right() + 1 - x, height()));
     Painting::drawText(painter, area, Qt::AlignLeading | Qt::AlignVCenter,
                        QFontMetrics(font()).elidedText(text(), Qt::ElideRight, area.width()));
 }

@@ -95,7 +95,7 @@ void TextButton::setSymbol(const QString& symbol, bool trailing, double points) 
 QSize TextButton::sizeHint() const {
     int width = Painting::textWidth(font(), text());
     if (!symbol_.isEmpty()) width += qRound(Icons::pixelsForPoints(points_)) + 4;
-    return QSize(width, std::max(TextBlock::height(font(), 1), 18));
+    return withRingRoom(QSize(width, std::max(TextBlock::height(font(), 1), 18)));
 }
 
 void TextButton::changeEvent(QEvent* event) {
@@ -108,10 +108,11 @@ void TextButton::paintEvent(QPaintEvent*) {
     feedback_.apply(painter);
     if (!isEnabled()) painter.setOpacity(0.4);
     const Qt::LayoutDirection direction = layoutDirection();
-    int x = 0;
+    const QRect room = clearOfRing();
+    int x = room.left();
     const int side = symbol_.isEmpty() ? 0 : qRound(Icons::pixelsForPoints(points_));
-    const int textWidth = std::max(0, width() - (side > 0 ? side + 4 : 0));
-    const auto place = [&](int at, int w) { return QStyle::visualRect(direction, rect(), QRect(at, 0, w, height())); };
+    const int textWidth = std::max(0, room.width() - (side > 0 ? side + 4 : 0));
+    const auto place = [&](int at, int w) { return QStyle::visualRect(direction, room, QRect(at, 0, w, height())); };
     if (side > 0 && !trailing_) {
         const QRect box = place(x, side);
         painter.drawPixmap(QPointF(box.left(), (height() - side) / 2.0),

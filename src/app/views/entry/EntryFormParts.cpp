@@ -26,10 +26,6 @@ void paintSymbol(QLabel* label, const QString& symbol, double points, ColorRole 
     label->setPixmap(Painting::symbol(label, symbol, points, Icons::Weight::regular, role));
 }
 
-// Room kept clear on either side of a link's symbol and text for the keys' ring, which the kit
-// draws over the control's edge: without it the ring crosses the first and last glyphs.
-constexpr int ringRoom = 4;
-
 } // namespace
 
 // MARK: - SymbolLink
@@ -54,24 +50,25 @@ void SymbolLink::setTitle(const QString& title) {
 
 QSize SymbolLink::sizeHint() const {
     const int icon = symbol_ ? static_cast<int>(Icons::pixelsForPoints(font().pixelSize())) + 6 : 0;
-    return QSize(2 * ringRoom + icon + Painting::textWidth(font(), text()), std::max(20, fontMetrics().height() + 4));
+    return withRingRoom(QSize(icon + Painting::textWidth(font(), text()), std::max(20, fontMetrics().height() + 4)));
 }
 
 void SymbolLink::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     feedback_.apply(painter);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    double x = ringRoom;
+    const QRectF room(clearOfRing());
+    double x = 0;
     if (symbol_) {
         const QPixmap icon = Painting::symbol(this, *symbol_, font().pixelSize(), Icons::Weight::semibold, role_);
         const double w = icon.width() / icon.devicePixelRatio();
         const double h = icon.height() / icon.devicePixelRatio();
-        painter.drawPixmap(QPointF(rtl ? width() - ringRoom - w : ringRoom, (height() - h) / 2), icon);
-        x += w + 6;
+        painter.drawPixmap(QPointF(rtl ? room.right() - w : room.left(), (height() - h) / 2), icon);
+        x = w + 6;
     }
     painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));
-    const double textWidth = width() - x - ringRoom;
-    const QRectF area = rtl ? QRectF(ringRoom, 0, textWidth, height()) : QRectF(x, 0, textWidth, height());
+    const double textWidth = room.width() - x;
+    const QRectF area = rtl ? QRectF(room.left(), 0, textWidth, height()) : QRectF(room.left() + x, 0, textWidth, height());
     Painting::drawText(painter, area, Qt::AlignLeading | Qt::AlignVCenter, text());
 }
 

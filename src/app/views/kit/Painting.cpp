@@ -1,7 +1,6 @@
 #include "app/views/kit/Painting.h"
 
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "core/base/BidiText.h"
+#include "core/money/CurrencyCode.h"
 
 namespace kelvo::Painting {
 
@@ -94,11 +94,11 @@ QString elidedAtWord(const QFontMetrics& metrics, const QString& text, int width
            (shown.at(shown.size() - 2).isSpace() || QStringLiteral(",;:").contains(shown.back())))
         shown = shown.chopped(1).trimmed();
     if (shown.isEmpty()) return cut;
-    // After an amount (digits with a mark of their groups or decimals) the ellipsis stands apart,
-    // so that the amount, kept whole, does not read as cut short ("Cash ÷ $407,420,830.14 …",
-    // not "…830.14…").
-    static const QRegularExpression amountAtEnd(QStringLiteral("[0-9][.,'\\x{00A0}\\x{202F}][0-9]+$"));
-    return shown.contains(amountAtEnd) ? shown + QLatin1Char(' ') + ellipsis : shown + ellipsis;
+    // After an amount the ellipsis stands apart, so that the amount, kept whole, does not read as
+    // cut short ("Cash ÷ $407,420,830.14 …", not "…830.14…"); after a name it closes the word.
+    const qsizetype lastWord = shown.lastIndexOf(QLatin1Char(' ')) + 1;
+    const bool amountAtEnd = holdsAmount(shown.mid(lastWord));
+    return amountAtEnd ? shown + QLatin1Char(' ') + ellipsis : shown + ellipsis;
 }
 
 Qt::LayoutDirection layoutDirection(const QPainter& painter) {
@@ -223,12 +223,203 @@ Widest Widest::of(const QFont& font, const std::vector<QString>& texts) {
 
 QFont Widest::font(const QFont& font, double room) const { return width <= room ? font : fitting(font, {text}, room); }
 
+namespace {
+
+// The figures of amounts as the program writes them, in any language's digits (Latin,
+// Arabic-Indic, ...) and marks: what `holdsAmount` tells from the numbers inside a name.
+
+// A mark between a figure's digits: of its groups or of its decimals.
+bool isFigureMark(QChar c) {
+    switch (c.unicode()) {
+    case u'.':
+    case u',':
+    case u'\'':
+    case 0x2019: // ’, Swiss groups
+    case 0x00A0:
+    case 0x202F: // no-break spaces, French and German groups
+    case 0x2009: // thin space
+    case 0x066B: // Arabic decimal mark
+    case 0x066C: // Arabic group mark
+        return true;
+    default: return false;
+    }
+}
+
+// A mark that may stand before a figure's decimals; the others mark groups only.
+bool marksDecimals(QChar c) { return c == u'.' || c == u',' || c == QChar(0x066B); }
+
+bool isPercentSign(QChar c) { return c == u'%' || c == QChar(0x066A) || c == QChar(0x2030) || c == QChar(0xFF05); }
+
+// A letter of a script that sets its words apart with spaces: a letter beside a figure there
+// makes it part of a word ("qwen2.5"); beside Chinese or Japanese, whose words run on, it does
+// not ("合計1,234円").
+bool joinsWords(QChar c) {
+    if (!c.isLetter()) return false;
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul: return false;
+    default: return true;
+    }
+}
+
+bool isLetterOrDigit(QChar c) { return joinsWords(c) || c.isDigit(); }
+
+// What joins the parts of a name or a code: "llama-3.1-8b", "model_2.5", "v1.2/x".
+bool joinsParts(QChar c) { return c == u'-' || c == u'_' || c == u'.' || c == u'/' || c == u':' || c == u'#'; }
+
+// Spaces that may part a sign from its figure, and the marks that set its direction.
+bool partsSign(QChar c) {
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F) || c.category() == QChar::Other_Format;
+}
+
+// The digits of a figure and the marks between them: "12.345,67" is {12, 345, 67} by {'.', ','}.
+struct Figure {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    std::vector<qsizetype> groups; // digits in each run
+    std::vector<QChar> marks;      // the mark before each run after the first
+};
+
+Figure figureAt(const QString& text, qsizetype start) {
+    Figure figure{start, start, {}, {}};
+    qsizetype at = start;
+    while (true) {
+        const qsizetype run = at;
+        while (at < text.size() && text.at(at).isDigit()) ++at;
+        figure.groups.push_back(at - run);
+        figure.end = at;
+        if (at + 1 >= text.size() || !isFigureMark(text.at(at)) || !text.at(at + 1).isDigit()) return figure;
+        figure.marks.push_back(text.at(at));
+        ++at;
+    }
+}
+
+// Whether the marks part the digits as a number's groups and decimals do: one mark of groups,
+// every group after the first of three digits (of two before the last in Indian lakhs), then
+// at most one decimal mark of another kind. "1.2.3", "31.12.2026" and "192.168.1.10" are none.
+bool wellGrouped(const Figure& figure) {
+    const std::vector<QChar>& marks = figure.marks;
+    if (marks.size() <= 1) return marks.empty() || marksDecimals(marks[0]) || figure.groups[1] == 3;
+    const bool decimals = marksDecimals(marks.back()) && marks.back() != marks.front();
+    const std::size_t grouped = decimals ? marks.size() - 1 : marks.size();
+    if (figure.groups[0] > 3) return false;
+    for (std::size_t i = 0; i < grouped; ++i) {
+        if (marks[i] != marks.front()) return false;
+        const qsizetype digits = figure.groups[i + 1];
+        if (digits != 3 && !(digits == 2 && i + 1 < grouped)) return false;
+    }
+    return true;
+}
+
+bool isNoBreakSpace(QChar c) { return c == QChar(0x00A0) || c == QChar(0x202F); }
+
+bool isSign(QChar c) { return c == u'+' || c == u'-' || c == QChar(0x2212); }
+
+// Whether a currency stands before the figure: its sign, beside it or parted from it by a space
+// and a sign ("$1", "€ 5", "US$−2"), or its letters before a no-break space ("Rp 600",
+// "SAR +221.00"), as the money formats set them.
+bool currencyBefore(const QString& text, qsizetype start) {
+    bool parted = false;
+    for (qsizetype at = start; at > 0 && start - at < 3; --at) {
+        const QChar c = text.at(at - 1);
+        if (c.category() == QChar::Symbol_Currency || (parted && c.isLetter())) return true;
+        if (isNoBreakSpace(c))
+            parted = true;
+        else if (!partsSign(c) && !isSign(c))
+            return false;
+    }
+    return false;
+}
+
+// Whether a percent or currency sign follows the figure, beside it or after a space, or a word
+// after a no-break space (a currency's letters, "600 kr"; a compact amount's, "1,5 Mio.").
+bool signAfter(const QString& text, qsizetype end) {
+    qsizetype at = end;
+    const bool parted = at < text.size() && isNoBreakSpace(text.at(at));
+    if (at < text.size() && partsSign(text.at(at))) ++at;
+    if (at >= text.size()) return false;
+    const QChar c = text.at(at);
+    return isPercentSign(c) || c.category() == QChar::Symbol_Currency || (parted && c.isLetter());
+}
+
+// Whether the character before `at` carries on a word or a name: a letter or a digit, or a
+// hyphen or point after one ("llama-3.1", "INV-0017").
+bool continuesName(const QString& text, qsizetype at) {
+    if (at == 0) return false;
+    const QChar c = text.at(at - 1);
+    return isLetterOrDigit(c) || (joinsParts(c) && at >= 2 && isLetterOrDigit(text.at(at - 2)));
+}
+
+// Whether the letters just before `at` are a currency's sign of letters as the money formats
+// write it beside the digits ("Rp1,100,000", "RM50"), a word of their own.
+bool currencyLettersBefore(const QString& text, qsizetype at) {
+    static const std::vector<QString> signs = [] {
+        std::vector<QString> letters;
+        for (const auto& [code, sign] : CurrencyCode::knownSigns()) {
+            const QString text = QString::fromUtf8(sign.data(), static_cast<qsizetype>(sign.size()));
+            if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) letters.push_back(text);
+        }
+        return letters;
+    }();
+    qsizetype word = at;
+    while (word > 0 && joinsWords(text.at(word - 1))) --word;
+    if (word == at || continuesName(text, word)) return false;
+    const QStringView letters = QStringView(text).mid(word, at - word);
+    return std::any_of(signs.begin(), signs.end(), [letters](const QString& sign) { return sign == letters; });
+}
+
+// Whether a sign of its own stands just before the figure: a plus, a minus, or the parenthesis
+// of a negative amount in accounts.
+bool signBefore(const QString& text, qsizetype start) {
+    if (start == 0) return false;
+    const QChar c = text.at(start - 1);
+    return c == u'+' || c == QChar(0x2212) || c == u'(' || (c == u'-' && !continuesName(text, start - 1));
+}
+
+// Whether what follows the figure makes it part of a name: a hyphen or point before a letter or
+// digit ("2.5-7b"), or a word of letters ("3.1beta"). A compact amount's letters are not
+// ("$1.5K", "€1,5M", "2.5M"): at most three, then the end of the word.
+bool namedAfter(const QString& text, qsizetype end) {
+    if (end >= text.size()) return false;
+    const QChar c = text.at(end);
+    if (joinsParts(c)) return end + 1 < text.size() && isLetterOrDigit(text.at(end + 1));
+    if (!joinsWords(c)) return false;
+    qsizetype word = end;
+    while (word < text.size() && joinsWords(text.at(word))) ++word;
+    if (word - end > 3) return true;
+    return word < text.size() && (text.at(word).isDigit() ||
+                                  (joinsParts(text.at(word)) && word + 1 < text.size() && isLetterOrDigit(text.at(word + 1))));
+}
+
+} // namespace
+
 bool holdsAmount(const QString& text) {
-    // Digits with a mark of their groups or decimals between them ("1,234", "12.5"), or a digit
-    // beside a currency sign or a percent sign ("$600", "600 €", "12%").
-    static const QRegularExpression amount(
-        QStringLiteral("[0-9][.,'\\x{00A0}\\x{202F}][0-9]|\\p{Sc}\\s?[0-9]|[0-9][\\x{00A0}\\x{202F} ]?[\\p{Sc}%]"));
-    return text.contains(amount);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!text.at(at).isDigit()) continue;
+        const Figure figure = figureAt(text, at);
+        at = figure.end;
+        // A sign of letters is told from a name's letters by the figure after it, with marks or
+        // a Chinese or Japanese magnitude: "Rp1,100,000" and "Rp150万" are money, "DeepSeek R1"
+        // and "Kimi K2" are names.
+        const bool magnitude = figure.end < text.size() && text.at(figure.end).isLetter() && !joinsWords(text.at(figure.end));
+        const bool currencyLetters = (!figure.marks.empty() || magnitude) && currencyLettersBefore(text, figure.start);
+        if (!wellGrouped(figure) || (continuesName(text, figure.start) && !currencyLetters) ||
+            namedAfter(text, figure.end))
+            continue;
+        // Standing as a word of its own, a figure beside a currency or percent sign ("$600",
+        // "600 €", "12%") or a sign of its own ("+3.5", "(12.5)"), one written in groups or
+        // to two decimals or more as money is ("1,234", "285.00", "1.0845"), or a compact amount
+        // ("2.5M"). A bare figure of one decimal ("Mistral Small 3.2", "Qwen 2.5") is a version
+        // more often than an amount, and is cut as a word.
+        const bool sign = currencyLetters || currencyBefore(text, figure.start) || signAfter(text, figure.end) ||
+                          signBefore(text, figure.start);
+        const bool marked = figure.marks.size() > 1 || (figure.marks.size() == 1 && figure.groups[1] >= 2);
+        const bool compact = !figure.marks.empty() && figure.end < text.size() && joinsWords(text.at(figure.end));
+        if (sign || marked || compact) return true;
+    }
+    return false;
 }
 
 std::vector<QString> amountWords(const QString& text) {

@@ -40,9 +40,11 @@ struct FittedLine {
     QString text;
 };
 
-/// Whether `text` holds an amount: digits with a mark of their groups or decimals between them,
-/// or a digit beside a currency or percent sign. A code or a number of a name ("1010 · Bank",
-/// "INV-0018") is none.
+/// Whether `text` holds an amount, a figure as the program writes money and numbers in any
+/// language's digits and marks: digits in groups or with decimals ("12.345,67", "١٢٬٣٤٥٫٦٧"),
+/// or beside a currency or percent sign ("¥500", "+4.60%"), standing apart from any word. A code
+/// or a number inside a name ("1010 · Bank", "INV-0018", "qwen2.5-7b", "llama-3.1-8b", "v1.2.3")
+/// and a date ("31.12.2026") are none.
 [[nodiscard]] bool holdsAmount(const QString& text);
 
 /// The words of `text` that hold an amount (`holdsAmount`), split where a line may break between

@@ -54,6 +54,18 @@ std::vector<DocumentPreviewWindow*>& openWindows() {
 
 QVariant termValue(std::optional<std::int64_t> term) { return term ? QVariant(static_cast<qlonglong>(*term)) : QVariant(); }
 
+/// The least widths a crowded toolbar squeezes its selects to, and the room the title keeps
+/// before them: a document's number and its contact stay whole while a select's label, whole in
+/// its list, is cut.
+constexpr int termLeast = 150;
+constexpr int brandLeast = 90;
+constexpr int languageLeast = 100;
+constexpr int titleLeast = 200;
+
+/// Lets a crowded toolbar squeeze `control` down to `least`, but never holds it wider than its
+/// text needs: a least width above its label took room the title then lacked.
+void squeezableTo(QWidget* control, int least) { control->setMinimumWidth(std::min(least, control->sizeHint().width())); }
+
 
 } // namespace
 
@@ -172,8 +184,8 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     titles->setSpacing(1);
     titles->addStretch(1);
     titleLabel_ = new ElidingLabel(toolbar);
+    titleLabel_->setObjectName(QStringLiteral("previewTitle"));
     titleLabel_->setFont(Theme::system(13, QFont::DemiBold));
-    titleLabel_->setMinimumWidth(150);
     pagesLabel_ = new QLabel(toolbar);
     pagesLabel_->setFont(Theme::system(11));
     pagesLabel_->setToolTip(kelvo::tr("Exactly what the PDF looks like"));
@@ -186,7 +198,6 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     termSelect_->setObjectName(QStringLiteral("previewTerm"));
     // Each select is as wide as its label (`hugs` below); a crowded toolbar squeezes it down to
     // its least width.
-    termSelect_->setMinimumWidth(150);
     termSelect_->setMaximumWidth(static_cast<int>(termWidth));
     termSelect_->onPick = [this](const QVariant& value) {
         setTerm(value.isValid() ? std::optional<std::int64_t>(value.toLongLong()) : std::nullopt);
@@ -194,7 +205,6 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     row->addWidget(termSelect_);
     brandSelect_ = new ASelect(toolbar);
     brandSelect_->setObjectName(QStringLiteral("previewBrand"));
-    brandSelect_->setMinimumWidth(90);
     brandSelect_->setMaximumWidth(static_cast<int>(brandWidth));
     brandSelect_->setToolTip(kelvo::tr("Brand"));
     brandSelect_->onPick = [this](const QVariant& value) {
@@ -205,7 +215,6 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     row->addWidget(brandSelect_);
     languageSelect_ = new ASelect(toolbar);
     languageSelect_->setObjectName(QStringLiteral("previewLanguage"));
-    languageSelect_->setMinimumWidth(100);
     languageSelect_->setMaximumWidth(static_cast<int>(languageWidth));
     languageSelect_->onPick = [this](const QVariant& value) {
         const std::optional<std::string> language =
@@ -392,6 +401,7 @@ void DocumentPreviewWindow::refresh() {
     // A number and a Latin name keep to the leading edge of an Arabic window too.
     const Qt::Alignment leading = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
     titleLabel_->setAlignment(leading | Qt::AlignAbsolute | Qt::AlignVCenter);
+    squeezableTo(titleLabel_, titleLeast);
     pagesLabel_->setAlignment(leading | Qt::AlignAbsolute | Qt::AlignVCenter);
     pagesLabel_->setText(QString::fromStdString(PreviewModel::pageCount(data_.isEmpty() ? 1 : pages)));
     QPalette tertiary = pagesLabel_->palette();
@@ -405,6 +415,7 @@ void DocumentPreviewWindow::refresh() {
         props.placeholder = QStringLiteral("Choose\u2026");
         props.hugs = termWidth;
         termSelect_->setProps(props);
+        squeezableTo(termSelect_, termLeast);
         termSelect_->setVisible(true);
     }
     // The chip: how this invoice writes amounts, tinted when it differs from the app's screens.
@@ -421,6 +432,7 @@ void DocumentPreviewWindow::refresh() {
             brands.placeholder = QStringLiteral("Choose\u2026");
             brands.hugs = brandWidth;
             brandSelect_->setProps(brands);
+            squeezableTo(brandSelect_, brandLeast);
             brandSelect_->setVisible(true);
         }
         ASelect::Props languages;
@@ -431,6 +443,7 @@ void DocumentPreviewWindow::refresh() {
         languages.placeholder = QStringLiteral("Choose\u2026");
         languages.hugs = languageWidth;
         languageSelect_->setProps(languages);
+        squeezableTo(languageSelect_, languageLeast);
         languageSelect_->setVisible(true);
         const PaperFacts facts =
             PaperFacts::of(store_.workspace(), shown->language, shown->contactID, shown->currency, shown->brandID);

@@ -84,13 +84,13 @@ PlannerLink::PlannerLink(QString title, std::optional<QString> symbol, ColorRole
 
 QSize PlannerLink::sizeHint() const {
     const double title = RowPaint::width(Theme::system(12, QFont::Medium), title_);
-    return {static_cast<int>(std::ceil((symbol_ ? 16 : 0) + title + 4 + 10)), 18};
+    return withRingRoom({static_cast<int>(std::ceil((symbol_ ? 16 : 0) + title + 4 + 10)), 18});
 }
 
 void PlannerLink::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     feedback_.apply(painter);
-    const RowPaint::Mirror m{QRectF(rect()), layoutDirection() == Qt::RightToLeft};
+    const RowPaint::Mirror m{QRectF(clearOfRing()), layoutDirection() == Qt::RightToLeft};
     double x = 0;
     if (symbol_) {
         RowPaint::symbol(painter, m.at(0, 0, 12, height()), *symbol_, 10, color_, layoutDirection(),

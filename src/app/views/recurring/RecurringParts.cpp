@@ -112,7 +112,7 @@ public:
         Painting::followTheme(this);
     }
     [[nodiscard]] QSize sizeHint() const override {
-        return {Painting::textWidth(font(), title_) + (symbol_ ? 14 : 0), 18};
+        return withRingRoom({Painting::textWidth(font(), title_) + (symbol_ ? 14 : 0), 18});
     }
 
 protected:
@@ -123,12 +123,13 @@ protected:
         painter.setPen(Theme::color(ColorRole::accentText));
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         const int textWidth = Painting::textWidth(shown, title_);
-        const QRect textRect(rtl ? width() - textWidth : 0, 0, textWidth, height());
+        const QRect room = clearOfRing();
+        const QRect textRect(rtl ? room.right() + 1 - textWidth : room.left(), 0, textWidth, height());
         painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignHCenter, title_);
         if (symbol_) {
             const QPixmap arrow = Painting::symbol(this, *symbol_, 10, Icons::Weight::semibold, ColorRole::accentText);
             const QSizeF size = arrow.deviceIndependentSize();
-            const double x = rtl ? 0 : textWidth + 3;
+            const double x = rtl ? room.left() : room.left() + textWidth + 3;
             painter.drawPixmap(QPointF(x, (height() - size.height()) / 2), arrow);
         }
     }

@@ -14,6 +14,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -118,26 +119,6 @@ protected:
 
 private:
     bool primary_;
-};
-
-class LinkText : public KitButton {
-public:
-    LinkText(const QString& title, QWidget* parent) : KitButton(parent), title_(title) {
-        setFixedSize(Painting::textWidth(Theme::uiSmall(), title), 18);
-        setAccessibleName(title);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        feedback_.apply(painter);
-        painter.setFont(Theme::uiSmall());
-        painter.setPen(Theme::color(ColorRole::accentText));
-        painter.drawText(rect(), Qt::AlignCenter, title_);
-    }
-
-private:
-    QString title_;
 };
 
 } // namespace
@@ -245,7 +226,8 @@ WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), st
     auto* newTo = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, column_);
     newTo->setText(kelvo::tr("New to bookkeeping?"));
     helpRow->addWidget(newTo);
-    auto* link = new LinkText(kelvo::tr("Read “Double-entry in five minutes”"), column_);
+    auto* link = new IconLink(column_);
+    link->setProps({kelvo::tr("Read “Double-entry in five minutes”"), std::nullopt, false, Theme::uiSmall(), ColorRole::accentText});
     link->setObjectName(QStringLiteral("welcomeHelp"));
     link->onClick = [&store] {
         store.finishWelcome();

@@ -81,7 +81,7 @@ void TaxLink::setTitle(const QString& title, const QString& symbol, bool symbolA
 QSize TaxLink::sizeHint() const {
     int width = Painting::textWidth(font(), text());
     if (!symbol_.isEmpty()) width += qRound(Icons::pixelsForPoints(font().pixelSize() * 0.85)) + 4;
-    return QSize(width, QFontMetrics(font()).height() + 4);
+    return withRingRoom(QSize(width, QFontMetrics(font()).height() + 4));
 }
 
 void TaxLink::paintEvent(QPaintEvent*) {
@@ -96,10 +96,11 @@ void TaxLink::paintEvent(QPaintEvent*) {
         symbol = Painting::symbol(this, symbol_, font().pixelSize() * 0.85, Icons::Weight::semibold, role_);
         symbolWidth = qRound(symbol.deviceIndependentSize().width()) + 4;
     }
-    // Logical positions from the leading edge, mirrored in a right-to-left interface.
+    // Logical positions from the leading edge, clear of the keys' ring, mirrored in a
+    // right-to-left interface.
     const int textAt = after_ || symbol_.isEmpty() ? 0 : symbolWidth;
     const int symbolAt = after_ ? textWidth + 4 : 0;
-    const auto x = [&](int at, int w) { return rtl ? width() - at - w : at; };
+    const auto x = [&](int at, int w) { return rtl ? width() - ringRoom - at - w : ringRoom + at; };
     painter.setFont(font());
     painter.setPen(Theme::color(role_));
     Painting::drawText(painter, QRectF(x(textAt, textWidth), 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft,

@@ -6,7 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+#include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/IconLink.h"
+#include "app/views/kit/controls/SettingsControls.h"
+#include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "support/ScopedLanguage.h"
@@ -50,6 +57,78 @@ TEST(StyledButtonTest, ADisabledButtonIsDrawnAtReducedOpacity) {
     const QImage image = test::grabIn(&button, Appearance::light);
     EXPECT_FALSE(button.isEnabled());
     EXPECT_FALSE(pixelIs(image, QPoint(4, 14), Theme::color(ColorRole::accent), 20));
+}
+
+// The pixels of `link`'s symbol and text that the sides of its keys' ring cover, at its start and
+// its end: the ring shown and hidden, what differs is the ring. Ink is what stands clearly off
+// the ground; the ring's top and bottom lines run along the tops of tall letters of a link one
+// line tall and are not counted.
+int inkUnderTheRingsSides(QWidget* link) {
+    QWidget* ring = link->findChild<QWidget*>(QStringLiteral("keysRing"));
+    if (!ring || !ring->isVisible() || ring->geometry() != link->rect()) return -1;
+    const QImage ringed = link->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ring->hide();
+    const QImage bare = link->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ring->show();
+    const int ground = QColor(bare.pixel(0, 0)).lightness();
+    // The ring is drawn in a control's outer four points (`Painting::keysRing`).
+    const int band = static_cast<int>(4 * link->devicePixelRatioF());
+    int covered = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x) {
+            const bool side = x < band || x >= bare.width() - band;
+            const bool ink = std::abs(QColor(bare.pixel(x, y)).lightness() - ground) > 40;
+            if (side && ink && ringed.pixel(x, y) != bare.pixel(x, y)) ++covered;
+        }
+    return covered;
+}
+
+// Links are drawn without a box, their symbol and text reaching their ends, and the keys' ring is
+// drawn over a button's edge: a link reached by Tab keeps its first and last glyphs clear of it,
+// in either direction, at the least and the default window size.
+TEST(LinkButtonsTest, ALinkReachedByTabShowsItsTextClearOfTheKeysRing) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+            SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+            SCOPED_TRACE(size.width());
+            QWidget window;
+            window.setLayoutDirection(direction);
+            auto* row = new QHBoxLayout(&window);
+            auto* start = new QLineEdit(&window);
+            row->addWidget(start);
+            auto* before = new IconLink(&window);
+            before->setProps({QStringLiteral("Import…"), QStringLiteral("plus"), false, Theme::uiSmall(), ColorRole::accentText});
+            auto* after = new IconLink(&window);
+            after->setProps({QStringLiteral("Rates"), QStringLiteral("chevron.forward"), true, Theme::uiSmall(), ColorRole::accentText});
+            auto* styled = new StyledButton(&window);
+            styled->setProps({QStringLiteral("Settings"), false, false, true, std::nullopt, true});
+            auto* card = new CardLink(QStringLiteral("View all"), &window);
+            auto* settings = new SettingsTextButton(QStringLiteral("Edit"), Theme::uiSmall(), ColorRole::accentText, std::nullopt, &window);
+            auto* notice = new LinkButton(&window);
+            notice->setTitle(QStringLiteral("Review"));
+            const std::vector<std::pair<const char*, QWidget*>> links{
+                {"icon link", before}, {"icon link, symbol after", after}, {"styled link", styled},
+                {"card link", card},   {"settings text button", settings}, {"notice link", notice}};
+            for (const auto& [name, link] : links) row->addWidget(link);
+            row->addStretch(1);
+            window.resize(size);
+            window.show();
+            QApplication::processEvents();
+            start->setFocus();
+            for (const auto& [name, link] : links) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QApplication::processEvents();
+                ASSERT_EQ(QApplication::focusWidget(), link)
+                    << name << " is not reached by Tab; the keys are on "
+                    << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+                EXPECT_EQ(inkUnderTheRingsSides(link), 0) << "the ring crosses the symbol or text of the " << name;
+                EXPECT_GE(link->width(), link->sizeHint().width()) << name;
+            }
+            // The pointer again, as the tests after this one start: no ring shows.
+            QTest::mouseClick(start, Qt::LeftButton);
+        }
+    }
 }
 
 TEST(HeaderButtonTest, ACompactHeaderLeavesOnlyTheIconWhereThereIsOne) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -201,6 +202,48 @@ TEST(DocumentPreviewTest, OpensAsWideAsItsToolbarNeeds) {
                 const double whole = OptionListModel::hugWidth(select->shownText().toStdString(), 10'000, false,
                                                                interfaceMeasurer());
                 EXPECT_GE(select->width(), static_cast<int>(std::ceil(whole))) << name;
+            }
+        }
+    }
+}
+
+// At the width the previews are drawn at, 1000 points, the toolbar is short of room: the title
+// keeps the document's number and its contact whole, in Arabic as in English, and no select
+// holds more room than its label needs while the title lacks it.
+TEST(DocumentPreviewTest, TheTitleShowsWholeInACrowdedToolbar) {
+    for (const AppLanguage language : {AppLanguage::ar, AppLanguage::en}) {
+        for (const std::optional<std::int64_t> term : {std::optional<std::int64_t>(), std::optional<std::int64_t>(2)}) {
+            SCOPED_TRACE(static_cast<int>(language));
+            SCOPED_TRACE(term ? "a term" : "the whole invoice");
+            PreviewBooks f;
+            f.store->perform("Rename", [](Workspace& books) {
+                Contact customer = books.contacts.toVector().front();
+                customer.name = "Halcyon Labs";
+                books.contacts.replace(0, customer);
+            });
+            const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
+            DocumentPreviewWindow window(*f.store, {f.invoice.id, term});
+            window.resize(1000, 820);
+            window.show();
+            QApplication::processEvents();
+            auto* title = window.findChild<QLabel*>(QStringLiteral("previewTitle"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_TRUE(title->text().contains(QStringLiteral("INV-0042"))) << title->text().toStdString();
+            EXPECT_TRUE(title->text().contains(QStringLiteral("Halcyon Labs"))) << title->text().toStdString();
+            EXPECT_FALSE(title->text().contains(QStringLiteral("…"))) << title->text().toStdString();
+            EXPECT_TRUE(title->toolTip().isEmpty());
+            const QWidget* toolbar = window.findChild<QWidget*>(QStringLiteral("previewToolbar"));
+            for (const char* name : {"previewTerm", "previewBrand", "previewLanguage"}) {
+                const auto* select = window.findChild<ASelect*>(QString::fromUtf8(name));
+                if (!select->isVisible()) continue;
+                EXPECT_LE(select->width(), select->sizeHint().width()) << name;
+            }
+            // Every control stays in the toolbar.
+            for (const char* name : {"previewPrint", "previewExport"}) {
+                const auto* button = window.findChild<QWidget*>(QString::fromUtf8(name));
+                ASSERT_NE(button, nullptr) << name;
+                EXPECT_GE(button->x(), 0) << name;
+                EXPECT_LE(button->geometry().right(), toolbar->width()) << name;
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "app/ai/AIProviderStore.h"
 #include "app/chat/AgentChat.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/providers/ProvidersSectionView.h"
 #include "core/books/WorkspaceCore.h"
@@ -42,6 +43,15 @@ struct ChatModelsFixture {
     }
 };
 
+// Shows `view` `width` points wide, laid out, and gives its row named `name` (none when it has none).
+QWidget* shownRow(ChatModelsView& view, int width, const std::string& name) {
+    view.resize(width, 1600);
+    view.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return view.findChild<QWidget*>(QString::fromStdString(name));
+}
+
 // Beside the chat the page keeps 340 points: a key row's name and its connection are shown
 // whole there, as in a wide page, the state moving under the name where the line is short.
 TEST(ProviderRowsTest, AShortNameAndItsStateShowWholeInTheRoomBesideTheChat) {
@@ -49,11 +59,7 @@ TEST(ProviderRowsTest, AShortNameAndItsStateShowWholeInTheRoomBesideTheChat) {
     for (const int width : {340, 420, 900}) {
         SCOPED_TRACE(width);
         ChatModelsView view(*f.store, *f.chat, f.providers);
-        view.resize(width, 1600);
-        view.show();
-        QApplication::processEvents();
-        QApplication::processEvents();
-        QWidget* row = view.findChild<QWidget*>(QString::fromStdString("provider-" + f.priced.id.toString()));
+        QWidget* row = shownRow(view, width, "provider-" + f.priced.id.toString());
         ASSERT_NE(row, nullptr);
         QWidget* status = row->findChild<QWidget*>(QString::fromStdString("provider-" + f.priced.id.toString() + "-status"));
         ASSERT_NE(status, nullptr);
@@ -70,6 +76,33 @@ TEST(ProviderRowsTest, AShortNameAndItsStateShowWholeInTheRoomBesideTheChat) {
         const QWidget* edit = row->findChild<QWidget*>(QString::fromStdString("provider-" + f.priced.id.toString() + "-edit"));
         ASSERT_NE(edit, nullptr);
         EXPECT_LE(edit->mapTo(&view, QPoint(edit->width(), 0)).x(), width);
+    }
+}
+
+// A local server's row lists its models by name. Names with version numbers are no amounts:
+// where the line is short it is cut, with an ellipsis, in the line's own font, never drawn
+// smaller to fit whole.
+TEST(ProviderRowsTest, ALocalServersModelNamesAreCutInTheLinesOwnFont) {
+    ChatModelsFixture f;
+    AIProvider local{Uuid::random(), AIProviderKind::lmstudio, "LM Studio", "http://localhost:1234/v1", {}, std::nullopt, ""};
+    for (const char* id : {"qwen2.5-7b-instruct", "llama-3.1-8b-instruct", "Mistral Small 3.2 24B Instruct 2506"})
+        local.models.push_back(AIModel{id, id});
+    ASSERT_EQ(test::saveProvider(f.providers, local, std::nullopt), std::nullopt);
+    for (const int width : {340, 1200}) {
+        SCOPED_TRACE(width);
+        ChatModelsView view(*f.store, *f.chat, f.providers);
+        QWidget* row = shownRow(view, width, "local-" + local.id.toString());
+        ASSERT_NE(row, nullptr);
+        const TextLabel* models = nullptr;
+        for (const TextLabel* label : row->findChildren<TextLabel*>())
+            if (label->text().contains(QStringLiteral("qwen2.5-7b-instruct"))) models = label;
+        ASSERT_NE(models, nullptr);
+        EXPECT_TRUE(models->isVisible());
+        EXPECT_EQ(models->shownFont().pixelSize(), models->font().pixelSize());
+        const bool fits = Painting::textWidth(models->font(), models->text()) <= models->contentsRect().width();
+        EXPECT_EQ(models->shownText().contains(QStringLiteral("…")), !fits) << models->shownText().toStdString();
+        if (width == 340) EXPECT_FALSE(fits) << "the line is long enough to be cut beside the chat";
+        else EXPECT_EQ(models->shownText(), models->text());
     }
 }
 

@@ -122,7 +122,7 @@ CardLink::CardLink(QString title, QWidget* parent) : KitButton(parent), title_(s
 }
 
 QSize CardLink::sizeHint() const {
-    return {Painting::textWidth(Theme::uiSmall(), title_) + 3 + qRound(Icons::pixelsForPoints(9)), 20};
+    return withRingRoom({Painting::textWidth(Theme::uiSmall(), title_) + 3 + qRound(Icons::pixelsForPoints(9)), 20});
 }
 
 void CardLink::paintEvent(QPaintEvent*) {
@@ -131,14 +131,16 @@ void CardLink::paintEvent(QPaintEvent*) {
     const QPixmap chevron = Painting::symbol(this, QStringLiteral("chevron.forward"), 9, Icons::Weight::semibold,
                                              ColorRole::accentText);
     const QSizeF iconSize = chevron.deviceIndependentSize();
-    const double textWidth = width() - 3 - iconSize.width();
     const QRectF bounds(rect());
+    const QRectF room(clearOfRing());
+    const double textWidth = room.width() - 3 - iconSize.width();
     painter.setFont(Theme::uiSmall());
     painter.setPen(Theme::color(ColorRole::accentText));
-    Painting::drawText(painter, CardPaint::visual(this, bounds, QRectF(0, 0, textWidth, height())),
+    Painting::drawText(painter, CardPaint::visual(this, bounds, QRectF(room.left(), 0, textWidth, height())),
                        Qt::AlignLeading | Qt::AlignVCenter, title_);
-    const QRectF icon = CardPaint::visual(
-        this, bounds, QRectF(textWidth + 3, (height() - iconSize.height()) / 2, iconSize.width(), iconSize.height()));
+    const QRectF icon = CardPaint::visual(this, bounds,
+                                          QRectF(room.left() + textWidth + 3, (height() - iconSize.height()) / 2,
+                                                 iconSize.width(), iconSize.height()));
     painter.drawPixmap(icon.topLeft(), chevron);
 }
 

@@ -516,7 +516,8 @@ int styledIconSide() { return qRound(Icons::pixelsForPoints(11)); }
 
 QSize StyledButton::sizeHint() const {
     const int icon = props_.symbol ? styledIconSide() + styledIconGap : 0;
-    return QSize(Painting::textWidth(font(), text()) + icon + (props_.link ? 0 : 24), 28);
+    if (props_.link) return withRingRoom(QSize(Painting::textWidth(font(), text()) + icon, 28));
+    return QSize(Painting::textWidth(font(), text()) + icon + 24, 28);
 }
 
 ColorRole StyledButton::fillRole() const {
@@ -533,7 +534,8 @@ void StyledButton::paintEvent(QPaintEvent*) {
     if (isEnabled()) feedback_.apply(painter);
     if (props_.link) {
         painter.setPen(Theme::color(ColorRole::textTertiary));
-        Painting::drawText(painter, rect(), Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+        const QRect room = clearOfRing();
+        Painting::drawText(painter, room, Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
         return;
     }
     const bool plain = !props_.destructive && !props_.primary;

@@ -79,8 +79,16 @@ public:
     [[nodiscard]] bool isFieldLike() const { return fieldFocus_; }
     /// Whether it holds a choice shown on it outside a field frame (`showsChoice`).
     [[nodiscard]] bool holdsChoice() const { return holdsChoice_; }
+    /// The room a link keeps clear at its start and its end for the keys' ring, which is drawn
+    /// over the band of a button's edge: a link is drawn without a box, its symbol and text
+    /// reaching its ends, so the ring would cross its first and last glyphs.
+    static constexpr int ringRoom = 4;
 
 protected:
+    /// Where a link draws its symbol and text: its whole height, `ringRoom` in from either end.
+    [[nodiscard]] QRect clearOfRing() const { return rect().adjusted(ringRoom, 0, -ringRoom, 0); }
+    /// The size of a link that draws `drawn` clear of the ring.
+    [[nodiscard]] static QSize withRingRoom(QSize drawn) { return drawn + QSize(2 * ringRoom, 0); }
     bool event(QEvent* event) override;
     /// Names the button `name` unless its owner named it: a name the kit can tell from what the
     /// button shows, replaced by the owner's own, the label of the row it stands in, or a later

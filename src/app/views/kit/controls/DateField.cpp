@@ -42,7 +42,7 @@ public:
         setText(title);
         setAccessibleName(title);
         setFont(Theme::uiSmall());
-        setFixedSize(Painting::textWidth(font(), title) + 4, 22);
+        setFixedSize(withRingRoom(QSize(Painting::textWidth(font(), title), 22)));
     }
 
 protected:
@@ -50,7 +50,7 @@ protected:
         QPainter painter(this);
         feedback_.apply(painter);
         painter.setPen(Theme::color(ColorRole::accentText));
-        Painting::drawText(painter, rect(), Qt::AlignLeading | Qt::AlignVCenter, text());
+        Painting::drawText(painter, clearOfRing(), Qt::AlignLeading | Qt::AlignVCenter, text());
     }
 };
 

@@ -27,7 +27,7 @@ void IconLink::setProps(Props props) {
 
 QSize IconLink::sizeHint() const {
     const int symbol = props_.symbol ? qRound(Icons::pixelsForPoints(props_.font.pixelSize() * 0.9)) + 4 : 0;
-    return {Painting::textWidth(props_.font, props_.title) + symbol, std::max(18, QFontMetrics(props_.font).height() + 2)};
+    return withRingRoom({Painting::textWidth(props_.font, props_.title) + symbol, std::max(18, QFontMetrics(props_.font).height() + 2)});
 }
 
 void IconLink::paintEvent(QPaintEvent*) {
@@ -36,7 +36,7 @@ void IconLink::paintEvent(QPaintEvent*) {
     const ColorRole color = isEnabled() ? props_.color : ColorRole::textDisabled;
     if (isEnabled()) feedback_.apply(painter);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const RowPaint::Mirror m{QRectF(rect()), rtl};
+    const RowPaint::Mirror m{QRectF(clearOfRing()), rtl};
     const double side = props_.symbol ? std::round(Icons::pixelsForPoints(props_.font.pixelSize() * 0.9)) : 0;
     const double textWidth = Painting::textWidth(props_.font, props_.title);
     double x = 0;

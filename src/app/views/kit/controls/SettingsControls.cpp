@@ -30,7 +30,7 @@ void SettingsTextButton::setText(const QString& text) {
 
 QSize SettingsTextButton::sizeHint() const {
     const int symbolRoom = symbol_ ? static_cast<int>(Icons::pixelsForPoints(font().pixelSize())) + 4 : 0;
-    return {Painting::textWidth(font(), text_) + symbolRoom, fontMetrics().height() + 2};
+    return withRingRoom({Painting::textWidth(font(), text_) + symbolRoom, fontMetrics().height() + 2});
 }
 
 void SettingsTextButton::paintEvent(QPaintEvent*) {
@@ -40,7 +40,8 @@ void SettingsTextButton::paintEvent(QPaintEvent*) {
     painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int textWidth = Painting::textWidth(font(), text_);
-    const QRectF textRect(rtl ? width() - textWidth : 0, 0, textWidth, height());
+    const QRect room = clearOfRing();
+    const QRectF textRect(rtl ? room.right() + 1 - textWidth : room.left(), 0, textWidth, height());
     Painting::drawText(painter, textRect, int(Qt::AlignVCenter | Qt::AlignLeading), text_);
     if (symbol_) {
         const QPixmap icon = Painting::symbol(this, *symbol_, font().pixelSize(), Icons::Weight::regular, role_);

@@ -38,7 +38,9 @@ void LinkButton::setTitle(const QString& title) {
     update();
 }
 
-QSize LinkButton::sizeHint() const { return QSize(Painting::textWidth(font(), text()), TextBlock::height(font(), 1)); }
+QSize LinkButton::sizeHint() const {
+    return withRingRoom(QSize(Painting::textWidth(font(), text()), TextBlock::height(font(), 1)));
+}
 
 void LinkButton::setRole(ColorRole role) {
     role_ = role;
@@ -49,8 +51,9 @@ void LinkButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (isEnabled()) feedback_.apply(painter);
     painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));
-    Painting::drawText(painter, rect(), Qt::AlignLeading | Qt::AlignVCenter,
-                       fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    const QRect room = clearOfRing();
+    Painting::drawText(painter, room, Qt::AlignLeading | Qt::AlignVCenter,
+                       fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }
 
 // Narrower than the least width the text column would vanish.

@@ -74,7 +74,7 @@ public:
         QFont font = Theme::uiSmall();
         font.setWeight(QFont::Medium);
         setFont(font);
-        setFixedSize(Painting::textWidth(font, text) + 4, 20);
+        setFixedSize(withRingRoom(QSize(Painting::textWidth(font, text), 20)));
     }
 
 protected:
@@ -82,7 +82,7 @@ protected:
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(Theme::color(ColorRole::accentText));
-        Painting::drawText(painter, rect(), Qt::AlignCenter, text());
+        Painting::drawText(painter, clearOfRing(), Qt::AlignCenter, text());
     }
 };
 
