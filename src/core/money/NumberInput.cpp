@@ -62,13 +62,45 @@ std::optional<std::string> joinedGroups(std::string_view integerPart) {
     }
 }
 
+/// The first code point of `mark`, or -1 for an empty mark.
+UChar32 firstCodePoint(std::string_view mark) {
+    std::size_t i = 0;
+    return mark.empty() ? -1 : nextCodePoint(mark, i);
+}
+
+/// `codePoints` with the locale's own marks, where they are not the marks of its Latin digits
+/// (Arabic's ٫ and ٬), read as the Latin ones: a number pasted or typed in the locale's own
+/// writing reads as it does written with ASCII digits.
+void readOwnMarks(std::vector<UChar32>& codePoints, const Locale& locale) {
+    const UChar32 ownDecimal = firstCodePoint(locale.decimalSeparator());
+    const UChar32 ownGrouping = firstCodePoint(locale.groupingSeparator());
+    const UChar32 latinDecimal = firstCodePoint(decimalMark(locale));
+    const UChar32 latinGrouping = firstCodePoint(groupingMark(locale));
+    for (UChar32& c : codePoints) {
+        if (c == ownDecimal) c = latinDecimal;
+        else if (c == ownGrouping) c = latinGrouping;
+    }
+}
+
 } // namespace
 
+std::string decimalMark(const Locale& locale) { return latinDigits(locale).decimalSeparator(); }
+
+std::string groupingMark(const Locale& locale) { return latinDigits(locale).groupingSeparator(); }
+
+Locale latinDigits(const Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale icuLocale = toIcu(locale);
+    icuLocale.setKeywordValue("numbers", "latn", status);
+    return U_SUCCESS(status) ? Locale(icuLocale.getName()) : locale;
+}
+
 std::optional<Decimal> parse(std::string_view text, const Locale& locale) {
-    const char decimalMark = locale.decimalSeparator().starts_with(",") ? ',' : '.';
+    const char decimalMark = NumberInput::decimalMark(locale).starts_with(",") ? ',' : '.';
     const char groupingMark = decimalMark == ',' ? '.' : ',';
 
-    const std::vector<UChar32> codePoints = withoutBlanksAndApostrophes(text);
+    std::vector<UChar32> codePoints = withoutBlanksAndApostrophes(text);
+    readOwnMarks(codePoints, locale);
     std::size_t begin = 0;
     bool negative = false;
     if (!codePoints.empty() && (codePoints[0] == '-' || codePoints[0] == minusSign || codePoints[0] == '+')) {
@@ -132,8 +164,10 @@ std::optional<Decimal> parse(std::string_view text, const Locale& locale) {
 }
 
 std::string grouped(std::string_view text, int decimals, const Locale& locale, bool allowsNegative) {
-    const std::string decimalSeparator = locale.decimalSeparator();
-    const std::string groupingSeparator = locale.groupingSeparator();
+    const std::string decimalSeparator = decimalMark(locale);
+    const std::string groupingSeparator = groupingMark(locale);
+    // The locale's own decimal mark, typed on its keyboard, separates the fraction as well.
+    const std::string ownDecimal = locale.decimalSeparator();
 
     std::string integerDigits;
     std::string fractionDigits;
@@ -141,9 +175,11 @@ std::string grouped(std::string_view text, int decimals, const Locale& locale, b
     bool negative = false;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!decimalSeparator.empty() && text.substr(i).starts_with(decimalSeparator)) {
+        const std::string_view rest = text.substr(i);
+        const std::string& mark = !ownDecimal.empty() && rest.starts_with(ownDecimal) ? ownDecimal : decimalSeparator;
+        if (!mark.empty() && rest.starts_with(mark)) {
             sawSeparator = true; // later separators are dropped
-            i += decimalSeparator.size();
+            i += mark.size();
             continue;
         }
         const UChar32 c = nextCodePoint(text, i);

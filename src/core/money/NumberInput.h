@@ -14,19 +14,31 @@ namespace kelvo {
 /// never pass through binary floating point.
 namespace NumberInput {
 
+/// `locale` writing Latin digits ("ar_EG@numbers=latn"): the locale whose marks go with the ASCII
+/// digits every text here holds. A locale that writes Latin digits already is its own.
+[[nodiscard]] Locale latinDigits(const Locale& locale);
+
+/// The decimal mark beside ASCII digits in `locale` ("." in Arabic, whose own mark is "٫").
+[[nodiscard]] std::string decimalMark(const Locale& locale);
+
+/// The grouping mark beside ASCII digits in `locale` ("," in Arabic, whose own mark is "٬").
+[[nodiscard]] std::string groupingMark(const Locale& locale);
+
 /// Reads typed text ("1.234,56", "1 234,5", "−12", "1'234.50") as an exact decimal.
 ///
-/// The locale only decides which of "." and "," is the decimal mark (its decimal separator
-/// beginning with "," makes "," the mark); the other one groups thousands. Blanks of every
+/// The locale only decides which of "." and "," is the decimal mark (its `decimalMark`
+/// beginning with "," makes "," the mark); the other one groups thousands. The locale's own
+/// marks, where its digits are not Latin (Arabic's ٫ and ٬), read as those two. Blanks of every
 /// kind and the apostrophes ' and ’ are ignored; one leading "+", "-" or "−" is read. Where the
 /// marks are ambiguous the text decides: "1,5" reads 1.5 and "1,234" reads 1234 in American
 /// English. Gives nullopt for anything that is not a number (letters, currency signs, a second
 /// sign, misplaced groups such as "1,23,456", an empty fraction such as "5.").
 [[nodiscard]] std::optional<Decimal> parse(std::string_view text, const Locale& locale);
 
-/// Tidies a field while the user types: keeps ASCII digits, the first decimal separator of the
-/// locale, at most `decimals` fraction digits and (when `allowsNegative`) a leading minus;
-/// drops everything else and regroups the integer digits with the locale's grouping separator
+/// Tidies a field while the user types: keeps ASCII digits, the first decimal mark (`decimalMark`,
+/// or the locale's own, which becomes `decimalMark`), at most `decimals` fraction digits and
+/// (when `allowsNegative`) a leading minus; drops everything else and regroups the integer
+/// digits with `groupingMark`
 /// (1234.567 with 2 decimals becomes "1,234.56" in American English). A just-typed separator
 /// stays visible ("12." stays "12."). Always gives a text, possibly empty or a lone "-".
 [[nodiscard]] std::string grouped(std::string_view text, int decimals, const Locale& locale, bool allowsNegative);

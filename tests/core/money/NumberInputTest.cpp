@@ -178,6 +178,32 @@ TEST(NumberInputTest, GroupedUsesTheLocalesOwnSeparators) {
     EXPECT_EQ(french().groupingSeparator(), "\u202F");
 }
 
+// What the field shows while the user types reads back as the number typed, in every locale,
+// those with marks of their own (Arabic's ٫ and ٬, Persian's) among them.
+TEST(NumberInputTest, ParseReadsWhatGroupedShows) {
+    const Locale arabic("ar_EG"), persian("fa_IR"), hebrew("he_IL"), swiss("de_CH");
+    for (const Locale* locale : {&american(), &german(), &french(), &arabic, &persian, &hebrew, &swiss}) {
+        for (const char* text : {"1500", "1234567", "42"}) {
+            const std::string shown = NumberInput::grouped(text, 2, *locale, true);
+            SCOPED_TRACE(locale->identifier() + " showed " + shown);
+            const std::optional<Decimal> back = NumberInput::parse(shown, *locale);
+            ASSERT_TRUE(back.has_value());
+            EXPECT_EQ(*back, dec(text));
+        }
+        // An amount written for editing and tidied again keeps its value (150.00, not 15,000).
+        const std::string amount = NumberInput::grouped(NumberInput::exactAmount(dec("150"), 2, *locale), 2, *locale, true);
+        SCOPED_TRACE(locale->identifier() + " showed the amount " + amount);
+        ASSERT_TRUE(NumberInput::parse(amount, *locale).has_value());
+        EXPECT_EQ(*NumberInput::parse(amount, *locale), dec("150"));
+        // The locale's own decimal mark, typed on its keyboard, separates the fraction.
+        const std::string typed = "1234" + locale->decimalSeparator() + "5";
+        const std::string shown = NumberInput::grouped(typed, 2, *locale, true);
+        SCOPED_TRACE(locale->identifier() + " showed the typed " + shown);
+        ASSERT_TRUE(NumberInput::parse(shown, *locale).has_value());
+        EXPECT_EQ(*NumberInput::parse(shown, *locale), dec("1234.5"));
+    }
+}
+
 TEST(NumberInputTest, ExactWritesEveryDecimalWithoutGrouping) {
     EXPECT_EQ(NumberInput::exact(dec("0.123456"), american(), 2), "0.123456");
     EXPECT_EQ(NumberInput::exact(dec("1000000"), american(), 0), "1000000");

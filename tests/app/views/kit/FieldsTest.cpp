@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 #include "KitTestSupport.h"
 #include "app/views/kit/Theme.h"
@@ -18,7 +20,9 @@
 #include "app/views/kit/controls/GrowingTextField.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/money/Format.h"
+#include "core/money/NumberInput.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "support/UserInput.h"
 
 namespace kelvo {
@@ -367,6 +371,31 @@ TEST_F(MoneyFieldTest, RegroupsAsTheUserTypesAndOnLeaving) {
     field->editor()->setText(QStringLiteral("1,99234.5")); // as if pasted
     focus(field->editor(), false);
     EXPECT_EQ(changes.back(), "199,234.5");
+}
+
+// Arabic writes its own marks (٫ and ٬) beside its own digits; the field holds ASCII digits, so
+// it groups with the marks that go with them, and what it shows reads back as the amount typed:
+// 1500 is not refused, a ٫ typed on an Arabic keyboard separates the fraction, and an amount the
+// form writes back, 150.00, does not turn into 15,000.
+TEST_F(MoneyFieldTest, AnAmountTypedInArabicReadsBackAsTyped) {
+    const test::ScopedNumberLocale arabic(Locale("ar_EG"), false);
+    field->editor()->setFocus();
+    for (const auto& [typed, shown, value] :
+         {std::tuple{"1500", "1,500", "1500"}, std::tuple{"12\u066B5", "12.5", "12.5"}}) {
+        SCOPED_TRACE(typed);
+        field->editor()->clear();
+        test::typeText(&window, QString::fromUtf8(typed));
+        EXPECT_EQ(field->editor()->text(), QString::fromUtf8(shown));
+        ASSERT_FALSE(changes.empty());
+        const std::optional<Decimal> read = NumberInput::parse(changes.back(), Format::state().locale);
+        ASSERT_TRUE(read.has_value()) << changes.back();
+        EXPECT_EQ(*read, *Decimal::parse(value));
+    }
+    focus(field->editor(), false);
+    MoneyField::Props props = field->moneyProps();
+    props.text = NumberInput::exactAmount(Decimal(150), 2, Format::state().locale);
+    field->setProps(props);
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("150.00"));
 }
 
 TEST_F(MoneyFieldTest, ACurrencyChangeRegroupsAndThePlaceholderShowsZero) {

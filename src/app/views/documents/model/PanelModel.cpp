@@ -54,7 +54,7 @@ QString plainNumber(const Decimal& value, int decimals) {
     if (decimals > 0) {
         std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
         fraction.resize(static_cast<std::size_t>(decimals), '0');
-        text += locale.decimalSeparator() + fraction;
+        text += NumberInput::decimalMark(locale) + fraction;
     }
     return qs(NumberInput::grouped(text, decimals, locale, true));
 }

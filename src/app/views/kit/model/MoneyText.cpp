@@ -53,7 +53,7 @@ std::string completed(const std::string& text, const CurrencyCode& currency, boo
 
 std::string update(const std::string& before, const std::string& proposed, const CurrencyCode& currency,
                    bool allowsNegative, int extraDecimals, const Locale& locale) {
-    const UChar32 separator = firstCodePoint(locale.decimalSeparator());
+    const UChar32 separator = firstCodePoint(NumberInput::decimalMark(locale));
     const std::u32string old = digitString(before, separator);
     const std::u32string now = digitString(proposed, separator);
     const bool continuation = old.size() <= now.size() ? now.starts_with(old) : old.starts_with(now);
