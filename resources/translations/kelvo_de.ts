@@ -2429,7 +2429,7 @@
     </message>
     <message>
         <source>It opens only with the password. Send the password separately, by message or a call.</source>
-        <translation>Sie öffnet sich nur mit dem Passwort. Schicke das Passwort getrennt, per Nachricht oder Anruf.</translation>
+        <translation>Sie öffnet sich nur mit dem Passwort. Schicken Sie das Passwort getrennt, per Nachricht oder Anruf.</translation>
     </message>
     <message>
         <source>Password</source>
