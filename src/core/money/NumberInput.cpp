@@ -217,10 +217,8 @@ std::string grouped(std::string_view text, int decimals, const Locale& locale, b
 std::string exact(const Decimal& value, const Locale& locale, int minimumFractionDigits) {
     using namespace icu::number;
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale icuLocale = toIcu(locale);
     // ASCII digits whatever the locale's own numbering system, so the text reads back.
-    icuLocale.setKeywordValue("numbers", "latn", status);
-    status = U_ZERO_ERROR;
+    const icu::Locale icuLocale = toIcu(latinDigits(locale));
     const int minimum = std::clamp(minimumFractionDigits, 0, maximumFractionDigits);
     const LocalizedNumberFormatter formatter = NumberFormatter::withLocale(icuLocale)
                                                    .grouping(UNUM_GROUPING_OFF)
