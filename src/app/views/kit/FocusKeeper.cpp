@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/TabOrder.h"
 
 namespace kelvo {
@@ -262,17 +263,27 @@ void FocusKeeper::giveToChosenRowSoon(const FocusPlace& otherwise) {
     settleSoon();
 }
 
-void FocusKeeper::giveToMainPartSoon() {
+void FocusKeeper::giveToMainPartSoon() { giveIntoSoon(nullptr, false); }
+
+void FocusKeeper::giveToFirstFieldSoon(QWidget* part) { giveIntoSoon(part, true); }
+
+void FocusKeeper::giveIntoSoon(QPointer<QWidget> part, bool firstField) {
     toMainPart_ = true;
-    afterBuilt([this] {
+    afterBuilt([this, part, firstField] {
         toMainPart_ = false;
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus->window() == window_ && onOverlay(focus) && focus->isVisible()) return;
-        if (!main_ || !main_->isVisible()) return;
+        QWidget* into = firstField ? part.data() : main_.data();
+        if (!into || !into->isVisible()) return;
         lost_ = {};
         backTo_ = {};
         backToChosenRow_ = false;
-        (void)FocusPlace::focusRecordIn(main_);
+        if (!firstField) {
+            (void)FocusPlace::focusRecordIn(into);
+            return;
+        }
+        FocusPlace::layOut(into);
+        OverlayLayer::focusFirstField(into);
     });
 }
 

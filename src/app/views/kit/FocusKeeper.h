@@ -60,6 +60,10 @@ public:
     /// popover has them by then. Meanwhile a control with the keys that goes gives them to
     /// nothing else, so they go there in one step.
     void giveToMainPartSoon();
+    /// Once what this turn builds is shown, gives the keys to the first field of `part` as a sheet
+    /// opens on its own (`OverlayLayer::focusFirstField`): a page shown for a task, what the task
+    /// fills; as `giveToMainPartSoon` does otherwise.
+    void giveToFirstFieldSoon(QWidget* part);
     /// Whether the keys are due to the main part's record (`giveToMainPartSoon`).
     [[nodiscard]] bool givesToMainPart() const { return toMainPart_; }
 
@@ -83,6 +87,9 @@ private:
     // Runs `then` once what this turn builds is shown: a layout shows a child it is given a turn
     // later, so it waits one turn more.
     void afterBuilt(std::function<void()> then);
+    // Once what this turn builds is shown, gives the keys into `part` (none: the main part), to
+    // its first field (`firstField`) or to its record, unless a sheet or a popover has them.
+    void giveIntoSoon(QPointer<QWidget> part, bool firstField);
     // Settles once what this turn builds is shown, if it is not due already.
     void settleSoon();
     // After a turn in which the control with the keys went: gives them back unless a control
