@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/TabOrder.h"
 
 namespace kelvo {
@@ -226,8 +227,11 @@ void FocusKeeper::settle() {
     // Where Qt passed them, or would have (held): kept when within the part that is left (a
     // button that hid itself: where Tab goes next).
     if (focus && isControl(focus) && !held && focus != moved) return; // given to a control meanwhile
-    if (QWidget* part = lost.survivingPart();
-        part && moved && moved->isVisible() && moved->isEnabled() && (moved == part || part->isAncestorOf(moved))) {
+    // Not within a screen's header left whole: what follows there is the window's own (the AI
+    // panel's button, then round to Hide sidebar), and the screen's content takes them instead.
+    if (QWidget* part = lost.survivingPart(); part && !qobject_cast<ScreenHeader*>(part) && moved &&
+                                              moved->isVisible() && moved->isEnabled() &&
+                                              (moved == part || part->isAncestorOf(moved))) {
         if (held) moved->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -16,8 +16,9 @@ namespace kelvo {
 /// focus goes (deleted, or hidden so Qt passes the keys on to whatever follows it in the
 /// window, often the window's first control), the keys go, once this turn's rebuilding is done,
 /// to the control at the same place in the part built anew, else to the record that part shows
-/// (a list's chosen row, its detail panel), else to its first control; unless the program gave
-/// them to a control of its choosing meanwhile. A sheet closing gives them back here to the
+/// (a list's chosen row, its detail panel), else to its first control (a screen's header, whose
+/// first control is the window's Hide sidebar, leaves them to the screen's content); unless the
+/// program gave them to a control of its choosing meanwhile. A sheet closing gives them back here to the
 /// control that opened it, else to the same kind of place, else to the window's main part (the
 /// page): never to the window's start. Meanwhile the keys stay, unheard, on the control that
 /// went (the window and its layer ask `keepsKeys` before they pass them on), so a screen reader

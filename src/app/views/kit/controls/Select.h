@@ -121,7 +121,8 @@ public:
     /// it), else the first row the keys stand on; nothing when none is marked.
     void pickHighlighted();
     /// Moves the highlight `step` rows down (up when negative), from the highlighted row, else
-    /// the chosen one, else the marked first one, else from before the first; it stops at either end and scrolls into view.
+    /// the chosen one, else the marked first one, else from before the first; it stops at either
+    /// end and scrolls into view.
     void moveHighlight(int step);
     /// `text` typed at the list: marks the first choice whose label begins with all typed in a
     /// row, none when no label does.
