@@ -387,8 +387,9 @@ std::optional<std::size_t> OptionListView::markedRow() const {
     if (highlighted_) return highlightedRow();
     if (!keysOpened_ || !query_.isEmpty()) return std::nullopt;
     if (const std::optional<std::size_t> chosen = selectedRow()) return chosen;
-    // Nothing chosen yet: the rows the keys opened stand on the first, which Return takes.
-    if (standsOnFirst_ && !searched_ && !rows_.empty()) return 0;
+    // Nothing chosen yet: the rows the keys opened stand on the first, which Return takes (from
+    // the search too, until something is typed there).
+    if (standsOnFirst_ && !rows_.empty()) return 0;
     return std::nullopt;
 }
 
