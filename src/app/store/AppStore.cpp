@@ -540,9 +540,12 @@ void AppStore::setFormatVersion(int version) {
     assign(*this, formatVersion_, version, &AppStore::formatVersionChanged);
 }
 
-void AppStore::openSettings(SettingsSection section) {
+void AppStore::openSettings(SettingsSection section, bool keysOnFirstField) {
     setSheet(std::nullopt);
-    editState<SettingsState>([section](SettingsState& state) { state.settingsSection = section; });
+    editState<SettingsState>([section, keysOnFirstField](SettingsState& state) {
+        state.settingsSection = section;
+        state.keysOnFirstField = keysOnFirstField;
+    });
     setScreen(Screen::settings);
 }
 

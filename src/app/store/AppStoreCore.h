@@ -235,8 +235,9 @@ public:
     /// for a page without a period. Showing another screen clears it.
     [[nodiscard]] const std::optional<DateRange>& shownPeriod() const noexcept { return shownPeriod_; }
     void setShownPeriod(std::optional<DateRange> period);
-    /// Closes any editor sheet and shows the settings at `section`.
-    void openSettings(SettingsSection section);
+    /// Closes any editor sheet and shows the settings at `section`; for a task (`keysOnFirstField`)
+    /// the keys go to the section's first field, else to the section list.
+    void openSettings(SettingsSection section, bool keysOnFirstField = false);
     /// Shows the settings at the section last open, as Settings… does. With no books open (the
     /// welcome view shows) it shows the app's own settings over the welcome, at Language &
     /// region, and leaves the welcome as it is (`showAppSettings`).

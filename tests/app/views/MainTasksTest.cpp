@@ -48,6 +48,7 @@
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellView.h"
 #include "core/banking/ReconciliationStatement.h"
+#include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
@@ -1198,6 +1199,47 @@ TEST(MainTasksTest, OtherBooksOpenedAndOneSettingChanged) {
     (void)desk.saved();
     EXPECT_EQ(WorkspaceFile(other).load().tax.fiscalYearStartMonth, 4);
     EXPECT_EQ(WorkspaceFile(desk.file).load().tax.fiscalYearStartMonth, demoSample().tax.fiscalYearStartMonth);
+}
+
+// "Add business details" on the setup checklist of books begun by hand, reached by Tab and
+// pressed by Space at both sizes, opens Settings at Business with the keys in the business name,
+// so what is typed names the business; Settings shown by Ctrl+, or from the sidebar leaves the
+// keys where it did, never taking them into the name.
+TEST(MainTasksTest, BusinessDetailsFromTheChecklistStartAtTheBusinessName) {
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        Workspace books = starter("Dental Care", CurrencyCode::usd(), ChartTemplate::services, TaxStyle::none, Decimal(0));
+        books.setup.byHand = true;
+        Desk desk(size, books);
+        ASSERT_TRUE(desk.show(Screen::overview));
+        ASSERT_TRUE(desk.find<QWidget>("setupChecklist")) << "the home screen shows no setup checklist";
+        bool reached = false;
+        for (int press = 0; press < 40 && !reached; ++press) {
+            QWidget* focus = QApplication::focusWidget();
+            reached = focus && focus->objectName() == QLatin1String("setupStepPrimary") &&
+                      focus->accessibleName() == QStringLiteral("Add business details");
+            if (!reached) desk.press(Qt::Key_Tab);
+        }
+        ASSERT_TRUE(reached) << "Tab did not come to Add business details";
+        desk.press(Qt::Key_Space);
+        ASSERT_EQ(desk.store->screen(), Screen::settings);
+        EXPECT_EQ(desk.store->state<SettingsState>().settingsSection, SettingsSection::business);
+        EXPECT_TRUE(desk.within("businessName"))
+            << "the keys are on " << Desk::focus().toStdString() << " \"" << Desk::heard().toStdString() << "\"";
+        EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+        desk.press(Qt::Key_A, Qt::ControlModifier);
+        desk.type(QStringLiteral("Bright Smile Dental"));
+        desk.press(Qt::Key_Tab);
+        EXPECT_EQ(desk.saved().name, "Bright Smile Dental");
+
+        ASSERT_TRUE(desk.show(Screen::overview));
+        desk.press(Qt::Key_Comma, Qt::ControlModifier);
+        ASSERT_EQ(desk.store->screen(), Screen::settings);
+        EXPECT_FALSE(desk.within("businessName")) << "Settings shown by Ctrl+, went to the business name";
+        ASSERT_TRUE(desk.show(Screen::overview));
+        ASSERT_TRUE(desk.show(Screen::settings));
+        EXPECT_FALSE(desk.within("businessName")) << "Settings shown from the sidebar went to the business name";
+    }
 }
 
 // The first control Tab reaches in `page` below its header, as the page reads: where the keys

@@ -14,6 +14,9 @@ struct SettingsState {
 
     /// The section the settings screen shows.
     SettingsSection settingsSection = SettingsSection::business;
+    /// Opened for a task (the setup checklist's): the section's page takes the keys on its first
+    /// field once shown, not the section list; the screen clears it as it gives them.
+    bool keysOnFirstField = false;
     /// The brand whose invoice design the settings edit.
     std::optional<Uuid> invoiceDesignBrand;
     /// The brand opened for editing.

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/TabOrder.h"
 
 namespace kelvo {
@@ -225,8 +227,11 @@ void FocusKeeper::settle() {
     // Where Qt passed them, or would have (held): kept when within the part that is left (a
     // button that hid itself: where Tab goes next).
     if (focus && isControl(focus) && !held && focus != moved) return; // given to a control meanwhile
-    if (QWidget* part = lost.survivingPart();
-        part && moved && moved->isVisible() && moved->isEnabled() && (moved == part || part->isAncestorOf(moved))) {
+    // Not within a screen's header left whole: what follows there is the window's own (the AI
+    // panel's button, then round to Hide sidebar), and the screen's content takes them instead.
+    if (QWidget* part = lost.survivingPart(); part && !qobject_cast<ScreenHeader*>(part) && moved &&
+                                              moved->isVisible() && moved->isEnabled() &&
+                                              (moved == part || part->isAncestorOf(moved))) {
         if (held) moved->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -262,17 +267,27 @@ void FocusKeeper::giveToChosenRowSoon(const FocusPlace& otherwise) {
     settleSoon();
 }
 
-void FocusKeeper::giveToMainPartSoon() {
+void FocusKeeper::giveToMainPartSoon() { giveIntoSoon(nullptr, false); }
+
+void FocusKeeper::giveToFirstFieldSoon(QWidget* part) { giveIntoSoon(part, true); }
+
+void FocusKeeper::giveIntoSoon(QPointer<QWidget> part, bool firstField) {
     toMainPart_ = true;
-    afterBuilt([this] {
+    afterBuilt([this, part, firstField] {
         toMainPart_ = false;
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus->window() == window_ && onOverlay(focus) && focus->isVisible()) return;
-        if (!main_ || !main_->isVisible()) return;
+        QWidget* into = firstField ? part.data() : main_.data();
+        if (!into || !into->isVisible()) return;
         lost_ = {};
         backTo_ = {};
         backToChosenRow_ = false;
-        (void)FocusPlace::focusRecordIn(main_);
+        if (!firstField) {
+            (void)FocusPlace::focusRecordIn(into);
+            return;
+        }
+        FocusPlace::layOut(into);
+        OverlayLayer::focusFirstField(into);
     });
 }
 

@@ -16,8 +16,9 @@ namespace kelvo {
 /// focus goes (deleted, or hidden so Qt passes the keys on to whatever follows it in the
 /// window, often the window's first control), the keys go, once this turn's rebuilding is done,
 /// to the control at the same place in the part built anew, else to the record that part shows
-/// (a list's chosen row, its detail panel), else to its first control; unless the program gave
-/// them to a control of its choosing meanwhile. A sheet closing gives them back here to the
+/// (a list's chosen row, its detail panel), else to its first control (a screen's header, whose
+/// first control is the window's Hide sidebar, leaves them to the screen's content); unless the
+/// program gave them to a control of its choosing meanwhile. A sheet closing gives them back here to the
 /// control that opened it, else to the same kind of place, else to the window's main part (the
 /// page): never to the window's start. Meanwhile the keys stay, unheard, on the control that
 /// went (the window and its layer ask `keepsKeys` before they pass them on), so a screen reader
@@ -60,6 +61,10 @@ public:
     /// popover has them by then. Meanwhile a control with the keys that goes gives them to
     /// nothing else, so they go there in one step.
     void giveToMainPartSoon();
+    /// Once what this turn builds is shown, gives the keys to the first field of `part` as a sheet
+    /// opens on its own (`OverlayLayer::focusFirstField`): a page shown for a task, what the task
+    /// fills; as `giveToMainPartSoon` does otherwise.
+    void giveToFirstFieldSoon(QWidget* part);
     /// Whether the keys are due to the main part's record (`giveToMainPartSoon`).
     [[nodiscard]] bool givesToMainPart() const { return toMainPart_; }
 
@@ -83,6 +88,9 @@ private:
     // Runs `then` once what this turn builds is shown: a layout shows a child it is given a turn
     // later, so it waits one turn more.
     void afterBuilt(std::function<void()> then);
+    // Once what this turn builds is shown, gives the keys into `part` (none: the main part), to
+    // its first field (`firstField`) or to its record, unless a sheet or a popover has them.
+    void giveIntoSoon(QPointer<QWidget> part, bool firstField);
     // Settles once what this turn builds is shown, if it is not due already.
     void settleSoon();
     // After a turn in which the control with the keys went: gives them back unless a control

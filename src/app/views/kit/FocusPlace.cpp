@@ -195,6 +195,9 @@ bool FocusPlace::restore() const {
             same->setFocus(Qt::OtherFocusReason);
             return true;
         }
+        // A screen's header shows no record: its first control is the window's Hide sidebar, far
+        // from where the user works. The keys go on to the screen's own content around it.
+        if (qobject_cast<const ScreenHeader*>(part.data())) continue;
         if (focusRecordIn(part)) return true;
     }
     return false;

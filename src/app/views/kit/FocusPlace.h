@@ -33,7 +33,8 @@ public:
     /// in the nearest part still shown, to the control that stands where it stood (the same
     /// names, else the same kind and name), else to the record that part shows (the chosen row
     /// of a list, the detail panel), else to its first control outside a screen's header; a
-    /// part with no control leaves it to the one around it. Returns whether a control took
+    /// part with no control, and a screen's header (whose first control is the window's), leave
+    /// it to the one around it. Returns whether a control took
     /// the keys.
     bool restore() const;
     /// Gives the keys to the control of `root` (a part the place lies in) that stands where this

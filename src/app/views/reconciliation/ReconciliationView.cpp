@@ -12,7 +12,6 @@
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReconciliationState.h"
 #include "app/views/kit/BooksLock.h"
-#include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Text.h"
@@ -469,9 +468,6 @@ void ReconciliationView::refreshHeader(const Reconciliation* session, const Acco
         tabs_->setProps(QString::fromStdString(state.tab), StatementFilter::counts(*status_), card);
     const Uuid id = rec.id;
     const auto pause = [this, id] {
-        // The header's buttons go with the session: the keys go on to the page's first control,
-        // never to the header's Hide sidebar that the hidden button hands them to.
-        FocusKeeper::of(this)->giveToMainPartSoon();
         store_.editState<ReconciliationState>([&](ReconciliationState& edited) { edited.paused.insert(id); });
     };
     save_->onClick = pause;

@@ -9,6 +9,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
@@ -156,6 +157,8 @@ QWidget* BusinessSettings::identityGroup() {
     auto* content = new QWidget(this);
     name_ = new TextField(content);
     name_->setObjectName(QStringLiteral("businessName"));
+    // The logo above it only dresses the business: a task opening the page starts at the name.
+    OverlayLayer::markFirstField(name_);
     name_->setProps({QString(), key(textKey("e.g. Harbour Design"))});
     name_->onEdited = [this](const QString& typed) { setName(typed); };
     auto* pair = columns(new FormRow(TextKey("Business name"), name_, std::nullopt, content),

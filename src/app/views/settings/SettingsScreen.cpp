@@ -9,6 +9,7 @@
 #include "app/store/HeaderActions.h"
 #include "app/store/SettingsParts.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/settings/SectionColumn.h"
@@ -77,7 +78,13 @@ SettingsScreen::~SettingsScreen() {
     if (store_.screen() != Screen::settings) store_.setPageRoom(std::nullopt);
 }
 
-void SettingsScreen::onAppear() { updateRoom(); }
+void SettingsScreen::onAppear() {
+    updateRoom();
+    // Shown for a task: the keys go to what the task fills, not to the section list.
+    if (!store_.state<SettingsState>().keysOnFirstField) return;
+    store_.editState<SettingsState>([](SettingsState& state) { state.keysOnFirstField = false; });
+    FocusKeeper::of(this)->giveToFirstFieldSoon(page_);
+}
 
 void SettingsScreen::updateRoom() {
     const PageRoom room = SettingsSections::room(store_.state<SettingsState>().settingsSection);

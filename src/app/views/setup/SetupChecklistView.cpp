@@ -340,7 +340,7 @@ QWidget* SetupChecklistView::actions(SetupStep step) {
     line->setSpacing(8);
     const auto run = [this, step](M::ActionKind kind) {
         switch (kind) {
-        case M::ActionKind::openBusinessSettings: store_.openSettings(SettingsSection::business); break;
+        case M::ActionKind::openBusinessSettings: store_.openSettings(SettingsSection::business, true); break;
         case M::ActionKind::openChart: store_.setScreen(Screen::chartOfAccounts); break;
         case M::ActionKind::newRecurring: store_.setSheet(EditorSheet(sheets::Recurring{})); break;
         case M::ActionKind::openTaxes: store_.setScreen(Screen::taxes); break;

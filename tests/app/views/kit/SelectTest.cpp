@@ -521,6 +521,69 @@ TEST(SelectKeysTest, AnOptionThatHoldsNoValueIsARowTheKeysMoveFromAndPick) {
     }
 }
 
+// A list with nothing chosen yet (a journal line's account) opened by the keys stands on its
+// first row, with the rows or with a search, painted and said as where the keys are, without
+// choosing it: Return takes it, Down goes on to the second row; letters that begin no choice
+// (or find none) take the mark away, so Return takes nothing then. A list of rows opened by the
+// pointer marks nothing and Return takes nothing. In a real window at both sizes, key by key.
+TEST(SelectKeysTest, OpenedByTheKeysWithNothingChosenTheListStandsOnItsFirstRow) {
+    for (const test::WindowSize& size : test::windowSizes)
+        for (const int count : {5, 12}) {
+            SCOPED_TRACE(std::string(size.name) + (count > 10 ? ", with a search" : ", rows only"));
+            SelectInWindow shown(size);
+            ASelect* select = shown.select;
+            shown.showing(count, 99);
+            ASSERT_TRUE(select->showsPlaceholder());
+            select->setFocus(Qt::TabFocusReason);
+            test::letEventsRun();
+            const auto press = [&shown](Qt::Key key) { test::pressKey(&shown.window, key); };
+            const auto focusedRow = []() -> QString {
+                QAccessibleInterface* face = test::focusedElement();
+                return face ? face->text(QAccessible::Name) : QString();
+            };
+
+            press(Qt::Key_Space);
+            ASSERT_TRUE(select->isOpen());
+            auto* list = select->popover()->findChild<OptionListView*>();
+            ASSERT_TRUE(list);
+            const QImage image = shown.window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            const QRect first(list->mapTo(&shown.window, list->rowRect(0).topLeft()), list->rowRect(0).size());
+            EXPECT_TRUE(pixelIs(image, QPoint(first.right() - 30, first.top() + 3),
+                                test::over(ColorRole::bgActive, ColorRole::bgElevated)))
+                << "the first row is not shown as where the keys are";
+            EXPECT_EQ(focusedRow(), QStringLiteral("Option 0"));
+            EXPECT_TRUE(shown.picks.empty()) << "opening the list chose its first row";
+            press(Qt::Key_Return);
+            EXPECT_FALSE(select->isOpen()) << "Return on the list just opened took nothing";
+            EXPECT_EQ(shown.picks, std::vector<int>{0});
+            EXPECT_TRUE(select->hasFocus());
+
+            press(Qt::Key_Return);
+            ASSERT_TRUE(select->isOpen());
+            press(Qt::Key_Down);
+            EXPECT_EQ(focusedRow(), QStringLiteral("Option 1")) << "Down did not go on from the first row";
+            press(Qt::Key_Return);
+            EXPECT_EQ(shown.picks, (std::vector<int>{0, 1}));
+
+            press(Qt::Key_Space);
+            ASSERT_TRUE(select->isOpen());
+            test::typeText(&shown.window, QStringLiteral("x"));
+            press(Qt::Key_Return);
+            EXPECT_EQ(shown.picks, (std::vector<int>{0, 1})) << "Return took a row after letters that begin none";
+            press(Qt::Key_Escape);
+            EXPECT_FALSE(select->isOpen());
+            if (count > 10) continue;
+
+            QTest::mouseClick(select, Qt::LeftButton);
+            test::letEventsRun();
+            ASSERT_TRUE(select->isOpen());
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            test::letEventsRun();
+            EXPECT_EQ(shown.picks, (std::vector<int>{0, 1})) << "opened by the pointer, Return took a row";
+        }
+}
+
 // A list taller than its popover keeps every row and scrolls, its cut edge faded; it is not
 // squeezed into the popover with its last rows lost.
 TEST_F(SelectTest, AListTallerThanItsPopoverScrollsAndFadesItsCutEdge) {

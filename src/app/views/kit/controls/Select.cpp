@@ -385,7 +385,12 @@ std::optional<std::size_t> OptionListView::highlightedRow() const {
 
 std::optional<std::size_t> OptionListView::markedRow() const {
     if (highlighted_) return highlightedRow();
-    return keysOpened_ && query_.isEmpty() ? selectedRow() : std::nullopt;
+    if (!keysOpened_ || !query_.isEmpty()) return std::nullopt;
+    if (const std::optional<std::size_t> chosen = selectedRow()) return chosen;
+    // Nothing chosen yet: the rows the keys opened stand on the first, which Return takes (from
+    // the search too, until something is typed there).
+    if (standsOnFirst_ && !rows_.empty()) return 0;
+    return std::nullopt;
 }
 
 int OptionListView::rowAt(QPoint point) const {
@@ -415,7 +420,7 @@ void OptionListView::searchFrom(QWidget* field) {
 }
 
 void OptionListView::pickHighlighted() {
-    if (!highlightedRow() && !selectedRow()) return;
+    if (!highlightedRow() && !selectedRow() && !markedRow()) return;
     pickFirst(); // may delete this list
 }
 
@@ -423,6 +428,7 @@ void OptionListView::moveHighlight(int step) {
     if (rows_.empty() || step == 0) return;
     std::optional<std::size_t> from = highlightedRow();
     if (!from) from = selectedRow();
+    if (!from) from = markedRow();
     const auto last = static_cast<std::ptrdiff_t>(rows_.size()) - 1;
     const std::ptrdiff_t at = from ? static_cast<std::ptrdiff_t>(*from) + step : (step > 0 ? step - 1 : last + step + 1);
     highlightRow(static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(at, 0, last)));
@@ -444,6 +450,7 @@ void OptionListView::typeAhead(const QString& text) {
         return;
     }
     // Nothing begins so: nothing is marked, so Return picks nothing the user did not mean.
+    standsOnFirst_ = false;
     highlighted_.reset();
     update();
 }
@@ -480,6 +487,7 @@ void OptionListView::mouseMoveEvent(QMouseEvent* event) {
     const int index = rowAt(event->position().toPoint());
     std::optional<QVariant> under;
     if (index >= 0) under = options_[rows_[static_cast<std::size_t>(index)].option].value;
+    standsOnFirst_ = false; // the pointer has the rows now
     if (under == highlighted_) return;
     highlighted_ = std::move(under);
     update();

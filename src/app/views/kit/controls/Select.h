@@ -92,7 +92,8 @@ private:
 /// search field marks the first choice that begins with the letters typed at it (a Space
 /// between them goes on with them), and marks none where none does. Opened from the keys, it
 /// stands on the chosen row, marked as the keys' row until they or the pointer move (what Return
-/// keeps). Made fresh at each opening.
+/// keeps), or, with nothing chosen, on the first row (what Return takes). Made fresh at each
+/// opening.
 class OptionListView : public QWidget {
     Q_OBJECT
 public:
@@ -117,10 +118,11 @@ public:
     /// is the one told to assistive technologies as the focused element while it has the focus.
     void searchFrom(QWidget* field);
     /// Return on the rows: picks the highlighted row, else the chosen one (the list closes on
-    /// it); nothing when neither is shown.
+    /// it), else the first row the keys stand on; nothing when none is marked.
     void pickHighlighted();
     /// Moves the highlight `step` rows down (up when negative), from the highlighted row, else
-    /// the chosen one, else from before the first; it stops at either end and scrolls into view.
+    /// the chosen one, else the marked first one, else from before the first; it stops at either
+    /// end and scrolls into view.
     void moveHighlight(int step);
     /// `text` typed at the list: marks the first choice whose label begins with all typed in a
     /// row, none when no label does.
@@ -179,6 +181,9 @@ private:
     bool searched_ = false;
     /// Whether the keys opened the list (the last press was a key's).
     bool keysOpened_ = false;
+    /// Opened from the keys with nothing chosen, the first row stands marked until letters that
+    /// begin no choice or the pointer take the mark away.
+    bool standsOnFirst_ = true;
     std::vector<OptionListModel::Row> rows_;
     std::vector<Placed> placed_;
     std::vector<int> lineCounts_; ///< label lines per option, 0 until measured
