@@ -22670,5 +22670,9 @@
             <numerusform>يطابق «%2$@» %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>الخصوم + حقوق الملكية</translation>
+    </message>
 </context>
 </TS>

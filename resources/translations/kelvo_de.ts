@@ -21754,5 +21754,9 @@
             <numerusform>%1$ld stornierte Buchungen passen zu „%2$@“. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>Fremdkapital + Eigenkapital</translation>
+    </message>
 </context>
 </TS>

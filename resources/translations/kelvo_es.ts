@@ -21754,5 +21754,9 @@
             <numerusform>%1$ld asientos anulados coinciden con «%2$@». No cuentan en los saldos y siguen visibles, tachados, en Transacciones (Mostrar anulados).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>Pasivos + patrimonio neto</translation>
+    </message>
 </context>
 </TS>

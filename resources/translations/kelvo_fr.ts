@@ -21754,5 +21754,9 @@
             <numerusform>%1$ld écritures annulées correspondent à « %2$@ ». Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>Dettes + capitaux propres</translation>
+    </message>
 </context>
 </TS>

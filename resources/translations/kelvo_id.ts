@@ -21525,5 +21525,9 @@
             <numerusform>%1$ld entri yang dibatalkan cocok dengan “%2$@”. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>Liabilitas + ekuitas</translation>
+    </message>
 </context>
 </TS>

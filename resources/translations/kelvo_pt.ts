@@ -21754,5 +21754,9 @@
             <numerusform>%1$ld lançamentos anulados correspondem a “%2$@”. Não contam nos saldos e continuam visíveis, riscados, em Transações (Mostrar anulados).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>Passivos + patrimônio líquido</translation>
+    </message>
 </context>
 </TS>

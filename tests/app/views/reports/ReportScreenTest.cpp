@@ -400,6 +400,29 @@ TEST_F(ReportScreenTest, TheGainsTableSaysIncomeUnderItsCaptions) {
     }
 }
 
+// The balance sheet's last line in the window is its check: at the default size and the least, a
+// screen reader hears "Liabilities + equity" and that it equals total assets before its figure,
+// and no line of the table reads as the old bold total.
+TEST_F(ReportScreenTest, TheBalanceSheetEndsOnItsCheckLine) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        AppStore& store = open(Screen::balanceSheet);
+        test::TestWindow window(size);
+        auto* page = new ReportScreen(store, context, ReportKind::balanceSheet, window.content());
+        window.setCentralWidget(page);
+        QApplication::processEvents();
+        const ReportTableModel* model = page->body()->table()->tableModel();
+        ASSERT_GT(model->rowCount(), 0);
+        const QModelIndex last = model->index(model->rowCount() - 1);
+        EXPECT_EQ(last.data(ReportTableModel::idRole).toString().toStdString(), "liabilitiesEquity");
+        EXPECT_TRUE(last.data(Qt::AccessibleTextRole).toString().startsWith(
+            QStringLiteral("Liabilities + equity, equals total assets, ")))
+            << last.data(Qt::AccessibleTextRole).toString().toStdString();
+        for (int i = 0; i < model->rowCount(); ++i)
+            EXPECT_FALSE(model->index(i).data(Qt::DisplayRole).toString().contains(QStringLiteral("Total liabilities & equity")));
+    }
+}
+
 // A profit and loss or cash flow by month or quarter whose range reaches back before the books
 // start says under its table that those months are left out, in English and in Chinese, even
 // when a single month of books is left of the range; one that starts with the books says nothing.
