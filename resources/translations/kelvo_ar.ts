@@ -22678,5 +22678,9 @@
         <source>Zoom out</source>
         <translation>تصغير</translation>
     </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>تم تصدير “%@”</translation>
+    </message>
 </context>
 </TS>

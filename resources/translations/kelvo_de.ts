@@ -21762,5 +21762,9 @@
         <source>Zoom out</source>
         <translation>Verkleinern</translation>
     </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>„%@“ exportiert</translation>
+    </message>
 </context>
 </TS>

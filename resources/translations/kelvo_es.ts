@@ -21762,5 +21762,9 @@
         <source>Zoom out</source>
         <translation>Alejar</translation>
     </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>Se exportó “%@”</translation>
+    </message>
 </context>
 </TS>

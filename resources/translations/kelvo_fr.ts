@@ -21762,5 +21762,9 @@
         <source>Zoom out</source>
         <translation>Zoom arrière</translation>
     </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>« %@ » exporté</translation>
+    </message>
 </context>
 </TS>

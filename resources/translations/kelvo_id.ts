@@ -21533,5 +21533,9 @@
         <source>Zoom out</source>
         <translation>Perkecil</translation>
     </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>“%@” diekspor</translation>
+    </message>
 </context>
 </TS>

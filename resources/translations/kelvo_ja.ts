@@ -21533,5 +21533,9 @@
         <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>「%@」を書き出しました</translation>
+    </message>
 </context>
 </TS>

@@ -21762,5 +21762,9 @@
         <source>Zoom out</source>
         <translation>Reduzir</translation>
     </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>“%@” exportado</translation>
+    </message>
 </context>
 </TS>

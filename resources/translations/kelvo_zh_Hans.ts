@@ -21533,5 +21533,9 @@
         <source>Zoom out</source>
         <translation>缩小</translation>
     </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>已导出“%@”</translation>
+    </message>
 </context>
 </TS>

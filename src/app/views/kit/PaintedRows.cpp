@@ -23,6 +23,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ReadOnlyText.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/model/SpokenText.h"
@@ -172,7 +173,7 @@ public:
         switch (t) {
         case QAccessible::Name: return SpokenText::plain(shown.name);
         case QAccessible::Value: return SpokenText::plain(shown.value);
-        case QAccessible::Description: return SpokenText::plain(shown.description);
+        case QAccessible::Description: return ToldOutcome::joined(this, SpokenText::plain(shown.description));
         default: return {};
         }
     }
@@ -307,7 +308,8 @@ public:
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return SpokenText::plain(rows().text(index_));
-        if (t == QAccessible::Description && rows().description) return SpokenText::plain(rows().description(index_));
+        if (t == QAccessible::Description)
+            return ToldOutcome::joined(this, rows().description ? SpokenText::plain(rows().description(index_)) : QString());
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
