@@ -130,7 +130,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) told().inputSinceTell = true;
+        // A key a shortcut takes never reaches the focus as a press: its override does.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::Shortcut ||
+            type == QEvent::MouseButtonPress)
+            told().inputSinceTell = true;
         return QObject::eventFilter(watched, event);
     }
 };
