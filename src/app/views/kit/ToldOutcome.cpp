@@ -159,9 +159,10 @@ void tell(const QString& outcome) {
 QString of(const QAccessibleInterface* face) {
     const Told& t = told();
     if (t.text.isEmpty() || !t.element || !face) return {};
-    // Said while the keys stay on it: a row they moved on from says its own words again.
-    auto* element = const_cast<QAccessibleInterface*>(face);
-    return QAccessible::uniqueId(element) == t.element && element->state().focused ? t.text : QString();
+    // Found by its id, never registering `face` (asked while it is being made, before its maker
+    // registers it). Said while the keys stay on it: a row they moved on from says its own words.
+    QAccessibleInterface* element = QAccessible::accessibleInterface(t.element);
+    return element == face && element->state().focused ? t.text : QString();
 }
 
 QString joined(const QAccessibleInterface* face, const QString& own) {
