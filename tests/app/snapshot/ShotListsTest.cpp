@@ -217,12 +217,12 @@ TEST(ShotListsTest, AStepWhoseControlTheScreenLacksIsDrivenNearbyOrNamed) {
     for (const RunOutput* run : {&ledger, &reports})
         for (const std::string& line : run->lines) EXPECT_FALSE(line.starts_with("no ")) << line;
 
+    // The chart's forms stage ticks an account's archived box after the new bank account.
     const RunOutput chart = runOf({"--states", "chart-of-accounts", "--driven-only"});
     const auto bank = std::find(chart.lines.begin(), chart.lines.end(), "wrote form-state-new-bank-checked.png");
     ASSERT_NE(bank, chart.lines.end());
     ASSERT_NE(bank + 1, chart.lines.end());
-    EXPECT_TRUE((bank + 1)->starts_with("form-state-edit-archived-checked.png left out: ")) << *(bank + 1);
-    EXPECT_EQ(std::count(chart.files.begin(), chart.files.end(), "form-state-edit-archived-checked.png"), 0);
+    EXPECT_EQ(*(bank + 1), "wrote form-state-edit-archived-checked.png");
 }
 
 // One area's run and the shots its list names, without ".png": all of them, in this order;
