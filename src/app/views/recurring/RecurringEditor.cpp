@@ -257,9 +257,10 @@ QWidget* vbox(QWidget* parent, int spacing, QVBoxLayout*& column) {
 // A money sign as the rate caption writes it.
 QString sign(const CurrencyCode& code) { return RateText::moneySign(code); }
 
-// One document line as a card: description, quantity, price, account, tax code and a remove
-// button. It shows the line its props give and never changes them itself: an edit leaves as a
-// change for the form's line (`onChange`), and the card shows it once the form gives it back.
+// One document line as a card: description, quantity, price, discount (while the lines show
+// discounts), account, tax code and a remove button. It shows the line its props give and never
+// changes them itself: an edit leaves as a change for the form's line (`onChange`), and the card
+// shows it once the form gives it back.
 class RecurringLineCard : public Box {
 public:
     struct Props {
