@@ -1763,13 +1763,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</numerusform>
-            <numerusform>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld grupo</numerusform>
@@ -1783,10 +1776,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ %ld archivadas</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</translation>
     </message>
     <message>
         <source>6150</source>

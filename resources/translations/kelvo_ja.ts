@@ -1750,12 +1750,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld グループ</numerusform>
@@ -1768,10 +1762,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ アーカイブ済み %ld 件</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</translation>
     </message>
     <message>
         <source>6150</source>

@@ -39,6 +39,19 @@ DocumentError DocumentError::noTaxAccount(std::string code) {
     return DocumentError(Case::noTaxAccount, std::move(code), Decimal(), Decimal(), sentence);
 }
 
+DocumentError DocumentError::notIssued(NotIssued asked) {
+    const char* sentence = "Issue it before recording a payment.";
+    switch (asked) {
+    case NotIssued::payment: break;
+    case NotIssued::voidDraft: sentence = "Only issued documents can be voided. Delete the draft instead."; break;
+    case NotIssued::voidAgain: sentence = "It\u2019s already void."; break;
+    case NotIssued::detailEdit:
+        sentence = "Only an issued document\u2019s details can be changed here. Edit the draft instead.";
+        break;
+    }
+    return DocumentError(Case::notIssued, {}, Decimal(), Decimal(), sentence);
+}
+
 DocumentError DocumentError::plain(Case errorCase) {
     const char* sentence = "";
     switch (errorCase) {
@@ -46,7 +59,7 @@ DocumentError DocumentError::plain(Case errorCase) {
     case Case::notADraft:
         sentence = "Only drafts can be edited or issued. Void it and create a new one instead.";
         break;
-    case Case::notIssued: sentence = "Issue it before recording a payment."; break;
+    case Case::notIssued: return notIssued(NotIssued::payment);
     case Case::hasPayments: sentence = "It has payments. Payments must be removed before voiding."; break;
     case Case::invalidAmount: sentence = "Enter an amount greater than zero."; break;
     case Case::hasCredits: sentence = "It has credit notes. Void them before voiding it."; break;

@@ -48,7 +48,17 @@ public:
     [[nodiscard]] static DocumentError numberInUse(std::string number);
     /// "The tax code “code” has no account to book its tax to. …"
     [[nodiscard]] static DocumentError noTaxAccount(std::string code);
-    /// One of the cases without payload.
+    /// What an operation refused as `notIssued` was asked to do: its sentence says what that
+    /// operation needs.
+    enum class NotIssued : std::uint8_t {
+        payment,    ///< "Issue it before recording a payment."
+        voidDraft,  ///< "Only issued documents can be voided. Delete the draft instead."
+        voidAgain,  ///< "It’s already void."
+        detailEdit, ///< "Only an issued document’s details can be changed here. Edit the draft instead."
+    };
+    /// `notIssued` with the sentence of what was asked.
+    [[nodiscard]] static DocumentError notIssued(NotIssued asked);
+    /// One of the cases without payload (`notIssued`: a payment's sentence).
     [[nodiscard]] static DocumentError plain(Case errorCase);
 
     /// The case.

@@ -108,11 +108,14 @@ ToolOutcome voidDocumentTool(const ToolCall& call) {
     const BusinessDocument& document = AgentToolbox::document(AgentToolbox::string(call.input["number"]), call.books);
     const std::string number = document.number;
     const Uuid id = document.id;
+    const bool alreadyVoid = document.status == DocumentStatus::voided;
     try {
         voidDocument(call.books, id);
     } catch (const DocumentError& error) {
         switch (error.errorCase()) {
         case DocumentError::Case::notIssued:
+            // A void document is no draft to delete: it is simply done.
+            if (alreadyVoid) throw ToolError(number + " is already void.");
             throw ToolRefusal(ToolRefusal::Case::notIssued, number, number + " isn't issued; delete the draft instead.");
         case DocumentError::Case::hasPayments:
             throw ToolRefusal(ToolRefusal::Case::hasPayments, number,

@@ -652,7 +652,7 @@ SheetFooter* TradeEditor::buildFooter() {
         if (shown_.oversold) {
             props.status = f.kind == TradeKind::sell ? kelvo::tr("Fix the quantity to record the sale")
                                                      : kelvo::tr("Fix the quantity");
-            props.tone = SheetFooter::Tone::warning;
+            props.tone = SheetFooter::Tone::negative;
         } else if (f.lacksRate(books, numberLocale())) {
             // The engine's own refusal, said before the press.
             props.status = kelvo::tr("Enter an exchange rate above zero.");
