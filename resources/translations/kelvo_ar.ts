@@ -22670,5 +22670,13 @@
             <numerusform>يطابق «%2$@» %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>دُفع بمبلغ %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>استُلم بمبلغ %@</translation>
+    </message>
 </context>
 </TS>

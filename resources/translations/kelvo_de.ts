@@ -21754,5 +21754,13 @@
             <numerusform>%1$ld stornierte Buchungen passen zu „%2$@“. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>Abgebucht als %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Eingegangen als %@</translation>
+    </message>
 </context>
 </TS>

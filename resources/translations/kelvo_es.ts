@@ -21754,5 +21754,13 @@
             <numerusform>%1$ld asientos anulados coinciden con «%2$@». No cuentan en los saldos y siguen visibles, tachados, en Transacciones (Mostrar anulados).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>Pagado como %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Recibido como %@</translation>
+    </message>
 </context>
 </TS>

@@ -21754,5 +21754,13 @@
             <numerusform>%1$ld écritures annulées correspondent à « %2$@ ». Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>Débité de %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Crédité de %@</translation>
+    </message>
 </context>
 </TS>

@@ -21525,5 +21525,13 @@
             <numerusform>%1$ld entri yang dibatalkan cocok dengan “%2$@”. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>Dibayar sebagai %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Diterima sebagai %@</translation>
+    </message>
 </context>
 </TS>

@@ -21525,5 +21525,13 @@
             <numerusform>「%2$@」に一致するのは無効にした仕訳%1$ld件です。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>%@として出金</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>%@として入金</translation>
+    </message>
 </context>
 </TS>

@@ -21754,5 +21754,13 @@
             <numerusform>%1$ld lançamentos anulados correspondem a “%2$@”. Não contam nos saldos e continuam visíveis, riscados, em Transações (Mostrar anulados).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>Pago como %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Recebido como %@</translation>
+    </message>
 </context>
 </TS>

@@ -21525,5 +21525,13 @@
             <numerusform>与“%2$@”匹配的有 %1$ld 笔已作废分录。它们不计入余额，并以删除线显示在“交易”中（显示已作废）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>以%@支付</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>以%@收到</translation>
+    </message>
 </context>
 </TS>

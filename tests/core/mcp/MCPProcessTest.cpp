@@ -371,6 +371,46 @@ TEST(MCPProcessTest, ACallWithoutANeededArgumentIsToldItsName) {
     EXPECT_EQ(fileStatus(f.books), before);
 }
 
+// A dollar invoice of yen books paid into their yen account through the server: the account
+// takes the yen that came in, in its own reconciliation, as the window's payment does.
+TEST(MCPProcessTest, ADollarPaymentIntoTheYenAccountIsBookedInYen) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    WorkspaceFile(f.books).save(emptyBooks("Studio", CurrencyCode("JPY")), WorkspaceFile::SaveMode::overwrite);
+    const ProcessRun run = f.run(
+        {"--mcp", "--file", f.books.string()},
+        initialize + toolCall(2, "save_contact", R"({"name":"Acme","kind":"customer"})") +
+            toolCall(3, "draft_document",
+                     R"({"kind":"invoice","contact_name":"Acme","currency":"USD","rate":"0.0068","issue":true,)"
+                     R"("issue_date":"2026-12-01","lines":[{"account_code":"4000","unit_price":"1234.56"}]})") +
+            toolCall(4, "record_payment",
+                     R"({"number":"INV-0001","bank_account_code":"1010","rate":"0.0067522","date":"2026-12-10"})") +
+            toolCall(5, "get_reconciliation", R"({"bank_account_code":"1010"})"));
+    ASSERT_EQ(run.lines.size(), 5U) << run.errors;
+    for (std::size_t at = 1; at < 5; ++at) ASSERT_FALSE(toolAnswer(run.lines[at]).second) << run.lines[at];
+    const JSONValue states = JSONValue::parse(toolAnswer(run.lines[4]).first);
+    ASSERT_NE(states.array(), nullptr);
+    ASSERT_EQ(states.array()->size(), 1U) << "a reconciliation in dollars besides the yen one";
+    const JSONValue& yen = (*states.array())[0];
+    EXPECT_EQ(yen["currency"]->string(), "JPY");
+    ASSERT_NE(yen["uncleared"]->array(), nullptr);
+    ASSERT_EQ(yen["uncleared"]->array()->size(), 1U);
+    EXPECT_EQ((*yen["uncleared"]->array())[0]["amount"]->string(), "182838");
+    const Workspace books = readBooksFile(f.books);
+    const auto bank = std::find_if(books.accounts.begin(), books.accounts.end(),
+                                   [](const Account& account) { return account.code == "1010"; });
+    ASSERT_NE(bank, books.accounts.end());
+    std::size_t lines = 0;
+    for (const JournalEntry& entry : books.entries) {
+        for (const JournalLine& line : entry.lines) {
+            if (line.accountID != bank->id) continue;
+            ++lines;
+            EXPECT_EQ(line.currency, CurrencyCode("JPY")) << entry.number;
+        }
+    }
+    EXPECT_EQ(lines, 1U);
+}
+
 // Books at a looping link cannot be read, and the answer says read, not write.
 TEST(MCPProcessTest, BooksAtALoopingLinkAreAReadThatFailed) {
     ProcessFixture f;
