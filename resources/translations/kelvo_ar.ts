@@ -22678,5 +22678,17 @@
         <source>Received as %@</source>
         <translation>استُلم بمبلغ %@</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>تم تصدير “%@”</translation>
+    </message>
 </context>
 </TS>

@@ -21762,5 +21762,17 @@
         <source>Received as %@</source>
         <translation>Eingegangen als %@</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>„%@“ exportiert</translation>
+    </message>
 </context>
 </TS>

@@ -21762,5 +21762,17 @@
         <source>Received as %@</source>
         <translation>Recibido como %@</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>Se exportó “%@”</translation>
+    </message>
 </context>
 </TS>

@@ -21762,5 +21762,17 @@
         <source>Received as %@</source>
         <translation>Crédité de %@</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>« %@ » exporté</translation>
+    </message>
 </context>
 </TS>

@@ -21533,5 +21533,17 @@
         <source>Received as %@</source>
         <translation>Diterima sebagai %@</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Perbesar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Perkecil</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>“%@” diekspor</translation>
+    </message>
 </context>
 </TS>

@@ -21533,5 +21533,17 @@
         <source>Received as %@</source>
         <translation>%@として入金</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>「%@」を書き出しました</translation>
+    </message>
 </context>
 </TS>

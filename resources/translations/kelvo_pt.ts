@@ -21762,5 +21762,17 @@
         <source>Received as %@</source>
         <translation>Recebido como %@</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>“%@” exportado</translation>
+    </message>
 </context>
 </TS>

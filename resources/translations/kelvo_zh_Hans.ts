@@ -21533,5 +21533,17 @@
         <source>Received as %@</source>
         <translation>以%@收到</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>已导出“%@”</translation>
+    </message>
 </context>
 </TS>
