@@ -22656,6 +22656,14 @@
         </translation>
     </message>
     <message>
+        <source>Paid out as %@</source>
+        <translation>دُفع بمبلغ %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>استُلم بمبلغ %@</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>تكبير</translation>
     </message>

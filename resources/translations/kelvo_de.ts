@@ -21744,6 +21744,14 @@
         </translation>
     </message>
     <message>
+        <source>Paid out as %@</source>
+        <translation>Abgebucht als %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Eingegangen als %@</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Vergrößern</translation>
     </message>

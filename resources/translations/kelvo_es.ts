@@ -21744,6 +21744,14 @@
         </translation>
     </message>
     <message>
+        <source>Paid out as %@</source>
+        <translation>Pagado como %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Recibido como %@</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Acercar</translation>
     </message>

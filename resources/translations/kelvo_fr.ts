@@ -21744,6 +21744,14 @@
         </translation>
     </message>
     <message>
+        <source>Paid out as %@</source>
+        <translation>Débité de %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Crédité de %@</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Zoom avant</translation>
     </message>

@@ -21516,6 +21516,14 @@
         </translation>
     </message>
     <message>
+        <source>Paid out as %@</source>
+        <translation>Dibayar sebagai %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Diterima sebagai %@</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Perbesar</translation>
     </message>

@@ -21516,6 +21516,14 @@
         </translation>
     </message>
     <message>
+        <source>Paid out as %@</source>
+        <translation>%@として出金</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>%@として入金</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>拡大</translation>
     </message>

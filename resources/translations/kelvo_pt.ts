@@ -21744,6 +21744,14 @@
         </translation>
     </message>
     <message>
+        <source>Paid out as %@</source>
+        <translation>Pago como %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Recebido como %@</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Ampliar</translation>
     </message>

@@ -21516,6 +21516,14 @@
         </translation>
     </message>
     <message>
+        <source>Paid out as %@</source>
+        <translation>以%@支付</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>以%@收到</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>放大</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "core/documents/DocumentError.h"
 
+#include <array>
 #include <ostream>
 
 namespace kelvo {
@@ -52,6 +53,16 @@ DocumentError DocumentError::notIssued(NotIssued asked) {
     return DocumentError(Case::notIssued, {}, Decimal(), Decimal(), sentence);
 }
 
+DocumentError DocumentError::noBankRate(const CurrencyCode& currency, LocalDate day, const CurrencyCode& paid) {
+    static constexpr std::array<const char*, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string sentence = "There\u2019s no " + currency.rawValue() + " rate for " +
+                                 months[static_cast<std::size_t>(day.month() - 1)] + " " + std::to_string(day.day()) +
+                                 ". Add one in Settings \u2192 Currencies, or choose an account that holds " +
+                                 paid.rawValue() + ".";
+    return DocumentError(Case::noBankRate, currency.rawValue(), Decimal(), Decimal(), sentence);
+}
+
 DocumentError DocumentError::plain(Case errorCase) {
     const char* sentence = "";
     switch (errorCase) {
@@ -85,6 +96,7 @@ DocumentError DocumentError::plain(Case errorCase) {
     case Case::planDoesNotAddUp: return planDoesNotAddUp(Decimal(), Decimal());
     case Case::numberInUse: return numberInUse({});
     case Case::noTaxAccount: return noTaxAccount({});
+    case Case::noBankRate: return noBankRate(CurrencyCode(), LocalDate(), CurrencyCode());
     }
     return DocumentError(errorCase, {}, Decimal(), Decimal(), sentence);
 }

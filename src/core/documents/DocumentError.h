@@ -5,6 +5,8 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/Error.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
 
 namespace kelvo {
 
@@ -34,6 +36,7 @@ public:
         notCorrectable,    ///< amounts can no longer be corrected
         amountsLocked,     ///< a detail edit that changes an amount
         noTaxAccount,      ///< a tax code with tax to book has no account for it (`text`: the code)
+        noBankRate,        ///< no rate of the bank account's currency for the payment (`text`: the code)
     };
 
     /// "Add a “name” account to the chart of accounts first."
@@ -58,6 +61,10 @@ public:
     };
     /// `notIssued` with the sentence of what was asked.
     [[nodiscard]] static DocumentError notIssued(NotIssued asked);
+    /// "There’s no <currency> rate for <Mon d>. Add one in Settings → Currencies, or choose an
+    /// account that holds <paid>.": a payment in `paid` into an account that holds neither it
+    /// nor the reporting currency is booked in the account's `currency`, at that day's rate.
+    [[nodiscard]] static DocumentError noBankRate(const CurrencyCode& currency, LocalDate day, const CurrencyCode& paid);
     /// One of the cases without payload (`notIssued`: a payment's sentence).
     [[nodiscard]] static DocumentError plain(Case errorCase);
 
