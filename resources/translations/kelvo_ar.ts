@@ -22670,5 +22670,17 @@
             <numerusform>يطابق «%2$@» %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>تم تصدير “%@”</translation>
+    </message>
 </context>
 </TS>

@@ -21754,5 +21754,17 @@
             <numerusform>%1$ld stornierte Buchungen passen zu „%2$@“. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>„%@“ exportiert</translation>
+    </message>
 </context>
 </TS>

@@ -21754,5 +21754,17 @@
             <numerusform>%1$ld asientos anulados coinciden con «%2$@». No cuentan en los saldos y siguen visibles, tachados, en Transacciones (Mostrar anulados).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>Se exportó “%@”</translation>
+    </message>
 </context>
 </TS>

@@ -21754,5 +21754,17 @@
             <numerusform>%1$ld écritures annulées correspondent à « %2$@ ». Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>« %@ » exporté</translation>
+    </message>
 </context>
 </TS>

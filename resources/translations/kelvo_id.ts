@@ -21525,5 +21525,17 @@
             <numerusform>%1$ld entri yang dibatalkan cocok dengan “%2$@”. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Perbesar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Perkecil</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>“%@” diekspor</translation>
+    </message>
 </context>
 </TS>

@@ -21525,5 +21525,17 @@
             <numerusform>「%2$@」に一致するのは無効にした仕訳%1$ld件です。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>「%@」を書き出しました</translation>
+    </message>
 </context>
 </TS>

@@ -21754,5 +21754,17 @@
             <numerusform>%1$ld lançamentos anulados correspondem a “%2$@”. Não contam nos saldos e continuam visíveis, riscados, em Transações (Mostrar anulados).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>“%@” exportado</translation>
+    </message>
 </context>
 </TS>

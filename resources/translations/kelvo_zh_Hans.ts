@@ -21525,5 +21525,17 @@
             <numerusform>与“%2$@”匹配的有 %1$ld 笔已作废分录。它们不计入余额，并以删除线显示在“交易”中（显示已作废）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>已导出“%@”</translation>
+    </message>
 </context>
 </TS>
