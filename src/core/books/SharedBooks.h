@@ -14,9 +14,9 @@ namespace kelvo {
 /// holds the `SharedBooks` it read them from and reads from nothing else: those books then live
 /// exactly as long as the value, whatever the open books have become meanwhile.
 ///
-/// Never null, never changed through it; a copy costs one reference count. Made from the store's
-/// open books (`AppStore::books`, one state per state of its books, shared by all who ask), or
-/// from books given as a value, which become a state of their own.
+/// Never null, never changed through it; a copy costs one reference count. The window's store
+/// hands out one per state of its open books, shared by all who ask; books given as a value
+/// become a state of their own.
 class SharedBooks {
 public:
     /// Books with nothing in them (`Workspace()`), one state shared by every such value.
