@@ -1763,13 +1763,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</numerusform>
-            <numerusform>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld grupo</numerusform>
@@ -1783,10 +1776,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ %ld archivadas</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</translation>
     </message>
     <message>
         <source>6150</source>
@@ -21773,6 +21762,26 @@
     <message>
         <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
         <translation>Este reembolso llegó a %@ sin declaración, así que Kelvo lo aplicó al reembolso pendiente más antiguo de esa cuenta.</translation>
+    </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>Pagado como %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Recibido como %@</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>Se exportó “%@”</translation>
     </message>
 </context>
 </TS>

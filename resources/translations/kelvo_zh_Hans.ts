@@ -1750,12 +1750,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld 个分组</numerusform>
@@ -1768,10 +1762,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ %ld 个已归档</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</translation>
     </message>
     <message>
         <source>6150</source>
@@ -21544,6 +21534,26 @@
     <message>
         <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
         <translation>此退款未对应申报表即进入 %@，因此 Kelvo 将其用于该账户最早的应退款。</translation>
+    </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>以%@支付</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>以%@收到</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>已导出“%@”</translation>
     </message>
 </context>
 </TS>
