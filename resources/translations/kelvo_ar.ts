@@ -2222,7 +2222,7 @@
     </message>
     <message>
         <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
-        <translation>يظهر حساب البنك أو النقد أو البطاقة في الخدمات المصرفية ويمكن تسويته.</translation>
+        <translation>يظهر حساب البنك أو النقد أو البطاقة في البنوك ويمكن تسويته.</translation>
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>It’s your only bank account, so Banking and transactions need it.</source>
-        <translation>إنه حسابك البنكي الوحيد، لذا تحتاجه الخدمات المصرفية والمعاملات.</translation>
+        <translation>إنه حسابك البنكي الوحيد، لذا تحتاجه البنوك والمعاملات.</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -2660,7 +2660,7 @@
     </message>
     <message>
         <source>Shows on Banking and can be reconciled.</source>
-        <translation>يظهر في الخدمات المصرفية ويمكن تسويته.</translation>
+        <translation>يظهر في البنوك ويمكن تسويته.</translation>
     </message>
     <message>
         <source>Spent in %@</source>
@@ -10308,7 +10308,7 @@
     </message>
     <message>
         <source>Operating cost</source>
-        <translation>التكاليف التشغيلية</translation>
+        <translation>المصروفات التشغيلية</translation>
     </message>
     <message>
         <source>Plus cash, less debts</source>
@@ -15504,7 +15504,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>لا توجد تكاليف تشغيل في %@ أو %@.</translation>
+        <translation>لا توجد مصروفات تشغيلية في %@ أو %@.</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -15648,7 +15648,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>ولا توجد تكاليف تشغيل هذا الشهر.</translation>
+        <translation>ولا توجد مصروفات تشغيلية هذا الشهر.</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -15656,7 +15656,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>تغطي %@ من تكلفة تشغيل %@.</translation>
+        <translation>تغطي %@ من المصروفات التشغيلية لـ %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15672,7 +15672,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>من التحليلات · تكلفة التشغيل</translation>
+        <translation>من التحليلات · المصروفات التشغيلية</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -16134,7 +16134,7 @@
     </message>
     <message>
         <source>Operating costs</source>
-        <translation>التكاليف التشغيلية</translation>
+        <translation>المصروفات التشغيلية</translation>
     </message>
     <message>
         <source>Or start from your books</source>
@@ -17704,7 +17704,7 @@
     </message>
     <message>
         <source>Operating cost · %@</source>
-        <translation>تكاليف التشغيل · %@</translation>
+        <translation>المصروفات التشغيلية · %@</translation>
     </message>
     <message>
         <source>Recurring share</source>

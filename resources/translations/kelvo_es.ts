@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>Trial balance</source>
-        <translation>Balance de comprobación</translation>
+        <translation>Balance de sumas y saldos</translation>
     </message>
     <message>
         <source>Workspace</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>A .kelvo file from a backup, your accountant, or another computer.</source>
-        <translation>Un archivo .kelvo de una copia de seguridad, de tu contable o de otro ordenador.</translation>
+        <translation>Un archivo .kelvo de una copia de seguridad, de tu gestor o de otro ordenador.</translation>
     </message>
     <message>
         <source>New workspace…</source>
@@ -1794,7 +1794,7 @@
     </message>
     <message>
         <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
-        <translation>Una cuenta bancaria, de efectivo o de tarjeta aparece en Banca y se puede conciliar.</translation>
+        <translation>Una cuenta bancaria, de efectivo o de tarjeta aparece en Bancos y se puede conciliar.</translation>
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
@@ -2048,7 +2048,7 @@
     </message>
     <message>
         <source>It’s your only bank account, so Banking and transactions need it.</source>
-        <translation>Es tu única cuenta bancaria, así que Banca y los movimientos la necesitan.</translation>
+        <translation>Es tu única cuenta bancaria, así que Bancos y los movimientos la necesitan.</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -2228,7 +2228,7 @@
     </message>
     <message>
         <source>Shows on Banking and can be reconciled.</source>
-        <translation>Aparece en Banca y se puede conciliar.</translation>
+        <translation>Aparece en Bancos y se puede conciliar.</translation>
     </message>
     <message>
         <source>Spent in %@</source>
@@ -3438,11 +3438,11 @@
     </message>
     <message>
         <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>A los saldos les faltaban %@ en el haber, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+        <translation>A los saldos les faltaban %@ en el haber, así que la diferencia va a %@. Compruébala con las cifras de tu gestor; puedes moverla más tarde con un asiento.</translation>
     </message>
     <message>
         <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>A los saldos les faltaban %@ en el debe, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+        <translation>A los saldos les faltaban %@ en el debe, así que la diferencia va a %@. Compruébala con las cifras de tu gestor; puedes moverla más tarde con un asiento.</translation>
     </message>
     <message>
         <source>The fiscal year can’t start in month %ld; use %ld–%ld.</source>
@@ -3933,7 +3933,7 @@
     </message>
     <message>
         <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
-        <translation>Los resultados de años anteriores no están registrados: Kelvo los calcula a partir de ingresos y gastos, como hacen el balance de comprobación y el balance de situación, y los suma aquí a esta cuenta. Nada cambia en tus libros.</translation>
+        <translation>Los resultados de años anteriores no están registrados: Kelvo los calcula a partir de ingresos y gastos, como hacen el balance de sumas y saldos y el balance de situación, y los suma aquí a esta cuenta. Nada cambia en tus libros.</translation>
     </message>
     <message>
         <source>Edited</source>
@@ -4591,7 +4591,7 @@
     </message>
     <message>
         <source>Credits came after it was paid in full · you owe it back</source>
-        <translation>Las notas de crédito llegaron tras el pago total · debe devolverlo</translation>
+        <translation>Las notas de crédito llegaron tras el pago total · debes devolverlo</translation>
     </message>
     <message>
         <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
@@ -8623,7 +8623,7 @@
     </message>
     <message>
         <source>The trial balance lists every account once something is posted.</source>
-        <translation>El balance de comprobación muestra cada cuenta en cuanto se registre algo.</translation>
+        <translation>El balance de sumas y saldos muestra cada cuenta en cuanto se registre algo.</translation>
     </message>
     <message>
         <source>Unpaid bills</source>
@@ -9777,11 +9777,11 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>ARR</translation>
+        <translation>Ingresos recurrentes anuales</translation>
     </message>
     <message>
         <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <translation>%@ al año</translation>
     </message>
     <message>
         <source>All-time %@</source>
@@ -9864,7 +9864,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>MRR</translation>
+        <translation>Ingresos recurrentes mensuales</translation>
     </message>
     <message>
         <source>Met</source>
@@ -9888,7 +9888,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>Aún no hay objetivos. Crea uno en Objetivos, como %@ de MRR para junio.</translation>
+        <translation>Aún no hay objetivos. Crea uno en Objetivos, como %@ de ingresos recurrentes mensuales para junio.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9904,7 +9904,7 @@
     </message>
     <message>
         <source>Operating cost</source>
-        <translation>Costes operativos</translation>
+        <translation>Gastos operativos</translation>
     </message>
     <message>
         <source>Plus cash, less debts</source>
@@ -9992,7 +9992,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>p. ej., 3 × ingresos o 5 × ARR</translation>
+        <translation>p. ej., 3 × ingresos o 5 × ingresos recurrentes anuales</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -10175,7 +10175,7 @@
     </message>
     <message>
         <source>Export for accountant</source>
-        <translation>Exportar para el contador</translation>
+        <translation>Exportar para el gestor</translation>
     </message>
     <message>
         <source>Filed</source>
@@ -10255,7 +10255,7 @@
     </message>
     <message>
         <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
-        <translation>Kelvo calcula los impuestos a partir de lo que registras. No es asesoramiento fiscal: revisa las declaraciones con tu contador o con Hacienda antes de presentarlas.</translation>
+        <translation>Kelvo calcula los impuestos a partir de lo que registras. No es asesoramiento fiscal: revisa las declaraciones con tu gestor o con Hacienda antes de presentarlas.</translation>
     </message>
     <message>
         <source>Mark as filed…</source>
@@ -11838,7 +11838,7 @@
     </message>
     <message>
         <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
-        <translation>Comprobación de saldo: el archivo termina en %@ el %@, pero %@ muestra %@ ese día. Concilie para encontrar la diferencia.</translation>
+        <translation>Comprobación de saldo: el archivo termina en %@ el %@, pero %@ muestra %@ ese día. Concilia para encontrar la diferencia.</translation>
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
@@ -11874,7 +11874,7 @@
     </message>
     <message>
         <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
-        <translation>Trae transacciones desde un archivo de extracto. Las reglas eligen la categoría; Kelvo también aprende de lo que eligió antes.</translation>
+        <translation>Trae transacciones desde un archivo de extracto. Las reglas eligen la categoría; Kelvo también aprende de lo que elegiste antes.</translation>
     </message>
     <message>
         <source>By currency</source>
@@ -11894,7 +11894,7 @@
     </message>
     <message>
         <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
-        <translation>Las tarjetas se muestran aparte del efectivo: lo que debe aparece como adeudado, nunca con signo menos, y no se resta del efectivo.</translation>
+        <translation>Las tarjetas se muestran aparte del efectivo: lo que debes aparece como adeudado, nunca con signo menos, y no se resta del efectivo.</translation>
     </message>
     <message>
         <source>Checked in order. The first rule whose text appears in the description wins.</source>
@@ -11918,7 +11918,7 @@
     </message>
     <message>
         <source>Choose the date, description and amount columns</source>
-        <translation>Elija las columnas de fecha, descripción e importe</translation>
+        <translation>Elige las columnas de fecha, descripción e importe</translation>
     </message>
     <message>
         <source>Column %ld</source>
@@ -12041,7 +12041,7 @@
     </message>
     <message>
         <source>In credit: you paid more than you spent</source>
-        <translation>A favor: pagó más de lo que gastó</translation>
+        <translation>A favor: pagaste más de lo que gastaste</translation>
     </message>
     <message>
         <source>In or out of the amount</source>
@@ -12555,7 +12555,7 @@
     </message>
     <message>
         <source>Finish unlocks when the difference is %@. %@ to go.</source>
-        <translation>Podrá terminar cuando la diferencia sea %@. Faltan %@.</translation>
+        <translation>Podrás terminar cuando la diferencia sea %@. Faltan %@.</translation>
     </message>
     <message>
         <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
@@ -12829,7 +12829,7 @@
     </message>
     <message>
         <source>The statement shows %@ more owed than you’ve ticked.</source>
-        <translation>El extracto muestra %@ más adeudado de lo que ha marcado.</translation>
+        <translation>El extracto muestra %@ más adeudado de lo que has marcado.</translation>
     </message>
     <message>
         <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
@@ -14765,7 +14765,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>Añade igualas o suscripciones en Recurrentes y este cuadro mostrará el MRR y qué parte de tus costes cubre.</translation>
+        <translation>Añade igualas o suscripciones en Recurrentes y este cuadro mostrará los ingresos recurrentes mensuales y qué parte de tus costes cubren.</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -14940,7 +14940,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>No hay costes operativos en %@ ni en %@.</translation>
+        <translation>No hay gastos operativos en %@ ni en %@.</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -15032,7 +15032,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Recurrente · MRR %@</translation>
+        <translation>Recurrente · %@ al mes</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15084,7 +15084,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>y no hay costes operativos este mes.</translation>
+        <translation>y no hay gastos operativos este mes.</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -15092,7 +15092,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>cubren el %@ del coste operativo de %@.</translation>
+        <translation>cubren el %@ de los gastos operativos de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15108,7 +15108,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>desde Análisis · Coste operativo</translation>
+        <translation>desde Análisis · Gastos operativos</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -15222,7 +15222,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Un objetivo es una cifra que alcanzar en una fecha, como %@ de MRR en junio. Un límite es una línea que no quieres cruzar, como tener efectivo para 6 meses de costes. Kelvo comprueba ambos con tus libros cada día.</translation>
+        <translation>Un objetivo es una cifra que alcanzar en una fecha, como %@ de ingresos recurrentes mensuales en junio. Un límite es una línea que no quieres cruzar, como tener efectivo para 6 meses de costes. Kelvo comprueba ambos con tus libros cada día.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15562,7 +15562,7 @@
     </message>
     <message>
         <source>Operating costs</source>
-        <translation>Costes operativos</translation>
+        <translation>Gastos operativos</translation>
     </message>
     <message>
         <source>Or start from your books</source>
@@ -15749,7 +15749,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>p. ej., %@ de MRR en junio</translation>
+        <translation>p. ej., %@ de ingresos recurrentes mensuales en junio</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -16784,7 +16784,7 @@
     </message>
     <message>
         <source>For spreadsheets and your accountant</source>
-        <translation>Para hojas de cálculo y tu contable</translation>
+        <translation>Para hojas de cálculo y tu gestor</translation>
     </message>
     <message>
         <source>For the %@ months ended %@</source>
@@ -16824,7 +16824,7 @@
     </message>
     <message>
         <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
-        <translation>Un PDF con portada, los estados y sus comprobaciones, para tu contable, inversores o banco.</translation>
+        <translation>Un PDF con portada, los estados y sus comprobaciones, para tu gestor, inversores o banco.</translation>
     </message>
     <message>
         <source>Open · figures can change</source>
@@ -17092,7 +17092,7 @@
     </message>
     <message>
         <source>Operating cost · %@</source>
-        <translation>Costes operativos · %@</translation>
+        <translation>Gastos operativos · %@</translation>
     </message>
     <message>
         <source>Recurring share</source>
@@ -18435,7 +18435,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS suele valer 3–8× ARR; servicios 1–2× ingresos.</translation>
+        <translation>SaaS suele valer 3–8× los ingresos recurrentes anuales; servicios 1–2× ingresos.</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18459,7 +18459,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>ARR (MRR × 12)</translation>
+        <translation>Ingresos recurrentes anuales (mensuales × 12)</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>
@@ -18807,7 +18807,7 @@
     </message>
     <message>
         <source>Trial Balance</source>
-        <translation>Balance de comprobación</translation>
+        <translation>Balance de sumas y saldos</translation>
     </message>
     <message>
         <source>%ld × %ld px</source>

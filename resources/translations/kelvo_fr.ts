@@ -9777,11 +9777,11 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>ARR</translation>
+        <translation>Revenu récurrent annuel</translation>
     </message>
     <message>
         <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <translation>%@ par an</translation>
     </message>
     <message>
         <source>All-time %@</source>
@@ -9864,7 +9864,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>MRR</translation>
+        <translation>Revenu récurrent mensuel</translation>
     </message>
     <message>
         <source>Met</source>
@@ -9888,7 +9888,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>Aucun objectif pour l’instant. Créez-en un dans Objectifs, par exemple %@ de MRR d’ici juin.</translation>
+        <translation>Aucun objectif pour l’instant. Créez-en un dans Objectifs, par exemple %@ de revenu récurrent mensuel d’ici juin.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9992,7 +9992,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>p. ex. 3 × le chiffre d’affaires, ou 5 × l’ARR</translation>
+        <translation>p. ex. 3 × le chiffre d’affaires, ou 5 × le revenu récurrent annuel</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -14765,7 +14765,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>Ajoutez des forfaits ou abonnements dans Récurrents : ce cadre affichera le MRR et la part de vos coûts qu’il couvre.</translation>
+        <translation>Ajoutez des forfaits ou abonnements dans Récurrents : ce cadre affichera le revenu récurrent mensuel et la part de vos coûts qu’il couvre.</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -14940,7 +14940,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>Aucun coût d’exploitation en %@ ni en %@.</translation>
+        <translation>Aucune charge d’exploitation en %@ ni en %@.</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -15032,7 +15032,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Récurrent · MRR %@</translation>
+        <translation>Récurrent · %@ par mois</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15084,7 +15084,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>et aucun coût d’exploitation ce mois-ci.</translation>
+        <translation>et aucune charge d’exploitation ce mois-ci.</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -15092,7 +15092,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>couvrent %@ du coût d’exploitation de %@.</translation>
+        <translation>couvrent %@ des charges d’exploitation de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15108,7 +15108,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>depuis Analyses · Coût d’exploitation</translation>
+        <translation>depuis Analyses · Charges d’exploitation</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -15222,7 +15222,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Un objectif est un chiffre à atteindre avant une date, comme %@ de MRR d’ici juin. Un garde-fou est une ligne à ne pas franchir, comme une trésorerie couvrant 6 mois de charges. Kelvo vérifie les deux dans vos comptes chaque jour.</translation>
+        <translation>Un objectif est un chiffre à atteindre avant une date, comme %@ de revenu récurrent mensuel d’ici juin. Un garde-fou est une ligne à ne pas franchir, comme une trésorerie couvrant 6 mois de charges. Kelvo vérifie les deux dans vos comptes chaque jour.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15749,7 +15749,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>p. ex. %@ de MRR d’ici juin</translation>
+        <translation>p. ex. %@ de revenu récurrent mensuel d’ici juin</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -18435,7 +18435,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS souvent 3–8× l’ARR ; services 1–2× le chiffre d’affaires.</translation>
+        <translation>SaaS souvent 3–8× le revenu récurrent annuel ; services 1–2× le chiffre d’affaires.</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18459,7 +18459,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>ARR (MRR × 12)</translation>
+        <translation>Revenu récurrent annuel (mensuel × 12)</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>

@@ -9803,7 +9803,7 @@
     </message>
     <message>
         <source>Operating cost</source>
-        <translation>运营成本</translation>
+        <translation>营业费用</translation>
     </message>
     <message>
         <source>Plus cash, less debts</source>
@@ -14799,7 +14799,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>%@ 和 %@ 没有运营成本。</translation>
+        <translation>%@ 和 %@ 没有营业费用。</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -14943,7 +14943,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>本月没有运营成本。</translation>
+        <translation>本月没有营业费用。</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -14951,7 +14951,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>可覆盖 %@ 的运营成本（%@）。</translation>
+        <translation>可覆盖 %@ 的营业费用（%@）。</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -14967,7 +14967,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>来自 分析 · 运营成本</translation>
+        <translation>来自 分析 · 营业费用</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -15419,7 +15419,7 @@
     </message>
     <message>
         <source>Operating costs</source>
-        <translation>运营成本</translation>
+        <translation>营业费用</translation>
     </message>
     <message>
         <source>Or start from your books</source>
@@ -16939,7 +16939,7 @@
     </message>
     <message>
         <source>Operating cost · %@</source>
-        <translation>经营成本 · %@</translation>
+        <translation>营业费用 · %@</translation>
     </message>
     <message>
         <source>Recurring share</source>

@@ -212,7 +212,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
             {tr("Recurring share"), percentOf(recurring, revenue), m.rangeShort()},
             {tr("Recurring"), money(recurring, books), QString()},
             {tr("One-off"), money(revenue - recurring, books), QString()},
-            {QStringLiteral("MRR"), money(mrr, books),
+            {tr("MRR"), money(mrr, books),
              tr("ARR %@", QString::fromStdString(Format::compact(mrr * Decimal(12), books.reporting)))},
         };
         PrintListContent sources;
