@@ -50,6 +50,12 @@ struct Shared {
     // `state.locale`; kept in step with both.
     Locale moneyLayout{"en_US"};
     bool layoutMarks = true;
+    // Whether short amounts take their words ("K", "mil", "万") from the interface language
+    // rather than from `moneyLayout`: with a fixed number style, and where the layout is a
+    // locale of another language than the interface's, but for a right-to-left interface,
+    // which sets such an amount as one left-to-right piece that a word of its own letters
+    // would break apart; kept in step with both.
+    bool interfaceWords = false;
 };
 
 Shared& shared() {
@@ -168,6 +174,9 @@ void followState(Shared& s) {
     s.moneyLayout = moneyLayoutOf(s.state);
     s.layoutMarks = s.moneyLayout.decimalSeparator() == s.state.locale.decimalSeparator() &&
                     s.moneyLayout.groupingSeparator() == s.state.locale.groupingSeparator();
+    const bool otherLanguage = std::string_view(toIcu(s.moneyLayout).getLanguage()) !=
+                               std::string_view(icuLocaleOf(s.state.language).getLanguage());
+    s.interfaceWords = s.state.fixedNumberStyle || (otherLanguage && !isRightToLeft(s.state.language));
     s.dates = datesTagOf(s.state);
 }
 
@@ -301,12 +310,14 @@ struct Layout {
     Locale locale;
     std::optional<Locale> marks;
     std::string language;
+    bool interfaceWords = false;
 };
 
 Layout moneyLayout() {
     std::shared_lock lock(shared().mutex);
     const Shared& s = shared();
-    return {s.moneyLayout, s.layoutMarks ? std::nullopt : std::optional<Locale>(s.state.locale), s.state.language};
+    return {s.moneyLayout, s.layoutMarks ? std::nullopt : std::optional<Locale>(s.state.locale), s.state.language,
+            s.interfaceWords};
 }
 
 } // namespace
@@ -441,12 +452,14 @@ std::string accounting(const Decimal& value, int scale) {
 
 std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& currency, bool showPlus) {
     // The words ("K", "Mio.") and layout as full amounts have them, the marks and digits the
-    // number locale's; with a fixed number style the words and layout are the interface
-    // language's, the marks and digits the style's.
+    // number locale's. Where those words would be another language's than the interface's
+    // (with a fixed number style, or a system locale of another language: "$16.9K" among
+    // Spanish words), the words and layout are the interface language's ("16.9 mil US$"), the
+    // marks and digits the number locale's.
     const Layout layout = moneyLayout();
     const State now = state();
-    const Locale words = now.fixedNumberStyle ? Locale(icuLocaleOf(datesTag()).getName()) : layout.locale;
-    const std::optional<Locale> marks = now.fixedNumberStyle ? std::optional<Locale>(now.locale) : layout.marks;
+    const Locale words = layout.interfaceWords ? Locale(icuLocaleOf(datesTag()).getName()) : layout.locale;
+    const std::optional<Locale> marks = layout.interfaceWords ? std::optional<Locale>(now.locale) : layout.marks;
     const std::string text = currency ? Money(amount.magnitude(), *currency).compactFormatted(words, marks)
                                       : compactFormatted(amount.magnitude(), words, marks);
     std::string_view sign;
