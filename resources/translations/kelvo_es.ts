@@ -3997,7 +3997,7 @@
     </message>
     <message>
         <source>Journals</source>
-        <translation>Diarios</translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <source>Liability account · normal balance is credit</source>
@@ -10128,11 +10128,11 @@
     </message>
     <message>
         <source>Collecting</source>
-        <translation>Acumulando</translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Collecting · the period ends %@</source>
-        <translation>Acumulando · el periodo termina el %@</translation>
+        <translation>En curso · el periodo termina el %@</translation>
     </message>
     <message>
         <source>Couldn’t change the match</source>
