@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Couldn’t open “%@”</source>
-        <translation>No se pudo abrir “%@”</translation>
+        <translation>No se pudo abrir «%@»</translation>
     </message>
     <message>
         <source>Couldn’t reach the update server. Check your connection and try again.</source>
@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>Moved “%@” to the Trash</source>
-        <translation>“%@” se movió a la papelera</translation>
+        <translation>«%@» se movió a la papelera</translation>
     </message>
     <message>
         <source>Show Trash</source>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Imported “%@”</source>
-        <translation>“%@” importado</translation>
+        <translation>«%@» importado</translation>
     </message>
     <message>
         <source>Couldn’t import that file</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>Undo “%@”?</source>
-        <translation>¿Deshacer “%@”?</translation>
+        <translation>¿Deshacer «%@»?</translation>
     </message>
     <message>
         <source>Undo anyway</source>
@@ -20340,7 +20340,7 @@
     </message>
     <message>
         <source>“%@”</source>
-        <translation>“%@”</translation>
+        <translation>«%@»</translation>
     </message>
     <message>
         <source>Cash and bank</source>
@@ -20656,15 +20656,15 @@
     </message>
     <message>
         <source>Could not read the details of the file “%@”: %@.</source>
-        <translation>No se pudieron leer los detalles del archivo “%@”: %@.</translation>
+        <translation>No se pudieron leer los detalles del archivo «%@»: %@.</translation>
     </message>
     <message>
         <source>Could not read the file “%@”: %@.</source>
-        <translation>No se pudo leer el archivo “%@”: %@.</translation>
+        <translation>No se pudo leer el archivo «%@»: %@.</translation>
     </message>
     <message>
         <source>Could not write the file “%@”: %@.</source>
-        <translation>No se pudo escribir el archivo “%@”: %@.</translation>
+        <translation>No se pudo escribir el archivo «%@»: %@.</translation>
     </message>
     <message>
         <source>a part of its path is a file, not a folder</source>
@@ -21651,15 +21651,15 @@
     </message>
     <message>
         <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
-        <translation>El archivo de libros “%@” solo se puede leer aquí: Kelvo no puede escribir en su carpeta (un disco o recurso compartido de solo lectura, o una carpeta sin permiso de escritura), así que los cambios en estos libros no se pueden guardar. Para modificarlos, copia el archivo a una carpeta en la que puedas escribir y abre la copia.</translation>
+        <translation>El archivo de libros «%@» solo se puede leer aquí: Kelvo no puede escribir en su carpeta (un disco o recurso compartido de solo lectura, o una carpeta sin permiso de escritura), así que los cambios en estos libros no se pueden guardar. Para modificarlos, copia el archivo a una carpeta en la que puedas escribir y abre la copia.</translation>
     </message>
     <message>
         <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
-        <translation>Otro programa está usando el archivo de libros “%@”. No se leyó ni se escribió nada; inténtalo de nuevo en un momento.</translation>
+        <translation>Otro programa está usando el archivo de libros «%@». No se leyó ni se escribió nada; inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
-        <translation>Otro programa cambió el archivo de libros “%@” desde la última vez que Kelvo lo leyó. Tus cambios no se guardaron encima de esos cambios; vuelve a abrir el archivo para verlos.</translation>
+        <translation>Otro programa cambió el archivo de libros «%@» desde la última vez que Kelvo lo leyó. Tus cambios no se guardaron encima de esos cambios; vuelve a abrir el archivo para verlos.</translation>
     </message>
     <message>
         <source>These books can only be read here</source>
@@ -21683,7 +21683,7 @@
     </message>
     <message>
         <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
-        <translation>El archivo de libros “%@” solo se puede leer aquí: el archivo está marcado como de solo lectura, así que los cambios en estos libros no se pueden guardar. Para modificarlos, permite la escritura en el archivo o cópialo a una carpeta en la que puedas escribir y abre la copia.</translation>
+        <translation>El archivo de libros «%@» solo se puede leer aquí: el archivo está marcado como de solo lectura, así que los cambios en estos libros no se pueden guardar. Para modificarlos, permite la escritura en el archivo o cópialo a una carpeta en la que puedas escribir y abre la copia.</translation>
     </message>
     <message>
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
