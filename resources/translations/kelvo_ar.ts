@@ -3290,6 +3290,10 @@
         <translation>الحسابات</translation>
     </message>
     <message>
+        <source>Accounts [money accounts]</source>
+        <translation>الحسابات</translation>
+    </message>
+    <message>
         <source>Accounts &amp; settings</source>
         <translation>الحسابات والإعدادات</translation>
     </message>

@@ -3202,6 +3202,10 @@
         <translation>Konten</translation>
     </message>
     <message>
+        <source>Accounts [money accounts]</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
         <source>Accounts &amp; settings</source>
         <translation>Konten &amp; Einstellungen</translation>
     </message>

@@ -3202,6 +3202,10 @@
         <translation>Cuentas</translation>
     </message>
     <message>
+        <source>Accounts [money accounts]</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
         <source>Accounts &amp; settings</source>
         <translation>Cuentas y ajustes</translation>
     </message>

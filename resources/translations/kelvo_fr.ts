@@ -3202,6 +3202,10 @@
         <translation>Comptes</translation>
     </message>
     <message>
+        <source>Accounts [money accounts]</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
         <source>Accounts &amp; settings</source>
         <translation>Comptes et réglages</translation>
     </message>

@@ -3180,6 +3180,10 @@
         <translation>Akun</translation>
     </message>
     <message>
+        <source>Accounts [money accounts]</source>
+        <translation>Rekening</translation>
+    </message>
+    <message>
         <source>Accounts &amp; settings</source>
         <translation>Akun &amp; pengaturan</translation>
     </message>

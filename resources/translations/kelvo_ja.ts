@@ -3180,6 +3180,10 @@
         <translation>勘定科目</translation>
     </message>
     <message>
+        <source>Accounts [money accounts]</source>
+        <translation>口座</translation>
+    </message>
+    <message>
         <source>Accounts &amp; settings</source>
         <translation>勘定科目と設定</translation>
     </message>
@@ -3539,7 +3543,7 @@
     </message>
     <message>
         <source>%@ owed</source>
-        <translation>%@ の未払い</translation>
+        <translation>未払 %@</translation>
     </message>
     <message>
         <source>%@ owed so far</source>

@@ -3202,6 +3202,10 @@
         <translation>Contas</translation>
     </message>
     <message>
+        <source>Accounts [money accounts]</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
         <source>Accounts &amp; settings</source>
         <translation>Contas e ajustes</translation>
     </message>

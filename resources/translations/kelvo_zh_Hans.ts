@@ -3180,6 +3180,10 @@
         <translation>账户</translation>
     </message>
     <message>
+        <source>Accounts [money accounts]</source>
+        <translation>账户</translation>
+    </message>
+    <message>
         <source>Accounts &amp; settings</source>
         <translation>账户与设置</translation>
     </message>
