@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Investment gains</source>
-        <translation>Ganancias/pérdidas de inversión</translation>
+        <translation>Resultados de inversión</translation>
     </message>
     <message>
         <source>Investments</source>

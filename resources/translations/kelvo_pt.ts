@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Investment gains</source>
-        <translation>Ganhos/perdas de investimentos</translation>
+        <translation>Resultado de investimentos</translation>
     </message>
     <message>
         <source>Investments</source>
