@@ -452,15 +452,16 @@ std::string accounting(const Decimal& value, int scale) {
 
 std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& currency, bool showPlus) {
     // The words ("K", "Mio.") and layout as full amounts have them, the marks and digits the
-    // number locale's. Where those words would be another language's than the interface's
-    // (with a fixed number style, or a system locale of another language: "$16.9K" among
-    // Spanish words), the words and layout are the interface language's ("16.9 mil US$"), the
-    // marks and digits the number locale's.
+    // number locale's. Where those words would be another language's than the interface's,
+    // the words are the interface language's: with a fixed number style its layout too; with a
+    // system locale of another language the sign stays where full amounts have it ("$16.9 mil"
+    // beside "$16,900.00" among Spanish words, never "$16.9K").
     const Layout layout = moneyLayout();
     const State now = state();
     const Locale words = layout.interfaceWords ? Locale(icuLocaleOf(datesTag()).getName()) : layout.locale;
     const std::optional<Locale> marks = layout.interfaceWords ? std::optional<Locale>(now.locale) : layout.marks;
-    const std::string text = currency ? Money(amount.magnitude(), *currency).compactFormatted(words, marks)
+    const Locale& signPlace = now.fixedNumberStyle ? words : layout.locale;
+    const std::string text = currency ? Money(amount.magnitude(), *currency).compactFormatted(signPlace, words, marks)
                                       : compactFormatted(amount.magnitude(), words, marks);
     std::string_view sign;
     const Decimal half = Decimal(5) / Decimal(10);

@@ -176,7 +176,12 @@ std::string Money::formatted(const Locale& locale, bool code) const {
 }
 
 std::string Money::compactFormatted(const Locale& locale, const std::optional<Locale>& separatorsFrom) const {
-    std::string pattern = standardCurrencyText(Decimal(1), currency, locale);
+    return compactFormatted(locale, locale, separatorsFrom);
+}
+
+std::string Money::compactFormatted(const Locale& layout, const Locale& words,
+                                    const std::optional<Locale>& separatorsFrom) const {
+    std::string pattern = standardCurrencyText(Decimal(1), currency, layout);
     const auto chars = characters(pattern);
     std::optional<std::size_t> first;
     std::size_t end = 0;
@@ -186,7 +191,7 @@ std::string Money::compactFormatted(const Locale& locale, const std::optional<Lo
         end = c.offset + c.length;
     }
     if (!first) return pattern;
-    pattern.replace(*first, end - *first, kelvo::compactFormatted(amount.magnitude(), locale, separatorsFrom));
+    pattern.replace(*first, end - *first, kelvo::compactFormatted(amount.magnitude(), words, separatorsFrom));
     return pattern;
 }
 
