@@ -128,7 +128,7 @@ void TransferFormView::buildDateAndFee(QVBoxLayout* rest, QWidget* parent) {
     dated->setSpacing(12);
     auto* date = new ADateField;
     date->setObjectName(QStringLiteral("datePicker"));
-    date->setFixedWidth(160);
+    date->setLeastWidth(160);
     date->onChange = sheet_.editor([](EntryEditor& e, const EntryBooks&, LocalDate day) { e.date = day; });
     dated->addWidget(new FieldBlock(QString::fromUtf8(textKey("Date")), date, parent), 0, Qt::AlignTop);
     auto* memo = new TextField;
