@@ -80,7 +80,11 @@ void TransferFormView::buildAccounts(QVBoxLayout* column) {
                from->setProps(accountSelect(sheet_.options().banks, e.bankID, textKey("Choose account"),
                                             QStringLiteral("building.columns"), 2));
                fromBlock->setHint(transfer.fromHint);
-               to->setProps(accountSelect(sheet_.options().banks, e.toID, textKey("Choose account"),
+               std::vector<AnyOption> toOptions;
+               for (const AnyOption& option : sheet_.options().banks)
+                   if (!transfer.toLeavesOut || option.value.value<std::optional<Uuid>>() != transfer.toLeavesOut)
+                       toOptions.push_back(option);
+               to->setProps(accountSelect(toOptions, e.toID, textKey("Choose account"),
                                           QStringLiteral("building.columns"), 2));
                toBlock->setHint(transfer.holdsHint);
            });
