@@ -2119,6 +2119,10 @@
         <translation>%@ في %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@ في %@</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ غير مرتبط بأي فاتورة مورد</translation>
     </message>

@@ -1715,6 +1715,10 @@
         <translation>%@ in %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@ im %@</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ ist keiner Eingangsrechnung zugeordnet</translation>
     </message>
@@ -9781,7 +9785,7 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>Jährlich wiederkehrender Umsatz</translation>
+        <translation>Wiederkehrender Jahresumsatz</translation>
     </message>
     <message>
         <source>ARR %@</source>
@@ -9868,7 +9872,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>Monatlich wiederkehrender Umsatz</translation>
+        <translation>Wiederkehrender Monatsumsatz</translation>
     </message>
     <message>
         <source>Met</source>
@@ -9892,7 +9896,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa %@ monatlich wiederkehrender Umsatz bis Juni.</translation>
+        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa %@ wiederkehrender Monatsumsatz bis Juni.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9996,7 +10000,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>z. B. 3 × Umsatz oder 5 × jährlich wiederkehrender Umsatz</translation>
+        <translation>z. B. 3 × Umsatz oder 5 × wiederkehrender Jahresumsatz</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -14769,7 +14773,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>Fügen Sie unter „Wiederkehrend“ Pauschalen oder Abos hinzu, dann zeigt dieses Feld den monatlich wiederkehrenden Umsatz und welchen Teil Ihrer Kosten er deckt.</translation>
+        <translation>Fügen Sie unter „Wiederkehrend“ Pauschalen oder Abos hinzu, dann zeigt dieses Feld den wiederkehrenden Monatsumsatz und welchen Teil Ihrer Kosten er deckt.</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -15226,7 +15230,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Ein Ziel ist eine Zahl, die Sie bis zu einem Datum erreichen wollen, etwa %@ monatlich wiederkehrender Umsatz bis Juni. Eine Leitplanke ist eine Linie, die Sie nicht überschreiten wollen, etwa Liquidität für 6 Monate Kosten. Kelvo prüft beides täglich anhand Ihrer Bücher.</translation>
+        <translation>Ein Ziel ist eine Zahl, die Sie bis zu einem Datum erreichen wollen, etwa %@ wiederkehrender Monatsumsatz bis Juni. Eine Leitplanke ist eine Linie, die Sie nicht überschreiten wollen, etwa Liquidität für 6 Monate Kosten. Kelvo prüft beides täglich anhand Ihrer Bücher.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15498,7 +15502,7 @@
     </message>
     <message>
         <source>Monthly recurring revenue</source>
-        <translation>Monatlich wiederkehrender Umsatz</translation>
+        <translation>Wiederkehrender Monatsumsatz</translation>
     </message>
     <message>
         <source>Months of costs covered by cash</source>
@@ -15753,7 +15757,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>z. B. %@ monatlich wiederkehrender Umsatz bis Juni</translation>
+        <translation>z. B. %@ wiederkehrender Monatsumsatz bis Juni</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -18439,7 +18443,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS oft 3–8× jährlich wiederkehrender Umsatz; Dienstleistungen 1–2× Umsatz.</translation>
+        <translation>SaaS oft 3–8× wiederkehrender Jahresumsatz; Dienstleistungen 1–2× Umsatz.</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18463,7 +18467,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>Jährlich wiederkehrender Umsatz (monatlich × 12)</translation>
+        <translation>Wiederkehrender Jahresumsatz (Monatsumsatz × 12)</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>

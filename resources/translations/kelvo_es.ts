@@ -1715,6 +1715,10 @@
         <translation>%@ en %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@ en %@</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ no está vinculado a ninguna factura de proveedor</translation>
     </message>

@@ -1715,6 +1715,10 @@
         <translation>%@ dans %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@ en %@</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ n’est lié à aucune facture fournisseur</translation>
     </message>
@@ -4089,7 +4093,7 @@
     </message>
     <message>
         <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
-        <translation>Enregistrez des entrées et sorties d’argent, ou une écriture de journal, avec Nouvelle opération (Ctrl+Shift+N).</translation>
+        <translation>Enregistrez des entrées et sorties d’argent, ou une écriture de journal, avec Nouvelle transaction (Ctrl+Shift+N).</translation>
     </message>
     <message>
         <source>Recurring · %@</source>
@@ -9395,11 +9399,11 @@
     </message>
     <message>
         <source>The deadline (the %@ after each month) shows on your Calendar.</source>
-        <translation>L’échéance (le %@ après chaque mois) apparaît dans votre Calendrier.</translation>
+        <translation>L’échéance (le %@ du mois suivant) apparaît dans votre Calendrier.</translation>
     </message>
     <message>
         <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
-        <translation>L’échéance (le %@ après chaque trimestre) apparaît dans votre Calendrier.</translation>
+        <translation>L’échéance (le %@ du mois suivant chaque trimestre) apparaît dans votre Calendrier.</translation>
     </message>
     <message>
         <source>They still owe you %@.</source>
@@ -12262,7 +12266,7 @@
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
-        <translation>Ils peuvent être réimportés ; les lignes déjà ajoutées sont reconnues.</translation>
+        <translation>Elles peuvent être réimportées ; les lignes déjà ajoutées sont reconnues.</translation>
     </message>
     <message>
         <source>This file holds more than Kelvo can read at once</source>

@@ -1706,6 +1706,10 @@
         <translation>%@ dalam %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@ pada %@</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ tidak terkait dengan tagihan pembelian mana pun</translation>
     </message>

@@ -1706,6 +1706,10 @@
         <translation>%@（%@）</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@（%@）</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ はどの支払請求書にも紐付いていません</translation>
     </message>

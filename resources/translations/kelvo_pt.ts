@@ -1715,6 +1715,10 @@
         <translation>%@ em %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@ em %@</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ não está vinculado a nenhuma fatura de fornecedor</translation>
     </message>

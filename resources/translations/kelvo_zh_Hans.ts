@@ -1706,6 +1706,10 @@
         <translation>%@，分布于 %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@（%@）</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ 未关联任何供应商账单</translation>
     </message>
