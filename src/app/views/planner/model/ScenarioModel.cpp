@@ -178,7 +178,7 @@ Tab tab(const PlannerBooks& books, const Scenario& shown, const std::vector<Uuid
     result.changesCount = kelvo::tr("%ld of %ld on", on, static_cast<std::int64_t>(shown.adjustments.size()));
     // "By" a month, not "by" a person as in the setup checklist: a context of its own.
     result.byHeading = kelvo::trc("By %@", "month",
-                                  result.base.empty() ? QString() : PlannerText::date(result.base.back().month, "yMMM", true));
+                                  result.base.empty() ? QString() : PlannerText::date(result.base.back().month, "yMMM", false));
     return result;
 }
 

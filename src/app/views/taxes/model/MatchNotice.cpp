@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/books/WorkspaceCore.h"
@@ -64,7 +65,7 @@ std::optional<Notice> notice(const std::vector<TaxReturn>& returns, const Worksp
            shown.entry.number, TaxTexts::monthDay(shown.entry.date), shown.entry.memo,
            TaxTexts::money(filing.amount, books.reporting), latest->account.code, TaxTexts::returnTitle(*latest),
            TaxTexts::periodTitle(latest->period));
-    shown.text = sentence + QLatin1Char(' ') + (shown.open ? tr("It’s part paid now.") : tr("It’s in History, paid."));
+    shown.text = ListText::sentences({sentence, shown.open ? tr("It’s part paid now.") : tr("It’s in History, paid.")});
     shown.openTitle = tr("Open %@", TaxTexts::periodTitle(latest->period));
     return shown;
 }
