@@ -3550,7 +3550,7 @@
     </message>
     <message>
         <source>%@ monthly recurring revenue</source>
-        <translation>%@ wiederkehrender Monatsumsatz</translation>
+        <translation>%@ wiederkehrender Umsatz pro Monat</translation>
     </message>
     <message>
         <source>%@ months</source>
@@ -9785,7 +9785,7 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>Wiederkehrender Jahresumsatz</translation>
+        <translation>Wiederkehrend pro Jahr</translation>
     </message>
     <message>
         <source>ARR %@</source>
@@ -9872,7 +9872,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>Wiederkehrender Monatsumsatz</translation>
+        <translation>Wiederkehrend pro Monat</translation>
     </message>
     <message>
         <source>Met</source>
@@ -9896,7 +9896,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa %@ wiederkehrender Monatsumsatz bis Juni.</translation>
+        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa %@ wiederkehrend pro Monat bis Juni.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -10000,7 +10000,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>z. B. 3 × Umsatz oder 5 × wiederkehrender Jahresumsatz</translation>
+        <translation>z. B. 3 × Umsatz oder 5 × wiederkehrender Umsatz pro Jahr</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -14773,7 +14773,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>Fügen Sie unter „Wiederkehrend“ Pauschalen oder Abos hinzu, dann zeigt dieses Feld den wiederkehrenden Monatsumsatz und welchen Teil Ihrer Kosten er deckt.</translation>
+        <translation>Fügen Sie unter „Wiederkehrend“ Pauschalen oder Abos hinzu, dann zeigt dieses Feld den wiederkehrenden Umsatz pro Monat und welchen Teil Ihrer Kosten er deckt.</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -15230,7 +15230,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Ein Ziel ist eine Zahl, die Sie bis zu einem Datum erreichen wollen, etwa %@ wiederkehrender Monatsumsatz bis Juni. Eine Leitplanke ist eine Linie, die Sie nicht überschreiten wollen, etwa Liquidität für 6 Monate Kosten. Kelvo prüft beides täglich anhand Ihrer Bücher.</translation>
+        <translation>Ein Ziel ist eine Zahl, die Sie bis zu einem Datum erreichen wollen, etwa %@ wiederkehrend pro Monat bis Juni. Eine Leitplanke ist eine Linie, die Sie nicht überschreiten wollen, etwa Liquidität für 6 Monate Kosten. Kelvo prüft beides täglich anhand Ihrer Bücher.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15502,7 +15502,7 @@
     </message>
     <message>
         <source>Monthly recurring revenue</source>
-        <translation>Wiederkehrender Monatsumsatz</translation>
+        <translation>Wiederkehrender Umsatz pro Monat</translation>
     </message>
     <message>
         <source>Months of costs covered by cash</source>
@@ -15757,7 +15757,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>z. B. %@ wiederkehrender Monatsumsatz bis Juni</translation>
+        <translation>z. B. %@ wiederkehrend pro Monat bis Juni</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -18443,7 +18443,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS oft 3–8× wiederkehrender Jahresumsatz; Dienstleistungen 1–2× Umsatz.</translation>
+        <translation>SaaS oft 3–8× wiederkehrender Umsatz pro Jahr; Dienstleistungen 1–2× Umsatz.</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18467,7 +18467,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>Wiederkehrender Jahresumsatz (Monatsumsatz × 12)</translation>
+        <translation>Wiederkehrend pro Jahr (pro Monat × 12)</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>

@@ -9785,7 +9785,7 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>Ingresos recurrentes anuales</translation>
+        <translation>Ingresos recurrentes/año</translation>
     </message>
     <message>
         <source>ARR %@</source>
@@ -9872,7 +9872,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>Ingresos recurrentes mensuales</translation>
+        <translation>Ingresos recurrentes/mes</translation>
     </message>
     <message>
         <source>Met</source>
@@ -18467,7 +18467,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>Ingresos recurrentes anuales (mensuales × 12)</translation>
+        <translation>Ingresos recurrentes/año (mes × 12)</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>

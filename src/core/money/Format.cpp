@@ -52,7 +52,8 @@ struct Shared {
     bool layoutMarks = true;
     // Whether short amounts take their words ("K", "mil", "万") from the interface language
     // rather than from `moneyLayout`: with a fixed number style, and where the layout is a
-    // locale of another language than the interface's, but for a right-to-left interface,
+    // locale of another language than the interface's or words not the user's own
+    // (`State::ownWords`), but for a right-to-left interface,
     // which sets such an amount as one left-to-right piece that a word of its own letters
     // would break apart; kept in step with both.
     bool interfaceWords = false;
@@ -174,9 +175,9 @@ void followState(Shared& s) {
     s.moneyLayout = moneyLayoutOf(s.state);
     s.layoutMarks = s.moneyLayout.decimalSeparator() == s.state.locale.decimalSeparator() &&
                     s.moneyLayout.groupingSeparator() == s.state.locale.groupingSeparator();
-    const bool otherLanguage = std::string_view(toIcu(s.moneyLayout).getLanguage()) !=
-                               std::string_view(icuLocaleOf(s.state.language).getLanguage());
-    s.interfaceWords = s.state.fixedNumberStyle || (otherLanguage && !isRightToLeft(s.state.language));
+    const bool otherWords = !s.state.ownWords || std::string_view(toIcu(s.moneyLayout).getLanguage()) !=
+                                                     std::string_view(icuLocaleOf(s.state.language).getLanguage());
+    s.interfaceWords = s.state.fixedNumberStyle || (otherWords && !isRightToLeft(s.state.language));
     s.dates = datesTagOf(s.state);
 }
 
@@ -247,10 +248,11 @@ State state() {
     return shared().state;
 }
 
-void setNumberLocale(const Locale& locale, bool fixedNumberStyle) {
+void setNumberLocale(const Locale& locale, bool fixedNumberStyle, bool ownWords) {
     std::unique_lock lock(shared().mutex);
     shared().state.locale = locale;
     shared().state.fixedNumberStyle = fixedNumberStyle;
+    shared().state.ownWords = ownWords;
     followState(shared());
     shared().latinDigits = digitsOf(toIcu(locale)) == "latn";
     shared().percentSign = shared().latinDigits ? std::string("%") : percentSignOf(toIcu(locale));
