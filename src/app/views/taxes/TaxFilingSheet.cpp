@@ -336,6 +336,11 @@ QWidget* TaxFilingSheet::buildWays(QWidget* parent) {
         picker.placeholder = QString::fromUtf8(textKey("Choose account"));
         picker.lines = 2;
         accounts->setProps(picker);
+        // Called by what it is for, not by the account it shows: the account the tax is
+        // cleared against, as the card's note says.
+        nameAsOwner(accounts, kelvo::tr("Account"));
+        accounts->setAccessibleDescription(
+            kelvo::tr("No bank entry is made. The tax account is cleared against the account you choose."));
     });
     return box;
 }

@@ -302,6 +302,13 @@ TEST_F(TaxesWidgets, FilingPaidOutsideShowsItsPickerInTheFormAndFilesAgainstTheA
         ASSERT_TRUE(chooseOptionLabelled(picker, owner.displayName()));
         EXPECT_TRUE(picker->shownText().contains(QString::fromStdString(owner.name))) << picker->shownText().toStdString();
         EXPECT_EQ(sheet->form().outsideID, owner.id);
+        // Called by what the account is for, its choice said as its value.
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(picker);
+        EXPECT_EQ(said->text(QAccessible::Name).toStdString(), "Account");
+        EXPECT_EQ(said->text(QAccessible::Description).toStdString(),
+                  "No bank entry is made. The tax account is cleared against the account you choose.");
+        EXPECT_NE(said->text(QAccessible::Value).indexOf(QString::fromStdString(owner.name)), -1)
+            << said->text(QAccessible::Value).toStdString();
         StyledButton* file = shown.button("taxFilingFile");
         EXPECT_TRUE(isOnScreen(file));
         ASSERT_TRUE(file->isEnabled());
