@@ -21769,7 +21769,7 @@
     </message>
     <message>
         <source>Exported “%@”</source>
-        <translation>Se exportó “%@”</translation>
+        <translation>Se exportó «%@»</translation>
     </message>
 </context>
 </TS>

@@ -21769,7 +21769,7 @@
     </message>
     <message>
         <source>Exported “%@”</source>
-        <translation>« %@ » exporté</translation>
+        <translation>« %@ » exporté</translation>
     </message>
 </context>
 </TS>
