@@ -1706,6 +1706,10 @@
         <translation>%@，分布于 %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@（%@）</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ 未关联任何供应商账单</translation>
     </message>
@@ -3167,6 +3171,10 @@
     </message>
     <message>
         <source>Accounts</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Accounts [money accounts]</source>
         <translation>账户</translation>
     </message>
     <message>
@@ -9793,7 +9801,7 @@
     </message>
     <message>
         <source>Operating cost</source>
-        <translation>运营成本</translation>
+        <translation>营业费用</translation>
     </message>
     <message>
         <source>Plus cash, less debts</source>
@@ -14789,7 +14797,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>%@ 和 %@ 没有运营成本。</translation>
+        <translation>%@ 和 %@ 没有营业费用。</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -14933,7 +14941,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>本月没有运营成本。</translation>
+        <translation>本月没有营业费用。</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -14941,7 +14949,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>可覆盖 %@ 的运营成本（%@）。</translation>
+        <translation>可覆盖 %@ 的营业费用（%@）。</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -14957,7 +14965,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>来自 分析 · 运营成本</translation>
+        <translation>来自 分析 · 营业费用</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -15409,7 +15417,7 @@
     </message>
     <message>
         <source>Operating costs</source>
-        <translation>运营成本</translation>
+        <translation>营业费用</translation>
     </message>
     <message>
         <source>Or start from your books</source>
@@ -16929,7 +16937,7 @@
     </message>
     <message>
         <source>Operating cost · %@</source>
-        <translation>经营成本 · %@</translation>
+        <translation>营业费用 · %@</translation>
     </message>
     <message>
         <source>Recurring share</source>

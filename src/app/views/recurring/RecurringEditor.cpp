@@ -1002,7 +1002,7 @@ QWidget* RecurringEditor::buildEnds(QWidget* parent) {
         return ADateField::Props{f.endDate, store_.today()};
     });
     endDate->setObjectName(QStringLiteral("recurringEndDate"));
-    endDate->setFixedWidth(150);
+    endDate->setLeastWidth(150);
     endDate->onChange = host_->editor([](Form& f, LocalDate day) { f.endDate = day; });
     endRow->addWidget(endDate);
     auto* timesBox = new FieldChrome(endLine);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/books/WorkspaceCore.h"
@@ -73,7 +74,7 @@ std::optional<Notice> notice(const std::vector<TaxReturn>& returns, const Worksp
                     latest->account.code, TaxTexts::returnTitle(*latest), TaxTexts::periodTitle(latest->period));
     const QString now = refund ? (shown.open ? tr("It’s part refunded now.") : tr("It’s in History, refunded."))
                                : (shown.open ? tr("It’s part paid now.") : tr("It’s in History, paid."));
-    shown.text = sentence + QLatin1Char(' ') + now;
+    shown.text = ListText::sentences({sentence, now});
     shown.openTitle = tr("Open %@", TaxTexts::periodTitle(latest->period));
     return shown;
 }
