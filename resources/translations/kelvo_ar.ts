@@ -2183,17 +2183,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld قيد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-            <numerusform>قيد واحد يستخدم هذا الحساب (الرصيد %2$@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-            <numerusform>قيدان يستخدمان هذا الحساب (الرصيد %2$@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-            <numerusform>%ld قيود تستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-            <numerusform>%ld قيدًا يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-            <numerusform>%ld قيد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld مجموعة</numerusform>
@@ -2211,10 +2200,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ %ld مؤرشفة</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>قيد واحد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</translation>
     </message>
     <message>
         <source>6150</source>
@@ -22669,6 +22654,14 @@
             <numerusform>يطابق «%2$@» %1$ld قيدًا ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
             <numerusform>يطابق «%2$@» %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>دُفع بمبلغ %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>استُلم بمبلغ %@</translation>
     </message>
     <message>
         <source>Zoom in</source>

@@ -1763,13 +1763,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</numerusform>
-            <numerusform>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld Gruppe</numerusform>
@@ -1783,10 +1776,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ %ld archiviert</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</translation>
     </message>
     <message>
         <source>6150</source>
@@ -21753,6 +21742,14 @@
             <numerusform>1 stornierte Buchung passt zu „%2$@“. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</numerusform>
             <numerusform>%1$ld stornierte Buchungen passen zu „%2$@“. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>Abgebucht als %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Eingegangen als %@</translation>
     </message>
     <message>
         <source>Zoom in</source>

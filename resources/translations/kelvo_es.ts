@@ -1763,13 +1763,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</numerusform>
-            <numerusform>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld grupo</numerusform>
@@ -1783,10 +1776,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ %ld archivadas</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</translation>
     </message>
     <message>
         <source>6150</source>
@@ -21753,6 +21742,14 @@
             <numerusform>1 asiento anulado coincide con «%2$@». No cuenta en los saldos y sigue visible, tachado, en Transacciones (Mostrar anulados).</numerusform>
             <numerusform>%1$ld asientos anulados coinciden con «%2$@». No cuentan en los saldos y siguen visibles, tachados, en Transacciones (Mostrar anulados).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>Pagado como %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Recibido como %@</translation>
     </message>
     <message>
         <source>Zoom in</source>

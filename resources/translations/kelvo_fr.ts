@@ -1763,13 +1763,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</numerusform>
-            <numerusform>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld groupe</numerusform>
@@ -1783,10 +1776,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ %ld archivés</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</translation>
     </message>
     <message>
         <source>6150</source>
@@ -21753,6 +21742,14 @@
             <numerusform>1 écriture annulée correspond à « %2$@ ». Elle ne compte pas dans les soldes et reste visible, barrée, dans Opérations (Afficher les annulées).</numerusform>
             <numerusform>%1$ld écritures annulées correspondent à « %2$@ ». Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>Débité de %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Crédité de %@</translation>
     </message>
     <message>
         <source>Zoom in</source>

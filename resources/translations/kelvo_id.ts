@@ -1750,12 +1750,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld entri menggunakan akun ini (saldo %@), jadi tidak dapat dihapus. Untuk berhenti memakainya, arsipkan dari menu … di panel: riwayatnya tetap ada di laporan Anda.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld grup</numerusform>
@@ -1768,10 +1762,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ %ld diarsipkan</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 entri menggunakan akun ini (saldo %@), jadi tidak dapat dihapus. Untuk berhenti memakainya, arsipkan dari menu … di panel: riwayatnya tetap ada di laporan Anda.</translation>
     </message>
     <message>
         <source>6150</source>
@@ -21524,6 +21514,14 @@
         <translation>
             <numerusform>%1$ld entri yang dibatalkan cocok dengan “%2$@”. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>Dibayar sebagai %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Diterima sebagai %@</translation>
     </message>
     <message>
         <source>Zoom in</source>

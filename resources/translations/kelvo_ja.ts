@@ -1750,12 +1750,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld グループ</numerusform>
@@ -1768,10 +1762,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ アーカイブ済み %ld 件</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</translation>
     </message>
     <message>
         <source>6150</source>
@@ -21524,6 +21514,14 @@
         <translation>
             <numerusform>「%2$@」に一致するのは無効にした仕訳%1$ld件です。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>%@として出金</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>%@として入金</translation>
     </message>
     <message>
         <source>Zoom in</source>

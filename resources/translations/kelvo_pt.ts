@@ -1763,13 +1763,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld lançamento usa esta conta (saldo %@), por isso ela não pode ser excluída. Para deixar de usá-la, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</numerusform>
-            <numerusform>%ld lançamentos usam esta conta (saldo %@), por isso ela não pode ser excluída. Para deixar de usá-la, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld grupo</numerusform>
@@ -1783,10 +1776,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ %ld arquivadas</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 lançamento usa esta conta (saldo %@), por isso ela não pode ser excluída. Para deixar de usá-la, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</translation>
     </message>
     <message>
         <source>6150</source>
@@ -21753,6 +21742,14 @@
             <numerusform>1 lançamento anulado corresponde a “%2$@”. Não conta nos saldos e continua visível, riscado, em Transações (Mostrar anulados).</numerusform>
             <numerusform>%1$ld lançamentos anulados correspondem a “%2$@”. Não contam nos saldos e continuam visíveis, riscados, em Transações (Mostrar anulados).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>Pago como %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>Recebido como %@</translation>
     </message>
     <message>
         <source>Zoom in</source>

@@ -1750,12 +1750,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld 个分组</numerusform>
@@ -1768,10 +1762,6 @@
     <message>
         <source>+ %ld archived</source>
         <translation>+ %ld 个已归档</translation>
-    </message>
-    <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</translation>
     </message>
     <message>
         <source>6150</source>
@@ -21524,6 +21514,14 @@
         <translation>
             <numerusform>与“%2$@”匹配的有 %1$ld 笔已作废分录。它们不计入余额，并以删除线显示在“交易”中（显示已作废）。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>以%@支付</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>以%@收到</translation>
     </message>
     <message>
         <source>Zoom in</source>

@@ -91,10 +91,9 @@ TEST(ShotListsTest, TheBillsDrivenStageShootsEveryClickedState) {
 }
 
 // The recurring run's forms stage opens the editor's pickers and reaches its form states by
-// clicks, in this order; a new invoice's lines take no discount, and the run says that it leaves
-// that shot out rather than skipping it without a word. Before it the editor opens on each item
-// in its place, the reminder fifth.
-TEST(ShotListsTest, TheRecurringFormsStageShootsEachFormAndNamesTheOneLeftOut) {
+// clicks, in this order, a new invoice's added discount after its added line. Before it the
+// editor opens on each item in its place, the reminder fifth.
+TEST(ShotListsTest, TheRecurringFormsStageShootsEachFormInItsOrder) {
     const RunOutput run = runOf({"--states", "recurring"});
     const std::vector<std::string> forms{
         "form-state-new-invoice.png",         "form-state-new-bill.png",
@@ -106,8 +105,8 @@ TEST(ShotListsTest, TheRecurringFormsStageShootsEachFormAndNamesTheOneLeftOut) {
         "popover-brand.png",                  "popover-payment-terms.png",
         "popover-invoice-language.png",       "popover-line-account.png",
         "popover-line-tax.png",               "form-state-new-invoice-add-line.png",
-        "popover-supplier.png",               "popover-month.png",
-        "popover-on-day.png"};
+        "form-state-new-invoice-add-discount.png", "popover-supplier.png",
+        "popover-month.png",                  "popover-on-day.png"};
     ASSERT_GE(run.files.size(), forms.size());
     EXPECT_EQ(std::vector<std::string>(run.files.end() - static_cast<std::ptrdiff_t>(forms.size()), run.files.end()),
               forms);
@@ -122,7 +121,7 @@ TEST(ShotListsTest, TheRecurringFormsStageShootsEachFormAndNamesTheOneLeftOut) {
     const auto addLine = std::find(run.lines.begin(), run.lines.end(), "wrote form-state-new-invoice-add-line.png");
     ASSERT_NE(addLine, run.lines.end());
     ASSERT_NE(addLine + 1, run.lines.end());
-    EXPECT_TRUE((addLine + 1)->starts_with("form-state-new-invoice-add-discount.png left out: ")) << *(addLine + 1);
+    EXPECT_EQ(*(addLine + 1), "wrote form-state-new-invoice-add-discount.png");
 }
 
 // The workspaces stress run shoots the new-workspace sheet with each of its pickers open, the
@@ -218,12 +217,12 @@ TEST(ShotListsTest, AStepWhoseControlTheScreenLacksIsDrivenNearbyOrNamed) {
     for (const RunOutput* run : {&ledger, &reports})
         for (const std::string& line : run->lines) EXPECT_FALSE(line.starts_with("no ")) << line;
 
+    // The chart's forms stage ticks an account's archived box after the new bank account.
     const RunOutput chart = runOf({"--states", "chart-of-accounts", "--driven-only"});
     const auto bank = std::find(chart.lines.begin(), chart.lines.end(), "wrote form-state-new-bank-checked.png");
     ASSERT_NE(bank, chart.lines.end());
     ASSERT_NE(bank + 1, chart.lines.end());
-    EXPECT_TRUE((bank + 1)->starts_with("form-state-edit-archived-checked.png left out: ")) << *(bank + 1);
-    EXPECT_EQ(std::count(chart.files.begin(), chart.files.end(), "form-state-edit-archived-checked.png"), 0);
+    EXPECT_EQ(*(bank + 1), "wrote form-state-edit-archived-checked.png");
 }
 
 // One area's run and the shots its list names, without ".png": all of them, in this order;

@@ -105,6 +105,9 @@ void tellCurrent(QWidget* widget, int row) {
         focus.setChild(row);
         QAccessible::updateAccessibility(&focus);
     }
+    // Where a row stands chosen whatever has the focus, the keys' row is selected only if it is
+    // that one.
+    if (rows.chosen && !rows.chosen(row)) return;
     QAccessibleEvent selection(widget, QAccessible::Selection);
     selection.setChild(row);
     QAccessible::updateAccessibility(&selection);

@@ -774,8 +774,9 @@ void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, const std::v
 std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::vector<LedgerPaper::Line>& lines,
                                      const QString& title, LocalDate from, LocalDate to,
                                      const ReportWriterOptions& options) {
-    // The rows fill what the frame of the last page leaves (its disclaimer and widest page label
-    // make it the least), measured for the page count the cut gives.
+    // The paper's rows a page, or fewer where wrapped lines fill what the frame of the last page
+    // leaves (its disclaimer and widest page label make it the least), measured for the page
+    // count the cut gives.
     const std::vector<LedgerPaper::Line> printed = LedgerPaper::printedLines(lines);
     const LedgerPaper::Line header = printed.empty() ? LedgerPaper::Line{} : printed.front();
     const double pageWidth = options.pageWidth();
@@ -788,7 +789,7 @@ std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::ve
     std::vector<std::vector<LedgerPaper::Line>> blocks;
     for (int round = 0; round < 3; ++round) {
         const double room = measurer().contentHeight(LedgerPaper::frame(context, title, from, to, options, count - 1, count));
-        blocks = LedgerPaper::blocks(printed, heights, room - headerHeight);
+        blocks = LedgerPaper::blocks(printed, heights, room - headerHeight, LedgerPaper::rowsPerPage(options.pageHeight()));
         if (static_cast<int>(blocks.size()) == count) break;
         count = static_cast<int>(blocks.size());
     }

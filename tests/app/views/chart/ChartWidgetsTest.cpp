@@ -592,6 +592,54 @@ TEST_F(ChartWidgets, SavingAnEditKeepsWhatChangedMeanwhileAndRefusesAnAccountRem
     }
 }
 
+// The editor's archived box archives the account with the rest of the form, and takes it back
+// out of the archive the same way; an account that does a job keeps the box off.
+TEST_F(ChartWidgets, TheArchivedBoxArchivesOnSaveAndIsOffForAnAccountWithAJob) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SmallBooks books;
+        AppStore& store = storeOver(books.b.books);
+        ViewContext context;
+        int closed = 0;
+        {
+            SheetInWindow shown(editorOf(store, context, books.rent, closed), size.size);
+            auto* archived = shown.find<Toggle>("accountArchived");
+            ASSERT_TRUE(archived);
+            EXPECT_TRUE(isOnScreen(archived) || (bringIntoView(archived), isOnScreen(archived)));
+            EXPECT_TRUE(archived->isEnabled());
+            EXPECT_FALSE(archived->isChecked());
+            EXPECT_FALSE(shown.button("editorSave")->isEnabled());
+            QTest::mouseClick(archived, Qt::LeftButton);
+            letEventsRun();
+            EXPECT_TRUE(archived->isChecked());
+            EXPECT_FALSE(accountWithCode(store.workspace(), books.rent.code)->isArchived) << "archived before Save";
+            QTest::mouseClick(shown.button("editorSave"), Qt::LeftButton);
+            letEventsRun();
+            EXPECT_EQ(closed, 1);
+            EXPECT_TRUE(accountWithCode(store.workspace(), books.rent.code)->isArchived);
+        }
+        {
+            // Open again on the archived account: the box ticked, and the space bar unticks it.
+            SheetInWindow shown(editorOf(store, context, *accountWithCode(store.workspace(), books.rent.code), closed),
+                                size.size);
+            auto* archived = shown.find<Toggle>("accountArchived");
+            ASSERT_TRUE(archived);
+            EXPECT_TRUE(archived->isChecked());
+            archived->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(archived, Qt::Key_Space);
+            letEventsRun();
+            EXPECT_FALSE(archived->isChecked());
+            QTest::mouseClick(shown.button("editorSave"), Qt::LeftButton);
+            letEventsRun();
+            EXPECT_EQ(closed, 2);
+            EXPECT_FALSE(accountWithCode(store.workspace(), books.rent.code)->isArchived);
+        }
+        SheetInWindow job(editorOf(store, context, books.receivable, closed), size.size);
+        ASSERT_TRUE(job.find<Toggle>("accountArchived"));
+        EXPECT_FALSE(job.find<Toggle>("accountArchived")->isEnabled());
+    }
+}
+
 // The merge sheet: the target picked from its list shows in the closed control and in the
 // preview, Merge turns on and stands on screen, and the books merge the groups.
 TEST_F(ChartWidgets, TheMergeSheetShowsThePickedGroupAndMerges) {

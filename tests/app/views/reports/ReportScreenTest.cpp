@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,23 @@ TEST_F(ReportScreenTest, LeavingForAnotherScreenForgetsTheOptionsButNotForTheLed
 // The overdue note beside the aging total counts invoices and a share of the receivables in the
 // number style's digits, one set for both and the amounts beside them: in Arabic with a Latin
 // style "فاتورتان · 24%", with an Arabic style "فاتورتان · ٢٤٪".
+// The age bar's tile is told as it is drawn: each bucket the bar and its legend show, with what it
+// holds, then, apart, the buckets the legend calls none; never one list that runs into "none".
+TEST_F(ReportScreenTest, TheAgeBarIsToldAsItIsDrawn) {
+    AppStore& store = open(Screen::aging);
+    const ReportOptions options = ReportOptionsStore::options(store, ReportKind::receivablesAging);
+    ReportBody body(store);
+    body.resize(1100, 600);
+    body.setReport(ReportOptionsStore::report(store, ReportKind::receivablesAging, options), options, std::nullopt);
+    auto* strip = body.findChild<KeyFiguresStrip*>();
+    ASSERT_NE(strip, nullptr);
+    QAccessibleInterface* tiles = QAccessible::queryAccessibleInterface(strip);
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_EQ(tiles->childCount(), 3);
+    EXPECT_EQ(tiles->child(2)->text(QAccessible::Name).toStdString(),
+              "By age, Current $34,200.00; 31–60 days $10,800.00; 1–30 days, 61–90 days, Over 90 days: none");
+}
+
 TEST_F(ReportScreenTest, TheOverdueNoteWritesItsShareInTheNumberStylesDigits) {
     const auto overdueNote = [&] {
         AppStore& store = open(Screen::aging);

@@ -77,6 +77,7 @@ JournalModel journalModel(const EntryEditor& editor, const EntryBooks& books,
 
 Model build(const EntryEditor& editor, const EntryBooks& books, LocalDate writtenOn) {
     Model model;
+    model.books = books.shared();
     const bool journal = editor.kind == TransactionKind::journal;
     model.title = editor.original ? kelvo::tr("Edit %@", editor.original->number) : kelvo::tr("New transaction");
     if (journal)

@@ -119,6 +119,9 @@ MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, LocalDate tod
                          if (onPick) onPick(dayOf(index)); // may delete the calendar
                      },
                      [this, dayOf](int index) { return dayOf(index) == cursor_; }};
+    // The picked day is the selected one, as it is drawn filled; the day the keys stand on is
+    // only focused, as it is drawn ringed (a month with the picked day in another shows none).
+    days.chosen = [this, dayOf](int index) { return dayOf(index) == selection_; };
     // The month's arrows and Today stand in the tree after the days.
     days.keepsChildren = true;
     exposeRows(this, std::move(days));
