@@ -22656,6 +22656,26 @@
         </translation>
     </message>
     <message>
+        <source>Liabilities + equity</source>
+        <translation>الخصوم + حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) وصل إلى %@ دون إقرار، فسوّى أقدم مبلغ مستحق ردّه على ذلك الحساب: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>إنه في السجل، مُستردّ.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>إنه مُستردّ جزئيًا الآن.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>وصل هذا الاسترداد إلى %@ دون إقرار، لذا طبّقه Kelvo على أقدم مبلغ مستحق ردّه على ذلك الحساب.</translation>
+    </message>
+    <message>
         <source>Paid out as %@</source>
         <translation>دُفع بمبلغ %@</translation>
     </message>

@@ -21744,6 +21744,26 @@
         </translation>
     </message>
     <message>
+        <source>Liabilities + equity</source>
+        <translation>Fremdkapital + Eigenkapital</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) ging ohne Steuererklärung auf %@ ein und hat daher die älteste fällige Erstattung dieses Kontos beglichen: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>Sie steht jetzt erstattet im Verlauf.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>Sie ist jetzt teilweise erstattet.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>Diese Erstattung ging ohne Erklärung auf %@ ein, daher hat Kelvo sie der ältesten fälligen Erstattung dieses Kontos zugeordnet.</translation>
+    </message>
+    <message>
         <source>Paid out as %@</source>
         <translation>Abgebucht als %@</translation>
     </message>

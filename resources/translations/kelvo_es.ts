@@ -21744,6 +21744,26 @@
         </translation>
     </message>
     <message>
+        <source>Liabilities + equity</source>
+        <translation>Pasivos + patrimonio neto</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) llegó a %@ sin declaración, así que saldó el reembolso pendiente más antiguo de esa cuenta: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>Está en el historial, reembolsada.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>Ahora está reembolsada en parte.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>Este reembolso llegó a %@ sin declaración, así que Kelvo lo aplicó al reembolso pendiente más antiguo de esa cuenta.</translation>
+    </message>
+    <message>
         <source>Paid out as %@</source>
         <translation>Pagado como %@</translation>
     </message>

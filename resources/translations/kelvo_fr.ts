@@ -21744,6 +21744,26 @@
         </translation>
     </message>
     <message>
+        <source>Liabilities + equity</source>
+        <translation>Dettes + capitaux propres</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) est arrivé sur %@ sans déclaration, il a donc soldé le plus ancien remboursement dû de ce compte : %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>Elle est dans l’historique, remboursée.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>Elle est maintenant remboursée en partie.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>Ce remboursement est arrivé sur %@ sans déclaration : Kelvo l’a donc affecté au plus ancien remboursement dû de ce compte.</translation>
+    </message>
+    <message>
         <source>Paid out as %@</source>
         <translation>Débité de %@</translation>
     </message>

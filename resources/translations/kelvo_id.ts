@@ -21516,6 +21516,26 @@
         </translation>
     </message>
     <message>
+        <source>Liabilities + equity</source>
+        <translation>Liabilitas + ekuitas</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) masuk ke %@ tanpa SPT, jadi melunasi pengembalian terutang tertua di akun itu: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>Sudah ada di Riwayat, dikembalikan.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>Sekarang sudah dikembalikan sebagian.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>Pengembalian ini masuk ke %@ tanpa SPT, jadi Kelvo menerapkannya ke pengembalian terutang tertua di akun itu.</translation>
+    </message>
+    <message>
         <source>Paid out as %@</source>
         <translation>Dibayar sebagai %@</translation>
     </message>

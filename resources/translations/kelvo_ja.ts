@@ -21516,6 +21516,26 @@
         </translation>
     </message>
     <message>
+        <source>Liabilities + equity</source>
+        <translation>負債 + 純資産</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%1$@ · %2$@ · %3$@（%4$@）は申告なしで %5$@ に入ったため、その勘定で最も古い返金額に充てられました：%6$@ · %7$@。</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>還付済みとして履歴にあります。</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>一部還付済みになりました。</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>この還付は申告なしで %@ に入ったため、Kelvo はその勘定で最も古い返金額に充てました。</translation>
+    </message>
+    <message>
         <source>Paid out as %@</source>
         <translation>%@として出金</translation>
     </message>

@@ -21744,6 +21744,26 @@
         </translation>
     </message>
     <message>
+        <source>Liabilities + equity</source>
+        <translation>Passivos + patrimônio líquido</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) chegou a %@ sem declaração, por isso quitou o reembolso devido mais antigo dessa conta: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>Está no Histórico, reembolsada.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>Agora está reembolsada em parte.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>Este reembolso chegou a %@ sem declaração, por isso o Kelvo aplicou-o ao reembolso devido mais antigo dessa conta.</translation>
+    </message>
+    <message>
         <source>Paid out as %@</source>
         <translation>Pago como %@</translation>
     </message>

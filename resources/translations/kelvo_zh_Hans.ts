@@ -21516,6 +21516,26 @@
         </translation>
     </message>
     <message>
+        <source>Liabilities + equity</source>
+        <translation>负债 + 所有者权益</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%1$@ · %2$@ · %3$@（%4$@）未对应申报表即进入 %5$@，因此用于结清该账户最早的应退款：%6$@ · %7$@。</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>已退税，已移至历史。</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>现已部分退税。</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>此退款未对应申报表即进入 %@，因此 Kelvo 将其用于该账户最早的应退款。</translation>
+    </message>
+    <message>
         <source>Paid out as %@</source>
         <translation>以%@支付</translation>
     </message>

@@ -187,7 +187,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
     if (sections.contains(AnalyticsSection::costs)) {
         const std::unordered_set<Uuid> results = investmentResultAccountIDs(books);
         // Every account's movement of the month in one walk of the lines, not one per account.
-        const std::unordered_map<Uuid, Decimal> moved = analytics.ledger().netDebits(m.month, m.asOf);
+        const std::unordered_map<Uuid, Decimal> moved = analytics.netDebits(m.month, m.asOf);
         std::vector<std::pair<std::string, Decimal>> costs;
         for (const Account& account : books.accounts) {
             if (account.type != AccountType::expense || account.code.starts_with('5') || results.contains(account.id))
