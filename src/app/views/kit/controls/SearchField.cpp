@@ -11,6 +11,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/l10n/Tr.h"
 
 namespace kelvo {
@@ -131,8 +132,13 @@ void SearchField::refresh() {
     const QString prompt = trKit(props_.prompt.toStdString());
     const QString shownPrompt = TextField::shownPlaceholder(prompt, layoutDirection());
     if (editor_->placeholderText() != shownPrompt) editor_->setPlaceholderText(shownPrompt);
-    // The prompt leaves the empty field when typing starts; a screen reader keeps it as the name.
-    editor_->setAccessibleName(prompt);
+    // The prompt leaves the empty field when typing starts; a screen reader keeps it as the name,
+    // and as the description Qt would take from the prompt drawn (with the space and the marks a
+    // right-to-left field draws it with).
+    if (const QString said = SpokenText::plain(prompt); editor_->accessibleName() != said) {
+        editor_->setAccessibleName(said);
+        editor_->setAccessibleDescription(said);
+    }
     QPalette palette = editor_->palette();
     palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
