@@ -114,10 +114,17 @@ void SearchField::reveal() {
 }
 
 void SearchField::clear() {
-    if (props_.text.isEmpty()) editor_->clearFocus();
+    if (props_.text.isEmpty()) giveUpFocus();
     setText(QString());
     open_ = false;
     refresh();
+}
+
+void SearchField::giveUpFocus() {
+    // The keys go on as Tab takes them, to what follows the field (the list it searches): with
+    // its focus only cleared, the window would give them straight back to the field.
+    if (editor_->hasFocus()) focusNextChild();
+    if (editor_->hasFocus()) editor_->clearFocus();
 }
 
 void SearchField::setText(const QString& text) {

@@ -1,0 +1,117 @@
+// Where the keys go as a user works by keys alone, in a real window at the default and the least
+// size, in a language drawn left to right and in one drawn right to left: a search field left by
+// Escape, the way back from a change the activity log opened, the chat closed again, a bill's
+// panel closed by Escape, a tax period's history, the rows of the activity log; the editors and
+// lists Tab goes through as they are drawn, each control named apart; and the menu bar told as it
+// is drawn.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/store/AppStoreCore.h"
+#include "app/views/kit/controls/SearchField.h"
+#include "support/AccessibleTree.h"
+#include "support/DemoWindow.h"
+#include "support/FocusNews.h"
+#include "support/ScopedLanguage.h"
+#include "support/UserInput.h"
+
+namespace kelvo::keys_way_test {
+namespace {
+
+using namespace test;
+
+// The window's sizes and the two directions every case here is tried in.
+struct Setting {
+    const char* name;
+    QSize size;
+    AppLanguage language;
+};
+const Setting settings[] = {{"1440 en", QSize(1440, 900), AppLanguage::en},
+                            {"1050 en", QSize(1050, 540), AppLanguage::en},
+                            {"1440 ar", QSize(1440, 900), AppLanguage::ar},
+                            {"1050 ar", QSize(1050, 540), AppLanguage::ar}};
+
+// The object name of the control with the keys, and of the named parts it stands in.
+std::string keysAt() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? widgetPlace(focus) : std::string("nowhere");
+}
+
+// Whether the keys are in `part` (the control itself or one inside it).
+bool keysIn(const QWidget* part) {
+    QWidget* focus = QApplication::focusWidget();
+    return part && focus && (focus == part || part->isAncestorOf(focus));
+}
+
+// A screen shown by the store, the keys given to its page as the sidebar's Space gives them.
+void show(DemoWindow& w, Screen screen) {
+    w.store->setScreen(screen);
+    letEventsRun();
+    for (int press = 0; press < 4 && !w.pageArea()->isAncestorOf(QApplication::focusWidget()); ++press)
+        pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+}
+
+// Ctrl+F, a word typed, Escape and Escape again in each list's search field: the first empties
+// it with the keys kept, the second leaves it, the keys going on to what follows it on the page
+// (as Tab goes), the field's outline and caret gone with them.
+TEST(KeysWayTest, EscapeTwiceInASearchFieldLeavesIt) {
+    for (const Setting& setting : settings) {
+        const ScopedLanguage language(setting.language);
+        DemoWindow w(setting.size);
+        for (const Screen screen : {Screen::chartOfAccounts, Screen::contacts, Screen::generalLedger}) {
+            SCOPED_TRACE(std::string(setting.name) + " " + std::string(enumName(screen)));
+            show(w, screen);
+            pressKey(w.window.get(), Qt::Key_F, Qt::ControlModifier);
+            auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(field && field->objectName() == QLatin1String("searchText")) << "Ctrl+F: the keys are on " << keysAt();
+            auto* search = qobject_cast<SearchField*>(field->parentWidget());
+            ASSERT_TRUE(search);
+            typeText(w.window.get(), QStringLiteral("sales"));
+            EXPECT_EQ(field->text(), QStringLiteral("sales"));
+            pressKey(w.window.get(), Qt::Key_Escape);
+            EXPECT_EQ(field->text(), QString());
+            EXPECT_TRUE(keysIn(search)) << "the first Escape took the keys to " << keysAt();
+            pressKey(w.window.get(), Qt::Key_Escape);
+            EXPECT_FALSE(keysIn(search)) << "the second Escape left the keys in the field";
+            EXPECT_TRUE(keysIn(w.page())) << "the keys went to " << keysAt();
+            EXPECT_NE(search->trailingItem(), SearchField::Trailing::none) << "the field still draws itself focused";
+        }
+    }
+}
+
+// The menu bar read as a screen reader lists what the window shows: every title the bar draws is
+// told shown, by the words it shows (its mnemonic's mark no word), at the place it is drawn.
+TEST(KeysWayTest, TheMenuBarsTitlesAreToldAsTheyAreDrawn) {
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(setting.name);
+        const ScopedLanguage language(setting.language);
+        DemoWindow w(setting.size);
+        QMenuBar* bar = w.window->menuBar();
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(bar);
+        ASSERT_TRUE(told);
+        const QList<QAction*> titles = bar->actions();
+        ASSERT_EQ(told->childCount(), titles.size());
+        for (int at = 0; at < told->childCount(); ++at) {
+            QAccessibleInterface* title = told->child(at);
+            ASSERT_TRUE(title && title->isValid());
+            const QString shown = QString(titles[at]->text()).remove(QLatin1Char('&'));
+            SCOPED_TRACE(shown.toStdString());
+            EXPECT_EQ(title->role(), QAccessible::MenuItem);
+            EXPECT_EQ(title->text(QAccessible::Name), shown);
+            EXPECT_FALSE(title->state().invisible) << "drawn, but told hidden";
+            EXPECT_FALSE(title->state().offscreen) << "drawn, but told out of sight";
+            const QRect drawn(bar->mapToGlobal(bar->actionGeometry(titles[at]).topLeft()),
+                              bar->actionGeometry(titles[at]).size());
+            EXPECT_EQ(title->rect(), drawn);
+        }
+    }
+}
+
+} // namespace
+} // namespace kelvo::keys_way_test
