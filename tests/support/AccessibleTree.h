@@ -177,6 +177,18 @@ inline bool says(const QString& said, const QString& words) {
 
 } // namespace accessibleTree
 
+/// What a screen reader says the keys are on: the focused element, or the row or control inside
+/// it that it reports as its focused child.
+inline QString heardAtTheKeys() {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    for (int depth = 0; face && depth < 4; ++depth) {
+        QAccessibleInterface* inner = face->focusChild();
+        if (!inner || inner == face) break;
+        face = inner;
+    }
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
 /// Where a widget stands, for a finding: its class, object name and accessible name, and the
 /// class and name of the two nearest named parts it sits in.
 inline std::string widgetPlace(const QWidget* widget) {

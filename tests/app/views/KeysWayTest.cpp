@@ -5,24 +5,37 @@
 // lists Tab goes through as they are drawn, each control named apart; and the menu bar told as it
 // is drawn.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
-#include <QAbstractItemView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/EditorSheet.h"
 #include "app/views/activity/ActivityList.h"
 #include "app/views/activity/ChangePanel.h"
+#include "app/views/banking/ImportReviewList.h"
+#include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/kit/Text.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/model/SpokenText.h"
 #include "support/AccessibleTree.h"
 #include "support/DemoWindow.h"
 #include "support/FocusNews.h"
 #include "support/ScopedLanguage.h"
+#include "support/SharedTestData.h"
 #include "support/UserInput.h"
 
 namespace kelvo::keys_way_test {
@@ -229,5 +242,189 @@ TEST(KeysWayTest, TheTaxHistoryOpenedByKeysHasThemOnARow) {
     }
 }
 
+// Answers the desktop's open panel, once it is up, with `file`.
+void pickFile(std::filesystem::path file) {
+    QTimer::singleShot(0, [file = std::move(file)] {
+        auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!panel) {
+            pickFile(file);
+            return;
+        }
+        panel->selectFile(QString::fromStdString(file.string()));
+        static_cast<QDialog*>(panel)->accept();
+    });
+}
+
+// In a list the keys opened, the row that starts with `typed` picked: where the list has a
+// search, `typed` typed there and Return takes the first row found; else Down to the row and
+// Return.
+bool pickTyped(DemoWindow& w, const QString& typed) {
+    (void)QTest::qWaitFor([&] {
+        return std::ranges::any_of(w.layer().popovers(),
+                                   [](const PopoverSurface* p) { return p->isAncestorOf(QApplication::focusWidget()); });
+    }, 2000);
+    if (qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        typeText(w.window.get(), typed);
+        (void)QTest::qWaitFor([&] {
+            auto* options = shownNamed(w, "options");
+            QAccessibleInterface* face = options ? QAccessible::queryAccessibleInterface(options) : nullptr;
+            return face && face->childCount() > 0 && face->child(0)->text(QAccessible::Name).startsWith(typed);
+        }, 2000);
+    } else {
+        for (int step = 0; step < 40 && !heardAtTheKeys().startsWith(typed); ++step) pressKey(w.window.get(), Qt::Key_Down);
+        if (!heardAtTheKeys().startsWith(typed)) return false;
+    }
+    pressKey(w.window.get(), Qt::Key_Return);
+    return QTest::qWaitFor([&] { return w.layer().popovers().empty(); }, 2000);
+}
+
+// The books of the demo with no period closed, for the shared statements of earlier years.
+Workspace openBooks() {
+    Workspace books = demoSample();
+    books.closedThrough.reset();
+    return books;
+}
+
+// A statement taken by keys into the review of an import already open on its first step: the
+// account picked when the sheet asks for one, "Choose file…", the desktop's panel answered with
+// `file`, the columns as read, Ctrl+Return. The sheet, none when a step failed.
+ImportStatementSheet* reviewByKeys(DemoWindow& w, const std::filesystem::path& file) {
+    auto* sheet = qobject_cast<ImportStatementSheet*>(w.layer().sheet());
+    if (!sheet) return nullptr;
+    if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String("importBank")) {
+        pressKey(w.window.get(), Qt::Key_Space);
+        if (!pickTyped(w, QStringLiteral("1010"))) return nullptr;
+    }
+    if (!tabTo(w, QStringLiteral("importChooseFile"), 6)) return nullptr;
+    pickFile(file);
+    pressKey(w.window.get(), Qt::Key_Space);
+    if (!QTest::qWaitFor([&] {
+            const auto* review = sheet->findChild<QWidget*>(QStringLiteral("importReview"));
+            return sheet->step() == ImportStatementSheet::Step::columns && review && review->isEnabled() &&
+                   QApplication::activeWindow() == w.window.get();
+        }))
+        return nullptr;
+    pressKey(w.window.get(), Qt::Key_Return, Qt::ControlModifier);
+    return sheet->step() == ImportStatementSheet::Step::review ? sheet : nullptr;
+}
+
+// Recurring → New recurring item → Invoice, a second line added: Tab reaches the lines where
+// they are drawn, after the fields above them and before "Add line" and the sheet's buttons, in
+// either direction; each line's controls are called by the line's number, as the bill's and the
+// journal's editors call theirs.
+TEST(KeysWayTest, TheRecurringEditorsLinesAreReachedWhereTheyAreDrawnAndNamedByNumber) {
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(setting.name);
+        const ScopedLanguage language(setting.language);
+        DemoWindow w(setting.size);
+        w.store->setSheet(EditorSheet{sheets::Recurring{}});
+        letEventsRun();
+        QWidget* invoice = shownNamed(w, "recurringKindInvoice");
+        ASSERT_TRUE(invoice);
+        invoice->setFocus(Qt::TabFocusReason);
+        pressKey(w.window.get(), Qt::Key_Space);
+        ASSERT_TRUE(tabTo(w, QStringLiteral("recurringAddLine"), 40)) << "Tab does not reach Add line";
+        pressKey(w.window.get(), Qt::Key_Space);
+        invoice->setFocus(Qt::TabFocusReason);
+        letEventsRun();
+        // The way Tab goes from the kind to the sheet's Cancel.
+        std::vector<QWidget*> way;
+        for (int press = 0; press < 60; ++press) {
+            pressKey(w.window.get(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || focus->objectName() == QLatin1String("sheetCancel")) break;
+            way.push_back(focus);
+        }
+        const auto lineOf = [](const QWidget* control) -> const QWidget* {
+            for (const QWidget* up = control; up; up = up->parentWidget())
+                if (up->objectName() == QLatin1String("recurringLine")) return up;
+            return nullptr;
+        };
+        const auto add = std::ranges::find_if(way, [](QWidget* w) { return w->objectName() == QLatin1String("recurringAddLine"); });
+        ASSERT_NE(add, way.end());
+        const std::size_t lineStops = static_cast<std::size_t>(std::ranges::count_if(way, lineOf));
+        EXPECT_GE(lineStops, 10u) << "Tab reaches too few of the two lines' controls";
+        EXPECT_TRUE(std::all_of(add - static_cast<std::ptrdiff_t>(lineStops), add, lineOf))
+            << "the lines' controls are not reached right before Add line";
+        // Each control of each line called by its number.
+        std::set<QString> names;
+        std::size_t controls = 0;
+        for (QWidget* stop : way)
+            if (const QWidget* line = lineOf(stop)) {
+                ++controls;
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(stop);
+                ASSERT_TRUE(face);
+                const QString name = face->text(QAccessible::Name);
+                EXPECT_TRUE(name.endsWith(QStringLiteral(" · 1")) || name.endsWith(QStringLiteral(" · 2")))
+                    << name.toStdString() << " names no line";
+                names.insert(name);
+                (void)line;
+            }
+        EXPECT_EQ(names.size(), controls) << "two controls of the lines have one name";
+        QWidget* removeTwo = nullptr;
+        for (QWidget* remove : w.layer().sheet()->findChildren<QWidget*>(QStringLiteral("recurringLineRemove")))
+            if (remove->accessibleName() == rowName(kelvo::tr("Remove line"), QStringLiteral("2"))) removeTwo = remove;
+        EXPECT_TRUE(removeTwo) << "the second line's Remove line is not called by its number";
+    }
+}
+
+// An import's review of a statement with two lines of one day and one description (two payments
+// to one shop): every control of every line has a name of its own, its line's amount in it.
+TEST(KeysWayTest, TheImportReviewsLinesAreNamedApart) {
+    const auto statement = sharedTestFile("statements", "sg-dbs-preamble-textdates.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(setting.name);
+        const ScopedLanguage language(setting.language);
+        DemoWindow w(setting.size, openBooks());
+        show(w, Screen::banking);
+        ASSERT_TRUE(tabInPageTo(w, [](QWidget* f) { return f->objectName() == QLatin1String("importStatement"); }));
+        pressKey(w.window.get(), Qt::Key_Space);
+        ImportStatementSheet* sheet = reviewByKeys(w, *statement);
+        ASSERT_TRUE(sheet) << "the statement did not reach its review";
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(sheet->findChild<ImportReviewList*>());
+        ASSERT_TRUE(lines && lines->childCount() > 2);
+        std::set<QString> names;
+        int controls = 0;
+        for (int row = 0; row < lines->childCount(); ++row)
+            for (int part = 0; part < lines->child(row)->childCount(); ++part) {
+                ++controls;
+                const QString name = lines->child(row)->child(part)->text(QAccessible::Name);
+                EXPECT_TRUE(names.insert(name).second) << "two controls are called " << name.toStdString();
+            }
+        EXPECT_GT(controls, 6);
+    }
+}
+
+// An import opened from the palette (which is gone once the sheet shows) and ended by keys: a
+// line's category picked, Ctrl+Return imports, Return on Done; the keys are on the page, never
+// on the window's start.
+TEST(KeysWayTest, AnImportsDoneLeavesTheKeysOnThePage) {
+    const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(setting.name);
+        const ScopedLanguage language(setting.language);
+        DemoWindow w(setting.size, openBooks());
+        show(w, Screen::transactions);
+        pressKey(w.window.get(), Qt::Key_K, Qt::ControlModifier);
+        typeText(w.window.get(), kelvo::tr("Import bank statement…").chopped(1));
+        pressKey(w.window.get(), Qt::Key_Return);
+        ASSERT_TRUE(qobject_cast<ImportStatementSheet*>(w.layer().sheet())) << "the palette opened no import";
+        ImportStatementSheet* sheet = reviewByKeys(w, *statement);
+        ASSERT_TRUE(sheet) << "the statement did not reach its review";
+        const Qt::Key onward = setting.language == AppLanguage::ar ? Qt::Key_Left : Qt::Key_Right;
+        for (int step = 0; step < 4 && !heardAtTheKeys().startsWith(kelvo::tr("Category")); ++step)
+            pressKey(w.window.get(), onward);
+        ASSERT_TRUE(heardAtTheKeys().startsWith(kelvo::tr("Category"))) << "the keys are on " << heardAtTheKeys().toStdString();
+        pressKey(w.window.get(), Qt::Key_Space);
+        ASSERT_TRUE(pickTyped(w, QStringLiteral("6100")));
+        pressKey(w.window.get(), Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_EQ(sheet->step(), ImportStatementSheet::Step::result) << "Ctrl+Return did not import";
+        pressKey(w.window.get(), Qt::Key_Return);
+        EXPECT_FALSE(w.layer().sheet()) << "Return did not end the import";
+        EXPECT_TRUE(keysIn(w.page())) << "the keys are on " << keysAt();
+    }
+}
 } // namespace
 } // namespace kelvo::keys_way_test

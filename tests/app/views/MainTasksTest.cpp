@@ -183,15 +183,7 @@ public:
     }
     /// What a screen reader says the keys are on: the focused element, or the row or control
     /// inside it that it reports as its focused child.
-    [[nodiscard]] static QString heard() {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
-        for (int depth = 0; face && depth < 4; ++depth) {
-            QAccessibleInterface* inner = face->focusChild();
-            if (!inner || inner == face) break;
-            face = inner;
-        }
-        return face ? face->text(QAccessible::Name) : QString();
-    }
+    [[nodiscard]] static QString heard() { return heardAtTheKeys(); }
     /// In a list the keys opened: where it has a search box, `typed` typed there and Return
     /// picks the first row shown when it is `label`'s; else Down (and, at the list's end, Up)
     /// until the row that starts with `label` is highlighted, and Return picks it. False when

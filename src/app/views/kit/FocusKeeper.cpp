@@ -239,8 +239,10 @@ void FocusKeeper::settle() {
 }
 
 bool FocusKeeper::giveBack(const FocusPlace& place) {
-    const bool given =
-        place.restore() || home_.restore() || (main_ && main_->isVisible() && FocusPlace::focusRecordIn(main_));
+    // The window's own first control last, when no part of it takes them (a preview's).
+    const bool given = place.restore() || home_.restore() ||
+                       (main_ && main_->isVisible() && FocusPlace::focusRecordIn(main_)) ||
+                       FocusPlace::focusRecordIn(window_);
     if (given) noteGiven();
     return given;
 }

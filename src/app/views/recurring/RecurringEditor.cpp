@@ -268,6 +268,8 @@ public:
         bool canRemove = false;
         /// The line is a bill's: its account list opens on costs, an invoice's on income.
         bool bill = false;
+        /// The line's place in the list, from 1: its controls are called by it.
+        std::size_t number = 1;
     };
     using Change = std::function<void(RecurringEditorForm::Line&)>;
     explicit RecurringLineCard(QWidget* parent) : Box(ColorRole::bgSurface, ColorRole::border, 8, parent) {
@@ -308,24 +310,24 @@ public:
         remove_ = new SymbolButton(QStringLiteral("minus.circle"), 22, 12, Icons::Weight::regular, this);
         remove_->setObjectName(QStringLiteral("recurringLineRemove"));
         remove_->setRole(ColorRole::textTertiary);
-        iconHelp(remove_, kelvo::tr("Remove line"));
         remove_->onClick = [this] {
             if (onRemove) onRemove();
         };
         row->addWidget(remove_);
-        // Named for screen readers as the document editor's columns are, the card having no
-        // labels of its own.
-        const auto name = [](QWidget* control, const char* key) {
-            control->setAccessibleName(trKit(key));
-            if (auto* field = qobject_cast<TextField*>(control)) field->editor()->setAccessibleName(trKit(key));
-        };
-        name(description_, textKey("Description"));
-        name(quantity_, textKey("Quantity"));
-        name(price_, textKey("Price"));
-        name(account_, textKey("Account"));
-        name(tax_, textKey("Tax code"));
     }
     void setProps(const Props& props) {
+        // Named for screen readers as the document editor's lines are, the card having no labels
+        // of its own: by its column and, as every line has the same ones, by the line's number.
+        if (props.number != named_) {
+            named_ = props.number;
+            const QString number = QString::number(props.number);
+            nameByRow(description_, kelvo::tr("Description"), number);
+            nameByRow(quantity_, kelvo::tr("Quantity"), number);
+            nameByRow(price_, kelvo::tr("Price"), number);
+            nameByRow(account_, kelvo::tr("Account"), number);
+            nameByRow(tax_, kelvo::tr("Tax code"), number);
+            rowButtonHelp(remove_, kelvo::tr("Remove line"), number);
+        }
         const RecurringEditorForm::Line& line = props.line;
         description_->setProps({QString::fromStdString(line.description), QString::fromUtf8(textKey("Description"))});
         quantity_->setProps({QString::fromStdString(line.quantity), QStringLiteral("1"), true, Qt::AlignTrailing});
@@ -361,6 +363,7 @@ private:
     AccountPicker* account_;
     ASelect* tax_;
     SymbolButton* remove_;
+    std::size_t named_ = 0; // the number its controls are called by; none yet
 };
 
 // One run in the preview of the next runs: its date, and its note and amount when it has them.
@@ -1148,14 +1151,23 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
     cardsColumn->setContentsMargins(0, 0, 0, 0);
     cardsColumn->setSpacing(8);
     auto list = std::make_shared<KeyedWidgets<Uuid, RecurringLineCard>>();
-    host_->onRefresh(section, [this, section, count, cards, cardsColumn, list] {
+    QHBoxLayout* linesFoot = nullptr;
+    QWidget* foot = hbox(section, 20, linesFoot);
+    linesFoot->setAlignment(Qt::AlignTop);
+    KitButton* add = link(kelvo::tr("Add line"), "recurringAddLine", foot);
+    // The new line's first field takes the keys.
+    add->onClick = host_->editor([list](Form& f) {
+        f.lines.push_back(Form::blankLine());
+        list->focusWhenShown(f.lines.back().id);
+    });
+    host_->onRefresh(section, [this, section, count, cards, cardsColumn, list, add] {
         const Form& f = host_->form();
         section->setVisible(f.makes != Form::Makes::entry);
         count->setText(kelvo::trn("%ld lines", "1 line", static_cast<std::int64_t>(f.lines.size())));
         std::vector<Uuid> ids;
         ids.reserve(f.lines.size());
         for (const Form::Line& line : f.lines) ids.push_back(line.id);
-        list->sync(cardsColumn, 0, ids, [this, cards](const Uuid& id) {
+        const std::vector<RecurringLineCard*>& made = list->sync(cardsColumn, 0, ids, [this, cards](const Uuid& id) {
             auto* card = new RecurringLineCard(cards);
             card->onChange = [this, id](const RecurringLineCard::Change& change) {
                 host_->edit([&](Form& form) {
@@ -1168,19 +1180,14 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
             });
             return card;
         }, [&](RecurringLineCard* card, std::size_t i) {
-            card->setProps({f.lines[i], &store_.workspace(), f.lines.size() > 1, f.makes == RecurringEditorForm::Makes::bill});
+            card->setProps(
+                {f.lines[i], &store_.workspace(), f.lines.size() > 1, f.makes == RecurringEditorForm::Makes::bill, i + 1});
         });
+        // Drawn above "Add line" and the sheet's buttons, the lines are reached before them,
+        // though they are made once the form is.
+        placeInTabOrderBefore(std::vector<QWidget*>(made.begin(), made.end()), add);
     });
     column->addWidget(new SheetScrollingPart(150, cards, section));
-    QHBoxLayout* linesFoot = nullptr;
-    QWidget* foot = hbox(section, 20, linesFoot);
-    linesFoot->setAlignment(Qt::AlignTop);
-    KitButton* add = link(kelvo::tr("Add line"), "recurringAddLine", foot);
-    // The new line's first field takes the keys.
-    add->onClick = host_->editor([list](Form& f) {
-        f.lines.push_back(Form::blankLine());
-        list->focusWhenShown(f.lines.back().id);
-    });
     linesFoot->addWidget(add, 0, Qt::AlignTop);
     linesFoot->addStretch(1);
     linesFoot->addWidget(buildTotals(foot));
