@@ -130,6 +130,35 @@ TEST(KeysWayTest, TheMenuBarsTitlesAreToldAsTheyAreDrawn) {
     }
 }
 
+// The chat opened by Ctrl+J and closed by Ctrl+J again, the keys left on the page or taken into
+// the chat by Ctrl+F6: closed, it gives them back to the control of the page they were on before
+// it opened, never to the sidebar or the window's start.
+TEST(KeysWayTest, CtrlJClosingTheChatGivesTheKeysBackWhereTheyWereBeforeItOpened) {
+    for (const Setting& setting : settings)
+        for (const bool intoChat : {false, true}) {
+            SCOPED_TRACE(std::string(setting.name) + (intoChat ? " in the chat" : " left on the page"));
+            const ScopedLanguage language(setting.language);
+            DemoWindow w(setting.size);
+            show(w, Screen::transactions);
+            QWidget* before = tabInPageTo(w, [](QWidget* f) { return f->objectName() == QLatin1String("transactionRows"); });
+            ASSERT_TRUE(before) << "Tab does not reach the rows; the keys are on " << keysAt();
+            pressKey(w.window.get(), Qt::Key_J, Qt::ControlModifier);
+            ASSERT_TRUE(w.store->isChatOpen());
+            auto* chat = shownNamed(w, "chatFrame");
+            ASSERT_TRUE(chat);
+            if (intoChat) {
+                for (int press = 0; press < 3 && !keysIn(chat); ++press)
+                    pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+                ASSERT_TRUE(keysIn(chat)) << "Ctrl+F6 does not reach the chat; the keys are on " << keysAt();
+            }
+            pressKey(w.window.get(), Qt::Key_J, Qt::ControlModifier);
+            ASSERT_FALSE(w.store->isChatOpen());
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && keysIn(w.page())) << "the keys are on " << keysAt();
+            EXPECT_EQ(focus->objectName(), QStringLiteral("transactionRows")) << "the keys are on " << keysAt();
+        }
+}
+
 // The line of the activity log the keys are on, if they are on one of its rows.
 const ActivityLine* keysLine(const ActivityList* list) {
     if (!list || QApplication::focusWidget() != list || !list->currentIndex().isValid()) return nullptr;

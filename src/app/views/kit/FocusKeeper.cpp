@@ -264,6 +264,17 @@ void FocusKeeper::giveBackSoon(const FocusPlace& place) {
     settleSoon();
 }
 
+void FocusKeeper::moveBackSoon(const FocusPlace& place) {
+    moveBack_ = place;
+    afterBuilt([this, moves = userMoves_] {
+        const FocusPlace place = std::exchange(moveBack_, {});
+        if (place.empty() || userMoves_ != moves || toMainPart_) return;
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window_ && onOverlay(focus))
+            return; // a sheet or a popover has them
+        if (place.restore()) noteGiven();
+    });
+}
+
 void FocusKeeper::giveToChosenRowSoon(const FocusPlace& otherwise) {
     backTo_ = otherwise;
     backToChosenRow_ = true;
@@ -461,6 +472,9 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // Sent before the focus change is told (followFocus), which reads it.
     lastReason_ = reason;
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        ++userMoves_;
     if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
     // At once as well: the focus is told to assistive technologies after this event, with the
     // place the control stands in then, which a magnifier and a screen reader's highlight go to.

@@ -55,6 +55,11 @@ public:
     /// build anew), unless a control took them meanwhile; until then they stay where they are.
     void giveBackSoon(const FocusPlace& place);
 
+    /// Once what this turn builds is shown, moves the keys to `place` (`FocusPlace::restore`)
+    /// wherever they are, unless the user moved them meanwhile (Tab, a click, a shortcut): a part
+    /// that hid their control for a while (the chat's room) and shows it again gives them back.
+    void moveBackSoon(const FocusPlace& place);
+
     /// Once what this turn builds is shown, gives the keys to the chosen row of a list in the
     /// main part (a sheet closed whose save made the record chosen there), else back to
     /// `otherwise` as `giveBackSoon` does; until then they stay where they are.
@@ -71,6 +76,10 @@ public:
     void giveToFirstFieldSoon(QWidget* part);
     /// Whether the keys are due to the main part's record (`giveToMainPartSoon`).
     [[nodiscard]] bool givesToMainPart() const { return toMainPart_; }
+    /// Why the control with the keys took them last: the user's Tab, click or shortcut, or the
+    /// program's own choice (`Qt::OtherFocusReason`: the keeper giving them on from a part that
+    /// hid).
+    [[nodiscard]] Qt::FocusReason lastReason() const { return lastReason_; }
 
     /// The control with the keys in the window, or, while they wait to go back to the control a
     /// sheet was opened from (`giveBackSoon`), that control: what a part built anew meanwhile
@@ -136,6 +145,8 @@ private:
     QPointer<QWidget> movedTo_;        // where Qt passed the keys on from a control hidden
     QPointer<QWidget> hiddenWithKeys_; // hid (or a part of it did) while it had the keys
     Qt::FocusReason lastReason_ = Qt::OtherFocusReason; // why the last control took the keys
+    int userMoves_ = 0;    // how often the user moved the keys (Tab, a click, a shortcut)
+    FocusPlace moveBack_;  // where `moveBackSoon` moves the keys once built
     bool settleQueued_ = false;
     bool toMainPart_ = false; // the keys are due to the main part's record once it is built
     QPointer<QWidget> intoPart_; // or, with `intoFirstField_`, to the first field of this part
