@@ -2119,6 +2119,10 @@
         <translation>%@ في %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@ في %@</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ غير مرتبط بأي فاتورة مورد</translation>
     </message>
@@ -2183,17 +2187,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>
-            <numerusform>%ld قيد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-            <numerusform>قيد واحد يستخدم هذا الحساب (الرصيد %2$@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-            <numerusform>قيدان يستخدمان هذا الحساب (الرصيد %2$@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-            <numerusform>%ld قيود تستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-            <numerusform>%ld قيدًا يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-            <numerusform>%ld قيد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%ld groups</source>
         <translation>
             <numerusform>%ld مجموعة</numerusform>
@@ -2213,16 +2206,12 @@
         <translation>+ %ld مؤرشفة</translation>
     </message>
     <message>
-        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>قيد واحد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</translation>
-    </message>
-    <message>
         <source>6150</source>
         <translation>6150</translation>
     </message>
     <message>
         <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
-        <translation>يظهر حساب البنك أو النقد أو البطاقة في الخدمات المصرفية ويمكن تسويته.</translation>
+        <translation>يظهر حساب البنك أو النقد أو البطاقة في البنوك ويمكن تسويته.</translation>
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
@@ -2484,7 +2473,7 @@
     </message>
     <message>
         <source>It’s your only bank account, so Banking and transactions need it.</source>
-        <translation>إنه حسابك البنكي الوحيد، لذا تحتاجه الخدمات المصرفية والمعاملات.</translation>
+        <translation>إنه حسابك البنكي الوحيد، لذا تحتاجه البنوك والمعاملات.</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -2660,7 +2649,7 @@
     </message>
     <message>
         <source>Shows on Banking and can be reconciled.</source>
-        <translation>يظهر في الخدمات المصرفية ويمكن تسويته.</translation>
+        <translation>يظهر في البنوك ويمكن تسويته.</translation>
     </message>
     <message>
         <source>Spent in %@</source>
@@ -3287,6 +3276,10 @@
     </message>
     <message>
         <source>Accounts</source>
+        <translation>الحسابات</translation>
+    </message>
+    <message>
+        <source>Accounts [money accounts]</source>
         <translation>الحسابات</translation>
     </message>
     <message>
@@ -10308,7 +10301,7 @@
     </message>
     <message>
         <source>Operating cost</source>
-        <translation>التكاليف التشغيلية</translation>
+        <translation>المصروفات التشغيلية</translation>
     </message>
     <message>
         <source>Plus cash, less debts</source>
@@ -15504,7 +15497,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>لا توجد تكاليف تشغيل في %@ أو %@.</translation>
+        <translation>لا توجد مصروفات تشغيلية في %@ أو %@.</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -15648,7 +15641,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>ولا توجد تكاليف تشغيل هذا الشهر.</translation>
+        <translation>ولا توجد مصروفات تشغيلية هذا الشهر.</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -15656,7 +15649,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>تغطي %@ من تكلفة تشغيل %@.</translation>
+        <translation>تغطي %@ من المصروفات التشغيلية لـ %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15672,7 +15665,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>من التحليلات · تكلفة التشغيل</translation>
+        <translation>من التحليلات · المصروفات التشغيلية</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -16134,7 +16127,7 @@
     </message>
     <message>
         <source>Operating costs</source>
-        <translation>التكاليف التشغيلية</translation>
+        <translation>المصروفات التشغيلية</translation>
     </message>
     <message>
         <source>Or start from your books</source>
@@ -17704,7 +17697,7 @@
     </message>
     <message>
         <source>Operating cost · %@</source>
-        <translation>تكاليف التشغيل · %@</translation>
+        <translation>المصروفات التشغيلية · %@</translation>
     </message>
     <message>
         <source>Recurring share</source>
@@ -22669,6 +22662,46 @@
             <numerusform>يطابق «%2$@» %1$ld قيدًا ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
             <numerusform>يطابق «%2$@» %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>الخصوم + حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) وصل إلى %@ دون إقرار، فسوّى أقدم مبلغ مستحق ردّه على ذلك الحساب: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>إنه في السجل، مُستردّ.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>إنه مُستردّ جزئيًا الآن.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>وصل هذا الاسترداد إلى %@ دون إقرار، لذا طبّقه Kelvo على أقدم مبلغ مستحق ردّه على ذلك الحساب.</translation>
+    </message>
+    <message>
+        <source>Paid out as %@</source>
+        <translation>دُفع بمبلغ %@</translation>
+    </message>
+    <message>
+        <source>Received as %@</source>
+        <translation>استُلم بمبلغ %@</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Exported “%@”</source>
+        <translation>تم تصدير “%@”</translation>
     </message>
 </context>
 </TS>

@@ -153,8 +153,8 @@ public:
     /// The open thread as it stands, as `save` stores it; none before its first question.
     [[nodiscard]] std::optional<ChatThread> openThread() const;
     /// The threads a list of the chats shows: the saved ones, and at their front the open one as
-    /// it stands while its questions are not saved yet (one refused, a reply still running), so
-    /// the open chat is always among them from its first question on.
+    /// it stands while its questions are not saved yet (a reply still running, books without a
+    /// file), so the open chat is always among them from its first question on.
     [[nodiscard]] std::vector<ChatThread> listedThreads() const;
     void open(const ChatThread& thread);
     void remove(const ChatThread& thread);
@@ -218,7 +218,9 @@ private:
     [[nodiscard]] std::string systemText() const;
     [[nodiscard]] ChatMessage replyPlaceholder(const std::string& model) const;
 
-    /// Answers the last question with `text`, an error the chat shows in place of a reply.
+    /// Answers the last question with `text`, an error the chat shows in place of a reply when
+    /// nothing can answer, and writes both to the chats file at once, so that quitting right
+    /// after loses neither.
     void answerWithProblem(const std::string& text);
     // Command-line runs.
     void runProgram(const std::string& question, const std::filesystem::path& file, AppStore& store);

@@ -155,7 +155,11 @@ void AgentChat::send(const QString& question, AppStore& store) {
     use(store.workspace().id);
     messages_.push_back(ChatMessage::make(ChatMessage::Role::user, text));
     if (!store.file()) {
-        answerWithProblem("Save these books to a file first (File → New Workspace or Open). The agent reads the file.");
+        // Books kept only in memory leave nothing behind, their chat neither: it is not written.
+        messages_.push_back(ChatMessage::make(
+            ChatMessage::Role::error,
+            "Save these books to a file first (File → New Workspace or Open). The agent reads the file."));
+        Q_EMIT messagesChanged();
         return;
     }
     if (backend_ == AgentBackend::api) {
@@ -168,6 +172,7 @@ void AgentChat::send(const QString& question, AppStore& store) {
 void AgentChat::answerWithProblem(const std::string& text) {
     messages_.push_back(ChatMessage::make(ChatMessage::Role::error, text));
     Q_EMIT messagesChanged();
+    save();
 }
 
 void AgentChat::runProgram(const std::string& question, const std::filesystem::path& file, AppStore& store) {
@@ -247,6 +252,8 @@ void AgentChat::runProgram(const std::string& question, const std::filesystem::p
             Q_EMIT messagesChanged();
         }
         setWritingID(std::nullopt);
+        // No program answers: the question is kept with the reason, as an answered one is.
+        save();
     });
     process->start();
     if (!process->waitForStarted(10000)) return; // errorOccurred turned the reply into the failure

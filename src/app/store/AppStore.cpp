@@ -32,6 +32,7 @@
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/model/Colors.h"
 #include "core/base/Error.h"
+#include "core/books/SharedBooks.h"
 #include "core/books/WorkspaceError.h"
 #include "core/dates/TodayPin.h"
 #include "core/documents/TermBilling.h"
@@ -257,6 +258,8 @@ struct AppStore::Held {
     Workspace workspace;
     std::optional<WorkspaceFile> file;
     Workspace base;
+    /// `workspace` as a shared state, made by the first `books()` after each change.
+    std::optional<SharedBooks> shared;
     std::optional<RecentWorkspace> trashing;
     std::optional<AgentWorkspaceRequest> agentRequest;
     std::optional<AgentConnection> connectionRequest;
@@ -381,6 +384,8 @@ void AppStore::setWorkspace(Workspace workspace) {
     const bool currencyChanged = !(workspace.reporting == workspace_.reporting);
     const bool changed = !(workspace == workspace_);
     workspace_ = std::move(workspace);
+    // Those who hold the state handed out keep it; the next to ask shares the new books.
+    held_->shared.reset();
     if (hooks_.reportingCurrency && (currencyChanged || changed)) {
         hooks_.reportingCurrency(workspace_.reporting, workspace_.reporting.minorUnits());
     }
@@ -615,6 +620,11 @@ bool AppStore::isDemoBooks() const {
     // The stress books stand in for the demo books in stress runs and keep their fixed day:
     // they are sample books too. Any other books, saved or not, are the user's own.
     return hooks_.pinnedToday && hooks_.pinnedToday(workspace_).has_value();
+}
+
+SharedBooks AppStore::books() const {
+    if (!held_->shared) held_->shared.emplace(workspace_);
+    return *held_->shared;
 }
 
 const Contact* AppStore::contact(const std::optional<Uuid>& id) const {

@@ -55,6 +55,7 @@ class QUndoStack;
 namespace kelvo {
 
 // The books and the parts of them the store takes or hands out by reference.
+class SharedBooks;
 struct Workspace;
 class WorkspaceFile;
 struct FileStatus;
@@ -200,6 +201,11 @@ public:
 
     // Books and time.
     [[nodiscard]] const Workspace& workspace() const noexcept { return workspace_; }
+    /// The open books as one shared state, made at the first ask after each change and shared by
+    /// all who ask until the next: what a screen works out from them and keeps (rows, a panel's
+    /// model, an index) holds them with it and reads them alone, so it stays whole when the open
+    /// books move on before the screen has taken the change in (see `SharedBooks`).
+    [[nodiscard]] SharedBooks books() const;
     [[nodiscard]] const std::optional<WorkspaceFile>& file() const noexcept { return file_; }
     [[nodiscard]] const SaveStatus& saveStatus() const noexcept { return saveStatus_; }
     [[nodiscard]] LocalDate today() const noexcept { return today_; }

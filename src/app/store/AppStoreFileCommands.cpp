@@ -297,7 +297,7 @@ void AppStore::importTrades() {
 }
 
 void AppStore::openTrades(const std::filesystem::path& path) {
-    std::optional<TradeFile> file = readTradeFile(path);
+    std::optional<TradeFile> file = readTradeFile(path, statementEncoding(workspace()));
     if (!file) {
         // One sentence for every failure: what the reader met means little to the user.
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t read the file"),

@@ -95,6 +95,16 @@ public:
 
     /// The text of an argument: a string, or a number's text; none for anything else.
     [[nodiscard]] static std::optional<std::string> string(const JSONValue* value);
+    /// The refusal of a call that leaves out the argument `key`, which it needs, naming it by
+    /// its own name: "bank_account_code is required". Every reader of a needed argument refuses
+    /// with it, so an agent is never told of another argument or of an empty value it never sent.
+    [[nodiscard]] static ToolError missing(std::string_view key);
+    /// The argument `key` of `input`, which the call must give; absent or null, it is refused
+    /// with `missing(key)`.
+    [[nodiscard]] static const JSONValue& required(const JSONValue& input, std::string_view key);
+    /// The text of the argument `key` of `input`, read as `string` reads it, as given; one that
+    /// is absent, null, of another kind or blank is refused with `missing(key)`.
+    [[nodiscard]] static std::string requiredText(const JSONValue& input, std::string_view key);
     /// A date "YYYY-MM-DD"; none for no text or an empty one.
     [[nodiscard]] static std::optional<LocalDate> date(const JSONValue* value);
     /// A number argument, the argument `key`: a JSON number through its text, or decimal text
@@ -124,8 +134,10 @@ public:
     [[nodiscard]] static LocalDate asOf(const JSONValue* value, const Workspace& books, LocalDate today);
     /// "accrual" (also when absent) or "cash", exactly.
     [[nodiscard]] static ReportBasis basis(const JSONValue* value);
-    /// The first account of the chart whose code equals the text exactly; archived ones count.
-    [[nodiscard]] static const Account& account(const JSONValue* value, const Workspace& books);
+    /// The first account of the chart whose code equals the text of the argument `key` of
+    /// `input` exactly; archived ones count. No code given is refused with `missing(key)`, one no
+    /// account has with "No account with code 1234. Call list_accounts to see valid codes."
+    [[nodiscard]] static const Account& account(const JSONValue& input, std::string_view key, const Workspace& books);
     /// The tax code a line's "tax_code" names, ignoring case; none when the value is absent,
     /// null or blank. A code the books do not have is refused with a sentence naming it and the
     /// codes they have: a line taken without its tax would post a wrong total without a word.
@@ -136,11 +148,12 @@ public:
     /// The text `currency` reads, before it becomes a code.
     [[nodiscard]] static std::optional<std::string> currencyText(const JSONValue* value);
     /// The first entry (any status, stored order) whose number equals `number` ignoring case.
-    /// Throws "No entry <number> — use search_entries to find its number."
-    [[nodiscard]] static const JournalEntry& entry(const std::optional<std::string>& number, const Workspace& books);
+    /// Throws "No entry <number> — use search_entries to find its number." A call's own number
+    /// argument is read with `requiredText` first, so a missing one is refused by its name.
+    [[nodiscard]] static const JournalEntry& entry(std::string_view number, const Workspace& books);
     /// An invoice or bill by id or by number ignoring case, the text trimmed of spaces and tabs.
-    [[nodiscard]] static const BusinessDocument& document(const std::optional<std::string>& text,
-                                                          const Workspace& books);
+    /// Throws "No invoice or bill <text> — use list_documents (drafts are found by their id)."
+    [[nodiscard]] static const BusinessDocument& document(std::string_view text, const Workspace& books);
     /// The journal lines of a "lines" argument, in order: at least two, each on an account of the
     /// books, in the line's currency (the reporting one unless given) at the rate given or
     /// stored for `rateDate`. Debits and credits are read with `money` in the line's currency;

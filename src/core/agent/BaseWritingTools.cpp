@@ -31,7 +31,7 @@ void closedCheck(const Workspace& books, LocalDate date) {
 }
 
 ToolOutcome postEntry(const ToolCall& call) {
-    JournalEntry entry = T::entry(T::string(call.input["number"]), call.books);
+    JournalEntry entry = T::entry(T::requiredText(call.input, "number"), call.books);
     if (entry.status != EntryStatus::draft) throw ToolError(entry.number + " isn't a draft.");
     closedCheck(call.books, entry.date);
     entry.status = EntryStatus::posted;
@@ -41,7 +41,7 @@ ToolOutcome postEntry(const ToolCall& call) {
 }
 
 ToolOutcome voidEntryTool(const ToolCall& call) {
-    const JournalEntry& entry = T::entry(T::string(call.input["number"]), call.books);
+    const JournalEntry& entry = T::entry(T::requiredText(call.input, "number"), call.books);
     const std::string number = entry.number;
     const Uuid id = entry.id;
     try {
@@ -53,9 +53,9 @@ ToolOutcome voidEntryTool(const ToolCall& call) {
 }
 
 ToolOutcome recategorize(const ToolCall& call) {
-    JournalEntry entry = T::entry(T::string(call.input["number"]), call.books);
-    const Account from = T::account(call.input["from_account_code"], call.books);
-    const Account to = T::account(call.input["to_account_code"], call.books);
+    JournalEntry entry = T::entry(T::requiredText(call.input, "number"), call.books);
+    const Account from = T::account(call.input, "from_account_code", call.books);
+    const Account to = T::account(call.input, "to_account_code", call.books);
     bool moved = false;
     for (JournalLine& line : entry.lines) {
         if (line.accountID != from.id) continue;
@@ -81,7 +81,7 @@ ToolOutcome recategorize(const ToolCall& call) {
 }
 
 ToolOutcome issueDocument(const ToolCall& call) {
-    const BusinessDocument found = T::document(T::string(call.input["number"]), call.books);
+    const BusinessDocument found = T::document(T::requiredText(call.input, "number"), call.books);
     closedCheck(call.books, found.issueDate);
     issue(call.books, found.id);
     (void)billDueTerms(call.books, call.today);
@@ -94,8 +94,8 @@ ToolOutcome issueDocument(const ToolCall& call) {
 }
 
 ToolOutcome recordPaymentTool(const ToolCall& call) {
-    const BusinessDocument document = T::document(T::string(call.input["number"]), call.books);
-    const Account bank = T::account(call.input["bank_account_code"], call.books);
+    const BusinessDocument document = T::document(T::requiredText(call.input, "number"), call.books);
+    const Account bank = T::account(call.input, "bank_account_code", call.books);
     if (!bank.isBank) throw ToolError(bank.displayName() + " isn't a bank, cash or card account.");
     const LocalDate date = T::date(call.input["date"]).value_or(call.today);
     closedCheck(call.books, date);
@@ -140,7 +140,7 @@ void setClearable(std::optional<std::string>& field, const JSONValue* value) {
 ToolOutcome saveContact(const ToolCall& call) {
     const std::optional<std::string> given = T::string(call.input["name"]);
     const std::string name(trimmingSpacesAndTabs(given.value_or("")));
-    if (name.empty()) throw ToolError("name is required");
+    if (name.empty()) throw T::missing("name");
     // A kind that names none is refused rather than passed over, which would answer "saved"
     // for a contact kept as it was.
     const std::optional<Contact::Kind> kind = [&]() -> std::optional<Contact::Kind> {

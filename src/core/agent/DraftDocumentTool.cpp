@@ -68,14 +68,15 @@ std::string AgentToolbox::tooManyTermsMessage() {
 
 std::vector<DocumentLine> AgentToolbox::documentLines(const JSONValue* value, const Workspace& books,
                                                       const CurrencyCode& currency) {
-    const JSONValue::Array* elements = value != nullptr ? value->array() : nullptr;
+    if (value == nullptr) throw missing("lines");
+    const JSONValue::Array* elements = value->array();
     if (elements == nullptr || elements->empty()) throw ToolError("Add at least one line.");
     std::vector<DocumentLine> lines;
     lines.reserve(elements->size());
     for (const JSONValue& element : *elements) {
-        const Account& account = AgentToolbox::account(element["account_code"], books);
+        const Account& account = AgentToolbox::account(element, "account_code", books);
         const std::optional<Decimal> price = T::decimal(element["unit_price"], "unit_price");
-        if (!price) throw ToolError("unit_price is required");
+        if (!price) throw missing("unit_price");
         const std::optional<Uuid> tax = taxCodeID(element["tax_code"], books);
         std::optional<LineDiscount> discount = discountOf(element, currency);
         std::optional<std::string> unit;

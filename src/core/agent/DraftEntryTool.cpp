@@ -28,12 +28,13 @@ std::string_view lineCaseName(LedgerError::Case errorCase) {
 
 std::vector<JournalLine> AgentToolbox::journalLines(const JSONValue* value, const Workspace& books,
                                                     LocalDate rateDate) {
-    const JSONValue::Array* elements = value != nullptr ? value->array() : nullptr;
+    if (value == nullptr) throw missing("lines");
+    const JSONValue::Array* elements = value->array();
     if (elements == nullptr || elements->size() < 2) throw ToolError("An entry needs at least two lines.");
     std::vector<JournalLine> lines;
     lines.reserve(elements->size());
     for (const JSONValue& element : *elements) {
-        const Account& account = AgentToolbox::account(element["account_code"], books);
+        const Account& account = AgentToolbox::account(element, "account_code", books);
         const CurrencyCode currency = AgentToolbox::currency(element["currency"]).value_or(books.reporting);
         Decimal rate(1);
         if (currency != books.reporting) {

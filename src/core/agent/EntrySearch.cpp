@@ -46,7 +46,7 @@ ToolOutcome searchEntries(const ToolCall& call) {
     const LocalDate from = hasFrom ? *period->first : LocalDate();
     const LocalDate to = hasTo ? *period->second : LocalDate();
     std::optional<Uuid> accountID;
-    if (call.input["account_code"] != nullptr) accountID = T::account(call.input["account_code"], books).id;
+    if (call.input["account_code"] != nullptr) accountID = T::account(call.input, "account_code", books).id;
     const std::string status = T::string(call.input["status"]).value_or("all");
     std::int64_t limit = defaultLimit;
     if (const JSONValue* value = call.input["limit"]) limit = value->integer().value_or(defaultLimit);

@@ -94,7 +94,7 @@ ToolOutcome listAccounts(const ToolCall& call) {
 }
 
 ToolOutcome accountLedger(const ToolCall& call) {
-    const Account& account = T::account(call.input["account_code"], call.books);
+    const Account& account = T::account(call.input, "account_code", call.books);
     const DateRange range = completedPeriod(call, DatePreset::Use::list);
     const AccountRegister reg = registerOf(ledgerOf(call.books), account, range.from, range.to);
     JSONValue::Object answer{{"account", JSONValue(account.displayName())},

@@ -32,9 +32,7 @@ std::optional<ToolOutcome> AgentToolbox::runSaleInvoice(std::string_view name, c
         return needsApproval("The user approves this kind of change themselves. Tell them what to do in Kelvo, or "
                              "ask them to allow it in Settings \u2192 AI agents.");
     }
-    std::optional<std::string> number;
-    if (const JSONValue* value = input["entry_number"]) number = value->string();
-    const JournalEntry& sale = entry(number, books);
+    const JournalEntry& sale = entry(requiredText(input, "entry_number"), books);
     const Uuid saleID = sale.id;
     const std::string saleNumber = sale.number;
     const LocalDate saleDate = sale.date;

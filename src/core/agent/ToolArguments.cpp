@@ -16,6 +16,20 @@ std::optional<std::string> AgentToolbox::string(const JSONValue* value) {
     return value->string();
 }
 
+ToolError AgentToolbox::missing(std::string_view key) { return ToolError(std::string(key) + " is required"); }
+
+const JSONValue& AgentToolbox::required(const JSONValue& input, std::string_view key) {
+    const JSONValue* value = input[key];
+    if (value == nullptr || value->isNull()) throw missing(key);
+    return *value;
+}
+
+std::string AgentToolbox::requiredText(const JSONValue& input, std::string_view key) {
+    std::optional<std::string> text = string(&required(input, key));
+    if (!text || UnicodeText::trimmingWhitespace(*text).empty()) throw missing(key);
+    return std::move(*text);
+}
+
 std::optional<LocalDate> AgentToolbox::date(const JSONValue* value) {
     const std::optional<std::string> text = string(value);
     if (!text || text->empty()) return std::nullopt;
@@ -165,13 +179,12 @@ ReportBasis AgentToolbox::basis(const JSONValue* value) {
     throw ToolError("basis must be accrual or cash");
 }
 
-const Account& AgentToolbox::account(const JSONValue* value, const Workspace& books) {
-    const std::optional<std::string> code = string(value);
-    if (!code) throw ToolError("account_code is required");
+const Account& AgentToolbox::account(const JSONValue& input, std::string_view key, const Workspace& books) {
+    const std::string code = requiredText(input, key);
     for (const Account& candidate : books.accounts) {
-        if (candidate.code == *code) return candidate;
+        if (candidate.code == code) return candidate;
     }
-    throw ToolError("No account with code " + *code + ". Call list_accounts to see valid codes.");
+    throw ToolError("No account with code " + code + ". Call list_accounts to see valid codes.");
 }
 
 std::optional<Uuid> AgentToolbox::taxCodeID(const JSONValue* value, const Workspace& books) {
@@ -205,17 +218,15 @@ std::optional<CurrencyCode> AgentToolbox::currency(const JSONValue* value) {
     return CurrencyCode(*code);
 }
 
-const JournalEntry& AgentToolbox::entry(const std::optional<std::string>& number, const Workspace& books) {
-    if (number) {
-        if (const std::optional<std::size_t> at = JournalIndex::firstNumbered(books.entries, *number)) {
-            return books.entries[*at];
-        }
+const JournalEntry& AgentToolbox::entry(std::string_view number, const Workspace& books) {
+    if (const std::optional<std::size_t> at = JournalIndex::firstNumbered(books.entries, number)) {
+        return books.entries[*at];
     }
-    throw ToolError("No entry " + number.value_or("") + " \u2014 use search_entries to find its number.");
+    throw ToolError("No entry " + std::string(number) + " \u2014 use search_entries to find its number.");
 }
 
-const BusinessDocument& AgentToolbox::document(const std::optional<std::string>& text, const Workspace& books) {
-    const std::string trimmed(trimmingSpacesAndTabs(text.value_or("")));
+const BusinessDocument& AgentToolbox::document(std::string_view text, const Workspace& books) {
+    const std::string trimmed(trimmingSpacesAndTabs(text));
     if (const std::optional<Uuid> id = Uuid::parse(trimmed)) {
         for (const BusinessDocument& candidate : books.documents) {
             if (candidate.id == *id) return candidate;

@@ -67,7 +67,7 @@ namespace {
 void editDetails(Workspace& books, const BusinessDocument& edited) {
     const std::optional<std::size_t> at = documentPosition(books, edited.id);
     if (!at || books.documents[*at].status != DocumentStatus::issued) {
-        throw DocumentError::plain(DocumentError::Case::notIssued);
+        throw DocumentError::notIssued(DocumentError::NotIssued::detailEdit);
     }
     BusinessDocument document = books.documents[*at];
 

@@ -1,5 +1,6 @@
 #include "core/documents/DocumentError.h"
 
+#include <array>
 #include <ostream>
 
 namespace kelvo {
@@ -39,6 +40,29 @@ DocumentError DocumentError::noTaxAccount(std::string code) {
     return DocumentError(Case::noTaxAccount, std::move(code), Decimal(), Decimal(), sentence);
 }
 
+DocumentError DocumentError::notIssued(NotIssued asked) {
+    const char* sentence = "Issue it before recording a payment.";
+    switch (asked) {
+    case NotIssued::payment: break;
+    case NotIssued::voidDraft: sentence = "Only issued documents can be voided. Delete the draft instead."; break;
+    case NotIssued::voidAgain: sentence = "It\u2019s already void."; break;
+    case NotIssued::detailEdit:
+        sentence = "Only an issued document\u2019s details can be changed here. Edit the draft instead.";
+        break;
+    }
+    return DocumentError(Case::notIssued, {}, Decimal(), Decimal(), sentence);
+}
+
+DocumentError DocumentError::noBankRate(const CurrencyCode& currency, LocalDate day, const CurrencyCode& paid) {
+    static constexpr std::array<const char*, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string sentence = "There\u2019s no " + currency.rawValue() + " rate for " +
+                                 months[static_cast<std::size_t>(day.month() - 1)] + " " + std::to_string(day.day()) +
+                                 ". Add one in Settings \u2192 Currencies, or choose an account that holds " +
+                                 paid.rawValue() + ".";
+    return DocumentError(Case::noBankRate, currency.rawValue(), Decimal(), Decimal(), sentence);
+}
+
 DocumentError DocumentError::plain(Case errorCase) {
     const char* sentence = "";
     switch (errorCase) {
@@ -46,7 +70,7 @@ DocumentError DocumentError::plain(Case errorCase) {
     case Case::notADraft:
         sentence = "Only drafts can be edited or issued. Void it and create a new one instead.";
         break;
-    case Case::notIssued: sentence = "Issue it before recording a payment."; break;
+    case Case::notIssued: return notIssued(NotIssued::payment);
     case Case::hasPayments: sentence = "It has payments. Payments must be removed before voiding."; break;
     case Case::invalidAmount: sentence = "Enter an amount greater than zero."; break;
     case Case::hasCredits: sentence = "It has credit notes. Void them before voiding it."; break;
@@ -72,6 +96,7 @@ DocumentError DocumentError::plain(Case errorCase) {
     case Case::planDoesNotAddUp: return planDoesNotAddUp(Decimal(), Decimal());
     case Case::numberInUse: return numberInUse({});
     case Case::noTaxAccount: return noTaxAccount({});
+    case Case::noBankRate: return noBankRate(CurrencyCode(), LocalDate(), CurrencyCode());
     }
     return DocumentError(errorCase, {}, Decimal(), Decimal(), sentence);
 }

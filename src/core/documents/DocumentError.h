@@ -5,6 +5,8 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/Error.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
 
 namespace kelvo {
 
@@ -34,6 +36,7 @@ public:
         notCorrectable,    ///< amounts can no longer be corrected
         amountsLocked,     ///< a detail edit that changes an amount
         noTaxAccount,      ///< a tax code with tax to book has no account for it (`text`: the code)
+        noBankRate,        ///< no rate of the bank account's currency for the payment (`text`: the code)
     };
 
     /// "Add a “name” account to the chart of accounts first."
@@ -48,7 +51,21 @@ public:
     [[nodiscard]] static DocumentError numberInUse(std::string number);
     /// "The tax code “code” has no account to book its tax to. …"
     [[nodiscard]] static DocumentError noTaxAccount(std::string code);
-    /// One of the cases without payload.
+    /// What an operation refused as `notIssued` was asked to do: its sentence says what that
+    /// operation needs.
+    enum class NotIssued : std::uint8_t {
+        payment,    ///< "Issue it before recording a payment."
+        voidDraft,  ///< "Only issued documents can be voided. Delete the draft instead."
+        voidAgain,  ///< "It’s already void."
+        detailEdit, ///< "Only an issued document’s details can be changed here. Edit the draft instead."
+    };
+    /// `notIssued` with the sentence of what was asked.
+    [[nodiscard]] static DocumentError notIssued(NotIssued asked);
+    /// "There’s no <currency> rate for <Mon d>. Add one in Settings → Currencies, or choose an
+    /// account that holds <paid>.": a payment in `paid` into an account that holds neither it
+    /// nor the reporting currency is booked in the account's `currency`, at that day's rate.
+    [[nodiscard]] static DocumentError noBankRate(const CurrencyCode& currency, LocalDate day, const CurrencyCode& paid);
+    /// One of the cases without payload (`notIssued`: a payment's sentence).
     [[nodiscard]] static DocumentError plain(Case errorCase);
 
     /// The case.

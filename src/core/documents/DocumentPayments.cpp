@@ -1,5 +1,7 @@
 #include "core/documents/DocumentPayments.h"
 
+#include <algorithm>
+
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceBooksView.h"
 #include "core/documents/DocumentError.h"
@@ -79,10 +81,37 @@ void clearSettledRest(Workspace& books, std::size_t documentAt) {
     JournalIndex::replace(books.entries, *latest, std::move(amended));
 }
 
+/// The currency, amount and rate of a payment's bank line.
+struct BankSide {
+    CurrencyCode currency;
+    Decimal amount;
+    Decimal rate;
+};
+
+/// The bank line of a payment of `amount` of `document`'s currency at `paymentRate`, in the
+/// account's `bankCurrency`: where that is another, for the value the payment's rate gives, at
+/// the day's rate of the account's currency (1 for the reporting one). So a dollar invoice paid
+/// into a yen account shows on it as the yen that came in, as its statement does, and never as
+/// dollars it does not hold. An unknown account is left to recording, which refuses it.
+/// `bankedIn`, when given, is the line's currency whatever the account holds.
+BankSide bankSide(const Workspace& books, const Uuid& bankAccountID, const BusinessDocument& document,
+                  const Decimal& amount, const Decimal& paymentRate, LocalDate date,
+                  const std::optional<CurrencyCode>& bankedIn) {
+    const Account* bank = accountWithID(books, bankAccountID);
+    const CurrencyCode currency = bankedIn ? *bankedIn
+                                  : bank   ? bankCurrency(*bank, document.currency, books.reporting)
+                                           : document.currency;
+    if (currency == document.currency) return {document.currency, amount, paymentRate};
+    const Decimal value = amount / paymentRate;
+    const std::optional<Decimal> rate = books.rates.rate(currency, date);
+    if (!rate) throw DocumentError::noBankRate(currency, date, document.currency);
+    return {currency, (value * *rate).rounded(currency.minorUnits(), RoundingMode::plain), *rate};
+}
+
 } // namespace
 
 Payment recordPayment(Workspace& books, const Uuid& documentID, LocalDate date, const Decimal& amount,
-                      const Decimal& rate, const Uuid& bankAccountID) {
+                      const Decimal& rate, const Uuid& bankAccountID, const std::optional<CurrencyCode>& bankedIn) {
     const std::size_t at = payablePosition(books, documentID, amount, rate);
     const std::vector<TaxCode> codes = taxCodesOf(books);
     {
@@ -101,7 +130,7 @@ Payment recordPayment(Workspace& books, const Uuid& documentID, LocalDate date, 
             billTerm(books, at, term.id, billingDay);
         }
     }
-    return settle(books, at, date, amount, rate, bankAccountID, false);
+    return settle(books, at, date, amount, rate, bankAccountID, false, bankedIn);
 }
 
 Payment recordRefund(Workspace& books, const Uuid& documentID, LocalDate date, const Decimal& amount,
@@ -114,7 +143,7 @@ Payment recordRefund(Workspace& books, const Uuid& documentID, LocalDate date, c
 }
 
 Payment settle(Workspace& books, std::size_t documentAt, LocalDate date, const Decimal& amount, const Decimal& rate,
-               const Uuid& bankAccountID, bool refund) {
+               const Uuid& bankAccountID, bool refund, const std::optional<CurrencyCode>& bankedIn) {
     BusinessDocument document = books.documents[documentAt];
     const Account control = requiredControlAccount(books, document);
     const bool moneyIn = (document.kind == DocumentKind::invoice) != refund;
@@ -123,10 +152,13 @@ Payment settle(Workspace& books, std::size_t documentAt, LocalDate date, const D
     const Decimal ownRate = documentRate(books, document);
 
     std::vector<JournalLine> lines;
-    const Side bankSide = moneyIn ? Side::debit : Side::credit;
-    appendLine(lines, bankAccountID, amount, bankSide,
-               LineDetails{document.currency, paymentRate, document.number, document.contactID, std::nullopt});
-    appendLine(lines, control.id, amount, opposite(bankSide),
+    const Side side = moneyIn ? Side::debit : Side::credit;
+    const BankSide bank = bankSide(books, bankAccountID, document, amount, paymentRate, date, bankedIn);
+    // Too little to be one unit of the account's currency: nothing would reach the account.
+    if (bank.amount.isZero()) throw DocumentError::plain(DocumentError::Case::invalidAmount);
+    appendLine(lines, bankAccountID, bank.amount, side,
+               LineDetails{bank.currency, bank.rate, document.number, document.contactID, std::nullopt});
+    appendLine(lines, control.id, amount, opposite(side),
                LineDetails{document.currency, ownRate, document.number, document.contactID, std::nullopt});
 
     const BooksView view = booksView(books);
@@ -143,6 +175,14 @@ Payment settle(Workspace& books, std::size_t documentAt, LocalDate date, const D
     document.payments.push_back(payment);
     DocumentIndex::replace(books.documents, documentAt, std::move(document));
     return payment;
+}
+
+CurrencyCode bankCurrency(const Account& account, const CurrencyCode& paid, const CurrencyCode& reporting) {
+    const std::vector<CurrencyCode>& held = account.currencies;
+    if (held.empty()) return reporting;
+    if (std::find(held.begin(), held.end(), paid) != held.end()) return paid;
+    if (std::find(held.begin(), held.end(), reporting) != held.end()) return reporting;
+    return held.front();
 }
 
 std::string paymentMemo(const BusinessDocument& document, bool refund) {

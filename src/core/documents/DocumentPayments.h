@@ -4,22 +4,29 @@
 #include <string>
 
 #include "core/books/WorkspaceCore.h"
+#include "core/records/Account.h"
 #include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 
 // Payments and refunds against issued invoices and bills. Each posts one entry between a bank
-// or cash account (at the payment's rate) and the document's control account (at the
-// document's rate), with the realised exchange difference on a line of its own. They change
-// the books they are given and may throw after billing plan terms, so callers run them on a copy.
+// or cash account (at the payment's rate, in the account's `bankCurrency`) and the document's
+// control account (at the document's rate), with the realised exchange difference on a line of
+// its own. They change the books they are given and may throw after billing plan terms, so
+// callers run them on a copy.
 
 /// Records a payment of `amount` (document currency) on `date` at `rate` into `bankAccountID`;
-/// on a plan billed each term it first bills, oldest first, the terms the payment needs.
-/// Returns the stored payment. Throws `DocumentError` (`notIssued`, `invalidAmount`,
-/// `overpayment` with the open amount, `missingAccount`), `LedgerError` and the other errors
-/// of billing and recording.
+/// on a plan billed each term it first bills, oldest first, the terms the payment needs. Into
+/// an account that does not hold the document's currency the bank line carries the value the
+/// rate gives in the account's currency. Returns the stored payment. Throws `DocumentError`
+/// (`notIssued`, `invalidAmount`, also for a payment too small for one unit of the account's
+/// currency, `overpayment` with the open amount, `missingAccount`, `noBankRate`), `LedgerError`
+/// and the other errors of billing and recording. `bankedIn` names the currency of the bank line
+/// where the money is already on the account in it (a sale turned into a paid invoice keeps its
+/// bank line as it stands); none takes the account's `bankCurrency`.
 Payment recordPayment(Workspace& books, const Uuid& documentID, LocalDate date, const Decimal& amount,
-                      const Decimal& rate, const Uuid& bankAccountID);
+                      const Decimal& rate, const Uuid& bankAccountID,
+                      const std::optional<CurrencyCode>& bankedIn = std::nullopt);
 
 /// Records a refund of `amount` (given positive, stored negative) of what was overpaid.
 /// Throws `DocumentError` (`notIssued`, `invalidAmount`, `noRefundDue`, `overpayment` with the
@@ -31,7 +38,13 @@ Payment recordRefund(Workspace& books, const Uuid& documentID, LocalDate date, c
 /// checks of the two operations above, and stores it. Throws `DocumentError::missingAccount`
 /// and the errors of recording, changing nothing.
 Payment settle(Workspace& books, std::size_t documentAt, LocalDate date, const Decimal& amount, const Decimal& rate,
-               const Uuid& bankAccountID, bool refund);
+               const Uuid& bankAccountID, bool refund, const std::optional<CurrencyCode>& bankedIn = std::nullopt);
+
+/// The currency a payment in `paid` is booked in on the bank or cash account `account`: `paid`
+/// where the account holds it; else the reporting currency where it holds that, else the first
+/// it holds. An account that lists no currency holds the reporting one alone.
+[[nodiscard]] CurrencyCode bankCurrency(const Account& account, const CurrencyCode& paid,
+                                        const CurrencyCode& reporting);
 
 /// The memo the payment (or with `refund` the refund) of the document gets when it is posted:
 /// "Payment received · INV-0017" for an invoice, "Payment · BILL-0002" for a bill.

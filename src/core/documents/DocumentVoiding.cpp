@@ -11,7 +11,9 @@ void voidDocument(Workspace& books, const Uuid& documentID) {
     const std::optional<std::size_t> at = documentPosition(books, documentID);
     if (!at) return;
     BusinessDocument document = books.documents[*at];
-    if (document.status != DocumentStatus::issued) throw DocumentError::plain(DocumentError::Case::notIssued);
+    if (document.status != DocumentStatus::issued)
+        throw DocumentError::notIssued(document.status == DocumentStatus::voided ? DocumentError::NotIssued::voidAgain
+                                                                                 : DocumentError::NotIssued::voidDraft);
     if (!document.payments.empty()) throw DocumentError::plain(DocumentError::Case::hasPayments);
     if (!document.credits.empty()) throw DocumentError::plain(DocumentError::Case::hasCredits);
     std::optional<std::size_t> creditedAt;

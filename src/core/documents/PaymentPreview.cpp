@@ -11,37 +11,43 @@ namespace kelvo {
 
 namespace {
 
-/// The foreign part of the preview, from a payment posted on `copy`; none when any step fails.
-std::optional<PaymentPreview::Foreign> foreignPart(Workspace& copy, const Uuid& documentID, LocalDate date,
-                                                   const Decimal& amount, const Decimal& rate, const Uuid& bank,
-                                                   bool refund) {
+/// The foreign and banked parts of `preview`, from a payment posted on `copy`; left out when
+/// any step fails.
+void trialParts(PaymentPreview& preview, Workspace& copy, const Uuid& documentID, LocalDate date,
+                const Decimal& amount, const Decimal& rate, const Uuid& bank, bool refund) {
     Payment payment;
     try {
         if (refund) {
             const std::optional<std::size_t> at = documentPosition(copy, documentID);
-            if (!at) return std::nullopt;
+            if (!at) return;
             const BusinessDocument& document = copy.documents[*at];
             const Decimal due = refundDue(document, taxCodesOf(copy));
             if (document.status != DocumentStatus::issued || document.isCreditNote() || due.signum() <= 0 ||
                 amount > due) {
-                return std::nullopt;
+                return;
             }
             payment = settle(copy, *at, date, amount, rate, bank, true);
         } else {
             payment = recordPayment(copy, documentID, date, amount, rate, bank);
         }
     } catch (const std::exception&) {
-        return std::nullopt;
+        return;
     }
     const std::optional<std::size_t> entryAt = JournalIndex::firstPosition(copy.entries, payment.entryID);
     const std::optional<std::size_t> documentAt = documentPosition(copy, documentID);
-    if (!entryAt || !documentAt) return std::nullopt;
+    if (!entryAt || !documentAt) return;
+    const JournalEntry& entry = copy.entries[*entryAt];
+    const CurrencyCode& currency = copy.documents[*documentAt].currency;
+    for (const JournalLine& line : entry.lines) {
+        if (line.accountID == bank && line.currency != currency) preview.banked = line.original();
+    }
+    if (currency == copy.reporting) return;
     std::optional<Account> control;
     std::optional<Account> fx;
     try {
         control = requiredControlAccount(copy, copy.documents[*documentAt]);
     } catch (const std::exception&) {
-        return std::nullopt;
+        return;
     }
     try {
         fx = requiredFxAccount(copy);
@@ -51,15 +57,14 @@ std::optional<PaymentPreview::Foreign> foreignPart(Workspace& copy, const Uuid& 
     Decimal booked;
     Decimal received;
     Decimal exchange;
-    for (const JournalLine& line : copy.entries[*entryAt].lines) {
+    for (const JournalLine& line : entry.lines) {
         const Decimal value = line.reportingAmount(scale);
         if (line.accountID == control->id) booked += value;
         if (line.accountID == bank) received += value;
         if (fx && line.accountID == fx->id) exchange -= value;
     }
-    PaymentPreview::Foreign result{booked.magnitude(), received.magnitude(), exchange, std::nullopt};
-    if (fx) result.accountID = fx->id;
-    return result;
+    preview.foreign = PaymentPreview::Foreign{booked.magnitude(), received.magnitude(), exchange, std::nullopt};
+    if (fx) preview.foreign->accountID = fx->id;
 }
 
 } // namespace
@@ -71,24 +76,28 @@ std::optional<PaymentPreview> paymentPreview(const Workspace& books, const Uuid&
     if (!at) return std::nullopt;
     const BusinessDocument& document = books.documents[*at];
     const std::vector<TaxCode> codes = taxCodesOf(books);
-    PaymentPreview preview{refund ? refundDue(document, codes) : leftToPay(document, codes), amount, std::nullopt};
-    if (document.currency == books.reporting || amount.isNaN() || rate.isNaN() || amount.signum() <= 0 ||
-        rate.signum() <= 0) {
-        return preview;
-    }
-    std::optional<Uuid> bank = bankAccountID;
-    if (!bank) {
+    PaymentPreview preview{refund ? refundDue(document, codes) : leftToPay(document, codes), amount, std::nullopt,
+                           std::nullopt};
+    if (amount.isNaN() || rate.isNaN() || amount.signum() <= 0 || rate.signum() <= 0) return preview;
+    const Account* bank = bankAccountID ? accountWithID(books, *bankAccountID) : nullptr;
+    if (!bankAccountID) {
         for (const Account& account : books.accounts) {
             if (account.isBank && !account.isArchived) {
-                bank = account.id;
+                bank = &account;
                 break;
             }
         }
     }
-    if (!bank) return preview;
+    if (bank == nullptr) return preview;
+    // Only a foreign document, or an account that books it in another currency, has more to
+    // show than the amounts.
+    if (document.currency == books.reporting &&
+        bankCurrency(*bank, document.currency, books.reporting) == document.currency) {
+        return preview;
+    }
     // The copy shares every list with the books until the trial posting changes one.
     Workspace copy = books;
-    preview.foreign = foreignPart(copy, documentID, date, amount, rate, *bank, refund);
+    trialParts(preview, copy, documentID, date, amount, rate, bank->id, refund);
     return preview;
 }
 

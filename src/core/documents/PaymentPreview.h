@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/books/WorkspaceCore.h"
+#include "core/money/Money.h"
 
 namespace kelvo {
 
@@ -34,6 +35,10 @@ struct PaymentPreview {
     Decimal amount;
     /// The foreign-currency part.
     std::optional<Foreign> foreign;
+    /// What the bank account takes in or pays out in its own currency, when that is not the
+    /// document's (a dollar invoice paid into a yen account: the yen its line carries); from the
+    /// trial posting, so none when that fails.
+    std::optional<Money> banked;
 
     /// `leftNow` less `amount`; negative when the amount is larger.
     [[nodiscard]] Decimal leftAfter() const { return leftNow - amount; }
@@ -43,7 +48,8 @@ struct PaymentPreview {
 
 /// The preview of a payment (or refund) of `amount` at `rate` on `date` into `bankAccountID`
 /// (the first unarchived bank account when none). None for an unknown document. Never throws
-/// and never changes `books`: a trial posting that fails only leaves out the foreign part.
+/// and never changes `books`: a trial posting, made for a document in a foreign currency or an
+/// account that books it in another, that fails only leaves out the foreign and banked parts.
 [[nodiscard]] std::optional<PaymentPreview> paymentPreview(const Workspace& books, const Uuid& documentID,
                                                            LocalDate date, const Decimal& amount, const Decimal& rate,
                                                            const std::optional<Uuid>& bankAccountID, bool refund);

@@ -205,7 +205,8 @@ SaleInvoiceResult invoiceFromSale(Workspace& books, const Uuid& entryID, const s
         const std::vector<TaxCode> codes = taxCodesOf(copy);
         if (issued.total(codes) != received) throw SaleInvoiceError(Case::wouldChangeTotals, number);
         const std::string invoiceNumber = issued.number;
-        const Payment payment = recordPayment(copy, invoice.id, sale.date, received, rate, bank);
+        // The money came in as the sale's bank line has it, and stays so.
+        const Payment payment = recordPayment(copy, invoice.id, sale.date, received, rate, bank, currency);
         voidEntry(copy, sale.id, "Replaced by invoice " + invoiceNumber + ", paid on " + sale.date.toString());
 
         const BusinessDocument& paid = copy.documents[*documentPosition(copy, invoice.id)];

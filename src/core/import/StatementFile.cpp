@@ -1,13 +1,9 @@
 #include "core/import/StatementFile.h"
 
-#include <unicode/ucnv.h>
-#include <unicode/ucnv_err.h>
-#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <climits>
-#include <memory>
 #include <new>
 
 #include "core/base/UnicodeText.h"
@@ -37,23 +33,7 @@ constexpr std::string_view undefinedIn1252 = "\x81\x8D\x8F\x90\x9D";
 
 std::optional<std::string> windows1252(std::string_view bytes) {
     if (bytes.find_first_of(undefinedIn1252) != std::string_view::npos) return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(ucnv_open("windows-1252", &status), &ucnv_close);
-    if (U_FAILURE(status)) return std::nullopt;
-    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-    if (U_FAILURE(status)) return std::nullopt;
-    std::string result;
-    constexpr std::size_t slice = 1u << 20;
-    std::vector<UChar> units(slice);
-    for (std::size_t at = 0; at < bytes.size(); at += slice) {
-        const std::size_t length = std::min(slice, bytes.size() - at);
-        const std::int32_t written =
-            ucnv_toUChars(converter.get(), units.data(), static_cast<std::int32_t>(units.size()), bytes.data() + at,
-                          static_cast<std::int32_t>(length), &status);
-        if (U_FAILURE(status)) return std::nullopt;
-        icu::UnicodeString(false, units.data(), written).toUTF8String(result);
-    }
-    return result;
+    return strictlyDecoded(bytes, "windows-1252");
 }
 
 std::string latin1(std::string_view bytes) {
@@ -107,14 +87,16 @@ StatementProblem StatementProblem::directionColumn(const std::string& column) {
                 "\u201D says whether it is money in or out. Set that column as the direction and try again."};
 }
 
-std::string decodeStatementText(std::string_view bytes) {
+std::string decodeStatementText(std::string_view bytes, StatementEncoding local) {
     if (validUTF8(bytes)) return std::string(bytes);
+    if (auto text = decodedIn(bytes, local)) return *text;
     if (auto text = windows1252(bytes)) return *text;
     return latin1(bytes);
 }
 
 std::variant<StatementRead, StatementProblem> readStatement(std::string_view bytes, const std::string& name,
-                                                            const std::optional<std::string>& sheet) {
+                                                            const std::optional<std::string>& sheet,
+                                                            StatementEncoding local) {
     // Nothing is thrown to the caller: a reader that runs out of memory on a hostile file is a
     // problem like any other.
     try {
@@ -129,7 +111,7 @@ std::variant<StatementRead, StatementProblem> readStatement(std::string_view byt
                 return StatementProblem{"Couldn\u2019t read the file", error.what()};
             }
         }
-        std::optional<CSVTable> table = CSVTable::parseWithin(decodeStatementText(bytes), tableByteLimit);
+        std::optional<CSVTable> table = CSVTable::parseWithin(decodeStatementText(bytes, local), tableByteLimit);
         if (!table) return StatementProblem::tooManyCells();
         return accepted(std::move(*table), name);
     } catch (const std::bad_alloc&) {
@@ -139,12 +121,14 @@ std::variant<StatementRead, StatementProblem> readStatement(std::string_view byt
     }
 }
 
-std::variant<StatementRead, StatementProblem> readStatement(const std::filesystem::path& path) {
-    return readStatementFile(path, std::nullopt);
+std::variant<StatementRead, StatementProblem> readStatement(const std::filesystem::path& path,
+                                                            StatementEncoding local) {
+    return readStatementFile(path, std::nullopt, local);
 }
 
 std::variant<StatementRead, StatementProblem> readStatementFile(const std::filesystem::path& path,
-                                                                const std::optional<std::string>& sheet) {
+                                                                const std::optional<std::string>& sheet,
+                                                                StatementEncoding local) {
     const std::string name = path.filename().string();
     const auto unreadable = [&] {
         if (Spreadsheet::isExcel(path)) {
@@ -167,7 +151,7 @@ std::variant<StatementRead, StatementProblem> readStatementFile(const std::files
     } catch (const std::exception&) {
         return unreadable();
     }
-    return readStatement(bytes, name, sheet);
+    return readStatement(bytes, name, sheet, local);
 }
 
 std::optional<std::size_t> directionColumn(const StatementMapping& mapping, const CSVTable& table) {

@@ -163,55 +163,120 @@ std::optional<Decimal> parse(std::string_view text, const Locale& locale) {
     return negative ? -*value : *value;
 }
 
-std::string grouped(std::string_view text, int decimals, const Locale& locale, bool allowsNegative) {
-    const std::string decimalSeparator = decimalMark(locale);
-    const std::string groupingSeparator = groupingMark(locale);
-    // The locale's own decimal mark, typed on its keyboard, separates the fraction as well.
-    const std::string ownDecimal = locale.decimalSeparator();
+namespace {
 
-    std::string integerDigits;
-    std::string fractionDigits;
-    bool sawSeparator = false;
-    bool negative = false;
-    std::size_t i = 0;
-    while (i < text.size()) {
+/// One character of typed text as `grouped` reads it.
+enum class Typed { digit, decimalMark, otherMark, minus, dropped };
+
+/// A typed character and, for a digit, the digit.
+struct TypedChar {
+    Typed kind;
+    char digit = 0;
+};
+
+/// `text` read character by character: ASCII digits, the locale's decimal mark (`decimalMark`,
+/// or its own mark where its digits are not Latin), the other of "." and "," (and the locale's
+/// own grouping mark, which `parse` reads as that one), minus signs, and everything else.
+std::vector<TypedChar> typedChars(std::string_view text, const Locale& locale) {
+    const std::string decimalSeparator = decimalMark(locale);
+    const std::string ownDecimal = locale.decimalSeparator();
+    const char other = decimalSeparator.starts_with(",") ? '.' : ',';
+    const UChar32 ownGrouping = firstCodePoint(locale.groupingSeparator());
+    const bool ownGroupingIsOther = firstCodePoint(groupingMark(locale)) == other;
+    std::vector<TypedChar> read;
+    read.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
         const std::string_view rest = text.substr(i);
         const std::string& mark = !ownDecimal.empty() && rest.starts_with(ownDecimal) ? ownDecimal : decimalSeparator;
         if (!mark.empty() && rest.starts_with(mark)) {
-            sawSeparator = true; // later separators are dropped
+            read.push_back({Typed::decimalMark});
             i += mark.size();
             continue;
         }
         const UChar32 c = nextCodePoint(text, i);
-        if (isAsciiDigit(c)) {
-            if (!sawSeparator) {
-                integerDigits.push_back(static_cast<char>(c));
-            } else if (static_cast<int>(fractionDigits.size()) < decimals) {
-                fractionDigits.push_back(static_cast<char>(c));
-            }
-        } else if ((c == '-' || c == minusSign) && allowsNegative && !sawSeparator && integerDigits.empty()) {
-            negative = true;
+        if (isAsciiDigit(c)) read.push_back({Typed::digit, static_cast<char>(c)});
+        else if (c == other || (ownGroupingIsOther && c == ownGrouping && c >= 0)) read.push_back({Typed::otherMark});
+        else if (c == '-' || c == minusSign) read.push_back({Typed::minus});
+        else read.push_back({Typed::dropped});
+    }
+    return read;
+}
+
+/// Where in `read` the fraction starts, as `parse` would choose the decimal separator: the
+/// first decimal mark; a lone mark of the other kind where there is no decimal mark and it is
+/// not followed by exactly three digits (or stands after a lone 0 or nothing), or where there
+/// are two decimal marks or more (they group); none otherwise.
+std::optional<std::size_t> separatorAt(const std::vector<TypedChar>& read) {
+    std::optional<std::size_t> firstDecimal;
+    std::optional<std::size_t> lastOther;
+    int decimals = 0;
+    int others = 0;
+    for (std::size_t k = 0; k < read.size(); ++k) {
+        if (read[k].kind == Typed::decimalMark) {
+            ++decimals;
+            if (!firstDecimal) firstDecimal = k;
+        } else if (read[k].kind == Typed::otherMark) {
+            ++others;
+            lastOther = k;
         }
-        // Everything else (typed grouping marks, blanks, letters, "+") is dropped.
+    }
+    if (decimals >= 2 && others == 1) return lastOther;
+    if (decimals >= 1) return firstDecimal;
+    if (others != 1) return std::nullopt;
+    int digitsAfter = 0;
+    for (std::size_t k = *lastOther + 1; k < read.size(); ++k) digitsAfter += read[k].kind == Typed::digit ? 1 : 0;
+    std::string digitsBefore;
+    for (std::size_t k = 0; k < *lastOther; ++k)
+        if (read[k].kind == Typed::digit) digitsBefore.push_back(read[k].digit);
+    if (digitsAfter != 3 || digitsBefore.empty() || digitsBefore == "0") return lastOther;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string grouped(std::string_view text, int decimals, const Locale& locale, bool allowsNegative) {
+    const std::vector<TypedChar> read = typedChars(text, locale);
+    const std::optional<std::size_t> separator = separatorAt(read);
+
+    std::string integerDigits;
+    std::string fractionDigits;
+    bool negative = false;
+    for (std::size_t k = 0; k < read.size(); ++k) {
+        const bool inFraction = separator && k > *separator;
+        switch (read[k].kind) {
+        case Typed::digit:
+            if (!inFraction) integerDigits.push_back(read[k].digit);
+            else if (static_cast<int>(fractionDigits.size()) < decimals) fractionDigits.push_back(read[k].digit);
+            break;
+        case Typed::minus:
+            if (allowsNegative && !inFraction && integerDigits.empty()) negative = true;
+            break;
+        default: break; // marks that group, a second separator, blanks, letters, "+"
+        }
     }
 
     if (!integerDigits.empty()) {
         // Leading zeros go, but a lone 0 stays.
         integerDigits.erase(0, std::min(integerDigits.find_first_not_of('0'), integerDigits.size() - 1));
     }
-    const bool showsSeparator = sawSeparator && decimals > 0;
+    const bool showsSeparator = separator && decimals > 0;
     if (showsSeparator && integerDigits.empty()) integerDigits = "0";
 
+    const std::string groupingSeparator = groupingMark(locale);
     std::string result = negative ? "-" : "";
     for (std::size_t k = 0; k < integerDigits.size(); ++k) {
         if (k > 0 && (integerDigits.size() - k) % 3 == 0) result += groupingSeparator;
         result.push_back(integerDigits[k]);
     }
     if (showsSeparator) {
-        result += decimalSeparator;
+        result += decimalMark(locale);
         result += fractionDigits;
     }
     return result;
+}
+
+bool hasSeparator(std::string_view text, const Locale& locale) {
+    return separatorAt(typedChars(text, locale)).has_value();
 }
 
 std::string exact(const Decimal& value, const Locale& locale, int minimumFractionDigits) {

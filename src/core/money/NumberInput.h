@@ -35,13 +35,21 @@ namespace NumberInput {
 /// sign, misplaced groups such as "1,23,456", an empty fraction such as "5.").
 [[nodiscard]] std::optional<Decimal> parse(std::string_view text, const Locale& locale);
 
-/// Tidies a field while the user types: keeps ASCII digits, the first decimal mark (`decimalMark`,
-/// or the locale's own, which becomes `decimalMark`), at most `decimals` fraction digits and
-/// (when `allowsNegative`) a leading minus; drops everything else and regroups the integer
-/// digits with `groupingMark`
-/// (1234.567 with 2 decimals becomes "1,234.56" in American English). A just-typed separator
-/// stays visible ("12." stays "12."). Always gives a text, possibly empty or a lone "-".
+/// Tidies a field while the user types: keeps ASCII digits, the decimal separator `parse` would
+/// take, written as `decimalMark`, at most `decimals` fraction digits and (when `allowsNegative`)
+/// a leading minus; drops everything else and regroups the integer digits with `groupingMark`
+/// (1234.567 with 2 decimals becomes "1,234.56" in American English). The separator is the first
+/// decimal mark (or the locale's own, where its digits are not Latin); without one, a lone mark
+/// of the other kind that `parse` reads as the decimal separator ("22.50" in French, "1240,00" in
+/// American English: not followed by exactly three digits) is the separator, as it is after two
+/// decimal marks or more ("1.234.567,89" in American English). With 0 decimals the separator and
+/// every digit after it are dropped (12.5 gives 12). A just-typed separator stays visible ("12."
+/// stays "12."). Always gives a text, possibly empty or a lone "-".
 [[nodiscard]] std::string grouped(std::string_view text, int decimals, const Locale& locale, bool allowsNegative);
+
+/// Whether `grouped` reads a decimal separator in `text`: "12." and "0,5" in American English
+/// do, "1,234" and "12" do not.
+[[nodiscard]] bool hasSeparator(std::string_view text, const Locale& locale);
 
 /// The value for editing: the locale's decimal separator, no grouping, every decimal of the
 /// value up to 20 and at least `minimumFractionDigits` (held within 0 to 20). Digits are

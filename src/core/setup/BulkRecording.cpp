@@ -103,7 +103,7 @@ JSONValue skippedItem(std::size_t index, const std::string& looksLike) {
 
 ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::string_view agent,
                                AgentPermission permission) {
-    const JSONValue::Array* transactions = input["transactions"] ? input["transactions"]->array() : nullptr;
+    const JSONValue::Array* transactions = T::required(input, "transactions").array();
     if (transactions == nullptr || transactions->empty()) throw ToolError("Add at least one transaction.");
     if (transactions->size() > mostTransactions) {
         throw ToolError("At most 500 transactions per call; split them up.");
@@ -133,7 +133,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
             }
         };
 
-        const Account& found = T::account(item["bank_account_code"], working);
+        const Account& found = T::account(item, "bank_account_code", working);
         if (!found.isBank) throw fail(found.code + " \u00B7 " + found.name + " isn't a bank, cash or card account.");
         const Account bank = found;
         const std::optional<LocalDate> date = T::date(item["date"]);
@@ -174,7 +174,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
         SimpleTransaction form;
         std::string entryMemo = memo;
         if (item["to_bank_account_code"] != nullptr) {
-            const Account& destination = T::account(item["to_bank_account_code"], working);
+            const Account& destination = T::account(item, "to_bank_account_code", working);
             if (!destination.isBank || destination.id == bank.id) {
                 throw fail("to_bank_account_code must be another bank, cash or card account.");
             }
@@ -198,7 +198,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
                     const std::optional<Decimal> part =
                         named([&] { return T::money(split["amount"], currency, "amount"); });
                     if (!part || part->signum() <= 0) throw fail("Each split needs a positive amount.");
-                    splits.push_back({T::account(split["account_code"], working).id, *part});
+                    splits.push_back({T::account(split, "account_code", working).id, *part});
                     sum += *part;
                 }
                 if (sum != amount->magnitude()) {
@@ -206,7 +206,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
                                ".");
                 }
             } else {
-                splits.push_back({T::account(item["account_code"], working).id, amount->magnitude()});
+                splits.push_back({T::account(item, "account_code", working).id, amount->magnitude()});
             }
             if (entryMemo.empty()) {
                 const Account* category = accountWithID(working, splits.front().accountID);
@@ -255,7 +255,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
 
 ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::string_view agent,
                                  AgentPermission permission) {
-    const JSONValue::Array* entries = input["entries"] ? input["entries"]->array() : nullptr;
+    const JSONValue::Array* entries = T::required(input, "entries").array();
     if (entries == nullptr || entries->empty()) throw ToolError("Add at least one entry.");
     if (entries->size() > mostEntries) throw ToolError("At most 1,000 entries per call; split them up.");
     const bool post = isTrue(input["post"]) && permission == AgentPermission::allow;

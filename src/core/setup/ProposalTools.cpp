@@ -288,10 +288,9 @@ ToolOutcome renameAccountGroup(const JSONValue& input, Workspace& books, AgentPe
     const auto same = [](std::string_view a, std::string_view b) {
         return UnicodeText::folded(cleanGroupName(a), true) == UnicodeText::folded(cleanGroupName(b), true);
     };
-    const std::optional<std::string> written = text(input["name"]);
-    const auto found = written ? std::find_if(groups.begin(), groups.end(),
-                                              [&](const std::string& group) { return same(group, *written); })
-                               : groups.end();
+    const std::string written = T::requiredText(input, "name");
+    const auto found =
+        std::find_if(groups.begin(), groups.end(), [&](const std::string& group) { return same(group, written); });
     if (found == groups.end()) {
         std::string names;
         for (const std::string& group : groups) names += (names.empty() ? "" : ", ") + group;

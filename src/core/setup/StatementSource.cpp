@@ -31,14 +31,15 @@ std::optional<StatementSource> statementSource(const JSONValue& input, std::stri
     std::variant<StatementRead, StatementProblem> read;
     std::optional<std::string> file;
     if (const std::optional<std::string> csv = nonEmptyText(input["csv"])) {
-        read = readStatement(*csv, interfaceText(TextKey("%@ statement"), agent));
+        read = readStatement(*csv, interfaceText(TextKey("%@ statement"), agent), std::nullopt,
+                             statementEncoding(books));
     } else {
         file = nonEmptyText(input["file"]);
         if (!file) return std::nullopt;
         const JSONValue* sheetValue = input["sheet"];
         std::optional<std::string> sheet = sheetValue != nullptr ? sheetValue->string() : std::nullopt;
         if (sheet && sheet->empty()) sheet.reset();
-        read = readStatementFile(AgentFiles::readable(*file, books), sheet);
+        read = readStatementFile(AgentFiles::readable(*file, books), sheet, statementEncoding(books));
     }
     if (auto* done = std::get_if<StatementRead>(&read)) {
         return StatementSource{std::move(done->table), done->name, file.has_value()};

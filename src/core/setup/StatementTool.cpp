@@ -50,7 +50,7 @@ std::string nothingImported(std::size_t read, std::size_t repeats, std::size_t c
 
 ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::string_view agent,
                             AgentPermission permission) {
-    const Account bank = T::account(input["bank_account_code"], books);
+    const Account bank = T::account(input, "bank_account_code", books);
     if (!bank.isBank) throw ToolError(bank.displayName() + " isn't a bank, cash or card account.");
     const std::optional<StatementSource> source = statementSource(input, agent, books);
     if (!source) throw ToolError("Pass the statement as csv text or a file path.");
@@ -74,7 +74,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
             if (element.object() == nullptr) continue;
             const std::optional<std::int64_t> row = element["row"] ? element["row"]->integer() : std::nullopt;
             if (!row || *row < INT32_MIN || *row > INT32_MAX) continue;
-            const Account& account = T::account(element["account_code"], books);
+            const Account& account = T::account(element, "account_code", books);
             const JSONValue* contact = element["contact_name"];
             chosen.insert_or_assign(
                 static_cast<int>(*row),

@@ -304,7 +304,7 @@ std::vector<PaymentDetails> bankBlocks(const JSONValue::Array& elements) {
 
 ToolOutcome saveBrandTool(const JSONValue& input, Workspace& books, LocalDate today) {
     const std::string name = nameArgument(input);
-    if (name.empty()) throw ToolError("name is required");
+    if (name.empty()) throw AT::missing("name");
     const Brand* found = nullptr;
     for (const Brand& brand : books.brands) {
         if (UnicodeText::equalIgnoringCase(brand.name, name)) {
@@ -366,6 +366,7 @@ ToolOutcome saveBrandTool(const JSONValue& input, Workspace& books, LocalDate to
 
 ToolOutcome deleteBrandTool(const JSONValue& input, Workspace& books) {
     const std::string name = nameArgument(input);
+    if (name.empty()) throw AT::missing("name");
     if (UnicodeText::equalIgnoringCase(name, books.name)) {
         throw ToolError(books.name + " is the main brand: the business itself. Change its details with propose_setup.");
     }

@@ -42,7 +42,7 @@ void recordEdited(Workspace& books, JournalEntry entry) {
 
 ToolOutcome fixEntry(const ToolCall& call) {
     Workspace& books = call.books;
-    const JournalEntry& found = AgentToolbox::entry(textOf(call.input["number"]), books);
+    const JournalEntry& found = AgentToolbox::entry(AgentToolbox::requiredText(call.input, "number"), books);
     if (found.status != EntryStatus::draft) {
         throw ToolRefusal(ToolRefusal::Case::entryPosted, found.number,
                           found.number + " is posted. Move it to another account with recategorize_entry, or void it "
@@ -105,7 +105,7 @@ void moveToBrand(BusinessDocument& document, const std::optional<Uuid>& brand, c
 ToolOutcome fixDocument(const ToolCall& call) {
     Workspace& books = call.books;
     const JSONValue& input = call.input;
-    const BusinessDocument& found = AgentToolbox::document(textOf(input["number"]), books);
+    const BusinessDocument& found = AgentToolbox::document(AgentToolbox::requiredText(input, "number"), books);
     if (found.status != DocumentStatus::draft) {
         throw ToolRefusal(ToolRefusal::Case::documentIssued, found.number,
                           found.number + " is issued, so it can't be changed. Void it (void_document) and draft a "

@@ -60,7 +60,7 @@ std::string typeList() {
 ToolOutcome saveHolding(const JSONValue& input, Workspace& books) {
     const std::optional<std::string> nameText = AT::string(input["name"]);
     const std::string name(nameText ? UnicodeText::trimmingBlanks(*nameText) : std::string_view());
-    if (name.empty()) throw ToolError("name is required");
+    if (name.empty()) throw AT::missing("name");
 
     const Holding* existing = nullptr;
     for (const Holding& holding : books.holdings) {
@@ -140,8 +140,7 @@ ToolOutcome saveHolding(const JSONValue& input, Workspace& books) {
 }
 
 ToolOutcome renameName(const JSONValue& input, const SharedNameRename& rename) {
-    const std::optional<std::string> typed = AT::string(input["name"]);
-    const std::optional<std::string> old = typed ? rename.existing(*typed) : std::nullopt;
+    const std::optional<std::string> old = rename.existing(AT::requiredText(input, "name"));
     if (!old) {
         std::string names;
         for (const std::string& name : rename.names) names += (names.empty() ? "" : ", ") + name;

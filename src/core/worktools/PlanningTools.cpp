@@ -31,7 +31,7 @@ std::optional<GoalMetric> metricNamed(std::string_view name, const JSONValue& in
     if (name == "revenue_this_month") return M{M::RevenueThisMonth{}};
     if (name == "net_income_this_month") return M{M::NetIncomeThisMonth{}};
     if (name == "spending_this_month")
-        return M{M::SpendingThisMonth{AgentToolbox::account(input["account_code"], books).id}};
+        return M{M::SpendingThisMonth{AgentToolbox::account(input, "account_code", books).id}};
     if (name == "overdue_share") return M{M::OverdueShare{}};
     if (name == "cash_cover_months") return M{M::CashCoverMonths{}};
     if (name == "gross_margin") return M{M::GrossMargin{}};
@@ -75,7 +75,7 @@ Adjustment adjustmentFrom(const JSONValue& item, const Workspace& books) {
     adjustment.start = *start;
     adjustment.end = AgentToolbox::date(item["end"]);
     adjustment.isOn = true;
-    if (item["account_code"] != nullptr) adjustment.accountID = AgentToolbox::account(item["account_code"], books).id;
+    if (item["account_code"] != nullptr) adjustment.accountID = AgentToolbox::account(item, "account_code", books).id;
     if (*kind != Adjustment::Kind::removeRecurring) {
         if (value.isZero()) throw ToolError(*kindText + " needs a value");
         return adjustment;
@@ -97,7 +97,7 @@ ToolOutcome saveGoal(const ToolCall& call) {
     Workspace& books = call.books;
     const JSONValue& input = call.input;
     const std::optional<std::string> name = nameArgument(input["name"]);
-    if (!name) throw ToolError("name is required");
+    if (!name) throw AgentToolbox::missing("name");
     std::optional<std::size_t> existing;
     for (std::size_t at = 0; at < books.goals.size(); ++at) {
         if (UnicodeText::equalIgnoringCase(books.goals[at].name, *name)) {
@@ -169,7 +169,7 @@ ToolOutcome saveGoal(const ToolCall& call) {
 ToolOutcome saveScenario(const ToolCall& call) {
     Workspace& books = call.books;
     const std::optional<std::string> name = nameArgument(call.input["name"]);
-    if (!name) throw ToolError("name is required");
+    if (!name) throw AgentToolbox::missing("name");
     std::vector<Adjustment> adjustments;
     if (const JSONValue* items = call.input["adjustments"]; items != nullptr && items->array() != nullptr) {
         for (const JSONValue& item : *items->array()) adjustments.push_back(adjustmentFrom(item, books));

@@ -147,7 +147,7 @@ JSONValue reconciliationState(const JSONValue& input, const Workspace& books, Lo
     std::vector<const Account*> accounts;
     if (const JSONValue* code = input["bank_account_code"];
         code != nullptr && code->kind() == JSONValue::Kind::string) {
-        accounts.push_back(&AgentToolbox::account(code, books));
+        accounts.push_back(&AgentToolbox::account(input, "bank_account_code", books));
     } else {
         for (const Account& account : books.accounts) {
             if (account.isBank && !account.isArchived) accounts.push_back(&account);
@@ -169,7 +169,7 @@ JSONValue reconciliationState(const JSONValue& input, const Workspace& books, Lo
 ToolOutcome reconcileAccount(const ToolCall& call) {
     Workspace& books = call.books;
     const JSONValue& input = call.input;
-    const Account& account = AgentToolbox::account(input["bank_account_code"], books);
+    const Account& account = AgentToolbox::account(input, "bank_account_code", books);
     const std::string label = accountLabel(account);
     if (!account.isBank) throw ToolError(label + " isn't a bank, cash or card account.");
     const Uuid accountID = account.id;

@@ -207,9 +207,9 @@ ToolOutcome savePlain(const ToolCall& call, const std::string& name, const Recur
         item.rate = *rate;
     }
     if (input["debit_account_code"] != nullptr)
-        item.debitAccountID = AgentToolbox::account(input["debit_account_code"], books).id;
+        item.debitAccountID = AgentToolbox::account(input, "debit_account_code", books).id;
     if (input["credit_account_code"] != nullptr) {
-        item.creditAccountID = AgentToolbox::account(input["credit_account_code"], books).id;
+        item.creditAccountID = AgentToolbox::account(input, "credit_account_code", books).id;
     }
     if (item.debitAccountID == item.creditAccountID) throw ToolError("The debit and credit accounts must differ.");
     if (const std::optional<std::string> due = textArgument(input["when_due"])) {
@@ -273,7 +273,7 @@ JSONValue recurringList(const Workspace& books, LocalDate today) {
 ToolOutcome saveRecurring(const ToolCall& call) {
     const std::optional<std::string> given = textArgument(call.input["name"]);
     const std::string name(UnicodeText::trimmingWhitespace(given.value_or("")));
-    if (name.empty()) throw ToolError("name is required");
+    if (name.empty()) throw AgentToolbox::missing("name");
     const RecurringItem* existing = nullptr;
     for (const RecurringItem& item : call.books.recurring) {
         if (UnicodeText::equalIgnoringCase(item.name, name)) {

@@ -31,8 +31,8 @@ const BusinessDocument* documentWithID(const Workspace& books, const Uuid& id) {
 
 ToolOutcome recordRefundTool(const ToolCall& call) {
     Workspace& books = call.books;
-    const BusinessDocument& document = AgentToolbox::document(textOf(call.input["number"]), books);
-    const Account& bank = AgentToolbox::account(call.input["bank_account_code"], books);
+    const BusinessDocument& document = AgentToolbox::document(AgentToolbox::requiredText(call.input, "number"), books);
+    const Account& bank = AgentToolbox::account(call.input, "bank_account_code", books);
     if (!bank.isBank) throw ToolError(accountLabel(bank) + " isn't a bank, cash or card account.");
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const Decimal due = refundDue(document, codes);
@@ -69,7 +69,7 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
 
 ToolOutcome removePaymentTool(const ToolCall& call) {
     Workspace& books = call.books;
-    const BusinessDocument& document = AgentToolbox::document(textOf(call.input["number"]), books);
+    const BusinessDocument& document = AgentToolbox::document(AgentToolbox::requiredText(call.input, "number"), books);
     const std::optional<LocalDate> day = AgentToolbox::date(call.input["date"]);
     const std::optional<Decimal> amount = AgentToolbox::decimal(call.input["amount"], "amount");
     std::vector<Payment> matching;
@@ -117,7 +117,7 @@ std::string describePayments(const std::vector<Payment>& payments) {
 
 ToolOutcome creditDocument(const ToolCall& call) {
     Workspace& books = call.books;
-    const BusinessDocument& original = AgentToolbox::document(textOf(call.input["number"]), books);
+    const BusinessDocument& original = AgentToolbox::document(AgentToolbox::requiredText(call.input, "number"), books);
     if (original.isCreditNote()) throw ToolError(original.number + " is itself a credit note.");
     const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
     BusinessDocument note;

@@ -24,7 +24,7 @@ ToolOutcome changed(JSONValue::Object answer) { return ToolOutcome{JSONValue(std
 ToolOutcome saveImportRule(const ToolCall& call) {
     const std::optional<std::string> given = AgentToolbox::string(call.input["text"]);
     const std::string wanted(trimmingSpacesAndTabs(given.value_or("")));
-    if (wanted.empty()) throw ToolError("text is required");
+    if (wanted.empty()) throw AgentToolbox::missing("text");
     Workspace& books = call.books;
     std::optional<std::size_t> found;
     for (std::size_t at = 0; at < books.importRules.size(); ++at) {
@@ -38,7 +38,7 @@ ToolOutcome saveImportRule(const ToolCall& call) {
         books.importRules.erase(*found);
         return changed({{"status", text("removed")}, {"text", text(wanted)}});
     }
-    const Account& account = AgentToolbox::account(call.input["account_code"], books);
+    const Account& account = AgentToolbox::account(call.input, "account_code", books);
     std::optional<Uuid> contactID;
     if (const JSONValue* name = call.input["contact_name"];
         name != nullptr && name->kind() == JSONValue::Kind::string) {
@@ -78,7 +78,7 @@ ToolOutcome setExchangeRate(const ToolCall& call) {
 
 ToolOutcome saveBudget(const ToolCall& call) {
     Workspace& books = call.books;
-    const Account& account = AgentToolbox::account(call.input["account_code"], books);
+    const Account& account = AgentToolbox::account(call.input, "account_code", books);
     const std::string label = accountLabel(account);
     if (account.type != AccountType::expense) {
         throw ToolError("Budgets are for expense accounts; " + label + " isn't one.");
@@ -105,14 +105,17 @@ ToolOutcome saveBudget(const ToolCall& call) {
 }
 
 ToolOutcome voidDocumentTool(const ToolCall& call) {
-    const BusinessDocument& document = AgentToolbox::document(AgentToolbox::string(call.input["number"]), call.books);
+    const BusinessDocument& document = AgentToolbox::document(AgentToolbox::requiredText(call.input, "number"), call.books);
     const std::string number = document.number;
     const Uuid id = document.id;
+    const bool alreadyVoid = document.status == DocumentStatus::voided;
     try {
         voidDocument(call.books, id);
     } catch (const DocumentError& error) {
         switch (error.errorCase()) {
         case DocumentError::Case::notIssued:
+            // A void document is no draft to delete: it is simply done.
+            if (alreadyVoid) throw ToolError(number + " is already void.");
             throw ToolRefusal(ToolRefusal::Case::notIssued, number, number + " isn't issued; delete the draft instead.");
         case DocumentError::Case::hasPayments:
             throw ToolRefusal(ToolRefusal::Case::hasPayments, number,
@@ -156,7 +159,7 @@ JSONValue importRuleList(const Workspace& books) {
 }
 
 ToolOutcome updateQuote(const ToolCall& call) {
-    const BusinessDocument& quote = AgentToolbox::document(AgentToolbox::string(call.input["number"]), call.books);
+    const BusinessDocument& quote = AgentToolbox::document(AgentToolbox::requiredText(call.input, "number"), call.books);
     if (!quote.quoteStatus) throw ToolError(quote.number + " isn't a quote.");
     const std::string number = quote.number;
     const Uuid id = quote.id;

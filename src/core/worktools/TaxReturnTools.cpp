@@ -150,9 +150,7 @@ ToolOutcome fileReturn(const ToolCall& call, const TaxReturn& taxReturn) {
     } else if (isText && payment == "not_paid") {
         how = TaxFilingPayment::notPaid();
     } else if (isText && payment == "entry") {
-        const JSONValue* number = call.input["entry_number"];
-        how =
-            TaxFilingPayment::entry(AgentToolbox::entry(number != nullptr ? number->string() : std::nullopt, books).id);
+        how = TaxFilingPayment::entry(AgentToolbox::entry(AgentToolbox::requiredText(call.input, "entry_number"), books).id);
     }
     if (!how) throw ToolError("payment must be nothing_owed, not_paid or entry");
     TaxFiling filing;
@@ -198,7 +196,7 @@ std::string cannotPayFrom(const Account& from, const Workspace& books) {
 
 ToolOutcome payReturn(const ToolCall& call, const TaxReturn& taxReturn) {
     Workspace& books = call.books;
-    const Account& from = AgentToolbox::account(call.input["from_account_code"], books);
+    const Account& from = AgentToolbox::account(call.input, "from_account_code", books);
     // The accounts the window's payment sheet offers, and no other.
     const std::vector<Account> choices = taxPaymentChoices(books, false);
     if (std::none_of(choices.begin(), choices.end(), [&](const Account& choice) { return choice.id == from.id; })) {
@@ -252,7 +250,7 @@ JSONValue taxReturnList(const Workspace& books, LocalDate today) {
 }
 
 ToolOutcome settleTax(const ToolCall& call) {
-    const Account& account = AgentToolbox::account(call.input["account_code"], call.books);
+    const Account& account = AgentToolbox::account(call.input, "account_code", call.books);
     const std::optional<LocalDate> start = AgentToolbox::date(call.input["period_start"]);
     if (!start) throw ToolError("period_start is required, e.g. 2026-10-01");
     const std::optional<TaxReturn> taxReturn = findReturn(call.books, account.id, *start, call.today);

@@ -206,9 +206,9 @@ ToolOutcome importTradesTool(const ToolCall& call) {
     const std::optional<StatementSource> source = statementSource(input, call.agent, call.books);
     if (!source) throw ToolError("Pass the file as csv text or a file path.");
     const CSVTable& table = source->table;
-    // The account reader's own refusal names "account_code", an argument this tool has not.
+    // A file of trades without its bank account is refused in the words that say what it is for.
     if (!AT::string(input["cash_account_code"])) throw ToolError(std::string(cashAccountRequired));
-    const Account& cash = AT::account(input["cash_account_code"], books);
+    const Account& cash = AT::account(input, "cash_account_code", books);
     if (!cash.isBank) throw ToolError(accountLabel(cash) + " isn't a bank or cash account.");
 
     const bool monthFirst = books.reporting == CurrencyCode::usd();

@@ -53,8 +53,8 @@ ToolOutcome recordTrade(const ToolCall& call) {
     if (!kind) throw ToolError("kind must be buy, sell, income, fee, already_held or split");
 
     std::optional<Uuid> cashAccount;
-    if (const JSONValue* code = input["cash_account_code"]) {
-        const Account& account = AT::account(code, books);
+    if (input["cash_account_code"] != nullptr) {
+        const Account& account = AT::account(input, "cash_account_code", books);
         if (!account.isBank)
             throw ToolError(account.code + " \u00b7 " + account.name + " isn't a bank or cash account");
         cashAccount = account.id;

@@ -391,18 +391,42 @@ TEST(AgentRunTest, BooksWithoutAFileStartNoProgram) {
     EXPECT_FALSE(std::filesystem::exists(ChatHistory::file(f.data, f.shop.books.id)));
 }
 
-TEST(AgentRunTest, AMissingProgramSaysToInstallItOrConnectAnother) {
-    for (const auto& [backend, sentence] :
-         {std::pair{AgentBackend::codex,
-                    "Codex isn’t installed. Install it and sign in, or connect another AI app from AI agents."},
-          std::pair{AgentBackend::claudeCode,
-                    "Claude Code isn’t installed. Install it and sign in, or connect another AI app from AI agents."}}) {
+// A question nothing can answer (no program installed, one that cannot start, no model chosen)
+// gets the sentence that says why, and both are in the chats file as soon as the reply shows:
+// the app quit right after keeps what the user typed.
+TEST(AgentRunTest, AQuestionNothingAnswersIsSavedAtOnceWithTheReasonWhy) {
+    struct Case {
+        const char* name;
+        AgentBackend backend;
+        bool unstartable;
+        std::string sentence;
+    };
+    const std::vector<Case> cases = {
+        {"no Codex", AgentBackend::codex, false,
+         "Codex isn’t installed. Install it and sign in, or connect another AI app from AI agents."},
+        {"no Claude Code", AgentBackend::claudeCode, false,
+         "Claude Code isn’t installed. Install it and sign in, or connect another AI app from AI agents."},
+        {"a program that cannot start", AgentBackend::claudeCode, true, "Couldn’t start Claude Code: "},
+        {"no model", AgentBackend::api, false,
+         "Choose a model at the bottom of the chat, or add one in Settings → AI agents."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ChatFixture f;
-        f.chat->setBackend(backend);
+        if (c.unstartable) {
+            f.claude = f.script("claude", "exit 0\n");
+            ::chmod(f.claude->c_str(), 0644);
+        }
+        f.chat->setBackend(c.backend);
         f.chat->send(QStringLiteral("Hello"), *f.store);
         ASSERT_EQ(f.chat->messages().size(), 2u);
+        EXPECT_FALSE(f.chat->isRunning());
         EXPECT_EQ(f.last().role, ChatMessage::Role::error);
-        EXPECT_EQ(f.last().text, sentence);
+        EXPECT_TRUE(f.last().text.starts_with(c.sentence)) << f.last().text;
+        const ChatHistory::Read saved = ChatHistory::read(ChatHistory::file(f.data, f.shop.books.id));
+        ASSERT_EQ(saved.threads.size(), 1u) << "nothing written to the chats file";
+        EXPECT_EQ(saved.threads[0].id, f.chat->currentID());
+        EXPECT_EQ(saved.threads[0].messages, f.chat->messages());
     }
 }
 

@@ -71,9 +71,9 @@ std::unique_ptr<AppStore> storeOn(const std::filesystem::path& path, Preferences
 
 // Books written to a file, the window's store on it and an agent's MCP server on the same file,
 // the agent let in without asking the user (the server's own preferences, in the folder).
-class SharedBooks {
+class StoreAndServer {
 public:
-    explicit SharedBooks(const Workspace& books) {
+    explicit StoreAndServer(const Workspace& books) {
         writeBooksFile(books, path);
         opened_ = storeOn(path, preferences_);
         Preferences(folder / "config" / "Kelvo" / "preferences.json").set("agentRequireApproval", JSONValue(false));
@@ -99,7 +99,7 @@ private:
 
 TEST(AgentWritesTest, NothingIsLostBetweenTheStoreAndAnMcpServerOverManyRounds) {
     test::EditingBooks shop;
-    SharedBooks shared(shop.books);
+    StoreAndServer shared(shop.books);
     ASSERT_TRUE(shared.ready());
     AppStore& store = shared.store();
     McpServer& server = shared.server();
@@ -171,7 +171,7 @@ TEST(AgentWritesTest, NumbersStayUniqueWhenTheStoreAndAnMcpServerNumberAtOnce) {
     customer.name = "Acme";
     customer.kind = Contact::Kind::customer;
     shop.books.contacts.append(customer);
-    SharedBooks shared(shop.books);
+    StoreAndServer shared(shop.books);
     ASSERT_TRUE(shared.ready());
     AppStore& store = shared.store();
     McpServer& server = shared.server();
@@ -244,7 +244,7 @@ TEST(AgentWritesTest, NumbersStayUniqueWhenTheStoreAndAnMcpServerNumberAtOnce) {
 // the menu, and the file keeps every entry with numbers of their own.
 TEST(AgentWritesTest, ARedoUnderTheNumberAnAgentTookSinceIsRefused) {
     test::EditingBooks shop;
-    SharedBooks shared(shop.books);
+    StoreAndServer shared(shop.books);
     ASSERT_TRUE(shared.ready());
     AppStore& store = shared.store();
 

@@ -14,6 +14,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
+#include "core/books/SharedBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceFile.h"
@@ -486,6 +487,28 @@ TEST(AppStoreEditTest, EditsOfTheSameRecordWithinFiveSecondsShareOneStep) {
     }
     EXPECT_EQ(store->workspace().history.size(), 1u);
     EXPECT_EQ(store->undoGroup()->activeStack()->count(), 1);
+}
+
+// The books handed out are one state shared by all who ask until the books change; held, that
+// state stays whole after the store moved on (here the one record it held was renamed away and
+// then removed, so nothing else keeps it), and the next to ask gets the books as they are.
+TEST(AppStoreEditTest, TheBooksHandedOutStayWholeWhileHeldAndTheNextAskGetsTheChange) {
+    StoreFixture fixture;
+    auto store = fixture.memoryStore(fixture.shop.books);
+    const Contact acme = makeContact("Acme");
+    store->update([&](Workspace& books) { books.contacts.append(acme); });
+    const SharedBooks held = store->books();
+    EXPECT_TRUE(held.isSameState(store->books())) << "two asks of the same books got two states";
+    const Contact& heldAcme = held->contacts.back();
+
+    store->update([&](Workspace& books) { renameContact(books, acme.id, "Acme Ltd"); });
+    store->update([&](Workspace& books) { books.contacts.eraseIf([&](const Contact& c) { return c.id == acme.id; }); });
+    EXPECT_EQ(heldAcme.name, "Acme");
+    EXPECT_FALSE(store->contact(acme.id));
+    const SharedBooks now = store->books();
+    EXPECT_FALSE(now.isSameState(held));
+    EXPECT_EQ(now->contacts.size(), store->workspace().contacts.size());
+    EXPECT_EQ(*now, store->workspace());
 }
 
 TEST(AppStoreEditTest, DescribeGivesTheSentencesOfTheTable) {

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QUndoGroup>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,16 @@ public:
     /// What a screen reader says the keys are on: the focused element, or the row or control
     /// inside it that it reports as its focused child.
     [[nodiscard]] static QString heard() { return heardAtTheKeys(); }
+    /// What the element the keys are on says of what the user's action did, once they settled:
+    /// its description, when it comes to hold `words`; else what it says.
+    [[nodiscard]] static std::string toldOutcome(const QString& words) {
+        const auto said = [] {
+            QAccessibleInterface* face = focusedElement();
+            return face ? face->text(QAccessible::Description) : QString();
+        };
+        (void)QTest::qWaitFor([&] { return said().contains(words); }, 2000);
+        return said().toStdString();
+    }
     /// In a list the keys opened: where it has a search box, `typed` typed there and Return
     /// picks the first row shown when it is `label`'s; else Down (and, at the list's end, Up)
     /// until the row that starts with `label` is highlighted, and Return picks it. False when
@@ -593,6 +604,11 @@ TEST(MainTasksTest, APartPaymentOfIt) {
     EXPECT_FALSE(desk.layer().sheet()) << "Return did not record the payment";
     EXPECT_EQ(desk.keysOnThePage(), "");
     EXPECT_TRUE(desk.within("documentPanel")) << "the keys left the invoice's panel";
+    // Said where the keys went back to, as Undo would name it.
+    const QString recorded = desk.store->undoGroup()->undoText();
+    ASSERT_FALSE(recorded.isEmpty());
+    EXPECT_NE(Desk::toldOutcome(recorded).find(recorded.toStdString()), std::string::npos)
+        << "what the payment did is not said where the keys are";
 
     const Workspace books = desk.saved();
     const BusinessDocument* invoice = workshopInvoice(books);
@@ -813,6 +829,8 @@ TEST(MainTasksTest, AReconciliationTickedToItsClosingBalance) {
     desk.press(Qt::Key_Space);
     EXPECT_EQ(desk.keysOnThePage(), "");
     EXPECT_EQ(news.detour(), "");
+    EXPECT_TRUE(Desk::toldOutcome(QStringLiteral("November is reconciled · 2 ticked")).starts_with("November is reconciled · 2 ticked"))
+        << Desk::toldOutcome(QStringLiteral("November is reconciled"));
 
     const Workspace books = desk.saved();
     const Reconciliation* november = novemberOf(books);
@@ -1032,6 +1050,10 @@ TEST(MainTasksTest, ATaxReturnFiled) {
             EXPECT_FALSE(desk.layer().sheet()) << "Mark as filed did not file";
             EXPECT_EQ(desk.keysOnThePage(), "");
             EXPECT_EQ(news.detour(), "");
+            const QString filed = desk.store->undoGroup()->undoText();
+            EXPECT_FALSE(filed.isEmpty());
+            EXPECT_NE(Desk::toldOutcome(filed).find(filed.toStdString()), std::string::npos)
+                << "what the filing did is not said where the keys are";
 
             const Workspace books = desk.saved();
             const Uuid withholding = accountCoded(books, "2150").id;
@@ -1205,6 +1227,10 @@ TEST(MainTasksTest, AReportExportedAsPDF) {
         EXPECT_EQ(QApplication::activeWindow(), desk.window.get()) << "the window did not take the keyboard back";
         EXPECT_EQ(desk.keysOnThePage(), "");
         EXPECT_EQ(Desk::focus(), QStringLiteral("reportExport")) << "the keys are on " << Desk::heard().toStdString();
+        // Nothing opens: the button the keys are back on says the file was written.
+        EXPECT_TRUE(Desk::toldOutcome(QStringLiteral("Exported “Profit and loss.pdf”"))
+                        .starts_with("Exported “Profit and loss.pdf”"))
+            << Desk::toldOutcome(QStringLiteral("Exported"));
         EXPECT_TRUE(askedForPDF);
         ASSERT_TRUE(std::filesystem::exists(file)) << "no file was written";
         const std::string pdf = fileText(file);

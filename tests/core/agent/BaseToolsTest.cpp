@@ -423,7 +423,7 @@ TEST(DraftEntryTest, Refusals) {
     const std::vector<Case> cases{
         {"one line", JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {})})}}),
          "An entry needs at least two lines."},
-        {"no lines", JSONValue::makeObject({}), "An entry needs at least two lines."},
+        {"no lines", JSONValue::makeObject({}), "lines is required"},
         {"no rate",
          JSONValue::makeObject(
              {{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}, {"currency", "eur"}}),

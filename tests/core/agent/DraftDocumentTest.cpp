@@ -106,7 +106,7 @@ TEST(DocumentLinesTest, DefaultsDiscountsAndRefusals) {
     EXPECT_EQ(refusalOf([&] { (void)untaxed.lines(JSONValue::makeArray({untaxed.line({{"tax_code", "VAT"}})})); }),
               "No tax code VAT: the books have no tax codes. Leave tax_code out where no tax applies.");
     EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::documentLines(nullptr, shop.books, shop.books.reporting); }),
-              "Add at least one line.");
+              "lines is required");
 }
 
 TEST(PaymentPlanArgumentTest, EqualAndExactTermsAndTheirRefusals) {

@@ -121,12 +121,20 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
     EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::basis(&capital); }), "basis must be accrual or cash");
 
     const Account& bank = shop.account("Bank account");
-    const JSONValue number(std::stoll(bank.code));
-    EXPECT_EQ(AgentToolbox::account(&number, shop.books).id, bank.id);
-    const JSONValue empty("");
-    EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::account(&empty, shop.books); }),
-              "No account with code . Call list_accounts to see valid codes.");
-    EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::account(nullptr, shop.books); }), "account_code is required");
+    const JSONValue byNumber = JSONValue::makeObject({{"bank_account_code", JSONValue(std::stoll(bank.code))}});
+    EXPECT_EQ(AgentToolbox::account(byNumber, "bank_account_code", shop.books).id, bank.id);
+    // An account the call leaves out is asked for by the argument's own name, never another's.
+    for (const auto& [input, refusal] : std::vector<std::pair<std::string, std::string>>{
+             {R"({})", "bank_account_code is required"},
+             {R"({"bank_account_code":null})", "bank_account_code is required"},
+             {R"({"bank_account_code":" \t"})", "bank_account_code is required"},
+             {R"({"bank_account_code":true})", "bank_account_code is required"},
+             {R"({"account_code":"1010"})", "bank_account_code is required"},
+             {R"({"bank_account_code":"9999"})", "No account with code 9999. Call list_accounts to see valid codes."}}) {
+        const JSONValue call = JSONValue::parse(input);
+        EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::account(call, "bank_account_code", shop.books); }), refusal)
+            << input;
+    }
 
     for (const auto& [written, stored] :
          std::vector<std::pair<JSONValue, std::optional<std::string>>>{{JSONValue(" eur\t"), "EUR"},

@@ -37,6 +37,14 @@ TEST(DocumentVoidingTest, VoidsTheDocumentAndItsPostings) {
     EXPECT_EQ(entry.lines.size(), 2u);
     EXPECT_FALSE(entry.voidNote.has_value());
     voidDocument(shop.books, Uuid::random());
+    // Voided once, it is done, and a second void says so.
+    try {
+        voidDocument(shop.books, id);
+        ADD_FAILURE() << "a void document was voided again";
+    } catch (const DocumentError& error) {
+        EXPECT_EQ(error.errorCase(), DocumentError::Case::notIssued);
+        EXPECT_STREQ(error.what(), "It\u2019s already void.");
+    }
 }
 
 TEST(DocumentVoidingTest, RefusesInOrderAndChangesNothing) {
@@ -46,6 +54,13 @@ TEST(DocumentVoidingTest, RefusesInOrderAndChangesNothing) {
     saveDocument(shop.books, draft);
     EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { voidDocument(shop.books, draft.id); }),
               DocumentError::Case::notIssued);
+    // A void says what a void needs.
+    try {
+        voidDocument(shop.books, draft.id);
+        ADD_FAILURE() << "a draft was voided";
+    } catch (const DocumentError& error) {
+        EXPECT_STREQ(error.what(), "Only issued documents can be voided. Delete the draft instead.");
+    }
 
     const Uuid paid = issuedInvoice(shop);
     const Payment payment = recordPayment(shop.books, paid, day("2026-03-02"), dec("10"), dec("1"), bank);

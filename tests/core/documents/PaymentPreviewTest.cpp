@@ -7,6 +7,7 @@
 #include "core/records/Account.h"
 #include "core/records/BusinessDocument.h"
 #include "support/DocumentShop.h"
+#include "support/JournalRecords.h"
 
 namespace kelvo {
 namespace {
@@ -65,6 +66,38 @@ TEST(PaymentPreviewTest, ForeignPartComesFromTheTrialPosting) {
     noBank.books.accounts.eraseIf([](const Account& account) { return account.isBank; });
     EXPECT_FALSE(
         paymentPreview(noBank.books, other, day("2026-03-05"), dec("10"), dec("2"), std::nullopt, false)->foreign);
+}
+
+// Into an account that does not hold the document's currency the preview tells what lands on it
+// in its own: the euro invoice paid into the dollar account, the dollar invoice into a euro one;
+// an account that holds the document's currency has nothing to add.
+TEST(PaymentPreviewTest, ThePreviewTellsWhatLandsOnAnAccountInItsOwnCurrency) {
+    Shop shop;
+    const CurrencyCode eur = CurrencyCode::eur();
+    shop.books.rates.set(ExchangeRate{eur, day("2026-03-01"), dec("0.9")});
+    Account euros = makeAccount("1020", "Euro account", AccountType::asset);
+    euros.isBank = true;
+    euros.currencies = {eur};
+    shop.books.accounts.append(euros);
+    const Uuid dollars = shop.account("Bank account").id;
+    const Uuid euroInvoice = issuedIn(shop, "1000", eur, "2");
+    const Uuid dollarInvoice = issuedIn(shop, "100");
+    const Workspace before = shop.books;
+    const auto intoDollars =
+        paymentPreview(shop.books, euroInvoice, day("2026-03-05"), dec("1000"), dec("2.5"), dollars, false);
+    ASSERT_TRUE(intoDollars && intoDollars->foreign);
+    EXPECT_EQ(intoDollars->banked, Money(dec("400"), CurrencyCode::usd()));
+    EXPECT_EQ(intoDollars->foreign->received, dec("400"));
+    const auto intoEuros =
+        paymentPreview(shop.books, dollarInvoice, day("2026-03-05"), dec("100"), dec("1"), euros.id, false);
+    ASSERT_TRUE(intoEuros);
+    EXPECT_EQ(intoEuros->banked, Money(dec("90"), eur));
+    EXPECT_FALSE(intoEuros->foreign);
+    EXPECT_EQ(paymentPreview(shop.books, euroInvoice, day("2026-03-05"), dec("10"), dec("2.5"), euros.id, false)->banked,
+              std::nullopt);
+    EXPECT_EQ(paymentPreview(shop.books, dollarInvoice, day("2026-03-05"), dec("10"), dec("1"), dollars, false)->banked,
+              std::nullopt);
+    EXPECT_EQ(shop.books, before);
 }
 
 TEST(PaymentPreviewTest, RefundPreviewStartsFromTheRefundDue) {

@@ -28,6 +28,7 @@
 #include "core/platform/ChildProcess.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
 #include "core/records/AgentSettings.h"
 #include "core/records/Contact.h"
 #include "core/records/Journal.h"
@@ -176,6 +177,11 @@ TEST(MCPProcessTest, SkipsTheConnectionCheckOnlyWithAChatKeyTheAppIssued) {
         const ProcessRun run = f.run(c.arguments, initialize + listAccounts, c.key);
         ASSERT_EQ(run.lines.size(), 2U) << c.name;
         EXPECT_EQ(refused(run.lines[1]), c.refused) << c.name << ": " << run.lines[1];
+        // One start-up line, as without "--chat"; a key that is not the app's is said in it.
+        const bool keyless = c.refused && c.name != std::string("outside agent");
+        EXPECT_EQ(run.errors, "Kelvo MCP server · " + f.books.string() +
+                                  (keyless ? " · --chat without a valid chat key: connections are checked" : "") + "\n")
+            << c.name;
     }
 }
 
@@ -305,6 +311,109 @@ TEST(MCPProcessTest, ASessionThatChangesNothingWritesNothingToTheBooks) {
     ASSERT_EQ(run.lines.size(), 4U) << run.errors;
     for (std::size_t at = 1; at < run.lines.size(); ++at) EXPECT_FALSE(toolAnswer(run.lines[at]).second) << run.lines[at];
     EXPECT_EQ(fileStatus(f.books), before) << "not even to note the agent";
+}
+
+// A call that leaves out an argument its tool needs is told which one, by the argument's own
+// name, whichever tool and argument it is; and nothing reaches the books.
+TEST(MCPProcessTest, ACallWithoutANeededArgumentIsToldItsName) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const Workspace sample = SampleData::demo();
+    WorkspaceFile(f.books).save(sample, WorkspaceFile::SaveMode::overwrite);
+    const auto invoice = std::find_if(sample.documents.begin(), sample.documents.end(), [](const BusinessDocument& d) {
+        return d.kind == DocumentKind::invoice && d.status == DocumentStatus::issued && !d.isCreditNote();
+    });
+    const auto posted = std::find_if(sample.entries.begin(), sample.entries.end(),
+                                     [](const JournalEntry& e) { return e.status == EntryStatus::posted; });
+    ASSERT_NE(invoice, sample.documents.end());
+    ASSERT_NE(posted, sample.entries.end());
+    const auto lineAccount = std::find_if(sample.accounts.begin(), sample.accounts.end(), [&](const Account& a) {
+        return a.id == posted->lines.front().accountID;
+    });
+    ASSERT_NE(lineAccount, sample.accounts.end());
+    const std::string number = R"("number":")" + invoice->number + "\"";
+    struct Case {
+        std::string tool;
+        std::string arguments;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {"record_payment", "{" + number + "}", "bank_account_code is required"},
+        {"record_refund", "{" + number + R"(,"amount":"1"})", "bank_account_code is required"},
+        {"record_payment", R"({"bank_account_code":"1010"})", "number is required"},
+        {"edit_draft_entry", R"({"memo":"Rent"})", "number is required"},
+        {"edit_draft_entry", R"({"number":"","memo":"Rent"})", "number is required"},
+        {"void_document", "{}", "number is required"},
+        {"recategorize_entry",
+         R"({"number":")" + posted->number + R"(","from_account_code":")" + lineAccount->code + R"("})",
+         "to_account_code is required"},
+        {"invoice_from_sale", "{}", "entry_number is required"},
+        {"reconcile_account", R"({"statement_date":"2026-12-31","statement_balance":"0"})",
+         "bank_account_code is required"},
+        {"import_statement", R"({"csv":"Date,Description,Amount\n2026-12-01,Coffee,-3.00\n"})",
+         "bank_account_code is required"},
+        {"get_account_ledger", "{}", "account_code is required"},
+        {"record_transactions", "{}", "transactions is required"},
+        {"draft_journal_entry", R"({"memo":"Rent"})", "lines is required"},
+        {"rename_account_group", R"({"type":"expense","new_name":"Running costs"})", "name is required"},
+        {"delete_brand", "{}", "name is required"},
+        {"export_pdf", "{}",
+         "kind is required. Use invoice, bill, profit_and_loss, balance_sheet, cash_flow, trial_balance, aging, "
+         "month_end_pack, analytics or forecast."},
+        {"export_pdf", R"({"kind":"invoice"})", "number is required"},
+    };
+    std::string input = initialize;
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        input += toolCall(static_cast<int>(at) + 2, cases[at].tool, cases[at].arguments);
+    }
+    const FileStatus before = fileStatus(f.books);
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()}, input);
+    ASSERT_EQ(run.lines.size(), cases.size() + 1) << run.errors;
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        EXPECT_EQ(toolAnswer(run.lines[at + 1]), std::pair(cases[at].refusal, true))
+            << cases[at].tool << " " << cases[at].arguments;
+    }
+    EXPECT_EQ(fileStatus(f.books), before);
+}
+
+// A dollar invoice of yen books paid into their yen account through the server: the account
+// takes the yen that came in, in its own reconciliation, as the window's payment does.
+TEST(MCPProcessTest, ADollarPaymentIntoTheYenAccountIsBookedInYen) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    WorkspaceFile(f.books).save(emptyBooks("Studio", CurrencyCode("JPY")), WorkspaceFile::SaveMode::overwrite);
+    const ProcessRun run = f.run(
+        {"--mcp", "--file", f.books.string()},
+        initialize + toolCall(2, "save_contact", R"({"name":"Acme","kind":"customer"})") +
+            toolCall(3, "draft_document",
+                     R"({"kind":"invoice","contact_name":"Acme","currency":"USD","rate":"0.0068","issue":true,)"
+                     R"("issue_date":"2026-12-01","lines":[{"account_code":"4000","unit_price":"1234.56"}]})") +
+            toolCall(4, "record_payment",
+                     R"({"number":"INV-0001","bank_account_code":"1010","rate":"0.0067522","date":"2026-12-10"})") +
+            toolCall(5, "get_reconciliation", R"({"bank_account_code":"1010"})"));
+    ASSERT_EQ(run.lines.size(), 5U) << run.errors;
+    for (std::size_t at = 1; at < 5; ++at) ASSERT_FALSE(toolAnswer(run.lines[at]).second) << run.lines[at];
+    const JSONValue states = JSONValue::parse(toolAnswer(run.lines[4]).first);
+    ASSERT_NE(states.array(), nullptr);
+    ASSERT_EQ(states.array()->size(), 1U) << "a reconciliation in dollars besides the yen one";
+    const JSONValue& yen = (*states.array())[0];
+    EXPECT_EQ(yen["currency"]->string(), "JPY");
+    ASSERT_NE(yen["uncleared"]->array(), nullptr);
+    ASSERT_EQ(yen["uncleared"]->array()->size(), 1U);
+    EXPECT_EQ((*yen["uncleared"]->array())[0]["amount"]->string(), "182838");
+    const Workspace books = readBooksFile(f.books);
+    const auto bank = std::find_if(books.accounts.begin(), books.accounts.end(),
+                                   [](const Account& account) { return account.code == "1010"; });
+    ASSERT_NE(bank, books.accounts.end());
+    std::size_t lines = 0;
+    for (const JournalEntry& entry : books.entries) {
+        for (const JournalLine& line : entry.lines) {
+            if (line.accountID != bank->id) continue;
+            ++lines;
+            EXPECT_EQ(line.currency, CurrencyCode("JPY")) << entry.number;
+        }
+    }
+    EXPECT_EQ(lines, 1U);
 }
 
 // Books at a looping link cannot be read, and the answer says read, not write.

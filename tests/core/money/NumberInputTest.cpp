@@ -172,10 +172,43 @@ TEST(NumberInputTest, GroupedTidiesTypingInAmericanEnglish) {
 
 TEST(NumberInputTest, GroupedUsesTheLocalesOwnSeparators) {
     EXPECT_EQ(NumberInput::grouped("1234567,891", 2, german(), true), "1.234.567,89");
-    // A typed point is a grouping mark in German and is dropped.
-    EXPECT_EQ(NumberInput::grouped("1.5", 2, german(), true), "15");
+    // A typed point groups in German where the reader takes it so, and separates the fraction
+    // where it takes it so.
+    EXPECT_EQ(NumberInput::grouped("1.500", 2, german(), true), "1.500");
+    EXPECT_EQ(NumberInput::grouped("1.5", 2, german(), true), "1,5");
     EXPECT_EQ(NumberInput::grouped("1234,5", 2, french(), true), "1" + french().groupingSeparator() + "234,5");
     EXPECT_EQ(french().groupingSeparator(), "\u202F");
+}
+
+// The separator is the one the number reader takes: a lone mark of the other kind not followed by
+// exactly three digits, or after two decimal marks or more, in both directions of style.
+TEST(NumberInputTest, GroupedKeepsTheSeparatorTheReaderTakes) {
+    const struct {
+        const char* text;
+        const Locale& locale;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {"1240,00", american(), 2, "1,240.00"},
+        {"1240,", american(), 2, "1,240."},
+        {"12,3456", american(), 2, "12.34"},
+        {"0,123", american(), 2, "0.12"},
+        {",5", american(), 2, "0.5"},
+        {"1,234", american(), 2, "1,234"},
+        {"1,234,56", american(), 2, "123,456"},
+        {"1.234.567,89", american(), 2, "1,234,567.89"},
+        {"1234,5", american(), 0, "1,234"},
+        {"22.50", french(), 2, "22,50"},
+        {"1.000", french(), 2, "1\u202F000"},
+        {"1.234,5", german(), 2, "1.234,5"},
+        {"-12,5", american(), 2, "-12.5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberInput::grouped(c.text, c.decimals, c.locale, true), c.expected)
+            << '"' << c.text << "\" in " << c.locale.identifier();
+    }
+    EXPECT_TRUE(NumberInput::hasSeparator("12,5", american()));
+    EXPECT_FALSE(NumberInput::hasSeparator("12,500", american()));
 }
 
 // What the field shows while the user types reads back as the number typed, in every locale,

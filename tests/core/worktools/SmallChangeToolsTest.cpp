@@ -137,6 +137,9 @@ TEST(SmallChangeToolsTest, VoidingDocuments) {
     saveDocument(shop.books, draft);
     EXPECT_EQ(shop.refusal("void_document", args(R"({"number":"INV-0100"})"), AgentPermission::allow),
               "INV-0100 isn't issued; delete the draft instead.");
+    // Voided once, it is done: no draft to delete.
+    EXPECT_EQ(shop.refusal("void_document", args(R"({"number":")" + number + R"("})"), AgentPermission::allow),
+              number + " is already void.");
     const BusinessDocument paid = shop.issued(shop.draft({{"Design", "1", "100"}}));
     const std::string paidNumber = paid.number;
     (void)shop.paid(paid.id, "2026-03-02", "10");

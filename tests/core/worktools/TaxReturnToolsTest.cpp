@@ -130,7 +130,7 @@ TEST(TaxReturnToolsTest, Filing) {
                   "payment must be nothing_owed, not_paid or entry");
     }
     EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + R"(,"payment":"entry"})"), AgentPermission::allow),
-              "No entry  \u2014 use search_entries to find its number.");
+              "entry_number is required");
     EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + R"(,"filed_on":"soon","payment":"x"})"),
                            AgentPermission::allow),
               "Dates must be YYYY-MM-DD, got soon");

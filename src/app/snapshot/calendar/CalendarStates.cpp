@@ -105,7 +105,7 @@ Workspace calendarOverflowBooks() {
 std::vector<std::string> calendarSweep(const AppStore& sweep, int from, int through) {
     std::vector<std::string> lines;
     std::set<std::string_view> seen;
-    const std::shared_ptr<const CalendarBooks> books = CalendarBooks::of(sweep.workspace(), sweep.today());
+    const std::shared_ptr<const CalendarBooks> books = CalendarBooks::of(sweep.books(), sweep.today());
     for (int offset = from; offset <= through; ++offset) {
         const LocalDate start = sweep.today().startOfMonth().addingMonths(offset);
         const std::vector<CalendarEvent> events = calendarEvents(*books, start, start.addingDays(41));

@@ -305,14 +305,11 @@ void renderChartFormsDriven(const fs::path& folder, const ChartFixture& fixture)
         if (auto* kinds = qobject_cast<ASegmented*>(control(*w.drive, "moneyKind"))) click(*w.drive, kinds->segment(1));
         formShot(*w.drive, folder / "form-state-new-bank-checked.png");
     });
-    // 9. The account editor's own layout holds over this step's click: it has no archived check
-    // box. Archiving is an act of the account panel's menu, where the account's role is checked
-    // first; the editor on an archived account shows its notice and Restore, shot by the states
-    // run. The note says so, so the gap is never without a word.
-    say("form-state-edit-archived-checked.png left out: the account editor's own layout holds, and it has no "
-        "archived check box: an account is archived from its panel's menu, which checks the account's role first, "
-        "and the editor on an archived account shows its notice and Restore (account-edit-archived.png of the "
-        "states run)");
+    // 9. An account's archived box ticked in its editor, not yet saved.
+    step(fixture.base, editAccount(fixture.base, "6100"), [&](FormWindow& w) {
+        click(*w.drive, control(*w.drive, "accountArchived"));
+        formShot(*w.drive, folder / "form-state-edit-archived-checked.png");
+    });
     // 10. A new account filled in with a code the main bank account has, and the refusal.
     step(fixture.base, newAccount(), [&](FormWindow& w) {
         Drive& drive = *w.drive;

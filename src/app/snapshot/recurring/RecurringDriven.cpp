@@ -130,9 +130,13 @@ void renderRecurringFormsDriven(const fs::path& folder, const RecurringFixture& 
              followSize(drive);
          },
          false);
-    // The editor's lines take no discount (their cards have no discount field), so there is no
-    // discount to add on a new invoice.
-    say("form-state-new-invoice-add-discount.png left out: the recurring editor's lines have no discount to add");
+    form("form-state-new-invoice-add-discount.png", std::nullopt,
+         [](Drive& drive) {
+             chooseKind(drive, "recurringKindInvoice");
+             clickNamed(drive, "recurringAddDiscount");
+             followSize(drive);
+         },
+         false);
     form("popover-supplier.png", std::nullopt,
          [](Drive& drive) {
              chooseKind(drive, "recurringKindBill");

@@ -42,7 +42,7 @@ using Clock = std::chrono::steady_clock;
 class PanelsRow : public QWidget {
 public:
     PanelsRow(AppStore& store, ViewContext& context, const std::vector<Uuid>& items)
-        : basis_(std::make_shared<const RecurringBasis>(store.workspace(), store.today())) {
+        : basis_(std::make_shared<const RecurringBasis>(store.books(), store.today())) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(20, 20, 20, 20);
         row->setSpacing(20);

@@ -290,7 +290,7 @@ QWidget* ActivityView::buildBanner() {
 
 void ActivityView::refresh() {
     if (booksChanged_ || !basis_) {
-        basis_ = std::make_unique<ActivityBasis>(store_.workspace());
+        basis_ = std::make_unique<ActivityBasis>(store_.books());
         booksChanged_ = false;
     }
     const ActivityBasis& basis = *basis_;
@@ -394,7 +394,7 @@ void ActivityView::refreshPanel(const std::vector<ActivityItem>& items) {
             });
         };
     }
-    panel_->setView(ChangePanelModel::panel(store_.workspace(), store_.accountIndex(), sets, panel_->showsAll()));
+    panel_->setView(ChangePanelModel::panel(basis_->shared(), store_.accountIndex(), sets, panel_->showsAll()));
     split_->setProps({ActivityPage::panelWidth, ActivityPage::minListWidth, true});
 }
 

@@ -228,7 +228,8 @@ void ProposalReviewSheet::buildFooter() {
         // Nothing is recorded until the user applies; a proposal that cannot apply says so
         // here, beside the button it keeps off, and the problem stands above.
         props.status = applies ? ProposalReview::footerNote(proposal_.agent) : kelvo::tr("1 problem to fix");
-        props.tone = applies ? SheetFooter::Tone::quiet : SheetFooter::Tone::warning;
+        props.tone = applies ? SheetFooter::Tone::quiet : SheetFooter::Tone::negative;
+        if (!applies) props.statusSymbol = QStringLiteral("exclamationmark.triangle");
         return props;
     });
 }

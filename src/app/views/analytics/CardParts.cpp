@@ -214,9 +214,16 @@ void LinkRow::resizeEvent(QResizeEvent*) {
     if (!hit_) return;
     hit_->setGeometry(rect());
     hit_->raise();
+    // Named by the words the row draws, in its order: its labels' and those of the parts that
+    // paint their words themselves (a chip, a badge, a fitted figure), never a hidden one's.
     QStringList texts;
-    for (const QLabel* label : findChildren<QLabel*>())
-        if (!label->text().isEmpty()) texts.push_back(label->text());
+    for (const QWidget* child : findChildren<QWidget*>()) {
+        if (child == hit_ || !child->isVisibleTo(this)) continue;
+        const auto* label = qobject_cast<const QLabel*>(child);
+        const bool painted = !label && child->findChildren<QWidget*>().isEmpty();
+        const QString words = label ? label->text() : painted ? child->accessibleName() : QString();
+        if (!words.isEmpty()) texts.push_back(words);
+    }
     hit_->setAccessibleName(SpokenText::plain(texts.join(QStringLiteral(", "))));
     // The button lies over the content, so the tooltips of the content (a chip's, a name's) are
     // the row's.

@@ -88,7 +88,7 @@ BankAccountSheet::BankAccountSheet(AppStore& store, ViewContext& context, const 
     layout->setContentsMargins(0, 0, 0, 0);
     // What the books say of the account is worked out before any control reads it, and again
     // when the books change while the sheet is open.
-    host_->onRefresh(this, [this] { facts_ = facts(host_->form(), BankingBooks(store_.workspace(), store_.today())); });
+    host_->onRefresh(this, [this] { facts_ = facts(host_->form(), BankingBooks(store_.books(), store_.today())); });
     connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
     QWidget* form = buildForm();
     footer_ = buildFooter();

@@ -232,7 +232,7 @@ void BankingView::refreshHeader(bool twoButtons) {
 void BankingView::refresh() {
     const BankingState& state = store_.state<BankingState>();
     if (booksChanged_ || !figures_) {
-        figures_ = std::make_shared<const BankingBooks>(store_.workspace(), store_.today());
+        figures_ = std::make_shared<const BankingBooks>(store_.books(), store_.today());
         booksChanged_ = false;
     }
     const BankingBooks& figures = *figures_;

@@ -319,7 +319,7 @@ ImportReviewList::ImportReviewList(QWidget* parent) : ListView(parent), model_(n
     setFocusPolicy(Qt::StrongFocus);
     // Each row is an item of the list, its controls the item's children.
     const auto valid = [this](int row) { return props_.candidates && row >= 0 && row < model_->rowCount(); };
-    exposeRows(this, {[this] { return model_->rowCount(); },
+    PaintedRows rows{[this] { return model_->rowCount(); },
                       [this, valid](int row) { return valid(row) ? model_->spoken(model_->candidateAt(row)) : QString(); },
                       [this](int row) {
                           const QRect rect = visualRect(model_->index(row));
@@ -338,7 +338,24 @@ ImportReviewList::ImportReviewList(QWidget* parent) : ListView(parent), model_(n
                       [this](int row) {
                           if (!currentIndex().isValid() || currentIndex().row() != row) return -1;
                           return static_cast<int>(cell_);
-                      }});
+                      }};
+    // The rule's text field, while it is open over its line, is that line's rule text.
+    rows.editor = [this](int row, int part) -> QWidget* {
+        auto* field = qobject_cast<QLineEdit*>(editor_.data());
+        if (!field || part < 0 || part >= static_cast<int>(std::size(cellOrder)) || cellOrder[part] != Cell::ruleText ||
+            row < 0 || row >= model_->rowCount() || model_->candidateAt(row) != editedCandidate_)
+            return nullptr;
+        return field;
+    };
+    exposeRows(this, std::move(rows));
+}
+
+bool ImportReviewList::typesText(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (held != Qt::NoModifier) return false;
+    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) return true;
+    const QString text = event.text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 ImportReview::RowTexts ImportReviewList::rowTexts(std::size_t candidate) const {
@@ -438,8 +455,15 @@ bool ImportReviewList::stepCell(int step) {
     const auto to = (at - cells.begin()) + step;
     if (to < 0 || to >= static_cast<std::ptrdiff_t>(cells.size())) return false;
     cell_ = cells[static_cast<std::size_t>(to)];
-    showCurrentCell();
+    keysArrived();
     return true;
+}
+
+void ImportReviewList::keysArrived() {
+    showCurrentCell();
+    // The rule's text is a field: the keys that reach it type in it at once.
+    const QModelIndex current = currentIndex();
+    if (cell_ == Cell::ruleText && hasFocus() && current.isValid()) openRuleField(current.row(), RuleFieldOpening::reached);
 }
 
 void ImportReviewList::activate(int row, Cell cell) {
@@ -455,7 +479,7 @@ void ImportReviewList::activate(int row, Cell cell) {
         if (const ImportReview::RowTexts texts = rowTexts(at); texts.ruleLabel && texts.ruleTickable && onRuleTick)
             onRuleTick(at);
         break;
-    case Cell::ruleText: openRuleField(row); break;
+    case Cell::ruleText: openRuleField(row, RuleFieldOpening::clicked); break;
     }
 }
 
@@ -477,7 +501,8 @@ void ImportReviewList::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && currentIndex().isValid()) {
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && currentIndex().isValid() &&
+            !(cell_ == Cell::ruleText && event->key() == Qt::Key_Space)) {
             event->accept();
             if (!event->isAutoRepeat()) activate(currentIndex().row(), cell_);
             return;
@@ -494,7 +519,17 @@ void ImportReviewList::keyPressEvent(QKeyEvent* event) {
         }
         break;
     }
+    // What is typed on the rule's text (its field closed by Return or Escape) goes into it.
+    if (cell_ == Cell::ruleText && currentIndex().isValid() && typesText(*event)) {
+        event->accept();
+        openRuleField(currentIndex().row(), RuleFieldOpening::typed);
+        if (editor_) QCoreApplication::sendEvent(editor_, event);
+        return;
+    }
+    const QModelIndex before = currentIndex();
     ListView::keyPressEvent(event);
+    // Up, Down and the page keys keep to the same control in the row they reach.
+    if (currentIndex() != before) keysArrived();
 }
 
 bool ImportReviewList::focusNextPrevChild(bool next) {
@@ -511,6 +546,7 @@ bool ImportReviewList::tabOn(bool next) {
     for (int row = current.row() + (next ? 1 : -1); row >= 0 && row < model_->rowCount(); row += next ? 1 : -1)
         if (const std::vector<Cell> cells = cellsOf(row); !cells.empty()) {
             setCurrentCell(row, next ? cells.front() : cells.back());
+            keysArrived();
             return true;
         }
     return false;
@@ -531,7 +567,10 @@ void ImportReviewList::focusInEvent(QFocusEvent* event) {
                 break;
             }
         }
-    showCurrentCell();
+    if (tab || event->reason() == Qt::BacktabFocusReason)
+        keysArrived();
+    else
+        showCurrentCell();
 }
 
 void ImportReviewList::focusOutEvent(QFocusEvent* event) {
@@ -557,7 +596,7 @@ void ImportReviewList::setProps(Props props) {
                       props.rules == props_.rules && props.currency == props_.currency && props.bankID == props_.bankID &&
                       (!props.candidates || props.candidates->size() == heights_.size());
     if (same)
-        keepOpenPicker();
+        keepOpenEditor();
     else
         dropEditors();
     props_ = props;
@@ -568,11 +607,12 @@ void ImportReviewList::setProps(Props props) {
     viewport()->update();
 }
 
-void ImportReviewList::keepOpenPicker() {
+void ImportReviewList::keepOpenEditor() {
     auto* select = qobject_cast<ASelect*>(editor_.data());
-    if (!select || !select->isOpen()) return dropEditors();
+    const bool typing = qobject_cast<QLineEdit*>(editor_.data()) && editor_->hasFocus();
+    if (!typing && (!select || !select->isOpen())) return dropEditors();
     // Placed once the rows are laid out again; a scroll moves it with them.
-    QTimer::singleShot(0, select, [this, held = QPointer<ASelect>(select)] {
+    QTimer::singleShot(0, editor_, [this, held = QPointer<QWidget>(editor_)] {
         if (!held || editor_ != held) return;
         const std::optional<int> row = model_->rowOf(editedCandidate_);
         const QRect box = row ? cellRect(*row, editedCell_) : QRect();
@@ -731,11 +771,12 @@ ASelect* ImportReviewList::placePicker(int row, Cell cell) {
     return select;
 }
 
-void ImportReviewList::openRuleField(int row) {
+void ImportReviewList::openRuleField(int row, RuleFieldOpening opening) {
     dropEditors();
     const QRect box = cellRect(row, Cell::ruleText);
     if (box.isEmpty()) return;
     const std::size_t at = model_->candidateAt(row);
+    const ImportReview::RowTexts texts = rowTexts(at);
     auto* edit = new QLineEdit(viewport());
     edit->setObjectName(QStringLiteral("reviewRuleText"));
     edit->setFrame(false);
@@ -743,20 +784,30 @@ void ImportReviewList::openRuleField(int row) {
     edit->setTextMargins(4, 0, 4, 0);
     edit->setText(QString::fromStdString(choiceOf(at).ruleText));
     edit->setGeometry(box);
-    edit->setAccessibleName(kelvo::tr("When the description contains"));
+    // Called as the painted field it stands over: by its line, and whether it is saved.
+    edit->setAccessibleName(rowName(kelvo::tr("When the description contains"), lineWords(at, texts.date)));
+    edit->setAccessibleDescription(texts.ruleTicked ? savedAsRule() : QString());
     ruleTextOpened_ = choiceOf(at).ruleText;
+    editedCandidate_ = at;
+    editedCell_ = Cell::ruleText;
     connect(edit, &QLineEdit::textEdited, this, [this, at](const QString& text) {
         if (onRuleText) onRuleText(at, text.toStdString());
     });
     connect(edit, &QLineEdit::editingFinished, edit, [this, edit] {
+        if (editor_ == edit) editor_ = nullptr;
+        edit->hide();
         edit->deleteLater();
         if (onRuleTextDone) onRuleTextDone();
     });
-    // Return, Escape (which takes the text back) and Tab end the typing on the row.
+    // Return, Escape (which takes the text back), Tab and the arrows up and down end the typing
+    // on the row.
     edit->installEventFilter(this);
     edit->show();
-    edit->setFocus();
     editor_ = edit;
+    // Reached by the keys, the text is chosen whole, as a field Tab comes to; typed on, the
+    // caret stands after it, where the key goes; clicked, after it too.
+    edit->setFocus(opening == RuleFieldOpening::reached ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    if (opening == RuleFieldOpening::reached) edit->selectAll();
 }
 
 bool ImportReviewList::eventFilter(QObject* watched, QEvent* event) {
@@ -776,33 +827,47 @@ bool ImportReviewList::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* key = static_cast<QKeyEvent*>(event);
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    const bool ends = tab || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+    const bool rows = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+    const bool ends =
+        tab || rows || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
     if (!ends) return false;
-    // The sheet's own shortcuts (Escape steps back) wait: the key is the field's.
+    // The sheet's own shortcuts (Escape steps back, Ctrl+Return imports) wait: the key is the
+    // field's.
     if (event->type() == QEvent::ShortcutOverride) {
-        event->accept();
-        return true;
+        if (!(key->modifiers() & Qt::ControlModifier)) {
+            event->accept();
+            return true;
+        }
+        return false;
     }
-    if (key->key() == Qt::Key_Escape && currentIndex().isValid()) {
-        const std::size_t at = model_->candidateAt(currentIndex().row());
-        if (onRuleText) onRuleText(at, ruleTextOpened_);
+    // Escape drops what was typed: the rule keeps the text the field opened with.
+    if (key->key() == Qt::Key_Escape) {
+        edit->setText(QString::fromStdString(ruleTextOpened_));
+        if (onRuleText) onRuleText(editedCandidate_, ruleTextOpened_);
     }
     setFocus(Qt::OtherFocusReason);
     if (tab) focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+    // Up and Down go on to the line above or below, as on the row's other controls.
+    if (rows) keyPressEvent(key);
     return true;
 }
 
 void ImportReviewList::dropEditors() {
-    // An editor that has the keys gives them back to the list.
-    if (editor_ && editor_->hasFocus()) setFocus(Qt::OtherFocusReason);
-    if (editor_) editor_->deleteLater();
+    // An editor that has the keys gives them back to the list (a rule's text field closing so
+    // keeps what was typed).
+    QPointer<QWidget> going = editor_;
     editor_ = nullptr;
+    if (going && going->hasFocus()) setFocus(Qt::OtherFocusReason);
+    if (going) {
+        going->hide();
+        going->deleteLater();
+    }
 }
 
 void ImportReviewList::resizeEvent(QResizeEvent* event) {
-    keepOpenPicker();
+    keepOpenEditor();
     QListView::resizeEvent(event);
     // A row's height follows its wrapped texts, so a new width (the window resized, the scroll
     // bar shown) measures the rows again; the list alone lays out anew only for a new height.
@@ -810,7 +875,7 @@ void ImportReviewList::resizeEvent(QResizeEvent* event) {
 }
 
 void ImportReviewList::scrollContentsBy(int dx, int dy) {
-    keepOpenPicker();
+    keepOpenEditor();
     QListView::scrollContentsBy(dx, dy);
 }
 

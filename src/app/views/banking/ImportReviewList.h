@@ -141,13 +141,21 @@ protected:
 private:
     void dropEditors();
     /// The list is drawn anew under its editor (a refresh, a relayout, a scroll): a picker whose
-    /// list is open stays, over its control's new place, until it is answered or dismissed;
-    /// any other editor goes.
-    void keepOpenPicker();
+    /// list is open, and the rule's text field the user types in, stay over their control's new
+    /// place until they are answered, dismissed or left; any other editor goes.
+    void keepOpenEditor();
     /// The real picker of `cell` over its place in list row `row`, shown, its list closed; none
     /// where the row has no such control.
     ASelect* placePicker(int row, Cell cell);
-    void openRuleField(int row);
+    /// How the rule's text field opens: reached by the keys (its text chosen whole), on a key
+    /// typed on it (the caret after the text, where the key goes), or by a click.
+    enum class RuleFieldOpening : std::uint8_t { reached, typed, clicked };
+    void openRuleField(int row, RuleFieldOpening opening);
+    /// The keys moved to the current row's control `cell_` by the user's keys: it is shown, and
+    /// the rule's text field opens with the keys when they reached it.
+    void keysArrived();
+    /// Whether `event` types into a text field: a printable character, Backspace or Delete.
+    [[nodiscard]] static bool typesText(const QKeyEvent& event);
     /// Moves the keys to the control `step` places on in the current row; false at its end.
     bool stepCell(int step);
     /// Moves the keys as Tab (`next`) or Shift+Tab does: to the next control of the row, else to
@@ -171,7 +179,7 @@ private:
     mutable std::vector<Measured> heights_;
     ImportReviewModel* model_;
     QPointer<QWidget> editor_;
-    /// The candidate and the control the picker in `editor_` stands over.
+    /// The candidate and the control the picker or the field in `editor_` stands over.
     std::size_t editedCandidate_ = 0;
     Cell editedCell_ = Cell::category;
     Cell cell_ = Cell::include;

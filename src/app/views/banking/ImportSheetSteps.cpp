@@ -286,7 +286,7 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     host_->onRefresh(hint, [this, hint] {
         const Account* account = bank();
         if (account)
-            hint->setText(ImportSheetModel::intoHint(BankingBooks(store_.workspace(), store_.today()), *account));
+            hint->setText(ImportSheetModel::intoHint(BankingBooks(store_.books(), store_.today()), *account));
         hint->setVisible(account != nullptr);
     });
     into->addWidget(hint);

@@ -213,7 +213,7 @@ void CalendarView::buildHeader() {
 }
 
 const CalendarBooks& CalendarView::books() {
-    if (!books_) books_ = CalendarBooks::of(store_.workspace(), store_.today());
+    if (!books_) books_ = CalendarBooks::of(store_.books(), store_.today());
     return *books_;
 }
 

@@ -253,6 +253,7 @@ QWidget* AccountEditor::buildForm() {
     buildTypeAndGroup(column, form);
     column->addWidget(buildMoneyKind(form));
     column->addWidget(new FormRow(TextKey("Currencies"), buildCurrencies(form), std::nullopt, form));
+    if (editing) column->addWidget(buildArchiving(form));
 
     // Whether it can be deleted.
     if (editing) {
@@ -301,6 +302,32 @@ QWidget* AccountEditor::buildArchived(QWidget* parent) {
         archived->setVisible(shown);
     });
     return archived;
+}
+
+QWidget* AccountEditor::buildArchiving(QWidget* parent) {
+    // The account's archived flag, saved with the rest of the form; off while the account does a
+    // job, which the books would refuse to archive.
+    auto* block = new QWidget(parent);
+    auto* lines = new QVBoxLayout(block);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    auto* archived = host_->bind(new Toggle(Toggle::Style::checkbox, block), [this](const AccountForm::Form& f) {
+        return Toggle::Props{QString::fromUtf8(textKey("Archived")), f.account.isArchived, !facts_.standing.role};
+    });
+    archived->setObjectName(QStringLiteral("accountArchived"));
+    archived->onToggle = host_->editor([](AccountForm::Form& f, bool on) { f.account.isArchived = on; });
+    lines->addWidget(archived, 0, Qt::AlignLeading);
+    auto* note = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, block);
+    note->setWraps(true);
+    note->keepLeading(Qt::AlignTop);
+    note->setText(kelvo::tr("Hidden from lists and pickers. Its history stays in the books."));
+    // Under the label, past the box, on whichever side the interface starts.
+    auto* indented = new QHBoxLayout;
+    indented->setContentsMargins(0, 0, 0, 0);
+    indented->addSpacing(22);
+    indented->addWidget(note, 1);
+    lines->addLayout(indented);
+    return block;
 }
 
 void AccountEditor::restore() {

@@ -49,6 +49,7 @@ private:
     [[nodiscard]] Facts readBooks() const;
     QWidget* buildForm();
     QWidget* buildArchived(QWidget* parent);
+    QWidget* buildArchiving(QWidget* parent);
     QWidget* buildRole(QWidget* parent);
     QWidget* buildHandOver(AccountRole role, QWidget* parent);
     void buildNameAndCode(class QVBoxLayout* column, QWidget* form);

@@ -17,7 +17,7 @@ ChatEnvironment::ChatEnvironment(AppStore& store_, AgentChat& chat_, AIProviderS
 ChatEnvironment::~ChatEnvironment() = default;
 
 std::shared_ptr<const Cards::BooksIndex> ChatEnvironment::index() {
-    if (!index_) index_ = std::make_shared<const Cards::BooksIndex>(store.workspace());
+    if (!index_) index_ = std::make_shared<const Cards::BooksIndex>(store.books());
     return index_;
 }
 

@@ -24,6 +24,7 @@
 #include "app/views/chat/MessageViews.h"
 #include "app/views/chat/model/PanelModel.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -421,6 +422,14 @@ void ChatPanel::messagesChanged() {
     for (std::size_t i = 0; sameIDs && i < messages.size(); ++i) sameIDs = messages[i].id == shown_[i].id;
     if (!sameIDs) {
         const bool wasEmpty = shown_.empty();
+        // Another chat opened (none of its messages shown before), or a problem answered at
+        // once (a program not installed): said where the keys stay, in Message or the list.
+        const bool otherChat = !messages.empty() && (shown_.empty() || messages.front().id != shown_.front().id) &&
+                               messages.size() > 1;
+        if (otherChat)
+            ToldOutcome::tell(PanelModel::title(messages, environment_.chat.title()));
+        else if (countChanged && !messages.empty() && messages.back().role == ChatMessage::Role::error)
+            ToldOutcome::tell(QString::fromStdString(messages.back().text));
         shown_ = messages;
         list_->reload();
         // The last message and the last question moved: every made row looks again.

@@ -23,6 +23,7 @@
 #include "app/views/kit/lists/SummaryBar.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/TextKey.h"
+#include "core/books/SharedBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/records/ChangeSet.h"
 
@@ -209,14 +210,15 @@ void ContactsView::buildSearchRow(QWidget* bar) {
 }
 
 void ContactsView::refresh() {
-    const Workspace& books = store_.workspace();
+    const SharedBooks shared = store_.books();
+    const Workspace& books = *shared;
     if (booksChanged_) {
         const AnalyticsBooks indexed(books);
         summaries_ = summaries(indexed, store_.today());
         booksChanged_ = false;
         ++generation_;
     }
-    list_ = ContactsPage::build(books, summaries_, filters_);
+    list_ = ContactsPage::build(shared, summaries_, filters_);
     // A selection that leaves the visible contacts closes the panel; an unchanged set keeps it.
     const std::optional<Uuid> kept = ContactsPage::keptSelection(selectedID_, shownBefore_, list_.visible);
     shownBefore_ = list_.visible;

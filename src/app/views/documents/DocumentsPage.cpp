@@ -275,7 +275,7 @@ void DocumentsPage::refresh() {
     const Workspace& books = store_.workspace();
     const double width = context().contentWidth();
     const bool selected = selectedID_.has_value();
-    model_.update(books, store_.today(), filters_);
+    model_.update(store_.books(), store_.today(), filters_);
 
     // Header.
     header()->setProps({kind_ == DocumentKind::invoice ? QString::fromUtf8(textKey("Invoices"))

@@ -289,6 +289,15 @@ QLayout* PaymentSheet::buildAccount(QWidget* parent) {
     account->onPick = selectPick<std::optional<Uuid>>(
         host_->editor([](PaymentForm& f, const std::optional<Uuid>& id) { f.bankID = id; }));
     accountColumn->addWidget(account);
+    // What lands on an account that does not hold the document's currency, in its own.
+    TextLabel* banked = textLabel({}, Theme::uiSmall(), ColorRole::textSecondary, parent);
+    banked->setObjectName(QStringLiteral("paymentBanked"));
+    host_->onRefresh(banked, [this, banked] {
+        const std::optional<QString> shown = host_->form().banked(preview_);
+        banked->setVisible(shown.has_value());
+        if (shown) banked->setText(*shown);
+    });
+    accountColumn->addWidget(banked);
     return accountColumn;
 }
 

@@ -97,7 +97,7 @@ LocalDate EntryEditorSheet::booksToday() const { return store_.today(); }
 QSize EntryEditorSheet::sizeHint() const { return scaffold_->sizeHint(); }
 
 void EntryEditorSheet::readBooks() {
-    books_ = std::make_shared<const EntryBooks>(store_.workspace());
+    books_ = std::make_shared<const EntryBooks>(store_.books());
     const Workspace& books = books_->books();
     options_.banks = selectOptions(MoneyForm::bankOptions(books));
     options_.contacts = selectOptions(MoneyForm::contactOptions(books, host_->form().contactID));

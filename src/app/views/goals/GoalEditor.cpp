@@ -122,7 +122,7 @@ GoalEditor::GoalEditor(AppStore& store, ViewContext&, const std::optional<Goal>&
     // The books' index and the draft are worked out before any control reads them, and again
     // when the books change while the sheet is open.
     host_->onRefresh(this, [this] {
-        const AnalyticsBooks& books = index_.of(store_.workspace());
+        const AnalyticsBooks& books = index_.of(store_.books());
         facts_ = {&books, host_->form().draft(books, store_.today(), Format::state().locale)};
     });
     connect(&store_, &AppStore::workspaceChanged, host_, [this] {
@@ -349,7 +349,7 @@ bool GoalEditor::save() {
     // One press saves once: a second press (a double click, Return held) finds it done.
     if (saved_) return false;
     const GoalEditorForm& form = host_->form();
-    const std::optional<Goal> draft = form.draft(index_.of(store_.workspace()), store_.today(), Format::state().locale);
+    const std::optional<Goal> draft = form.draft(index_.of(store_.books()), store_.today(), Format::state().locale);
     if (!draft) return false;
     saved_ = true;
     const bool existing = form.existing.has_value();

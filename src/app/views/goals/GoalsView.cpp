@@ -148,7 +148,7 @@ void GoalsView::openRowMenu(GoalRowList* list, const Uuid& id, QRect anchor) {
 }
 
 void GoalsView::refresh() {
-    const AnalyticsBooks& books = index_.of(store_.workspace());
+    const AnalyticsBooks& books = index_.of(store_.books());
     const double width = context().contentWidth();
     const LocalDate today = store_.today();
     header()->setProps({textKey("Goals"), true, !store_.backStack().empty(), !store_.forwardStack().empty(),
@@ -203,7 +203,7 @@ void GoalsView::refresh() {
             AppStore* store = &store_;
             content->onNext = [self, store, first] {
                 if (!self || !first) return;
-                const AnalyticsBooks& now = self->index_.of(store->workspace());
+                const AnalyticsBooks& now = self->index_.of(store->books());
                 store->setSheet(EditorSheet{sheets::EditGoal{nextTarget(now, *first, store->today())}});
             };
             card->setContent(content);
@@ -219,7 +219,7 @@ void GoalsView::refresh() {
             case GoalCardLink::planner: GoalNavigation::go(*store, {GoalDestination::Kind::scenarios}); break;
             case GoalCardLink::overview: GoalNavigation::go(*store, {GoalDestination::Kind::overview}); break;
             case GoalCardLink::nextTarget: {
-                const AnalyticsBooks& now = self->index_.of(store->workspace());
+                const AnalyticsBooks& now = self->index_.of(store->books());
                 const std::optional<Goal> base =
                     GoalsPage::nextTargetBase(goalLists(now, store->today()), self->selectedID_);
                 if (base) store->setSheet(EditorSheet{sheets::EditGoal{nextTarget(now, *base, store->today())}});

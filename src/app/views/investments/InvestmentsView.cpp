@@ -167,12 +167,12 @@ void InvestmentsView::buildHeader() {
 }
 
 void InvestmentsView::refresh() {
-    const Workspace& books = store_.workspace();
     if (booksChanged_ || !basis_ || basis_->today() != store_.today()) {
-        basis_ = std::make_shared<const InvestmentsBasis>(books, store_.today());
+        basis_ = std::make_shared<const InvestmentsBasis>(store_.books(), store_.today());
         booksChanged_ = false;
         ++generation_;
     }
+    const Workspace& books = basis_->books();
     const double width = context().contentWidth();
     const bool empty = books.holdings.empty();
     header()->setProps({textKey("Investments"), InvestmentsPage::showsTitle(width), !store_.backStack().empty(),

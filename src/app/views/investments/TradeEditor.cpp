@@ -140,10 +140,11 @@ TradeEditor::TradeEditor(AppStore& store, ViewContext&, const std::optional<Inve
     // What the form and the books make of the trade, worked out before any control reads it,
     // and again when the books change while the sheet is open.
     host_->onRefresh(this, [this] {
-        const Workspace& books = store_.workspace();
+        Shown shown;
+        shown.books = store_.books();
+        const Workspace& books = *shown.books;
         const Locale& here = numberLocale();
         const TradeEditorForm& f = host_->form();
-        Shown shown;
         shown.chosen = f.holding(books);
         shown.draft = f.draft(books, here);
         shown.oversold = shown.draft ? kelvo::oversold(books, *shown.draft) : std::nullopt;
@@ -652,7 +653,7 @@ SheetFooter* TradeEditor::buildFooter() {
         if (shown_.oversold) {
             props.status = f.kind == TradeKind::sell ? kelvo::tr("Fix the quantity to record the sale")
                                                      : kelvo::tr("Fix the quantity");
-            props.tone = SheetFooter::Tone::warning;
+            props.tone = SheetFooter::Tone::negative;
         } else if (f.lacksRate(books, numberLocale())) {
             // The engine's own refusal, said before the press.
             props.status = kelvo::tr("Enter an exchange rate above zero.");

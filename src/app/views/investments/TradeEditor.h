@@ -8,6 +8,7 @@
 
 #include "app/views/investments/model/TradeEditorForm.h"
 #include "app/views/kit/form/FormHost.h"
+#include "core/books/SharedBooks.h"
 
 class QVBoxLayout;
 
@@ -42,8 +43,9 @@ public:
 
 private:
     // What the sheet works out from the form and the books once per refresh, before any control
-    // reads it. `chosen` points into the books of that refresh.
+    // reads it. `chosen` points into `books`, the books of that refresh, held until the next.
     struct Shown {
+        SharedBooks books;
         const Holding* chosen = nullptr;
         std::optional<InvestmentTrade> draft;
         std::optional<Decimal> oversold;

@@ -1,5 +1,6 @@
 #include "app/views/kit/AccessibleFactories.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -15,6 +16,15 @@ public:
     explicit PlainWordsAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         return SpokenText::plain(QAccessibleWidget::text(kind));
+    }
+    /// A scroll area's viewport hands the keys to its area (its focus proxy), so Qt reports it
+    /// focused whenever the area is: the area is the control with the keys (a multi-line field,
+    /// the pages of a preview), never the nameless part that draws its content.
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(widget()->parentWidget());
+        if (area && area->viewport() == widget()) state.focused = false;
+        return state;
     }
 };
 

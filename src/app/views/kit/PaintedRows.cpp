@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
@@ -22,6 +23,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ReadOnlyText.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/model/SpokenText.h"
@@ -103,6 +105,9 @@ void tellCurrent(QWidget* widget, int row) {
         focus.setChild(row);
         QAccessible::updateAccessibility(&focus);
     }
+    // Where a row stands chosen whatever has the focus, the keys' row is selected only if it is
+    // that one.
+    if (rows.chosen && !rows.chosen(row)) return;
     QAccessibleEvent selection(widget, QAccessible::Selection);
     selection.setChild(row);
     QAccessible::updateAccessibility(&selection);
@@ -171,7 +176,7 @@ public:
         switch (t) {
         case QAccessible::Name: return SpokenText::plain(shown.name);
         case QAccessible::Value: return SpokenText::plain(shown.value);
-        case QAccessible::Description: return SpokenText::plain(shown.description);
+        case QAccessible::Description: return ToldOutcome::joined(this, SpokenText::plain(shown.description));
         default: return {};
         }
     }
@@ -278,6 +283,7 @@ public:
     [[nodiscard]] QAccessibleInterface* parent() const override;
     [[nodiscard]] QAccessibleInterface* child(int part) const override {
         if (part < 0 || part >= childCount()) return nullptr;
+        if (QWidget* typed = editorOver(part)) return QAccessible::queryAccessibleInterface(typed);
         auto& ids = const_cast<RowInterface*>(this)->parts_;
         if (!ids.contains(part))
             ids.insert(part, QAccessible::registerAccessibleInterface(
@@ -288,19 +294,25 @@ public:
         return isValid() && rows().parts ? static_cast<int>(rows().parts(index_).size()) : 0;
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int part = 0, count = childCount(); child && child->object() && part < count; ++part)
+            if (editorOver(part) == child->object()) return part;
         for (auto it = parts_.cbegin(); it != parts_.cend(); ++it)
             if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
         return -1;
     }
     [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface* focusChild() const override {
-        if (!isValid() || !rows().currentPart || !widget_->hasFocus()) return nullptr;
+        if (!isValid()) return nullptr;
+        for (int part = 0, count = childCount(); part < count; ++part)
+            if (QWidget* typed = editorOver(part); typed && typed->hasFocus()) return child(part);
+        if (!rows().currentPart || !widget_->hasFocus()) return nullptr;
         return child(rows().currentPart(index_));
     }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return SpokenText::plain(rows().text(index_));
-        if (t == QAccessible::Description && rows().description) return SpokenText::plain(rows().description(index_));
+        if (t == QAccessible::Description)
+            return ToldOutcome::joined(this, rows().description ? SpokenText::plain(rows().description(index_)) : QString());
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -361,6 +373,10 @@ private:
         QAccessible::updateAccessibility(&told);
     }
     [[nodiscard]] const PaintedRows& rows() const { return rowsOf(widget_.data()); }
+    // The real control typed in over control `part` of the row, if any.
+    [[nodiscard]] QWidget* editorOver(int part) const {
+        return isValid() && rows().editor ? rows().editor(index_, part) : nullptr;
+    }
     RowsInterface* parent_;
     QPointer<QWidget> widget_;
     int index_;
@@ -420,6 +436,16 @@ public:
         if (found != registry().end() && found->second.current && holdsKeys(widget()))
             for (int index = 0; index < rowCount(); ++index)
                 if (found->second.current(index)) return child(index);
+        // A field typed in over the current row's control: the row holds it.
+        const QWidget* focus = QApplication::focusWidget();
+        if (found != registry().end() && found->second.current && found->second.editor && focus &&
+            widget()->isAncestorOf(focus))
+            for (int index = 0; index < rowCount(); ++index)
+                if (found->second.current(index)) {
+                    QAccessibleInterface* row = child(index);
+                    if (row && row->focusChild()) return row;
+                    break;
+                }
         return QAccessibleWidget::focusChild();
     }
     [[nodiscard]] int rowCount() const {

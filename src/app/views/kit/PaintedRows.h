@@ -74,6 +74,11 @@ struct PaintedRows {
     /// it reads it still, wherever it moved. May be left empty: then every row is made anew when
     /// they change.
     std::function<int(int)> identity = {};
+    /// The real control standing over control `part` of row `index` while the user types in it
+    /// (a text field opened over a painted one), none otherwise: that part's element in the tree
+    /// is the control's own then, in the part's place, so a screen reader finds the field it
+    /// types in under its row. May be left empty.
+    std::function<QWidget*(int index, int part)> editor = {};
 };
 
 /// Makes `widget`'s rows children of it for assistive technologies, each one element with the

@@ -243,7 +243,7 @@ void SheetScaffold::stopHolding() {
 
 QSize SheetScaffold::sizeHint() const {
     const double natural = titleHeight() + middleHeight() + footerHeight();
-    return QSize(qRound(props_.width), qRound(natural));
+    return QSize(qRound(props_.width), std::max(qRound(natural), KitLayout::sheetLeastHeight));
 }
 
 bool SheetScaffold::eventFilter(QObject* watched, QEvent* event) {

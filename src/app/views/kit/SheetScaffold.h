@@ -18,7 +18,9 @@ class TextLabel;
 /// gives it (KitLayout::sheetPlace): a form that does not fit the height given scrolls, with a
 /// scroll bar, while the title and buttons stay. The scroll bar's room is kept at the middle's
 /// trailing edge whether it shows or not, so a form that starts or stops scrolling keeps every
-/// field where it is. Drawn by itself, outside a layer, it is as tall as its form.
+/// field where it is. It is never lower than `KitLayout::sheetLeastHeight` while the room allows:
+/// a short form stays at the top, the buttons at the foot. Drawn by itself, outside a layer, it
+/// is as tall as its form, or that least height.
 class SheetScaffold : public QWidget {
     Q_OBJECT
 public:

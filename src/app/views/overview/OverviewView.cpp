@@ -262,7 +262,7 @@ void OverviewView::refresh() {
 }
 
 void OverviewView::fillDashboard() {
-    if (!books_) books_ = OverviewBooks::of(store_.workspace(), store_.today());
+    if (!books_) books_ = OverviewBooks::of(store_.books(), store_.today());
     const OverviewBooks& books = *books_;
     const bool fresh = !figures_;
     if (fresh) {

@@ -87,20 +87,15 @@ std::optional<AgentReport> reportKind(std::string_view kind) {
 AgentPrintedPDF documentPDF(const JSONValue& arguments, const Workspace& books, LocalDate today,
                             const std::string& kind) {
     const DocumentKind documentKind = kind == "bill" ? DocumentKind::bill : DocumentKind::invoice;
-    const std::optional<std::string> number = AgentToolbox::string(arguments["number"]);
+    const std::string number = AgentToolbox::requiredText(arguments, "number");
     const BusinessDocument* found = nullptr;
-    if (number && !number->empty()) {
-        for (const BusinessDocument& document : books.documents) {
-            if (document.kind == documentKind && UnicodeText::equalIgnoringCase(document.number, *number)) {
-                found = &document;
-                break;
-            }
+    for (const BusinessDocument& document : books.documents) {
+        if (document.kind == documentKind && UnicodeText::equalIgnoringCase(document.number, number)) {
+            found = &document;
+            break;
         }
     }
-    if (found == nullptr) {
-        throw ToolError("No " + kind + " numbered " + (number && !number->empty() ? *number : "(missing)") +
-                        ". Use list_documents to find it.");
-    }
+    if (found == nullptr) throw ToolError("No " + kind + " numbered " + number + ". Use list_documents to find it.");
     if (found->status == DocumentStatus::draft && !found->isQuote()) {
         throw ToolError(found->number + " is still a draft. Issue it first (issue_document), then export it.");
     }
@@ -203,7 +198,11 @@ std::filesystem::path madeFolder(const Workspace& books, const std::optional<std
 
 JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDate today,
                     const std::optional<std::filesystem::path>& to) {
+    // The kinds an agent is told of when it names none or another.
+    const std::string kinds = "Use invoice, bill, profit_and_loss, balance_sheet, cash_flow, trial_balance, aging, "
+                              "month_end_pack, analytics or forecast.";
     const std::string kind = AgentToolbox::string(arguments["kind"]).value_or("");
+    if (UnicodeText::trimmingWhitespace(kind).empty()) throw ToolError(AgentToolbox::missing("kind").message() + ". " + kinds);
     // The working month: the default period of a report and the month of the pack.
     const std::optional<LocalDate> monthGiven = dateArgument(arguments, "month");
     const LocalDate month = monthGiven.value_or(today).startOfMonth();
@@ -253,9 +252,7 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
         ensurePainting();
         made = madeOrRefused([&] { return parts().report(books, {*report, today, month, from, until}); });
     } else {
-        throw ToolError("Unknown kind " + kind +
-                        ". Use invoice, bill, profit_and_loss, balance_sheet, cash_flow, trial_balance, aging, "
-                        "month_end_pack, analytics or forecast.");
+        throw ToolError("Unknown kind " + kind + ". " + kinds);
     }
 
     const std::string name = safe(made.name);

@@ -25,7 +25,9 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/layout/ActionEmptyState.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/PDFPassword.h"
 #include "app/views/paper/PDFSavePanel.h"
@@ -239,6 +241,7 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     zoomOut_ = new SymbolButton(QStringLiteral("minus"), 26, 12, Icons::Weight::regular, zoom);
     zoomOut_->setRole(ColorRole::textSecondary);
     zoomOut_->onClick = [this] { setScale(PreviewModel::zoomOut(scale_)); };
+    zoomOut_->setObjectName(QStringLiteral("previewZoomOut"));
     zoomMiddle_ = new ZoomLabel(zoom);
     zoomMiddle_->setObjectName(QStringLiteral("previewZoomFit"));
     zoomMiddle_->setToolTip(kelvo::tr("Fit the page, or show it at 100%"));
@@ -246,6 +249,7 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     zoomIn_ = new SymbolButton(QStringLiteral("plus"), 26, 12, Icons::Weight::regular, zoom);
     zoomIn_->setRole(ColorRole::textSecondary);
     zoomIn_->onClick = [this] { setScale(PreviewModel::zoomIn(scale_)); };
+    zoomIn_->setObjectName(QStringLiteral("previewZoomIn"));
     zoomRow->addWidget(zoomOut_);
     zoomRow->addWidget(zoomMiddle_);
     zoomRow->addWidget(zoomIn_);
@@ -404,6 +408,14 @@ void DocumentPreviewWindow::refresh() {
     squeezableTo(titleLabel_, titleLeast);
     pagesLabel_->setAlignment(leading | Qt::AlignAbsolute | Qt::AlignVCenter);
     pagesLabel_->setText(QString::fromStdString(PreviewModel::pageCount(data_.isEmpty() ? 1 : pages)));
+    // The controls that show a symbol or a choice are called by what they do: the symbol's
+    // "plus" is no "Add" here, and a choice is no name.
+    nameAsOwner(zoomOut_, kelvo::tr("Zoom out"));
+    nameAsOwner(zoomIn_, kelvo::tr("Zoom in"));
+    nameAsOwner(languageSelect_, kelvo::tr("Language"));
+    // The pages take Tab to scroll by the keys: called the preview, with the count of its pages.
+    nameAsOwner(view_, kelvo::tr("Preview"));
+    view_->setAccessibleDescription(SpokenText::plain(pagesLabel_->text()));
     QPalette tertiary = pagesLabel_->palette();
     tertiary.setColor(QPalette::WindowText, Theme::color(ColorRole::textTertiary));
     pagesLabel_->setPalette(tertiary);

@@ -350,7 +350,7 @@ AdjustmentEditor::~AdjustmentEditor() = default;
 const AdjustmentForm& AdjustmentEditor::form() const { return host_->form(); }
 
 const PlannerBooks& AdjustmentEditor::books() {
-    if (!books_) books_ = PlannerBooks::of(store_.workspace(), store_.today());
+    if (!books_) books_ = PlannerBooks::of(store_.books(), store_.today());
     return *books_;
 }
 

@@ -218,7 +218,7 @@ BudgetEditor::BudgetEditor(AppStore& store, ViewContext&, std::optional<Budget> 
 BudgetEditor::~BudgetEditor() = default;
 
 const PlannerBooks& BudgetEditor::books() {
-    if (!books_) books_ = PlannerBooks::of(store_.workspace(), store_.today());
+    if (!books_) books_ = PlannerBooks::of(store_.books(), store_.today());
     return *books_;
 }
 

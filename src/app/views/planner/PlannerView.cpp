@@ -91,7 +91,7 @@ PlannerView::PlannerView(AppStore& store, ViewContext& context, AskAgent ask, QS
 PlannerView::~PlannerView() = default;
 
 const PlannerBooks& PlannerView::books() {
-    if (!books_) books_ = PlannerBooks::of(store_.workspace(), store_.today());
+    if (!books_) books_ = PlannerBooks::of(store_.books(), store_.today());
     return *books_;
 }
 

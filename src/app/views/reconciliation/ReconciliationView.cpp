@@ -16,6 +16,7 @@
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Dropdown.h"
@@ -293,6 +294,11 @@ void ReconciliationView::finish(const Uuid& id) {
         state.tab = "All";
         state.query.clear();
     });
+    // The page says so in its success card; the control the keys land on says it too.
+    for (const Reconciliation& finished : store_.workspace().reconciliations)
+        if (finished.id == id) {
+            ToldOutcome::tell(HistoryModel::success(store_.workspace(), finished, store_.today()).headline);
+        }
 }
 
 void ReconciliationView::discard(const Uuid& id) {

@@ -1,4 +1,5 @@
 #include <QStringList>
+#include <QUndoGroup>
 
 #include "app/views/recurring/RecurringActions.h"
 
@@ -9,6 +10,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenHandOver.h"
 #include "app/store/state/LedgerState.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/recurring/model/RecurringWording.h"
 #include "core/analytics/AnalyticsBooks.h"
@@ -71,7 +73,9 @@ void RecurringActions::createDue() const {
 void RecurringActions::skip() const {
     const Uuid id = item_.id;
     const LocalDate today = store_.today();
-    store_.perform(QStringLiteral("Couldn’t skip it"), [&](Workspace& books) { (void)skipRecurringRun(books, id, today); });
+    if (store_.perform(QStringLiteral("Couldn’t skip it"), [&](Workspace& books) { (void)skipRecurringRun(books, id, today); }))
+        // The next run moves in the panel; the control the keys are on says what was skipped.
+        ToldOutcome::tell(store_.undoGroup()->undoText());
 }
 
 void RecurringActions::edit() const { store_.setSheet(EditorSheet{sheets::Recurring{item_}}); }

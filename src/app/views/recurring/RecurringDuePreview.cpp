@@ -124,7 +124,7 @@ RecurringDuePreview::RecurringDuePreview(AppStore& store, std::function<void(con
     setObjectName(QStringLiteral("recurringDuePreview"));
     // What the sheet shows is worked out from the books and the ticks before any part reads it.
     host_->onRefresh(this, [this] {
-        if (!basis_) basis_ = std::make_unique<RecurringBasis>(store_.workspace(), store_.today());
+        if (!basis_) basis_ = std::make_unique<RecurringBasis>(store_.books(), store_.today());
         shown_ = DuePreviewModel::preview(*basis_, host_->form());
     });
     connect(&store_, &AppStore::workspaceChanged, this, [this] {

@@ -257,9 +257,10 @@ QWidget* vbox(QWidget* parent, int spacing, QVBoxLayout*& column) {
 // A money sign as the rate caption writes it.
 QString sign(const CurrencyCode& code) { return RateText::moneySign(code); }
 
-// One document line as a card: description, quantity, price, account, tax code and a remove
-// button. It shows the line its props give and never changes them itself: an edit leaves as a
-// change for the form's line (`onChange`), and the card shows it once the form gives it back.
+// One document line as a card: description, quantity, price, discount (while the lines show
+// discounts), account, tax code and a remove button. It shows the line its props give and never
+// changes them itself: an edit leaves as a change for the form's line (`onChange`), and the card
+// shows it once the form gives it back.
 class RecurringLineCard : public Box {
 public:
     struct Props {
@@ -268,6 +269,8 @@ public:
         bool canRemove = false;
         /// The line is a bill's: its account list opens on costs, an invoice's on income.
         bool bill = false;
+        /// The discount field shows ("Add discount" was pressed, or a line has one).
+        bool showsDiscount = false;
         /// The line's place in the list, from 1: its controls are called by it.
         std::size_t number = 1;
     };
@@ -294,6 +297,15 @@ public:
             changed([&](RecurringEditorForm::Line& l) { l.price = text.toStdString(); });
         };
         row->addWidget(price_);
+        // An amount off the line or a percentage of it, as the one-off editors take it.
+        discount_ = textField("recurringLineDiscount", this);
+        discount_->setFixedWidth(104);
+        discount_->editor()->setFont(Theme::amount(12));
+        discount_->setToolTip(trKit("Type 10% for a percentage, or an amount off the line."));
+        discount_->onEdited = [this](const QString& text) {
+            changed([&](RecurringEditorForm::Line& l) { l.discount = text.toStdString(); });
+        };
+        row->addWidget(discount_);
         account_ = new AccountPicker(this);
         account_->setObjectName(QStringLiteral("recurringLineAccount"));
         account_->setFixedWidth(200);
@@ -324,6 +336,7 @@ public:
             nameByRow(description_, kelvo::tr("Description"), number);
             nameByRow(quantity_, kelvo::tr("Quantity"), number);
             nameByRow(price_, kelvo::tr("Price"), number);
+            nameByRow(discount_, kelvo::tr("Discount"), number);
             nameByRow(account_, kelvo::tr("Account"), number);
             nameByRow(tax_, kelvo::tr("Tax code"), number);
             rowButtonHelp(remove_, kelvo::tr("Remove line"), number);
@@ -332,6 +345,13 @@ public:
         description_->setProps({QString::fromStdString(line.description), QString::fromUtf8(textKey("Description"))});
         quantity_->setProps({QString::fromStdString(line.quantity), QStringLiteral("1"), true, Qt::AlignTrailing});
         price_->setProps({QString::fromStdString(line.price), QString::fromUtf8(textKey("Price")), true, Qt::AlignTrailing});
+        discount_->setVisible(props.showsDiscount);
+        discount_->setProps(
+            {QString::fromStdString(line.discount), QString::fromUtf8(textKey("10% or 500")), true, Qt::AlignTrailing});
+        // A discount that does not read shows in red, as in the one-off editors.
+        QPalette palette = discount_->editor()->palette();
+        palette.setColor(QPalette::Text, Theme::color(line.discountReads() ? ColorRole::textPrimary : ColorRole::negative));
+        discount_->editor()->setPalette(palette);
         // A line's account is most likely income on an invoice and a cost on a bill: those come
         // first, before the balance sheet's accounts.
         account_->setProps({props.books, line.accountID, {}, QString::fromUtf8(textKey("Account")), 1,
@@ -360,6 +380,7 @@ private:
     TextField* description_;
     TextField* quantity_;
     TextField* price_;
+    TextField* discount_;
     AccountPicker* account_;
     ASelect* tax_;
     SymbolButton* remove_;
@@ -984,7 +1005,7 @@ QWidget* RecurringEditor::buildEnds(QWidget* parent) {
         return ADateField::Props{f.endDate, store_.today()};
     });
     endDate->setObjectName(QStringLiteral("recurringEndDate"));
-    endDate->setFixedWidth(150);
+    endDate->setLeastWidth(150);
     endDate->onChange = host_->editor([](Form& f, LocalDate day) { f.endDate = day; });
     endRow->addWidget(endDate);
     auto* timesBox = new FieldChrome(endLine);
@@ -1151,14 +1172,34 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
     cardsColumn->setContentsMargins(0, 0, 0, 0);
     cardsColumn->setSpacing(8);
     auto list = std::make_shared<KeyedWidgets<Uuid, RecurringLineCard>>();
+    // The foot under the lines, made first: the lines made with each refresh are put before
+    // its "Add line" in Tab's order.
     QHBoxLayout* linesFoot = nullptr;
     QWidget* foot = hbox(section, 20, linesFoot);
     linesFoot->setAlignment(Qt::AlignTop);
-    KitButton* add = link(kelvo::tr("Add line"), "recurringAddLine", foot);
+    QVBoxLayout* buttons = nullptr;
+    QWidget* buttonsBox = vbox(foot, 6, buttons);
+    QHBoxLayout* adds = nullptr;
+    QWidget* addsRow = hbox(buttonsBox, 16, adds);
+    KitButton* add = link(kelvo::tr("Add line"), "recurringAddLine", addsRow);
     // The new line's first field takes the keys.
     add->onClick = host_->editor([list](Form& f) {
         f.lines.push_back(Form::blankLine());
         list->focusWhenShown(f.lines.back().id);
+    });
+    adds->addWidget(add);
+    KitButton* addDiscount = link(trKit("Add discount"), "recurringAddDiscount", addsRow);
+    addDiscount->onClick = host_->editor([](Form& f) { f.discountOn = true; });
+    adds->addWidget(addDiscount);
+    adds->addStretch(1);
+    buttons->addWidget(addsRow);
+    TextLabel* discountHint = label(Theme::uiSmall(), ColorRole::textTertiary,
+                                    trKit("Type 10% for a percentage, or an amount off the line."), buttonsBox, true);
+    buttons->addWidget(discountHint);
+    host_->onRefresh(buttonsBox, [this, addDiscount, discountHint] {
+        const bool shows = host_->form().showsDiscount();
+        addDiscount->setVisible(!shows);
+        discountHint->setVisible(shows);
     });
     host_->onRefresh(section, [this, section, count, cards, cardsColumn, list, add] {
         const Form& f = host_->form();
@@ -1180,16 +1221,15 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
             });
             return card;
         }, [&](RecurringLineCard* card, std::size_t i) {
-            card->setProps(
-                {f.lines[i], &store_.workspace(), f.lines.size() > 1, f.makes == RecurringEditorForm::Makes::bill, i + 1});
+            card->setProps({f.lines[i], &store_.workspace(), f.lines.size() > 1,
+                            f.makes == RecurringEditorForm::Makes::bill, f.showsDiscount(), i + 1});
         });
         // Drawn above "Add line" and the sheet's buttons, the lines are reached before them,
         // though they are made once the form is.
         placeInTabOrderBefore(std::vector<QWidget*>(made.begin(), made.end()), add);
     });
     column->addWidget(new SheetScrollingPart(150, cards, section));
-    linesFoot->addWidget(add, 0, Qt::AlignTop);
-    linesFoot->addStretch(1);
+    linesFoot->addWidget(buttonsBox, 1, Qt::AlignTop);
     linesFoot->addWidget(buildTotals(foot));
     column->addWidget(foot);
     return section;

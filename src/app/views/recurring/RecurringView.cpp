@@ -284,13 +284,13 @@ void RecurringView::refreshHeader(const RecurringBasis& basis) {
 }
 
 void RecurringView::refresh() {
-    const Workspace& books = store_.workspace();
     if (booksChanged_ || !basis_ || basis_->today() != store_.today()) {
-        basis_ = std::make_shared<const RecurringBasis>(books, store_.today());
+        basis_ = std::make_shared<const RecurringBasis>(store_.books(), store_.today());
         booksChanged_ = false;
         ++generation_;
     }
     const RecurringBasis& basis = *basis_;
+    const Workspace& books = basis.books();
     const double width = context().contentWidth();
     refreshHeader(basis);
 

@@ -15,6 +15,7 @@
 #include <span>
 #include <variant>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
@@ -27,6 +28,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/form/KeyedWidgets.h"
@@ -298,9 +300,11 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
         const std::optional<LocalDate> open = laid_->open;
         notice->setVisible(open.has_value());
         if (!open) return;
-        const QString text = c.pack ? kelvo::tr("%@ isn’t closed yet.", ReportCaptions::date(open->startOfMonth(), "yMMMM", true)) +
-                                          u' ' + kelvo::tr("Every page is marked “Open · figures can change”.")
-                                    : ExportSheetModel::openNotice(*open, c.pdf);
+        const QString text =
+            c.pack ? ListText::sentences({kelvo::tr("%@ isn’t closed yet.",
+                                                    ReportCaptions::date(open->startOfMonth(), "yMMMM", true)),
+                                          kelvo::tr("Every page is marked “Open · figures can change”.")})
+                   : ExportSheetModel::openNotice(*open, c.pdf);
         // A period that has ended can be closed from here: the sheet goes, the window asks.
         std::optional<NoticeCard::Link> link;
         if (*open <= store_.today()) {
@@ -371,8 +375,8 @@ void ExportSheet::layOut() {
         laid->packMonths = ExportSheetModel::packMonths(store_);
         laid->compare.title = kelvo::tr("Compare with the month before");
         laid->compare.detail = kelvo::tr("The pack’s statements show %@ beside %@, with Change",
-                                         ReportCaptions::date(c.month.addingMonths(-1), "yMMMM", true),
-                                         ReportCaptions::date(c.month, "yMMMM", true));
+                                         ReportCaptions::date(c.month.addingMonths(-1), "yMMMM", false),
+                                         ReportCaptions::date(c.month, "yMMMM", false));
         for (const PackPart part : packStatementParts) {
             ExportIncludeItem item;
             item.title = kelvo::tr(packPartName(part));
@@ -798,101 +802,103 @@ bool ExportSheet::exportNow() {
     return exportTo(*path, taxReturn);
 }
 
-bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optional<TaxReturn>& taxReturn) {
+void ExportSheet::write(const std::filesystem::path& chosen, const std::optional<TaxReturn>& taxReturn) {
     const std::optional<std::filesystem::path> path = chosen;
     const std::optional<std::string> password =
         choices().protect ? std::optional<std::string>(choices().password) : std::nullopt;
-    try {
-        if (choices().pack) {
-            const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices());
-            const std::vector<PrintedPage> pages = ReportPaper::packPages(
-                ReportOptionsStore::context(store_), choices().month, choices().parts, options, choices().packCompare);
+    if (choices().pack) {
+        const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices());
+        const std::vector<PrintedPage> pages = ReportPaper::packPages(
+            ReportOptionsStore::context(store_), choices().month, choices().parts, options, choices().packCompare);
+        writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
+            ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
+        });
+        return;
+    }
+    const ReportContext context = ReportOptionsStore::context(store_);
+    if (target_.kind == ExportTarget::Kind::insight && !choices().pack) {
+        const bool analytics = ExportSheetModel::isAnalytics(target_);
+        if (choices().pdf) {
+            ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices());
+            options.commentary = false;
+            options.landscape = false;
+            const std::vector<PrintedPage> pages =
+                analytics ? ReportPaper::analyticsPages(context, target_.month, choices().months,
+                                                        ExportSheetModel::chosenSections(store_, choices()), options,
+                                                        1, 1)
+                          : ReportPaper::forecastPages(context, target_.scenario, options, 1, 1);
             writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
                 ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
             });
-            if (const std::function<void()> closing = close_) closing();
-            return true;
+        } else if (analytics) {
+            writeFileAtomically(*path, AnalyticsPrint::csv(store_.workspace(),
+                                                           AnalyticsPeriod::of(store_.workspace(), store_.today(),
+                                                                               target_.month, choices().months)));
+        } else {
+            writeFileAtomically(*path, ForecastPrint::csv(store_.workspace(),
+                                                          ForecastPrint::rows(store_.workspace(), store_.today(),
+                                                                              target_.scenario)));
         }
-        const ReportContext context = ReportOptionsStore::context(store_);
-        if (target_.kind == ExportTarget::Kind::insight && !choices().pack) {
-            const bool analytics = ExportSheetModel::isAnalytics(target_);
-            if (choices().pdf) {
-                ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices());
-                options.commentary = false;
-                options.landscape = false;
-                const std::vector<PrintedPage> pages =
-                    analytics ? ReportPaper::analyticsPages(context, target_.month, choices().months,
-                                                            ExportSheetModel::chosenSections(store_, choices()), options,
-                                                            1, 1)
-                              : ReportPaper::forecastPages(context, target_.scenario, options, 1, 1);
-                writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
-                    ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
-                });
-            } else if (analytics) {
-                writeFileAtomically(*path, AnalyticsPrint::csv(store_.workspace(),
-                                                               AnalyticsPeriod::of(store_.workspace(), store_.today(),
-                                                                                   target_.month, choices().months)));
-            } else {
-                writeFileAtomically(*path, ForecastPrint::csv(store_.workspace(),
-                                                              ForecastPrint::rows(store_.workspace(), store_.today(),
-                                                                                  target_.scenario)));
+        return;
+    }
+    if (taxReturn) {
+        if (choices().pdf) {
+            if (!parts_.taxReturnPaper.writePDF) throw std::runtime_error("Couldn\u2019t make the PDF.");
+            writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
+                parts_.taxReturnPaper.writePDF(store_, *taxReturn, to);
+            });
+            if (choices().taxCSV) {
+                std::filesystem::path beside = *path;
+                beside.replace_extension("csv");
+                writeFileAtomically(beside, taxLinesCSV(store_.workspace(), taxReturn->period.start,
+                                                        taxReturn->period.end));
             }
-            if (const std::function<void()> closing = close_) closing();
-            return true;
+        } else {
+            writeFileAtomically(*path,
+                                taxLinesCSV(store_.workspace(), taxReturn->period.start, taxReturn->period.end));
         }
-        if (taxReturn) {
-            if (choices().pdf) {
-                if (!parts_.taxReturnPaper.writePDF) throw std::runtime_error("Couldn\u2019t make the PDF.");
-                writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
-                    parts_.taxReturnPaper.writePDF(store_, *taxReturn, to);
-                });
-                if (choices().taxCSV) {
-                    std::filesystem::path beside = *path;
-                    beside.replace_extension("csv");
-                    writeFileAtomically(beside, taxLinesCSV(store_.workspace(), taxReturn->period.start,
-                                                            taxReturn->period.end));
-                }
-            } else {
-                writeFileAtomically(*path,
-                                    taxLinesCSV(store_.workspace(), taxReturn->period.start, taxReturn->period.end));
-            }
-            if (const std::function<void()> closing = close_) closing();
-            return true;
-        }
-        if (target_.kind == ExportTarget::Kind::ledger) {
-            if (!parts_.ledgerLines) throw std::runtime_error("Couldn\u2019t read the general ledger.");
-            const std::vector<std::vector<std::string>> lines = parts_.ledgerLines(
-                store_.workspace(), target_.accountID, target_.from, target_.to, target_.query, store_.today());
-            if (choices().pdf) {
-                const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices());
-                const std::vector<PrintedPage> pages =
-                    ReportPaper::ledgerPages(context, lines, ExportSheetModel::ledgerTitle(store_, target_), target_.from,
-                                             target_.to, options);
-                writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
-                    ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
-                });
-            } else {
-                std::string text;
-                for (const std::vector<std::string>& line : lines) appendCSVRow(text, line);
-                writeFileAtomically(*path, text);
-            }
-            if (const std::function<void()> closing = close_) closing();
-            return true;
-        }
-        const Report report = ExportSheetModel::exportReport(store_, target_.report, choices());
+        return;
+    }
+    if (target_.kind == ExportTarget::Kind::ledger) {
+        if (!parts_.ledgerLines) throw std::runtime_error("Couldn\u2019t read the general ledger.");
+        const std::vector<std::vector<std::string>> lines = parts_.ledgerLines(
+            store_.workspace(), target_.accountID, target_.from, target_.to, target_.query, store_.today());
         if (choices().pdf) {
             const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices());
-            const std::vector<PrintedPage> pages = ReportPaper::reportPages(context, report, options);
+            const std::vector<PrintedPage> pages =
+                ReportPaper::ledgerPages(context, lines, ExportSheetModel::ledgerTitle(store_, target_), target_.from,
+                                         target_.to, options);
             writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
                 ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
             });
         } else {
-            writeFileAtomically(*path, ReportCsv::text(context, report));
+            std::string text;
+            for (const std::vector<std::string>& line : lines) appendCSVRow(text, line);
+            writeFileAtomically(*path, text);
         }
+        return;
+    }
+    const Report report = ExportSheetModel::exportReport(store_, target_.report, choices());
+    if (choices().pdf) {
+        const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices());
+        const std::vector<PrintedPage> pages = ReportPaper::reportPages(context, report, options);
+        writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
+            ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
+        });
+    } else {
+        writeFileAtomically(*path, ReportCsv::text(context, report));
+    }
+}
+
+bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optional<TaxReturn>& taxReturn) {
+    try {
+        write(chosen, taxReturn);
     } catch (const std::exception& error) {
         store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t export"), QString::fromUtf8(error.what())});
         return false;
     }
+    // The file is written and nothing opens: the control the keys go back to says so.
+    ToldOutcome::tell(kelvo::tr("Exported “%@”", QString::fromStdString(chosen.filename().string())));
     if (const std::function<void()> closing = close_) closing();
     return true;
 }

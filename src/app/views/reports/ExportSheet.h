@@ -83,6 +83,9 @@ private:
     SheetFooter* buildFooter();
     /// Writes the chosen files to `path` (and beside it); true when all were written.
     bool exportTo(const std::filesystem::path& path, const std::optional<TaxReturn>& taxReturn);
+    /// Writes what the choices export to `path` (and the tax lines beside it); throws with the
+    /// sentence of what failed.
+    void write(const std::filesystem::path& path, const std::optional<TaxReturn>& taxReturn);
     [[nodiscard]] QString sheetTitle() const;
 
     AppStore& store_;

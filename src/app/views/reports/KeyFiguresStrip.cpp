@@ -62,17 +62,11 @@ struct LegendLayout {
 LegendLayout legendLayout(const std::vector<KeyFigure::Segment>& bar, double width) {
     const QFont legend = Theme::system(11);
     LegendLayout layout;
-    std::vector<QString> empty;
+    const KeyFigures::BarLegend buckets = KeyFigures::legend(bar);
+    layout.shown = buckets.held;
     double used = 0;
-    for (const KeyFigure::Segment& segment : bar) {
-        if (segment.amount.toDouble() <= 0) {
-            empty.push_back(segment.title);
-            continue;
-        }
-        layout.shown.push_back(&segment);
-        used += 13 + Painting::textWidth(legend, segment.title) + 14;
-    }
-    layout.none = KeyFigures::noneText(empty);
+    for (const KeyFigure::Segment* segment : layout.shown) used += 13 + Painting::textWidth(legend, segment->title) + 14;
+    layout.none = KeyFigures::noneText(buckets.empty);
     layout.noneBelow = !layout.none.isEmpty() && used > 0 && used + Painting::textWidth(legend, layout.none) > width;
     return layout;
 }
@@ -189,16 +183,17 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
                 y += 4;
                 const QRectF track(inner.left(), y, inner.width(), 10);
                 Painting::roundedBox(painter, track, 5, Theme::color(ColorRole::bgActive), Qt::transparent, 0);
+                const std::vector<const KeyFigure::Segment*> held = KeyFigures::legend(*tile.bar).held;
                 Decimal total;
-                for (const KeyFigure::Segment& segment : *tile.bar) total = total + segment.amount;
-                const double whole = total.toDouble() > 0 ? total.toDouble() : 0;
+                for (const KeyFigure::Segment* segment : held) total = total + segment->amount;
+                const double whole = total.toDouble();
                 double at = 0;
                 painter.save();
                 QPainterPath clip;
                 clip.addRoundedRect(track, 5, 5);
                 painter.setClipPath(clip);
-                for (const KeyFigure::Segment& segment : *tile.bar) {
-                    if (segment.amount.toDouble() <= 0) continue;
+                for (const KeyFigure::Segment* shownSegment : held) {
+                    const KeyFigure::Segment& segment = *shownSegment;
                     const double share = whole > 0 ? segment.amount.toDouble() / whole : 0;
                     const double width = std::max(inner.width() * share - 2, 3.0);
                     painter.fillRect(reportPlaced(track, at, width, track.top(), 10, rtl), Theme::color(segment.color));

@@ -251,7 +251,7 @@ QSize CommandPalette::sizeHint() const {
 void CommandPalette::rematch() {
     // The books' index lives as long as the books it was made for.
     if (!books_ || !books_->isFor(store_.workspace(), store_.today())) {
-        books_ = std::make_unique<PaletteBooks>(store_.workspace(), store_.today());
+        books_ = std::make_unique<PaletteBooks>(store_.books(), store_.today());
     }
     PaletteInputs inputs;
     inputs.screen = store_.screen();

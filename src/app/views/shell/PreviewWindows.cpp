@@ -14,6 +14,7 @@
 #include "app/services/AppLock.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/FocusKeeper.h"
+#include "app/views/kit/KeysInSight.h"
 
 namespace kelvo {
 
@@ -77,6 +78,7 @@ QWidget* PreviewWindows::open(const PreviewRequest& request) {
     // The keys come back to the window from a dialog over it (the save panel of Export PDF),
     // with or without a window manager to give it the keyboard back.
     (void)FocusKeeper::of(window);
+    KeysInSight::watch(window);
     window->installEventFilter(this);
     windows_.push_back(Window{request, window, locked});
     if (!locked) bringToFront(window);

@@ -1,6 +1,8 @@
 #include "app/views/shell/SheetHost.h"
 
 #include <QPointer>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
@@ -9,6 +11,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/HoldsEdits.h"
 #include "app/views/kit/form/SheetFooter.h"
@@ -71,6 +74,11 @@ void SheetHost::follow() {
         sheet_ = nullptr;
         shownID_.clear();
         if (!sheet) store_.editState<EntryState>([](EntryState& entry) { entry.newEntryDate.reset(); });
+        // A sheet that closes on what it saved (a payment recorded, an entry posted, a return
+        // filed) says what it did where the keys go back to, the step Undo would take back.
+        QUndoStack* steps = store_.undoGroup()->activeStack();
+        if (steps && steps == stepsAtOpen_ && steps->index() > stepAtOpen_) ToldOutcome::tell(steps->undoText());
+        stepsAtOpen_ = nullptr;
     }
     if (!sheet) return;
     const auto route = sheetRoute(*sheet, inputsOf(store_), [this] { return store_.newQuote(); });
@@ -101,6 +109,8 @@ void SheetHost::follow() {
     };
     shownID_ = id;
     sheet_ = editor;
+    stepsAtOpen_ = store_.undoGroup()->activeStack();
+    stepAtOpen_ = stepsAtOpen_ ? stepsAtOpen_->index() : 0;
     layer->openSheet(editor, dismiss);
 }
 

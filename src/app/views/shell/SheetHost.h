@@ -5,6 +5,7 @@
 
 #include <string>
 
+class QUndoStack;
 class QWidget;
 
 namespace kelvo {
@@ -36,6 +37,10 @@ private:
     QWidget* window_;
     QPointer<QWidget> sheet_;
     std::string shownID_;
+    /// The open books' undo steps as the sheet opened, and how many were done: a sheet closing
+    /// after more were says what the last did. The stack is the store's; only compared.
+    QPointer<QUndoStack> stepsAtOpen_;
+    int stepAtOpen_ = 0;
 };
 
 } // namespace kelvo

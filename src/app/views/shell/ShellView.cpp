@@ -13,6 +13,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
 #include "app/views/kit/FocusKeeper.h"
+#include "app/views/kit/KeysInSight.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TabOrder.h"
@@ -64,6 +65,8 @@ ShellView::ShellView(AppStore& store, ViewContext& context, const ShellServices&
     page_ = new PageArea(store, context, services, this);
     // The keys left with nowhere else to go go to the page, never to the window's start.
     FocusKeeper::of(this)->setMainPart(page_);
+    // What takes the keys stays in sight, whatever the window's size.
+    KeysInSight::watch(this);
     // Other books opened (made anew, picked, the sample): the keys start on their first screen,
     // wherever they were in the books left.
     connect(&store, &AppStore::fileChanged, this, [this] { FocusKeeper::of(this)->giveToMainPartSoon(); });

@@ -14,6 +14,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/TabOrder.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/shell/Paint.h"
@@ -226,6 +227,9 @@ void ToastView::follow() {
     if (shownID_ != toast->id) {
         // Each toast gets its own five seconds; a late tick of an older toast finds another id.
         shownID_ = toast->id;
+        // What it tells is said where the keys are (an undo pressed in a panel), as well as by
+        // its buttons once F6 brings the keys to it.
+        ToldOutcome::tell(face.text);
         const Uuid id = toast->id;
         timer_.disconnect();
         timer_.stop();

@@ -66,7 +66,7 @@ const Snapshot::ActivityFixture& fixture() {
 
 // The panel and a card over the store's books and its account index, as the screen makes them.
 ChangePanelView panelOver(const AppStore& store, const std::vector<const ChangeSet*>& sets, bool showAll) {
-    return ChangePanelModel::panel(store.workspace(), store.accountIndex(), sets, showAll);
+    return ChangePanelModel::panel(store.books(), store.accountIndex(), sets, showAll);
 }
 RecordCardView cardOver(const AppStore& store, const RecordChange& change, const ChangeSet& set, bool alone) {
     return ChangePanelModel::card(store.workspace(), store.accountIndex(), change, set, alone);

@@ -430,6 +430,9 @@ TEST_P(AgentSheetsInWindow, AProposalThatDoesNotApplySaysWhyAndReturnDoesNothing
     EXPECT_FALSE(shown.button("applyProposal")->isEnabled());
     EXPECT_TRUE(test::isOnScreen(shown.button("discardProposal")));
     EXPECT_EQ(child<TextLabel>(*sheet, "sheetStatus")->text(), QStringLiteral("1 problem to fix"));
+    // In the negative red with its warning sign, as the problem above it.
+    EXPECT_EQ(child<TextLabel>(*sheet, "sheetStatus")->role(), ColorRole::negative);
+    EXPECT_TRUE(test::isOnScreen(child<QWidget>(*sheet, "sheetStatusSymbol")));
     auto* banner = child<Banner>(*sheet, "proposalProblem");
     ASSERT_TRUE(banner->isVisible());
     EXPECT_TRUE(test::isOnScreen(banner));

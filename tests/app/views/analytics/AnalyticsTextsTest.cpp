@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -215,6 +216,27 @@ TEST(AnalyticsTextsTest, NotesAndSentencesShowWholeAndNamesCutKeepTheirWholeText
             }
         }
     }
+}
+
+// A row that takes a click is read as the words it draws: its labels' and those of the parts that
+// paint their own (the "Over budget" chip, a "New" badge, a fitted figure), not a hidden label's.
+TEST(AnalyticsTextsTest, ARowIsReadAsTheWordsItDraws) {
+    QWidget window;
+    window.resize(500, 100);
+    auto* row = new analytics::LinkRow(44, [] {}, &window);
+    row->line()->addWidget(TextLabel::made(Theme::ui(), ColorRole::textPrimary, QStringLiteral("Software"), row));
+    row->line()->addWidget(new analytics::ChipLabel({QStringLiteral("Over budget"), CardChip::Tone::warning, {}}, row));
+    auto* hidden = TextLabel::made(Theme::ui(), ColorRole::textPrimary, QStringLiteral("never drawn"), row);
+    row->line()->addWidget(hidden);
+    hidden->hide();
+    row->line()->addWidget(new analytics::FittedLabel(QStringLiteral("$1,200.00"), Theme::amount(12),
+                                                      ColorRole::textPrimary, row));
+    row->setGeometry(0, 0, 480, 44);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_NE(row->button(), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(row->button())->text(QAccessible::Name).toStdString(),
+              "Software, Over budget, $1,200.00");
 }
 
 } // namespace

@@ -409,6 +409,82 @@ TEST(ImportReviewKeysTest, ARuleLineSaysSavedAsARuleOnlyWhileItsBoxIsTicked) {
     }
 }
 
+// The rule's text is a field the keys type in. Tab from the rule's tick puts the keys in its
+// real text field, its text chosen whole and said as the line's editable text with its value, in
+// the tree under its line; End, letters, Space and Backspace edit it, Left stays in it. Escape
+// drops what was typed and gives the keys back to the line, where a key typed opens the field
+// again after the text; Return keeps what was typed. The import saves the one rule the user
+// meant, never the tries.
+TEST(ImportReviewKeysTest, TheRuleTextTakesTypingAndEscapeDropsTheEdit) {
+    const auto statement = sharedTestFile("statements", "us-schwab-checking-title-lines.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    using Cell = ImportReviewList::Cell;
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        ReviewInWindow r(*statement, size.size);
+        ASSERT_TRUE(r.tabIntoList());
+        ASSERT_TRUE(r.arrowTo("COMPASS VENDING"));
+        ASSERT_TRUE(r.tabToCell(Cell::category));
+        r.pickTyped(QStringLiteral("Office"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == r.list(); }, 2000));
+        ASSERT_TRUE(r.tabToCell(Cell::makeRule));
+        const std::string rule = r.choiceOf("COMPASS VENDING").ruleText;
+        ASSERT_FALSE(rule.empty());
+        FocusNews news;
+        pressKey(&r.shown.window, Qt::Key_Tab);
+        const auto field = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+        ASSERT_TRUE(field()) << "Tab to the rule's text did not put the keys in a text field";
+        EXPECT_EQ(r.list()->currentCell(), Cell::ruleText);
+        EXPECT_EQ(field()->selectedText().toStdString(), rule) << "the text is not chosen whole as Tab reaches it";
+        EXPECT_TRUE(isOnScreen(field()));
+        const std::string name = "When the description contains · Jan 12, COMPASS VENDING BURNABY BC #000000190";
+        EXPECT_EQ(news.last(), name);
+        QAccessibleInterface* focused = focusedElement();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->role(), QAccessible::EditableText);
+        EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), name);
+        EXPECT_EQ(focused->text(QAccessible::Value).toStdString(), rule);
+        EXPECT_EQ(focused->text(QAccessible::Description).toStdString(), "saved as a rule");
+        // Found where it stands, under its line, by a reader that walks the tree.
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(r.list())->focusChild();
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->focusChild(), focused) << "the field is not under its line in the tree";
+        EXPECT_GE(line->indexOfChild(focused), 0);
+
+        pressKey(&r.shown.window, Qt::Key_End);
+        typeText(&r.shown.window, QStringLiteral(" Bank"));
+        ASSERT_TRUE(field()) << "typing left the field";
+        EXPECT_EQ(field()->text().toStdString(), rule + " Bank");
+        pressKey(&r.shown.window, Qt::Key_Left);
+        pressKey(&r.shown.window, Qt::Key_Backspace);
+        ASSERT_TRUE(field()) << "Left left the field";
+        EXPECT_EQ(field()->text().toStdString(), rule + " Bak");
+        EXPECT_EQ(r.choiceOf("COMPASS VENDING").ruleText, rule + " Bak");
+        // Escape drops the edit, the keys back on the line, the sheet still on its lines.
+        pressKey(&r.shown.window, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), r.list());
+        EXPECT_EQ(r.list()->currentCell(), Cell::ruleText);
+        EXPECT_EQ(r.choiceOf("COMPASS VENDING").ruleText, rule);
+        ASSERT_EQ(r.sheet->step(), ImportStatementSheet::Step::review);
+        // A key typed on the line's closed field opens it after the text, the key in it.
+        typeText(&r.shown.window, QStringLiteral(" STORE"));
+        ASSERT_TRUE(field());
+        EXPECT_EQ(field()->text().toStdString(), rule + " STORE");
+        pressKey(&r.shown.window, Qt::Key_Backspace);
+        pressKey(&r.shown.window, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), r.list());
+        EXPECT_EQ(r.choiceOf("COMPASS VENDING").ruleText, rule + " STOR");
+        EXPECT_EQ(partsOfCurrentRow(r.list()).at(4).value, rule + " STOR");
+
+        pressKey(&r.shown.window, Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_EQ(r.sheet->step(), ImportStatementSheet::Step::result);
+        const Workspace& books = r.store->workspace();
+        ASSERT_EQ(books.importRules.size(), 1u);
+        EXPECT_EQ(books.importRules[0].text, rule + " STOR");
+        EXPECT_EQ(books.importRules[0].accountID, r.c.office.id);
+    }
+}
+
 // What a screen reader finds in the result of an import: every element it comes to says what
 // it is, from the first (the badge beside the headline) on; an empty label is none.
 TEST(ImportReviewKeysTest, TheImportsResultNamesEachOfItsElements) {

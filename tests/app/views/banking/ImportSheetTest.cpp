@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/ucnv.h>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/IconLink.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "support/SharedTestData.h"
@@ -39,15 +42,15 @@ namespace {
 using namespace test;
 using Step = ImportStatementSheet::Step;
 
-// Books in euros with a bank account and the categories a statement's lines go to.
+// Books in euros (or `currency`) with a bank account and the categories a statement's lines go to.
 struct SheetBooks {
-    WorkspaceBooks b{CurrencyCode::eur()};
+    WorkspaceBooks b;
     Account bank;
     Account costs;
     Account income;
-    SheetBooks() {
+    explicit SheetBooks(const CurrencyCode& currency = CurrencyCode::eur()) : b(currency) {
         bank = b.account("1010", "Girokonto", AccountType::asset, true);
-        bank.currencies = {CurrencyCode::eur()};
+        bank.currencies = {currency};
         b.books.accounts.replace(0, bank);
         costs = b.account("6000", "Costs", AccountType::expense);
         income = b.account("4000", "Income", AccountType::income);
@@ -76,8 +79,10 @@ struct StatementInWindow {
     int closed = 0;
     ImportStatementSheet* sheet;
     SheetInWindow shown;
-    StatementInWindow(const std::filesystem::path& statement, QSize size)
-        : sheet(new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
+    StatementInWindow(const std::filesystem::path& statement, QSize size,
+                      const CurrencyCode& currency = CurrencyCode::eur())
+        : s(currency),
+          sheet(new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
                                          store->workspace(), false, std::nullopt, [this] { ++closed; })),
           shown(sheet, size) {
         sheet->load(statement);
@@ -463,6 +468,46 @@ TEST(ImportSheetTest, TheColumnsOptionsStayAboveTheFooterWhenTheHeaderRowBecomes
     }
 }
 
+// A Japanese bank's statement saved in Shift_JIS, as those banks export it, shows its own
+// headers and memos on the columns step of yen books, at both sizes of the window; and reads
+// as before, in Windows-1252, in euro books.
+TEST(ImportSheetTest, AJapaneseBanksShiftJISStatementShowsItsOwnWordsInYenBooks) {
+    const TempFolder folder;
+    const std::string text = "取引日,摘要,お預り金額,お支払金額,残高\n"
+                             "2026/12/01,振込　ｶ)ﾔﾏﾀﾞｼｮｳｼﾞ,182838,,1310401\n"
+                             "2026/12/05,ＡＴＭ　セブン銀行,,20000,1290401\n";
+    std::string bytes(text.size() * 2, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    bytes.resize(static_cast<std::size_t>(ucnv_convert("windows-31j", "UTF-8", bytes.data(),
+                                                       static_cast<std::int32_t>(bytes.size()), text.data(),
+                                                       static_cast<std::int32_t>(text.size()), &status)));
+    ASSERT_TRUE(U_SUCCESS(status));
+    const std::filesystem::path statement = folder / "meisai.csv";
+    std::ofstream(statement, std::ios::binary) << bytes;
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        StatementInWindow opened(statement, size.size, CurrencyCode("JPY"));
+        ASSERT_EQ(opened.sheet->step(), Step::columns);
+        for (const auto& [column, called] : {std::pair{"importRole:0", "取引日 · "}, std::pair{"importRole:1", "摘要 · "},
+                                             std::pair{"importRole:2", "お預り金額 · "}}) {
+            auto* select = opened.shown.find<QWidget>(column);
+            ASSERT_TRUE(select) << column;
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(select)->text(QAccessible::Name).startsWith(
+                QString::fromUtf8(called)))
+                << column;
+        }
+        const auto samples = opened.sheet->findChildren<TextLabel*>();
+        EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](const TextLabel* label) {
+            return label->isVisible() && label->text().contains(QString::fromUtf8("振込　ｶ)ﾔﾏﾀﾞｼｮｳｼﾞ"));
+        })) << "the payer's name is not shown as written";
+    }
+    StatementInWindow euros(statement, windowSizes[0].size);
+    ASSERT_EQ(euros.sheet->step(), Step::columns);
+    ASSERT_TRUE(euros.sheet->file().table);
+    const std::string before = decodeStatementText(bytes);
+    EXPECT_EQ(euros.sheet->file().table->rows[0][0], before.substr(0, before.find(',')));
+}
+
 TEST(ImportSheetTest, APickOnTheColumnsStepKeepsThePickerAndTheScrollAndTheImportPostsIt) {
     // Scrolled down to the balance column, a pick shows in the same picker, which stays where it
     // was; the header box and Review are clicked as a user does, and Import posts the lines.
@@ -653,7 +698,7 @@ TEST(ImportSheetTest, APipeInPlaceOfAFileIsRefusedWithoutBlocking) {
     TempFolder folder;
     const std::filesystem::path pipe = folder / "statement.csv";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const std::optional<StatementOutcome> outcome = StatementLoad::read(pipe, false);
+    const std::optional<StatementOutcome> outcome = StatementLoad::read(pipe, false, StatementEncoding::none);
     ASSERT_TRUE(outcome);
     ASSERT_TRUE(std::holds_alternative<StatementProblem>(*outcome));
     EXPECT_EQ(std::get<StatementProblem>(*outcome).title, "Couldn’t read the file");

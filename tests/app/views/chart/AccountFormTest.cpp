@@ -180,8 +180,8 @@ TEST(AccountFormTest, NotesCountEntriesAndListBalancesInTheInterfaceLanguage) {
         {AppLanguage::fr, "fr", QStringLiteral("1 écriture utilise ce compte (solde $5.00)"),
          QStringLiteral("2 écritures utilisent ce compte (solde $5.00)"),
          QStringLiteral("33 écritures utilisent ce compte"), QStringLiteral(", EUR ")},
-        {AppLanguage::ar, "ar", QStringLiteral("قيد واحد يستخدم هذا الحساب"),
-         QStringLiteral("قيدان يستخدمان هذا الحساب"), QStringLiteral("33 قيدًا يستخدم هذا الحساب"),
+        {AppLanguage::ar, "ar", QStringLiteral("يستخدم قيد واحد هذا الحساب"),
+         QStringLiteral("يستخدم قيدان هذا الحساب"), QStringLiteral("يستخدم 33 قيدًا هذا الحساب"),
          QStringLiteral("\u060C \u200F") + lri + QStringLiteral("EUR") + pdi},
     };
     for (const auto& c : cases) {

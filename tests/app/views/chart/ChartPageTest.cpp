@@ -335,7 +335,7 @@ TEST(ChartRowsTest, TagsFollowKindRoleArchiveAndUse) {
     card.currencies = {CurrencyCode::usd()};
     const Account old = b.account("1600", "Old", AccountType::asset, false, std::nullopt, true);
     const ChartRows::Labels none;
-    EXPECT_EQ(ChartRows::tags(ChartTree::Row{wallet, {}, true}, none).kind, QStringLiteral("Bank · EUR, USD"));
+    EXPECT_EQ(ChartRows::tags(ChartTree::Row{wallet, {}, true}, none).kind, QStringLiteral("Bank · EUR USD"));
     EXPECT_EQ(ChartRows::tags(ChartTree::Row{card, {}, true}, none).kind, QStringLiteral("Card"));
     const ChartRows::Tags archived = ChartRows::tags(ChartTree::Row{old, {}, false, false, true}, none);
     EXPECT_TRUE(archived.archived);

@@ -299,7 +299,8 @@ TEST_F(ChartWidgets, PageWidthsFoldTheSearchShowTheTitleCompactTheChipsAndPlaceT
 // The All tab's strip in the window at both sizes, in every language: Assets, Liabilities,
 // Equity and Income − expenses are all drawn beside the badge that checks them, within the bar
 // and clear of the badge and of the counts (which make way where the row is too short, and are
-// still said); in German at the least size the amounts are the short ones.
+// still said, as is the full name of a figure shown by its short one); in German at the least
+// size the amounts are the short ones.
 TEST(ChartSummaryStripTest, TheBalanceCheckAlwaysStandsBesideItsFourFigures) {
     for (const EnumCase<AppLanguage>& language : enumCases(AppLanguage{})) {
         if (language.value == AppLanguage::system) continue;
@@ -314,8 +315,10 @@ TEST(ChartSummaryStripTest, TheBalanceCheckAlwaysStandsBesideItsFourFigures) {
             const SummaryBarModel::Choice& choice = bar->choice();
             ASSERT_EQ(choice.views.size(), 4u) << bar->accessibleName().toStdString();
             const QString said = bar->accessibleName();
+            // A figure under its short label is said by its full one in the description.
+            const QString heard = said + u' ' + bar->accessibleDescription();
             for (const char* figure : {"Assets", "Liabilities", "Equity", "Income − expenses"})
-                EXPECT_TRUE(said.contains(kelvo::tr(figure))) << figure << " in " << said.toStdString();
+                EXPECT_TRUE(heard.contains(kelvo::tr(figure))) << figure << " in " << heard.toStdString();
             EXPECT_TRUE(said.contains(kelvo::tr("Balanced"))) << said.toStdString();
             const QRect badge = bar->badgeRect();
             ASSERT_FALSE(badge.isEmpty());
@@ -589,6 +592,54 @@ TEST_F(ChartWidgets, SavingAnEditKeepsWhatChangedMeanwhileAndRefusesAnAccountRem
         EXPECT_EQ(store.workspace().accounts.size(), count);
         EXPECT_EQ(closed, 2);
         store.setAlert(std::nullopt);
+    }
+}
+
+// The editor's archived box archives the account with the rest of the form, and takes it back
+// out of the archive the same way; an account that does a job keeps the box off.
+TEST_F(ChartWidgets, TheArchivedBoxArchivesOnSaveAndIsOffForAnAccountWithAJob) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SmallBooks books;
+        AppStore& store = storeOver(books.b.books);
+        ViewContext context;
+        int closed = 0;
+        {
+            SheetInWindow shown(editorOf(store, context, books.rent, closed), size.size);
+            auto* archived = shown.find<Toggle>("accountArchived");
+            ASSERT_TRUE(archived);
+            EXPECT_TRUE(isOnScreen(archived) || (bringIntoView(archived), isOnScreen(archived)));
+            EXPECT_TRUE(archived->isEnabled());
+            EXPECT_FALSE(archived->isChecked());
+            EXPECT_FALSE(shown.button("editorSave")->isEnabled());
+            QTest::mouseClick(archived, Qt::LeftButton);
+            letEventsRun();
+            EXPECT_TRUE(archived->isChecked());
+            EXPECT_FALSE(accountWithCode(store.workspace(), books.rent.code)->isArchived) << "archived before Save";
+            QTest::mouseClick(shown.button("editorSave"), Qt::LeftButton);
+            letEventsRun();
+            EXPECT_EQ(closed, 1);
+            EXPECT_TRUE(accountWithCode(store.workspace(), books.rent.code)->isArchived);
+        }
+        {
+            // Open again on the archived account: the box ticked, and the space bar unticks it.
+            SheetInWindow shown(editorOf(store, context, *accountWithCode(store.workspace(), books.rent.code), closed),
+                                size.size);
+            auto* archived = shown.find<Toggle>("accountArchived");
+            ASSERT_TRUE(archived);
+            EXPECT_TRUE(archived->isChecked());
+            archived->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(archived, Qt::Key_Space);
+            letEventsRun();
+            EXPECT_FALSE(archived->isChecked());
+            QTest::mouseClick(shown.button("editorSave"), Qt::LeftButton);
+            letEventsRun();
+            EXPECT_EQ(closed, 2);
+            EXPECT_FALSE(accountWithCode(store.workspace(), books.rent.code)->isArchived);
+        }
+        SheetInWindow job(editorOf(store, context, books.receivable, closed), size.size);
+        ASSERT_TRUE(job.find<Toggle>("accountArchived"));
+        EXPECT_FALSE(job.find<Toggle>("accountArchived")->isEnabled());
     }
 }
 

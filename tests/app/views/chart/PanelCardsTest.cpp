@@ -137,16 +137,16 @@ TEST(PanelCardsTest, AccountTextsKeepTheirPiecesInTheInterfaceLanguage) {
         QString pair, breadcrumb, currencies, two, many;
     } cases[] = {
         {AppLanguage::en, "en", QStringLiteral("1010 · Cash box"), QStringLiteral("1010 · Assets › Cash and bank"),
-         QStringLiteral("USD, EUR"), QStringLiteral("Its 2 entries and $5.00 still count in Cash and bank, Assets"),
+         QStringLiteral("USD EUR"), QStringLiteral("Its 2 entries and $5.00 still count in Cash and bank, Assets"),
          QStringLiteral("Its 33 entries and $5.00 still count in Cash and bank, Assets")},
         {AppLanguage::de, "de", QStringLiteral("1010 · Cash box"), QStringLiteral("1010 · Aktiva › Bank und Kasse"),
-         QStringLiteral("USD, EUR"),
+         QStringLiteral("USD EUR"),
          QStringLiteral("Seine 2 Buchungen und $5.00 zählen weiter in Bank und Kasse, Aktiva"),
          QStringLiteral("Seine 33 Buchungen und $5.00 zählen weiter in Bank und Kasse, Aktiva")},
         {AppLanguage::ar, "ar", fsi + QStringLiteral("1010 · Cash box") + pdi,
          fsi + QStringLiteral("1010") + pdi + gap + fsi + QStringLiteral("الأصول") + pdi + QStringLiteral(" \u2190 ") +
              fsi + QStringLiteral("النقد والبنوك") + pdi,
-         lri + QStringLiteral("USD") + pdi + QStringLiteral("\u060C ") + lri + QStringLiteral("EUR") + pdi,
+         lri + QStringLiteral("USD") + pdi + QStringLiteral(" ") + lri + QStringLiteral("EUR") + pdi,
          QStringLiteral("لا يزال قيداه و$5.00 محسوبة في ") + fsi + QStringLiteral("النقد والبنوك") + pdi +
              QStringLiteral("\u060C الأصول"),
          QStringLiteral("لا يزال 33 قيدًا له و$5.00 محسوبة في ") + fsi + QStringLiteral("النقد والبنوك") + pdi +

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QUndoGroup>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -121,6 +122,33 @@ TEST_F(ContactsWidgets, SelectingAContactOpensItsPanelAndAnotherTabClosesIt) {
     named<HeaderButton>(page.get(), "newContact")->click();
     ASSERT_TRUE(store.sheet());
     EXPECT_EQ(sheetID(*store.sheet()), "contact-new");
+}
+
+// A contact saved, the list taking it in, then the save undone: the list paints, and a screen
+// reader reads its rows, before the page hears of the undo. The rows it shows then are the
+// contacts it was built from, whole (the store has let go of the saved one), and once the page
+// takes the undo in the contact is gone from the list.
+TEST_F(ContactsWidgets, AListPaintedBeforeThePageTakesAChangeInShowsTheContactsItHolds) {
+    ContactsShop shop;
+    AppStore& store = storeOver(shop.books);
+    const auto page = shownPage(store, context_, std::nullopt);
+    ContactListView* list = page->listView();
+    Contact saved;
+    saved.name = "Nimbus Cafe";
+    saved.kind = Contact::Kind::customer;
+    ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t save"), [&](Workspace& books) { save(books, saved); }));
+    settle();
+    const int row = list->listModel().indexOf(saved.id);
+    ASSERT_GE(row, 0) << "the list does not show the saved contact";
+
+    store.undoGroup()->undo();
+    ASSERT_FALSE(store.contact(saved.id)) << "the undo left the contact in the books";
+    list->viewport()->repaint();
+    EXPECT_TRUE(list->model()->index(row, 0).data(Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("Nimbus Cafe")));
+    (void)page->grab();
+
+    settle();
+    EXPECT_EQ(list->listModel().indexOf(saved.id), -1) << "the list still shows the contact the undo removed";
 }
 
 TEST_F(ContactsWidgets, AnArchivedContactOpenedInAllKeepsItsPanelUntilTheListChanges) {

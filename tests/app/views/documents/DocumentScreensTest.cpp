@@ -185,6 +185,59 @@ TEST_F(ScreensFixture, APaymentIsRecordedOnceHoweverOftenTheButtonIsPressed) {
     EXPECT_EQ(closed, 1);
 }
 
+// A euro invoice paid into the dollar account: the sheet says under the account what comes in
+// there in dollars, following the amount typed key by key, and the payment books those dollars
+// on it; an account that holds euros says nothing, at both window sizes.
+TEST_F(ScreensFixture, APaymentIntoAnAccountOfAnotherCurrencySaysWhatComesIn) {
+    const CurrencyCode eur = CurrencyCode::eur();
+    shop.books.rates.set(ExchangeRate{eur, day("2026-03-01"), dec("0.8")});
+    Account euros = shop.account("Cash on hand");
+    euros.currencies = {eur};
+    for (std::size_t at = 0; at < shop.books.accounts.size(); ++at)
+        if (shop.books.accounts[at].id == euros.id) shop.books.accounts.replace(at, euros);
+    BusinessDocument draft =
+        shop.draft({{"Design", "1", "100"}}, "2026-03-01", DocumentKind::invoice, eur, "0.9");
+    saveDocument(shop.books, draft);
+    issue(shop.books, draft.id);
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        open();
+        TestWindow window(size);
+        int closed = 0;
+        auto* sheet = new PaymentSheet(*store, context, stored(draft.id), today, false, [&] { ++closed; });
+        OverlayLayer::of(&window)->openSheet(sheet);
+        letEventsRun();
+        auto* banked = sheet->findChild<TextLabel*>(QStringLiteral("paymentBanked"));
+        auto* account = sheet->findChild<ASelect*>(QStringLiteral("paymentAccount"));
+        ASSERT_TRUE(banked && account);
+        ASSERT_EQ(sheet->form().bankID, std::optional(euros.id)) << "the sheet opens on the account of euros";
+        EXPECT_FALSE(banked->isVisible());
+        ASSERT_TRUE(chooseOption(account, QVariant::fromValue(std::optional(shop.bank()))));
+        ASSERT_TRUE(banked->isVisible());
+        EXPECT_TRUE(isOnScreen(banked));
+        EXPECT_EQ(banked->text().toStdString(), "Received as $125.00");
+        auto* amount = sheet->findChild<BigAmountField*>();
+        ASSERT_NE(amount, nullptr);
+        amount->editor()->setFocus();
+        amount->editor()->selectAll();
+        typeKeyByKey(amount->editor(), QStringLiteral("50"));
+        letEventsRun();
+        EXPECT_EQ(banked->text().toStdString(), "Received as $62.50");
+        QTest::keyClick(amount->editor(), Qt::Key_Return);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        ASSERT_EQ(stored(draft.id).payments.size(), 1U);
+        const Payment& paid = stored(draft.id).payments.back();
+        const JournalEntry* entry = nullptr;
+        for (const JournalEntry& candidate : store->workspace().entries)
+            if (candidate.id == paid.entryID) entry = &candidate;
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->lines[0].accountID, shop.bank());
+        EXPECT_EQ(entry->lines[0].currency, CurrencyCode::usd());
+        EXPECT_EQ(entry->lines[0].debit, dec("62.50"));
+    }
+}
+
 // The payment sheet saves with the keys every sheet saves with: Return, and Ctrl+Return, the
 // key of the longer sheets, pressed in the amount just typed at both window sizes.
 // The payment's large amount is the kit's money field in its large style: typed key by key it

@@ -166,6 +166,9 @@ TEST(PaymentFormTest, TheBalanceIsTheAccountsOwnInItsOwnCurrency) {
         {"no currency named, paid in euros", {}, CurrencyCode::eur(), "Balance $45.50"},
         {"dollars and euros, paid in euros", {CurrencyCode::usd(), CurrencyCode::eur()}, CurrencyCode::eur(),
          "Balance €0.00"},
+        // Pounds land as dollars where the account holds the books' dollars.
+        {"euros and dollars, paid in pounds", {CurrencyCode::eur(), CurrencyCode::usd()}, CurrencyCode("GBP"),
+         "Balance $45.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +185,48 @@ TEST(PaymentFormTest, TheBalanceIsTheAccountsOwnInItsOwnCurrency) {
         saveDocument(shop.books, owed);
         issue(shop.books, owed.id);
         EXPECT_EQ(shop.form(owed.id).balance(shop.books).value_or(QString()).toStdString(), c.shown);
+    }
+}
+
+// Under an account that does not hold the document's currency the sheet says what lands on it
+// in its own: what a customer's payment brings in ("Received as"), what a bill's payment takes
+// out ("Paid out as"); under an account that holds the currency it says nothing.
+TEST(PaymentFormTest, AnAccountOfAnotherCurrencySaysWhatLandsOnItInItsOwn) {
+    const CurrencyCode usd = CurrencyCode::usd();
+    const CurrencyCode eur = CurrencyCode::eur();
+    struct Case {
+        const char* name;
+        DocumentKind kind;
+        CurrencyCode paid;
+        std::vector<CurrencyCode> held;
+        std::optional<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"a euro invoice into a dollar account", DocumentKind::invoice, eur, {usd}, "Received as $125.00"},
+        {"a euro bill from a dollar account", DocumentKind::bill, eur, {usd}, "Paid out as $125.00"},
+        {"a dollar invoice into a euro account", DocumentKind::invoice, usd, {eur}, "Received as €90.00"},
+        {"a euro invoice into an account of both", DocumentKind::invoice, eur, {usd, eur}, std::nullopt},
+        {"a dollar invoice into a dollar account", DocumentKind::invoice, usd, {usd}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaymentShop shop;
+        shop.books.rates.set(ExchangeRate{eur, day("2026-03-01"), dec("0.9")});
+        for (std::size_t at = 0; at < shop.books.accounts.size(); ++at) {
+            if (shop.books.accounts[at].id != shop.bank()) continue;
+            Account bank = shop.books.accounts[at];
+            bank.currencies = c.held;
+            shop.books.accounts.replace(at, bank);
+        }
+        BusinessDocument owed =
+            shop.draft({{"Design", "1", "100"}}, "2026-03-01", c.kind, c.paid, c.paid == usd ? "1" : "0.9");
+        saveDocument(shop.books, owed);
+        issue(shop.books, owed.id);
+        PaymentForm form = shop.form(owed.id);
+        form.bankID = shop.bank();
+        form.rate = "0.8";
+        const std::optional<QString> banked = form.banked(form.preview(shop.books));
+        EXPECT_EQ(banked ? std::optional(banked->toStdString()) : std::nullopt, c.shown);
     }
 }
 

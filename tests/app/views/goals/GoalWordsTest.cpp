@@ -281,8 +281,20 @@ TEST(GoalChartModelTest, ScaleReachesDownToZeroOrTheLowestValue) {
     EXPECT_EQ(mixed.top(), dec("848"));
     const GoalChartModel zeros(detailOf(goal(Kind::target, cash, Dir::atLeast, "0"), {{"0", false}}), usd);
     EXPECT_EQ(zeros.position(dec("0"), 120), 0);
-    const auto [top, bottom] = zeros.column(zeros.detail().points[0], 120);
-    EXPECT_EQ(bottom - top, 1);
+    // Every value and the target at zero: the 1-point columns stand at the plot's top edge.
+    EXPECT_EQ(zeros.column(zeros.detail().points[0], 120), (std::pair<double, double>{0, 1}));
+    // Too short to see, a column grows away from the zero line: up for a small gain, down for a
+    // small loss, and inside the plot where the line is at its edge.
+    const GoalChartModel small(detailOf(goal(Kind::target, cash, Dir::atLeast, "1000"),
+                                        {{"-1000", false}, {"0.01", false}, {"-0.01", false}}),
+                               usd);
+    const double zero = small.position(dec("0"), 120);
+    EXPECT_EQ(small.column(small.detail().points[1], 120).second, zero);
+    EXPECT_EQ(small.column(small.detail().points[1], 120).first, zero - 2);
+    EXPECT_EQ(small.column(small.detail().points[2], 120).first, zero);
+    EXPECT_EQ(small.column(small.detail().points[2], 120).second, zero + 2);
+    const GoalChartModel loss(detailOf(goal(Kind::target, cash, Dir::atLeast, "1000"), {{"-0.01", false}}), usd);
+    EXPECT_EQ(loss.column(loss.detail().points[0], 120), (std::pair<double, double>{118, 120}));
     const GoalChartModel empty(detailOf(goal(Kind::target, cash, Dir::atLeast, "100"), {}), usd);
     EXPECT_FALSE(empty.monthLabels());
     EXPECT_FALSE(empty.hasProjected());

@@ -243,6 +243,12 @@ TEST_F(InvestmentsWidgets, ASellOfMoreThanHeldSaysWhatWasHeldOrThatNothingWas) {
         auto* line = shown.find<QLabel>("tradeOversold");
         ASSERT_TRUE(line && line->isVisible());
         EXPECT_EQ(line->text().toStdString(), note);
+        // The button row asks for the fix in the negative red, Record sale off.
+        auto* status = shown.find<TextLabel>("sheetStatus");
+        ASSERT_TRUE(status && status->isVisible());
+        EXPECT_EQ(status->text(), QStringLiteral("Fix the quantity to record the sale"));
+        EXPECT_EQ(status->role(), ColorRole::negative);
+        EXPECT_FALSE(shown.button("tradeSave")->isEnabled());
     }
 }
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -64,6 +65,23 @@ TEST_F(DateFieldTest, ShowsTheDateAndOpensTheMonthOfTheDate) {
     EXPECT_EQ(calendar()->month(), date("2026-01-01"));
 }
 
+// A field given a width shows every date of its year whole in every language, at one width
+// from date to date: a Japanese 31 December once read "2026年12月3…", like the 3rd or the 30th.
+TEST_F(DateFieldTest, AGivenWidthStretchesToShowEveryDateWhole) {
+    for (const char* language : {"en", "ja", "zh-Hans", "de", "fr", "es", "pt", "id", "ar"}) {
+        SCOPED_TRACE(language);
+        const test::ScopedFormatLanguage inLanguage(language);
+        field->setLeastWidth(130);
+        const int width = field->width();
+        EXPECT_GE(width, 130);
+        for (LocalDate day = date("2026-01-01"); day <= date("2026-12-31"); day = day.addingDays(1)) {
+            field->setProps({day, booksToday});
+            ASSERT_EQ(field->width(), width) << day.toString();
+            ASSERT_LE(field->sizeHint().width(), width) << field->shownText().toStdString();
+        }
+    }
+}
+
 TEST_F(DateFieldTest, PickingADayOrTodaySetsTheDateAndCloses) {
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::mouseClick(calendar(), Qt::LeftButton, {}, calendar()->cellRect(15).center());
@@ -83,6 +101,34 @@ TEST_F(DateFieldTest, PickingADayOrTodaySetsTheDateAndCloses) {
     field->setEnabled(false);
     QTest::mouseClick(field, Qt::LeftButton);
     EXPECT_FALSE(field->isOpen());
+}
+
+// A screen reader is told what the calendar draws: the picked day, filled, is the selected one;
+// the day the keys stand on, ringed, is the focused one. From January 31 the keys go to
+// February 28, where nothing is filled: nothing there is selected.
+TEST_F(DateFieldTest, TheCalendarTellsThePickedDaySelectedAndTheKeysDayFocused) {
+    window.activateWindow();
+    QTest::mouseClick(field, Qt::LeftButton);
+    MonthCalendar* shown = calendar();
+    ASSERT_NE(shown, nullptr);
+    shown->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(shown->hasFocus());
+    const auto stateOf = [shown](int day) {
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(shown);
+        QAccessibleInterface* cell = grid ? grid->child(day - 1) : nullptr;
+        return cell ? cell->state() : QAccessible::State();
+    };
+    EXPECT_TRUE(stateOf(31).selected);
+    EXPECT_TRUE(stateOf(31).focused);
+    QTest::keyClick(shown, Qt::Key_PageDown);
+    ASSERT_EQ(shown->month(), date("2026-02-01"));
+    EXPECT_TRUE(stateOf(28).focused);
+    for (int day = 1; day <= 28; ++day) EXPECT_FALSE(stateOf(day).selected) << "February " << day;
+    QTest::keyClick(shown, Qt::Key_PageUp);
+    EXPECT_TRUE(stateOf(28).focused);
+    EXPECT_FALSE(stateOf(28).selected);
+    EXPECT_TRUE(stateOf(31).selected);
+    EXPECT_FALSE(stateOf(31).focused);
 }
 
 TEST_F(DateFieldTest, CalendarGrabMarksTheSelectedDayAndOutlinesToday) {

@@ -373,6 +373,44 @@ TEST_F(MoneyFieldTest, RegroupsAsTheUserTypesAndOnLeaving) {
     EXPECT_EQ(changes.back(), "199,234.5");
 }
 
+// The other style's mark typed as the separator stays the separator, key by key with the event
+// loop running between keys, in both directions; the keypad's decimal key types the style's own
+// mark, whatever the layout puts on it; and what the field hands its owner reads as typed.
+TEST_F(MoneyFieldTest, AMarkOfTheOtherStyleTypedKeyByKeyKeepsTheAmount) {
+    const struct {
+        const char* locale;
+        const char* typed;
+        const char* shown;
+        const char* value;
+    } cases[] = {
+        {"fr_FR", "22.50", "22,50", "22.5"},
+        {"de_DE", "22.50", "22,50", "22.5"},
+        {"en_US", "1240,00", "1,240.00", "1240"},
+        {"en_US", "1,000", "1,000", "1000"},
+    };
+    window.activateWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+        const test::ScopedNumberLocale style(Locale(c.locale), false);
+        field->editor()->clear();
+        field->editor()->setFocus();
+        test::typeText(&window, QString::fromUtf8(c.typed));
+        EXPECT_EQ(field->editor()->text(), QString::fromUtf8(c.shown));
+        ASSERT_FALSE(changes.empty());
+        EXPECT_EQ(NumberInput::parse(changes.back(), Format::state().locale), Decimal::parse(c.value));
+    }
+
+    const test::ScopedNumberLocale french(Locale("fr_FR"), false);
+    field->editor()->clear();
+    field->editor()->setFocus();
+    test::typeText(&window, QStringLiteral("12"));
+    // The keypad's key sends "." on this layout.
+    test::userInput::sendKey(&window, Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier);
+    test::typeText(&window, QStringLiteral("500"));
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(NumberInput::parse(changes.back(), Format::state().locale), Decimal::parse("12.5"));
+}
+
 // Arabic writes its own marks (٫ and ٬) beside its own digits; the field holds ASCII digits, so
 // it groups with the marks that go with them, and what it shows reads back as the amount typed:
 // 1500 is not refused, a ٫ typed on an Arabic keyboard separates the fraction, and an amount the

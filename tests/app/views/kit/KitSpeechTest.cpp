@@ -21,6 +21,7 @@
 #include "app/views/kit/controls/GrowingTextField.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/kit/pickers/MonthSwitcher.h"
 #include "app/views/kit/pickers/NamePicker.h"
@@ -211,6 +212,41 @@ TEST(KitSpeechTest, AChoiceSaysItsChoiceAsItsValueAndItsText) {
     narrow->setProps({nullptr, CurrencyCode("EUR"), false});
     EXPECT_EQ(said(narrow, QAccessible::Name), QStringLiteral("Currency"));
     EXPECT_EQ(said(narrow, QAccessible::Value), QStringLiteral("Euro"));
+}
+
+// A field of several lines (an address, the chat's message) is itself the element with the
+// keys: a reader that looks for the focused element, walking the tree down from the window,
+// ends on the named field, never on the nameless part inside it that draws its text.
+TEST(KitSpeechTest, AFieldOfSeveralLinesIsTheElementWithTheKeys) {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(new StyledButton(&window)); // a form's kit controls, made first as in a sheet
+    auto* address = new GrowingTextField(&window);
+    address->setProps({QStringLiteral("1 Main St"), {}, 4, true});
+    nameByText(QStringLiteral("Address"), address);
+    auto* message = new QPlainTextEdit(&window);
+    message->setAccessibleName(QStringLiteral("Message"));
+    column->addWidget(address);
+    column->addWidget(message);
+    window.show();
+    test::letEventsRun();
+    // The deepest element that says it is focused, as a reader walking the tree finds it.
+    const std::function<QAccessibleInterface*(QAccessibleInterface*, int)> deepestFocused =
+        [&](QAccessibleInterface* face, int depth) -> QAccessibleInterface* {
+        if (!face || !face->isValid() || depth > 32 || face->state().invisible) return nullptr;
+        for (int child = 0; child < face->childCount(); ++child)
+            if (QAccessibleInterface* found = deepestFocused(face->child(child), depth + 1)) return found;
+        return face->state().focused ? face : nullptr;
+    };
+    for (QWidget* field : std::initializer_list<QWidget*>{address->editor(), message}) {
+        field->setFocus(Qt::TabFocusReason);
+        test::letEventsRun();
+        QAccessibleInterface* found = deepestFocused(QAccessible::queryAccessibleInterface(&window), 0);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->object(), field) << test::accessibleTree::place(found);
+        EXPECT_EQ(found->role(), QAccessible::EditableText);
+        EXPECT_FALSE(found->text(QAccessible::Name).isEmpty()) << test::accessibleTree::place(found);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,15 @@ struct Field {
     bool allowsNegative = false;
     int extraDecimals = 0;
     Locale locale = english;
+    // The keys behind `text`, as the field keeps them; those of a text it was given at first.
+    std::optional<std::string> typed = std::nullopt;
 
     // The user turns the text into `proposed` in one edit.
     Field& edit(const std::string& proposed) {
-        text = MoneyText::update(text, proposed, currency, allowsNegative, extraDecimals, locale);
+        const MoneyText::Typing before{text, typed.value_or(MoneyText::typing(text, locale).typed)};
+        const MoneyText::Typing after = MoneyText::update(before, proposed, currency, allowsNegative, extraDecimals, locale);
+        text = after.shown;
+        typed = after.typed;
         return *this;
     }
     // The user types `typed` at the end, one character at a time.
@@ -29,7 +35,11 @@ struct Field {
         for (const auto& c : typed) shown.push_back(edit(text + c).text);
         return shown;
     }
-    void leave() { text = MoneyText::regrouped(text, currency, allowsNegative, extraDecimals, locale); }
+    void leave() {
+        text = MoneyText::regrouped(typed.value_or(MoneyText::typing(text, locale).typed), currency, allowsNegative,
+                                    extraDecimals, locale);
+        typed = std::nullopt;
+    }
 };
 
 TEST(MoneyTextTest, TypingAtTheEndRegroupsAtOnce) {
@@ -58,7 +68,7 @@ TEST(MoneyTextTest, KeystrokesFollowTheRegroupingRules) {
         {"0", "05", "5"},
         {"000", "0007", "7"},
         {"1,234", "1,2534", "1,2534"}, // a digit in the middle stays as typed
-        {"", "1 234,56", "123,456"},   // a paste read with this style's marks
+        {"", "1 234,56", "1,234.56"},  // a paste read as the number reader reads it
         {"1,234", "7", "7"},           // select all, type a digit
         {"1,234", "", ""},
         {"12", "12\u0661", "12"}, // digits of other scripts are dropped
@@ -89,10 +99,13 @@ TEST(MoneyTextTest, MinusSignsOnlyWhereNegativesAreAllowed) {
 TEST(MoneyTextTest, DecimalsFollowTheCurrencyAndExtraDecimals) {
     Field yen{"12", CurrencyCode("JPY")};
     EXPECT_EQ(yen.edit("12.").text, "12");
-    // Without minor units the mark is dropped as it is typed, so the next digit joins the
-    // whole part; a pasted fraction is cut off with its mark.
+    // Without minor units the mark is dropped as it is typed, and so is every digit after it:
+    // the fraction never joins the whole part. Deleting at the end takes off what was shown.
     Field typedYen{"", CurrencyCode("JPY")};
-    EXPECT_EQ(typedYen.type({"1", "2", ".", "3"}), (std::vector<std::string>{"1", "12", "12", "123"}));
+    EXPECT_EQ(typedYen.type({"1", "2", "3", "4", ".", "5", "6"}),
+              (std::vector<std::string>{"1", "12", "123", "1,234", "1,234", "1,234", "1,234"}));
+    EXPECT_EQ(typedYen.edit("1,23").text, "123");
+    EXPECT_EQ(typedYen.type({"9"}), (std::vector<std::string>{"1,239"}));
     Field pastedYen{"", CurrencyCode("JPY")};
     EXPECT_EQ(pastedYen.edit("12.3").text, "12");
     Field yenWithExtra{"12", CurrencyCode("JPY"), false, 2};
@@ -119,7 +132,7 @@ TEST(MoneyTextTest, LeavingTheFieldRegroupsWithoutPadding) {
 }
 
 // A compact amount field, once left, writes its cents in full; what does not read as a number
-// is only regrouped.
+// is only regrouped. The field completes the typing behind the text it shows.
 TEST(MoneyTextTest, ACompletedAmountWritesTheCurrencysDecimals) {
     const struct {
         const char* text;
@@ -139,7 +152,8 @@ TEST(MoneyTextTest, ACompletedAmountWritesTheCurrencysDecimals) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(MoneyText::completed(c.text, c.currency, false, c.extraDecimals, c.locale), c.expected);
+        const std::string typed = MoneyText::typing(c.text, c.locale).typed;
+        EXPECT_EQ(MoneyText::completed(typed, c.currency, false, c.extraDecimals, c.locale), c.expected);
     }
 }
 
@@ -152,6 +166,74 @@ TEST(MoneyTextTest, AStyleWithADecimalComma) {
     EXPECT_EQ(MoneyText::zeroPlaceholder(CurrencyCode::usd(), german), "0,00");
     EXPECT_EQ(MoneyText::zeroPlaceholder(CurrencyCode::usd(), english), "0.00");
     EXPECT_EQ(MoneyText::zeroPlaceholder(CurrencyCode("JPY"), english), "0");
+}
+
+// A mark of the other kind that the number reader takes as the decimal separator (one, not
+// followed by exactly three digits) is the separator as the user types, in either style: the
+// field never shows or saves a hundred times the amount typed.
+TEST(MoneyTextTest, AMarkOfTheOtherKindTypedAsTheDecimalSeparator) {
+    const Locale french("fr_FR");
+    const std::string thin = "\u202F";
+    const struct {
+        const char* name;
+        const Locale& locale;
+        std::vector<std::string> keys;
+        std::vector<std::string> shown;
+        std::string left; // once the field is left
+    } cases[] = {
+        {"a point in French", french, {"2", "2", ".", "5", "0"}, {"2", "22", "22,", "22,5", "22,50"}, "22,50"},
+        {"a point in German", german, {"2", "2", ".", "5"}, {"2", "22", "22,", "22,5"}, "22,5"},
+        {"a comma in English", english, {"1", "2", "4", "0", ",", "0", "0"},
+         {"1", "12", "124", "1,240", "1,240.", "1,240.0", "1,240.00"}, "1,240.00"},
+        // Three digits after it make it a grouping mark again, as the reader reads "1,000".
+        {"a comma that groups", english, {"1", ",", "0", "0", "0"}, {"1", "1.", "1.0", "1.00", "1,000"}, "1,000"},
+        {"a point that groups in French", french, {"1", ".", "0", "0", "0"},
+         {"1", "1,", "1,0", "1,00", "1" + thin + "000"}, "1" + thin + "000"},
+        // Two of them group, whatever follows.
+        {"two commas", english, {"1", ",", "0", "0", "0", ",", "5"}, {"1", "1.", "1.0", "1.00", "1,000", "1,000", "10,005"},
+         "10,005"},
+        // After the separator a mark makes no second one.
+        {"a point after a comma", english, {"1", ",", "5", "."}, {"1", "1.", "1.5", "1.5"}, "1.5"},
+        {"a comma after a point", english, {"1", ".", "5", ","}, {"1", "1.", "1.5", "1.5"}, "1.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Field field;
+        field.locale = c.locale;
+        EXPECT_EQ(field.type(c.keys), c.shown);
+        field.leave();
+        EXPECT_EQ(field.text, c.left);
+    }
+}
+
+// Keys deleted at the end take their own off what was typed: the field's grouping marks were
+// never the user's, and a mark typed as the separator stays one.
+TEST(MoneyTextTest, DeletingAtTheEndKeepsWhatTheMarksMeant) {
+    Field grouped;
+    grouped.type({"1", "2", "3", "4", "5"});
+    EXPECT_EQ(grouped.edit("12,34").text, "1,234");
+    EXPECT_EQ(grouped.type({"6"}), (std::vector<std::string>{"12,346"}));
+
+    Field separated;
+    separated.type({"1", "2", "4", "0", ",", "5", "0"});
+    EXPECT_EQ(separated.edit("1,240.5").text, "1,240.5");
+    EXPECT_EQ(separated.edit("1,240.").text, "1,240.");
+    EXPECT_EQ(separated.edit("1,240").text, "1,240");
+    EXPECT_EQ(separated.type({"0"}), (std::vector<std::string>{"12,400"}));
+
+    // Surplus decimals, never shown, go with the digit before them.
+    Field surplus;
+    surplus.type({"1", "2", ".", "3", "4", "5", "6"});
+    EXPECT_EQ(surplus.text, "12.34");
+    EXPECT_EQ(surplus.edit("12.3").text, "12.3");
+    EXPECT_EQ(surplus.type({"9"}), (std::vector<std::string>{"12.39"}));
+
+    // A digit deleted inside a group stays as typed and, once the field is left, regroups:
+    // the marks were the field's own.
+    Field inside{"1,235,567"};
+    EXPECT_EQ(inside.edit("1,235,67").text, "1,235,67");
+    inside.leave();
+    EXPECT_EQ(inside.text, "123,567");
 }
 
 TEST(MoneyTextTest, TheCaretKeepsItsDistanceFromTheEnd) {

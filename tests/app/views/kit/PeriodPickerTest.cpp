@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -101,6 +102,18 @@ TEST_F(PeriodPickerTest, PresetsPageMonthsPageAndRangePage) {
     const QImage months = test::grabIn(&window, Appearance::light);
     EXPECT_TRUE(pixelIs(months, grid->mapTo(&window, grid->cellRect(1).topLeft() + QPoint(6, 6)),
                         Theme::color(ColorRole::accent)));
+    // Told as drawn: January, marked, is the selected month; the month the keys move to is only
+    // focused.
+    window.activateWindow();
+    grid->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Right);
+    QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(cells, nullptr);
+    EXPECT_TRUE(cells->child(0)->state().selected);
+    EXPECT_FALSE(cells->child(0)->state().focused);
+    EXPECT_TRUE(cells->child(1)->state().focused);
+    EXPECT_FALSE(cells->child(1)->state().selected);
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(2).center());
     EXPECT_EQ(this->months, std::vector<LocalDate>{pickerDay("2026-02-01")});
     EXPECT_FALSE(picker->isOpen());

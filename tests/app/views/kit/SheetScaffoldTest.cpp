@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/Layout.h"
 #include "support/OnScreen.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -157,6 +158,32 @@ TEST_P(GrowingSheetTest, ItFollowsItsWidthWithItsFooterWhole) {
         EXPECT_TRUE(isOnScreen(save));
         EXPECT_GE(save->width(), save->sizeHint().width()); // "Save" is not cut to "S"
     }
+}
+
+// A form shorter than a sheet's least height (one line, as a list with nothing waiting) keeps the
+// sheet 300 high, its form at the top and its buttons at the foot; grown past it, the sheet
+// follows its form. Drawn by itself it keeps that least height too.
+TEST_P(GrowingSheetTest, AShortFormKeepsTheLeastHeightWithItsFormAtTheTop) {
+    layer->openSheet(sheet);
+    test::letEventsRun();
+    ASSERT_LT(sheet->findChild<QWidget*>(QStringLiteral("sheetTitle"))->height() + field->height() + add->height() +
+                  sheet->findChild<QWidget*>(QStringLiteral("sheetFooter"))->height(),
+              KitLayout::sheetLeastHeight)
+        << "the form is not short";
+    EXPECT_EQ(sheet->height(), KitLayout::sheetLeastHeight);
+    const QWidget* footer = sheet->findChild<QWidget*>(QStringLiteral("sheetFooter"));
+    EXPECT_EQ(footer->mapTo(sheet, QPoint(0, footer->height())).y(), sheet->height()) << "the buttons left the foot";
+    // Right under the title, past the form's own margin only.
+    EXPECT_LE(field->mapTo(sheet, QPoint(0, 0)).y(), sheet->findChild<QWidget*>(QStringLiteral("sheetTitle"))->height() + 12)
+        << "the form left the top";
+    EXPECT_TRUE(isOnScreen(save));
+    for (int click = 0; click < 10 && sheet->height() == KitLayout::sheetLeastHeight; ++click) test::click(add);
+    EXPECT_GT(sheet->height(), KitLayout::sheetLeastHeight);
+    expectInsideTheWindow();
+
+    SheetScaffold alone(new QLabel(QStringLiteral("Nothing is waiting.")), new QLabel(QStringLiteral("Done")));
+    alone.setProps({QStringLiteral("Agents are waiting for you")});
+    EXPECT_EQ(alone.sizeHint().height(), KitLayout::sheetLeastHeight);
 }
 
 // A short sheet that takes Return takes Ctrl+Return too, the key every longer sheet saves with:

@@ -171,7 +171,7 @@ TEST(AgentPDFTest, ExportsAnInvoiceAndAPaymentRequestForOneTerm) {
 TEST(AgentPDFTest, RefusesWithASentenceAndWritesNothing) {
     ExportBooks f;
     const std::pair<JSONValue, std::string> cases[] = {
-        {JSONValue::makeObject({{"kind", "invoice"}}), "No invoice numbered (missing). Use list_documents to find it."},
+        {JSONValue::makeObject({{"kind", "invoice"}}), "number is required"},
         {JSONValue::makeObject({{"kind", "bill"}, {"number", "INV-0042"}}), "No bill numbered INV-0042. Use list_documents to find it."},
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0043"}}),
          "INV-0043 is still a draft. Issue it first (issue_document), then export it."},

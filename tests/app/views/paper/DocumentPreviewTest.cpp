@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QScrollBar>
 #include <QUndoGroup>
 
@@ -20,6 +21,7 @@
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Brand.h"
+#include "support/AccessibleTree.h"
 #include "support/DocumentShop.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
@@ -114,6 +116,33 @@ TEST(DocumentPreviewTest, AnInvoiceOffersTermsBrandsLanguageAndItsPaperChip) {
     EXPECT_TRUE(shown(window, "previewPaperBar")) << "a German page in an English app says so";
     window.findChild<ASelect*>(QStringLiteral("previewLanguage"))->onPick(QVariant());
     EXPECT_FALSE(f.current(f.invoice.id).language);
+}
+
+// Each control a screen reader or Tab reaches is called by what it does: the zoom buttons by
+// their zoom (no "Add" for the plus), the pages as the preview with their count, the print
+// language's select as the language, its choice its value.
+TEST(DocumentPreviewTest, EachControlIsCalledByWhatItDoes) {
+    PreviewBooks f;
+    DocumentPreviewWindow window(*f.store, DocumentPreviewRequest{f.invoice.id, std::nullopt});
+    window.resize(1100, 700);
+    window.show();
+    const auto said = [&](const char* name, QAccessible::Text kind) {
+        QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_TRUE(control) << name;
+        return control ? QAccessible::queryAccessibleInterface(control)->text(kind).toStdString() : std::string();
+    };
+    EXPECT_EQ(said("previewZoomOut", QAccessible::Name), "Zoom out");
+    EXPECT_EQ(said("previewZoomIn", QAccessible::Name), "Zoom in");
+    EXPECT_EQ(said("previewPages", QAccessible::Name), "Preview");
+    EXPECT_EQ(said("previewPages", QAccessible::Description),
+              window.findChild<QWidget*>(QStringLiteral("previewPages"))->accessibleDescription().toStdString());
+    EXPECT_TRUE(said("previewPages", QAccessible::Description).ends_with("page") ||
+                said("previewPages", QAccessible::Description).ends_with("pages"))
+        << said("previewPages", QAccessible::Description);
+    EXPECT_EQ(said("previewLanguage", QAccessible::Name), "Language");
+    EXPECT_NE(said("previewLanguage", QAccessible::Value).find("English"), std::string::npos)
+        << said("previewLanguage", QAccessible::Value);
+    for (const std::string& unnamed : unnamedElements(&window)) ADD_FAILURE() << unnamed;
 }
 
 TEST(DocumentPreviewTest, ABillShowsOnlyItsPagesZoomPrintAndExport) {

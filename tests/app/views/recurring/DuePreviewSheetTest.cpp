@@ -6,6 +6,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/model/Layout.h"
 #include "app/views/recurring/RecurringDuePreview.h"
 #include "support/TestWindow.h"
 #include "tests/app/views/recurring/RecurringTestBooks.h"
@@ -105,7 +106,10 @@ TEST(DuePreviewSheetTest, NothingTickedLeavesNoBandAboveTheFooter) {
         ASSERT_TRUE(summary->isVisible());
         const int summaryBottom = summary->mapTo(sheet, QPoint(0, summary->height())).y();
         const int footerTop = footer->mapTo(sheet, QPoint(0, 0)).y();
-        EXPECT_LE(footerTop - summaryBottom, 32) << "a band stands between the summary and the footer";
+        // The sheet shrinks to its form again, down to the least height every sheet keeps.
+        EXPECT_TRUE(footerTop - summaryBottom <= 32 || sheet->height() == KitLayout::sheetLeastHeight)
+            << "a band stands between the summary and the footer: " << footerTop - summaryBottom << " in a sheet "
+            << sheet->height() << " high";
         EXPECT_GE(footerTop, summaryBottom);
         EXPECT_FALSE(why->isVisible());
     }

@@ -349,6 +349,86 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
     }
 }
 
+// "Add discount" gives every line of an invoice its discount field, as the one-off editors do:
+// typed key by key it stays in its field, a discount that does not read shows in red and keeps
+// the totals off, and the saved item's line carries the discount. A line saved with a discount
+// shows it when the editor opens again, without the button.
+TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books books;
+        books.b.account("1100", "Accounts Receivable", AccountType::asset);
+        const Contact acme{Uuid::random(), "Acme", Contact::Kind::customer};
+        books.b.books.contacts.append(acme);
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        ViewContext context;
+        TestWindow window(size);
+        int closed = 0;
+        auto* editor = new RecurringEditor(store, context, std::nullopt, store.today(), [&] { ++closed; });
+        OverlayLayer::of(&window)->openSheet(editor);
+        letEventsRun();
+        QTest::mouseClick(editor->findChild<KitButton*>(QStringLiteral("recurringKindInvoice")), Qt::LeftButton);
+        letEventsRun();
+        typeKeyByKey(editor->findChild<TextField*>(QStringLiteral("recurringName"))->editor(), QStringLiteral("Retainer"));
+        EXPECT_TRUE(chooseOptionLabelled(editor->findChild<ASelect*>(QStringLiteral("recurringContact")), "Acme"));
+        auto* discount = editor->findChild<TextField*>(QStringLiteral("recurringLineDiscount"));
+        auto* addDiscount = editor->findChild<KitButton*>(QStringLiteral("recurringAddDiscount"));
+        ASSERT_TRUE(discount && addDiscount);
+        EXPECT_FALSE(discount->isVisible());
+        bringIntoView(addDiscount);
+        ASSERT_TRUE(isOnScreen(addDiscount));
+        QTest::mouseClick(addDiscount, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_FALSE(addDiscount->isVisible());
+        ASSERT_TRUE(discount->isVisible());
+        EXPECT_EQ(discount->editor()->accessibleName().toStdString(), "Discount");
+
+        auto* price = editor->findChild<TextField*>(QStringLiteral("recurringLinePrice"));
+        typeKeyByKey(price->editor(), QStringLiteral("1000"));
+        EXPECT_TRUE(chooseOptionWhere(editor->findChild<ASelect*>(QStringLiteral("recurringLineAccount")),
+                                      [&](const AnyOption& option) { return option.label == books.sales.displayName(); }));
+        // The keys go on from the price to the discount.
+        price->editor()->setFocus();
+        QTest::keyClick(price->editor(), Qt::Key_Tab);
+        letEventsRun();
+        EXPECT_EQ(QApplication::focusWidget(), discount->editor());
+        typeKeyByKey(discount->editor(), QStringLiteral("1x"));
+        EXPECT_EQ(discount->editor()->text().toStdString(), "1x");
+        EXPECT_TRUE(discount->editor()->hasFocus());
+        EXPECT_EQ(discount->editor()->palette().color(QPalette::Text), Theme::color(ColorRole::negative));
+        auto* totals = editor->findChild<QWidget*>(QStringLiteral("recurringTotals"));
+        ASSERT_NE(totals, nullptr);
+        EXPECT_FALSE(totals->isVisible());
+        QTest::keyClick(discount->editor(), Qt::Key_Backspace);
+        letEventsRun();
+        for (const QChar c : QStringLiteral("0%")) {
+            QTest::keyClicks(discount->editor(), QString(c));
+            letEventsRun();
+        }
+        EXPECT_EQ(discount->editor()->text().toStdString(), "10%");
+        EXPECT_NE(discount->editor()->palette().color(QPalette::Text), Theme::color(ColorRole::negative));
+        EXPECT_TRUE(totals->isVisible());
+
+        QTest::keyClick(discount->editor(), Qt::Key_Return, Qt::ControlModifier);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        ASSERT_EQ(store.workspace().recurring.size(), 1U);
+        const RecurringItem saved = store.workspace().recurring[0];
+        ASSERT_TRUE(saved.invoice);
+        ASSERT_EQ(saved.invoice->lines.size(), 1U);
+        EXPECT_EQ(saved.invoice->lines[0].discount, (std::optional<LineDiscount>{{LineDiscountKind::percent, dec("10")}}));
+
+        auto* again = new RecurringEditor(store, context, saved, store.today(), [] {});
+        OverlayLayer::of(&window)->openSheet(again);
+        letEventsRun();
+        auto* shown = again->findChild<TextField*>(QStringLiteral("recurringLineDiscount"));
+        ASSERT_TRUE(shown && shown->isVisible());
+        EXPECT_EQ(shown->editor()->text().toStdString(), "10%");
+        EXPECT_FALSE(again->findChild<KitButton*>(QStringLiteral("recurringAddDiscount"))->isVisible());
+        OverlayLayer::of(&window)->closeSheet(again);
+    }
+}
+
 // The rate field of a foreign entry, shown by itself while no rate reads (a bill in pounds the
 // books hold no rate of, turned into an entry), stays with the focus while a rate is typed key
 // by key: it used to go at the first key that made the rate read.

@@ -54,19 +54,20 @@ TEST_F(ReportCsvTest, WritesFullAmountsAtTheCurrencysDecimalsWithIndentedLabels)
     }
 }
 
-// The change is written where both figures are there; elsewhere its field is empty, so every row
-// has as many fields as the heading.
-TEST_F(ReportCsvTest, TheChangeFieldIsFilledOnlyWhereBothFiguresAreThere) {
+// The change is written where both figures are there; elsewhere the row ends after its last
+// value: a section's heading with its label alone, a row without its comparison after its figure.
+TEST_F(ReportCsvTest, TheChangeFieldIsWrittenOnlyWhereBothFiguresAreThere) {
     const Workspace books = emptyBooks("Books", CurrencyCode::usd());
     Report report = positions(true);
-    report.rows = {row("a", "Cash, on hand", ReportRowStyle::total, {dec("10"), dec("4")}),
+    report.rows = {row("income", "Income", ReportRowStyle::section, {}),
+                   row("a", "Cash, on hand", ReportRowStyle::total, {dec("10"), dec("4")}),
                    row("b", "The \"reserve\"", ReportRowStyle::total, {dec("10"), std::nullopt})};
     const std::string text = ReportCsv::text(ReportContext{books, day("2026-06-30")}, report);
-    EXPECT_EQ(text, "Line,\"Jun 30, 2026\",\"Jun 30, 2025\",Change\n\"Cash, on hand\",10.00,4.00,6.00\n"
-                    "\"The \"\"reserve\"\"\",10.00,,\n");
+    EXPECT_EQ(text, "Line,\"Jun 30, 2026\",\"Jun 30, 2025\",Change\nIncome\n\"Cash, on hand\",10.00,4.00,6.00\n"
+                    "\"The \"\"reserve\"\"\",10.00,\n");
     report.columns[1].available = false;
     const std::string before = ReportCsv::text(ReportContext{books, day("2026-06-30")}, report);
-    EXPECT_NE(before.find("\"Cash, on hand\",10.00,,\n"), std::string::npos) << before;
+    EXPECT_NE(before.find("\"Cash, on hand\",10.00,\n"), std::string::npos) << before;
 }
 
 // Account and line names are typed by people and agents: the spreadsheet must show, not run them.

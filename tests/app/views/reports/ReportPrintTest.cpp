@@ -489,6 +489,18 @@ TEST_F(ReportPrintTest, TheDisclaimerNamesTheBusinessAndTheClosedThroughDate) {
               "figures after that date can still change.");
 }
 
+// Japanese and Chinese end a sentence with their full stop and start the next straight after
+// it; a Latin blank between them reads as a stray gap.
+TEST_F(ReportPrintTest, TheDisclaimerJoinsSentencesAsTheirLanguageDoes) {
+    for (const AppLanguage language : {AppLanguage::ja, AppLanguage::zh}) {
+        const test::ScopedLanguage inLanguage(language);
+        const QString disclaimer = ReportPagination::disclaimer(books);
+        EXPECT_TRUE(disclaimer.contains(QStringLiteral("\u3002") + kelvo::tr("Not audited.")))
+            << disclaimer.toStdString();
+        EXPECT_FALSE(disclaimer.contains(QStringLiteral("\u3002 "))) << disclaimer.toStdString();
+    }
+}
+
 TEST_F(ReportPrintTest, CommentaryGoesUnderTheLastRowsWhenItFitsElseOnAPageOfItsOwn) {
     const FixedPrintMeasurer measurer;
     ReportNote note;
@@ -1056,27 +1068,37 @@ TEST_F(ReportPrintTest, TheForecastAndItsScenariosEndAboveTheFootInEveryScriptAn
     }
 }
 
-TEST_F(ReportPrintTest, TheLedgerPrintsAsManyLinesAsTheFrameLeavesRoomForUnderItsHeader) {
+TEST_F(ReportPrintTest, TheLedgerPrintsItsRowsAPageOrFewerWhereTallerLinesFillTheRoom) {
+    // The rows a page takes by the paper's height, whatever room the frame leaves: letter
+    // portrait and landscape, A4 portrait and landscape, and a page too low for ten.
+    for (const auto& [height, rows] : std::vector<std::pair<double, int>>{{792, 37}, {612, 25}, {842, 40}, {595, 24}, {300, 10}})
+        EXPECT_EQ(LedgerPaper::rowsPerPage(height), rows) << height;
     // Lines of their heights fill the room under the header line, at least one a page.
     std::vector<LedgerPaper::Line> lines{{"Account", "Date"}};
-    EXPECT_EQ(LedgerPaper::blocks(lines, {}, 555).size(), 1u);
-    EXPECT_TRUE(LedgerPaper::blocks(lines, {}, 555).front().empty());
+    EXPECT_EQ(LedgerPaper::blocks(lines, {}, 555, 1000).size(), 1u);
+    EXPECT_TRUE(LedgerPaper::blocks(lines, {}, 555, 1000).front().empty());
     for (int i = 0; i < 37; ++i) lines.push_back({"1010", std::to_string(i)});
-    EXPECT_EQ(LedgerPaper::blocks(lines, std::vector<double>(37, 15), 555).size(), 1u);
-    EXPECT_EQ(LedgerPaper::blocks(lines, std::vector<double>(37, 15), 554.9).size(), 2u);
+    EXPECT_EQ(LedgerPaper::blocks(lines, std::vector<double>(37, 15), 555, 1000).size(), 1u);
+    EXPECT_EQ(LedgerPaper::blocks(lines, std::vector<double>(37, 15), 554.9, 1000).size(), 2u);
     lines.push_back({"1010", "last"});
-    const auto two = LedgerPaper::blocks(lines, std::vector<double>(38, 15), 555);
+    const auto two = LedgerPaper::blocks(lines, std::vector<double>(38, 15), 555, 1000);
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[1], (std::vector<LedgerPaper::Line>{{"1010", "last"}}));
     // A line taller than the room still gets a page; one of two lines counts both.
     std::vector<double> heights(38, 15);
     heights[0] = 600;
     heights[1] = 25;
-    const auto tall = LedgerPaper::blocks(lines, heights, 555);
+    const auto tall = LedgerPaper::blocks(lines, heights, 555, 1000);
     ASSERT_EQ(tall.size(), 3u);
     EXPECT_EQ(tall[0].size(), 1u);
     EXPECT_EQ(tall[1].size(), 36u); // 25 + 35 × 15 = 550
     EXPECT_EQ(tall[2].size(), 1u);
+    // Lines of one line each stop at the rows a page takes, with room to spare: 38 lines on
+    // A4 landscape make pages of 24 and 14.
+    const auto a4 = LedgerPaper::blocks(lines, std::vector<double>(38, 15), 900, LedgerPaper::rowsPerPage(595));
+    ASSERT_EQ(a4.size(), 2u);
+    EXPECT_EQ(a4[0].size(), 24u);
+    EXPECT_EQ(a4[1].size(), 14u);
 
     // A name or description wider than its column wraps at its words, its line growing by the
     // lines it adds; one word wider than its column prints smaller on one line.

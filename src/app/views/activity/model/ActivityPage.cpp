@@ -35,8 +35,8 @@ bool byAuthor(const ChangeSet& set, const std::string& who) {
 
 } // namespace
 
-ActivityBasis::ActivityBasis(Workspace books) : books_(std::move(books)), states_(undoStates(books_.history)) {
-    const RecordList<ChangeSet>& history = books_.history;
+ActivityBasis::ActivityBasis(SharedBooks books) : books_(std::move(books)), states_(undoStates(books_->history)) {
+    const RecordList<ChangeSet>& history = books_->history;
     newest_.reserve(history.size());
     std::set<std::string> agents;
     for (std::size_t i = history.size(); i-- > 0;) newest_.push_back(&history[i]);
@@ -56,11 +56,11 @@ const ActivitySetFacts& ActivityBasis::facts(const ChangeSet& set) const {
     if (found != facts_.end()) return found->second;
     // One index of the books for every title: an undo's or an issue's title finds what it
     // names without a walk of the history or the documents.
-    if (!titles_) titles_ = std::make_unique<TitleIndex>(books_);
-    ActivitySetFacts made{ChangeTexts::changeTitle(books_, set, *titles_), ChangeTexts::changeDetails(books_, set),
+    if (!titles_) titles_ = std::make_unique<TitleIndex>(*books_);
+    ActivitySetFacts made{ChangeTexts::changeTitle(*books_, set, *titles_), ChangeTexts::changeDetails(*books_, set),
                           std::nullopt};
     if (!states_->isUndone(set) && !set.undoes) {
-        if (!checks_) checks_ = std::make_unique<UndoChecks>(books_);
+        if (!checks_) checks_ = std::make_unique<UndoChecks>(*books_);
         const std::optional<HistoryError> problem = checks_->problem(set);
         if (problem && (problem->errorCase() == HistoryError::Case::closedPeriod ||
                         problem->errorCase() == HistoryError::Case::reconciled))

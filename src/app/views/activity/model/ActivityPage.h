@@ -12,7 +12,7 @@
 #include "app/views/activity/model/ActivityKind.h"
 #include "core/base/TextKey.h"
 #include "core/base/Uuid.h"
-#include "core/books/WorkspaceCore.h"
+#include "core/books/SharedBooks.h"
 #include "core/dates/LocalDate.h"
 #include "core/history/ActivityItems.h"
 #include "core/history/HistoryError.h"
@@ -51,17 +51,19 @@ struct ActivityPageState {
 
 /// The facts of one state of the books that every redraw of the activity log reads: the
 /// history newest first, the sets awaiting review, the author options and, once a search is
-/// typed, each set's searchable texts. Built once per books state; keeps its own copy of the
-/// books (sharing their lists), which the sets it lists point into, so a click handled before
-/// the page takes the next state still reads whole sets. Neither copied nor moved.
+/// typed, each set's searchable texts. Built once per books state; holds the books the sets it
+/// lists point into, so a click handled before the page takes the next state still reads whole
+/// sets. Neither copied nor moved.
 class ActivityBasis {
 public:
-    explicit ActivityBasis(Workspace books);
+    explicit ActivityBasis(SharedBooks books);
     ~ActivityBasis();
     ActivityBasis(const ActivityBasis&) = delete;
     ActivityBasis& operator=(const ActivityBasis&) = delete;
 
-    [[nodiscard]] const Workspace& books() const noexcept { return books_; }
+    [[nodiscard]] const Workspace& books() const noexcept { return *books_; }
+    /// The same, for what keeps the sets listed past this basis.
+    [[nodiscard]] const SharedBooks& shared() const noexcept { return books_; }
     /// The change sets, newest first.
     [[nodiscard]] const std::vector<const ChangeSet*>& newestFirst() const noexcept { return newest_; }
     /// The ids of the agent sets that are neither reviewed nor undone, oldest first.
@@ -77,7 +79,7 @@ public:
     [[nodiscard]] const UndoStates& states() const noexcept { return *states_; }
 
 private:
-    Workspace books_;
+    SharedBooks books_;
     /// Kept with the history of `books_`, into which it points.
     std::shared_ptr<const UndoStates> states_;
     std::vector<const ChangeSet*> newest_;

@@ -430,10 +430,12 @@ RecordCardView card(const Workspace& books, const AccountIndex& accounts, UndoCh
     return card;
 }
 
-ChangePanelView panel(const Workspace& books, const AccountIndex& accounts, const std::vector<const ChangeSet*>& sets,
+ChangePanelView panel(const SharedBooks& held, const AccountIndex& accounts, const std::vector<const ChangeSet*>& sets,
                       bool showAll) {
+    const Workspace& books = *held;
     const ChangeSet& first = *sets.front();
     ChangePanelView view;
+    view.books = held;
     view.firstID = first.id;
     view.byAgent = first.author.isAgent();
     view.author = view.byAgent ? QString::fromStdString(first.author.name) : authorName(first.author);

@@ -7,6 +7,7 @@
 
 #include "app/views/kit/model/Colors.h"
 #include "core/base/Uuid.h"
+#include "core/books/SharedBooks.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/ChangeSet.h"
 
@@ -64,6 +65,8 @@ struct ChangePanelView {
     enum class NoteAction : std::uint8_t { none, openReconciliation, reopenPeriod };
     enum class Undo : std::uint8_t { none, redo, undoAnyway, undo };
 
+    /// The books the cards' and `undoable`'s sets point into, held as long as the view is.
+    SharedBooks books;
     bool byAgent = false;
     /// The agent's name as recorded (the badge's) or the user's display name (the chip's).
     QString author;
@@ -107,8 +110,9 @@ inline constexpr std::size_t cardsBeforeShowAll = 12;
 /// records sorted by id, and ids are random, so that order alone would differ from one copy of
 /// the same books to another; this one reads like the books.
 [[nodiscard]] std::vector<const RecordChange*> cardOrder(const ChangeSet& set);
-/// The panel of `sets` (newest first, never empty) over `books`, whose accounts `accounts` indexes.
-[[nodiscard]] ChangePanelView panel(const Workspace& books, const AccountIndex& accounts,
+/// The panel of `sets` (newest first, never empty, in the history of `books`) over `books`, whose
+/// accounts `accounts` indexes.
+[[nodiscard]] ChangePanelView panel(const SharedBooks& books, const AccountIndex& accounts,
                                     const std::vector<const ChangeSet*>& sets, bool showAll);
 
 /// The short text of a JSON value in a card: "—" for none, null or an empty text; "On"/"Off";

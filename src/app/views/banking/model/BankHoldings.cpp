@@ -20,12 +20,12 @@ Decimal signedFor(AccountType type, const Decimal& netDebit) { return Ledger::na
 
 } // namespace
 
-BankingBooks::BankingBooks(Workspace books, LocalDate today)
-    : books_(std::move(books)), today_(today), lines_(AccountLines::of(books_.entries)),
-      totals_(AccountTotals::of(books_.entries, books_.reporting.minorUnits())),
-      byDate_(EntriesByDate::of(books_.entries)) {
-    accounts_.reserve(books_.accounts.size());
-    for (const Account& account : books_.accounts) accounts_.try_emplace(account.id, &account);
+BankingBooks::BankingBooks(SharedBooks books, LocalDate today)
+    : books_(std::move(books)), today_(today), lines_(AccountLines::of(books_->entries)),
+      totals_(AccountTotals::of(books_->entries, books_->reporting.minorUnits())),
+      byDate_(EntriesByDate::of(books_->entries)) {
+    accounts_.reserve(books_->accounts.size());
+    for (const Account& account : books_->accounts) accounts_.try_emplace(account.id, &account);
     for (const JournalEntry* entry : byDate_->since(today_.addingDays(1)))
         if (entry->status == EntryStatus::posted) later_.push_back(entry);
 }
@@ -56,12 +56,12 @@ const Account* BankingBooks::account(const Uuid& id) const {
 std::vector<CurrencyPosition> BankingBooks::positions(const Account& account) const {
     std::vector<CurrencyPosition> result;
     if (!account.isBank || account.isArchived) return result;
-    const int scale = books_.reporting.minorUnits();
+    const int scale = books_->reporting.minorUnits();
     for (const auto& [currency, s] : throughToday(account.id)) {
-        if (currency == books_.reporting) continue;
+        if (currency == books_->reporting) continue;
         CurrencyPosition position{account, currency, signedFor(account.type, s.native),
                                   signedFor(account.type, s.booked), std::nullopt, std::nullopt};
-        position.rate = books_.rates.rate(currency, today_);
+        position.rate = books_->rates.rate(currency, today_);
         if (position.rate) position.current = (position.native / *position.rate).rounded(scale, RoundingMode::plain);
         result.push_back(std::move(position));
     }
@@ -77,7 +77,7 @@ Decimal BankingBooks::nativeBalance(const Account& account, const CurrencyCode& 
 std::vector<BankHolding> BankingBooks::holdings(const Account& account) const {
     const std::vector<CurrencyPosition> kept = positions(account);
     std::vector<CurrencyCode> currencies;
-    for (const CurrencyCode& code : heldCurrencies(account, books_.reporting)) {
+    for (const CurrencyCode& code : heldCurrencies(account, books_->reporting)) {
         if (std::find(currencies.begin(), currencies.end(), code) == currencies.end()) currencies.push_back(code);
     }
     for (const CurrencyPosition& position : kept) {
@@ -87,7 +87,7 @@ std::vector<BankHolding> BankingBooks::holdings(const Account& account) const {
     std::vector<BankHolding> result;
     result.reserve(currencies.size());
     for (const CurrencyCode& currency : currencies) {
-        if (currency == books_.reporting) {
+        if (currency == books_->reporting) {
             const Decimal native = nativeBalance(account, currency);
             result.push_back({currency, native, native, std::nullopt});
             continue;
@@ -98,7 +98,7 @@ std::vector<BankHolding> BankingBooks::holdings(const Account& account) const {
         if (position != kept.end()) {
             result.push_back({currency, position->native, position->current, position->rate});
         } else {
-            result.push_back({currency, Decimal(), Decimal(), books_.rates.rate(currency, today_)});
+            result.push_back({currency, Decimal(), Decimal(), books_->rates.rate(currency, today_)});
         }
     }
     return result;
@@ -123,7 +123,7 @@ int BankingBooks::liveEntryCount(const Uuid& accountID) const {
 bool BankingBooks::hasForeignLines(const Uuid& accountID) const {
     const auto& byCurrency = totals_->totals(accountID).byCurrency;
     return std::any_of(byCurrency.begin(), byCurrency.end(),
-                       [&](const auto& each) { return each.first != books_.reporting; });
+                       [&](const auto& each) { return each.first != books_->reporting; });
 }
 
 std::vector<CurrencyAmount> notConverted(std::span<const BankHolding> holdings) {

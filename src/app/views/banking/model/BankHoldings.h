@@ -13,7 +13,7 @@
 #include "app/views/kit/model/Colors.h"
 #include "core/analytics/CurrencyPositions.h"
 #include "core/base/Decimal.h"
-#include "core/books/WorkspaceCore.h"
+#include "core/books/SharedBooks.h"
 #include "core/dates/LocalDate.h"
 #include "core/ledger/AccountLines.h"
 #include "core/ledger/AccountTotals.h"
@@ -45,18 +45,17 @@ using CurrencyAmount = std::pair<CurrencyCode, Decimal>;
 /// The books and the day every Banking figure is taken from, with the journal's lines by
 /// account, so an account's figures read its own lines and never walk the whole journal.
 ///
-/// Holds its own copy of the books (their lists are shared, not copied), so what it hands out
-/// stays valid while it lives, also after the open books moved on; a screen makes it afresh
-/// when they change. The line index and the accounts' totals are shared by the readers of a
+/// Holds the books it was made from, so what it hands out stays valid while it lives, also after
+/// the open books moved on; a screen makes it afresh when they change. The line index and the accounts' totals are shared by the readers of a
 /// state of the journal and follow an edit (`AccountLines`, `AccountTotals`), so the figures
 /// through today cost the accounts' totals and the entries dated after today.
 class BankingBooks {
 public:
-    BankingBooks(Workspace books, LocalDate today);
+    BankingBooks(SharedBooks books, LocalDate today);
 
-    [[nodiscard]] const Workspace& books() const noexcept { return books_; }
+    [[nodiscard]] const Workspace& books() const noexcept { return *books_; }
     [[nodiscard]] LocalDate today() const noexcept { return today_; }
-    [[nodiscard]] const CurrencyCode& reporting() const noexcept { return books_.reporting; }
+    [[nodiscard]] const CurrencyCode& reporting() const noexcept { return books_->reporting; }
     /// The lines of every entry (all statuses) on the account, in stored order.
     [[nodiscard]] const AccountLines::Lines& lines(const Uuid& accountID) const;
     /// The account with the id; none when the books have none.
@@ -89,7 +88,7 @@ private:
     // after today.
     [[nodiscard]] std::map<CurrencyCode, AccountTotals::InCurrency> throughToday(const Uuid& accountID) const;
 
-    Workspace books_;
+    SharedBooks books_;
     LocalDate today_;
     std::shared_ptr<const AccountLines> lines_;
     std::shared_ptr<const AccountTotals> totals_;

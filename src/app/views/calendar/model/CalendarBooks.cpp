@@ -1,6 +1,7 @@
 #include "app/views/calendar/model/CalendarBooks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/books/BooksStart.h"
@@ -10,25 +11,25 @@
 
 namespace kelvo {
 
-CalendarBooks::CalendarBooks(Workspace books, LocalDate today)
-    : books_(std::move(books)), today_(today), entriesStart_(LocalDate(1900, 1, 1)), accounts_(books_.accounts) {
+CalendarBooks::CalendarBooks(SharedBooks books, LocalDate today)
+    : books_(std::move(books)), today_(today), entriesStart_(LocalDate(1900, 1, 1)), accounts_(books_->accounts) {
     if (const std::optional<LocalDate> start = booksStart()) entriesStart_ = *start;
-    for (const Account& account : books_.accounts) {
+    for (const Account& account : books_->accounts) {
         if (account.isBank && account.type == AccountType::asset) banks_.emplace(account.id, account.name);
     }
-    for (const Contact& contact : books_.contacts) contacts_.emplace(contact.id, &contact);
+    for (const Contact& contact : books_->contacts) contacts_.emplace(contact.id, &contact);
 
-    byDate_ = EntriesByDate::of(books_.entries);
+    byDate_ = EntriesByDate::of(books_->entries);
     // The cash is the posted lines on the money accounts of asset type, valued as the ledger
     // values them.
-    posted_ = PostedAmounts::of(books_.entries, books_.reporting.minorUnits());
+    posted_ = PostedAmounts::of(books_->entries, books_->reporting.minorUnits());
     for (std::uint32_t i = 0; i < posted_->accounts().size(); ++i) {
         if (banks_.contains(posted_->accounts()[i])) cashAccounts_.push_back(i);
     }
 }
 
-std::shared_ptr<const CalendarBooks> CalendarBooks::of(const Workspace& books, LocalDate today) {
-    return std::make_shared<const CalendarBooks>(books, today);
+std::shared_ptr<const CalendarBooks> CalendarBooks::of(SharedBooks books, LocalDate today) {
+    return std::make_shared<const CalendarBooks>(std::move(books), today);
 }
 
 Decimal CalendarBooks::cashOn(LocalDate day) const {
@@ -41,7 +42,7 @@ Decimal CalendarBooks::cashOn(LocalDate day) const {
 }
 
 std::optional<LocalDate> CalendarBooks::booksStart() const {
-    return kelvo::booksStart(books_);
+    return kelvo::booksStart(*books_);
 }
 
 std::vector<const JournalEntry*> CalendarBooks::entries(LocalDate from, LocalDate through) const {
@@ -66,8 +67,8 @@ bool CalendarBooks::isIncoming(const RecurringItem& item) const {
 const std::vector<CalendarBooks::OpenDue>& CalendarBooks::openDues() const {
     if (!openDues_) {
         openDues_.emplace();
-        const std::vector<TaxCode> codes(books_.taxCodes.begin(), books_.taxCodes.end());
-        for (const BusinessDocument& document : books_.documents) {
+        const std::vector<TaxCode> codes(books_->taxCodes.begin(), books_->taxCodes.end());
+        for (const BusinessDocument& document : books_->documents) {
             if (document.status != DocumentStatus::issued) continue;
             for (Installment& installment : openInstallments(document, codes, false, std::nullopt))
                 openDues_->push_back({&document, std::move(installment)});
@@ -79,7 +80,7 @@ const std::vector<CalendarBooks::OpenDue>& CalendarBooks::openDues() const {
 const CalendarBooks::Settled* CalendarBooks::settled(const Uuid& entryID) const {
     if (!settled_) {
         settled_.emplace();
-        for (const BusinessDocument& document : books_.documents)
+        for (const BusinessDocument& document : books_->documents)
             for (const Payment& payment : document.payments)
                 settled_->emplace(payment.entryID, Settled{&document, payment.amount.signum() < 0});
     }
@@ -90,7 +91,7 @@ const CalendarBooks::Settled* CalendarBooks::settled(const Uuid& entryID) const 
 const std::unordered_map<Uuid, Decimal>& CalendarBooks::owedByCode() const {
     if (!owedByCode_) {
         owedByCode_.emplace();
-        for (const TaxAccountOwed& owed : taxAccountsOwed(books_, ledgerOf(books_), today_))
+        for (const TaxAccountOwed& owed : taxAccountsOwed(*books_, ledgerOf(*books_), today_))
             owedByCode_->emplace(owed.code->id, owed.balance);
     }
     return *owedByCode_;
@@ -106,13 +107,13 @@ bool CalendarBooks::standsForAccount(const TaxCode& code) const { return owedByC
 const TaxReturn* CalendarBooks::taxReturnDue(const TaxCode& code, LocalDate due) const {
     if (!code.payableAccountID) return nullptr;
     if (!returns_) {
-        returns_ = taxReturns(books_, today_);
+        returns_ = taxReturns(*books_, today_);
         for (std::size_t i = 0; i < returns_->size(); ++i) {
             const TaxReturn& taxReturn = (*returns_)[i];
             if (taxReturn.period.due) returnsDue_.emplace(std::pair(taxReturn.account.id, *taxReturn.period.due), i);
             listedPeriods_[taxReturn.account.id].push_back(taxReturn.period);
         }
-        taxAccounts_ = taxAccounts(books_);
+        taxAccounts_ = taxAccounts(*books_);
     }
     const std::pair key(*code.payableAccountID, due);
     if (const auto found = returnsDue_.find(key); found != returnsDue_.end()) return &(*returns_)[found->second];
@@ -125,7 +126,7 @@ const TaxReturn* CalendarBooks::taxReturnDue(const TaxCode& code, LocalDate due)
         const auto account = std::find_if(taxAccounts_.begin(), taxAccounts_.end(),
                                           [&](const TaxAccount& a) { return a.account.id == key.first; });
         const std::optional<TaxPeriod> period =
-            account == taxAccounts_.end() ? std::nullopt : periodDue(books_, *account, due);
+            account == taxAccounts_.end() ? std::nullopt : periodDue(*books_, *account, due);
         // A period no listed return covers (the list starts at the books' first day, and filed
         // periods stand in it without the unfiled ones between them) is worked out alone.
         const auto listed = listedPeriods_.find(key.first);
@@ -135,13 +136,13 @@ const TaxReturn* CalendarBooks::taxReturnDue(const TaxCode& code, LocalDate due)
                 return !(other.end < period->start) && !(period->end < other.start);
             });
         if (period && !covered)
-            earlier->second = taxReturn(books_, account->account, account->codes, *period);
+            earlier->second = taxReturn(*books_, account->account, account->codes, *period);
     }
     return earlier->second ? &*earlier->second : nullptr;
 }
 
 const Holding* CalendarBooks::holding(const Uuid& id) const {
-    for (const Holding& holding : books_.holdings)
+    for (const Holding& holding : books_->holdings)
         if (holding.id == id) return &holding;
     return nullptr;
 }
@@ -149,7 +150,7 @@ const Holding* CalendarBooks::holding(const Uuid& id) const {
 bool CalendarBooks::holdsToday(const Holding& holding) const {
     const auto found = holds_.find(holding.id);
     if (found != holds_.end()) return found->second;
-    const bool holds = position(books_, holding, today_).quantity > Decimal();
+    const bool holds = position(*books_, holding, today_).quantity > Decimal();
     holds_.emplace(holding.id, holds);
     return holds;
 }
@@ -157,7 +158,7 @@ bool CalendarBooks::holdsToday(const Holding& holding) const {
 const std::vector<const InvestmentTrade*>& CalendarBooks::incomeTrades(const Uuid& holdingID) const {
     if (!incomeTrades_) {
         incomeTrades_.emplace();
-        for (const InvestmentTrade& trade : books_.trades)
+        for (const InvestmentTrade& trade : books_->trades)
             if (trade.kind == TradeKind::income) (*incomeTrades_)[trade.holdingID].push_back(&trade);
     }
     static const std::vector<const InvestmentTrade*> none;

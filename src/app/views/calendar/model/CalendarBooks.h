@@ -11,7 +11,7 @@
 #include "app/store/AccountIndex.h"
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
-#include "core/books/WorkspaceCore.h"
+#include "core/books/SharedBooks.h"
 #include "core/dates/LocalDate.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/ledger/EntriesByDate.h"
@@ -32,19 +32,18 @@ namespace kelvo {
 /// dates. Everything a computation asks of the books more than once (open installments, tax
 /// owed, positions held, the cash on a day) is worked out once, on first use.
 ///
-/// Holds a copy of the books, which shares their lists, and the two tables of its entries, so
-/// it stays valid while the store moves on; it describes the books and today it was made from,
-/// and is made afresh when either changes. Main thread (its look-ups fill themselves in on
-/// first use).
+/// Holds the books and the two tables of their entries, so it stays valid while the store
+/// moves on; it describes the books and today it was made from, and is made afresh when either
+/// changes. Main thread (its look-ups fill themselves in on first use).
 class CalendarBooks {
 public:
-    CalendarBooks(Workspace books, LocalDate today);
-    /// A shared copy of `books` on `today` (the store's books and day).
-    [[nodiscard]] static std::shared_ptr<const CalendarBooks> of(const Workspace& books, LocalDate today);
+    CalendarBooks(SharedBooks books, LocalDate today);
+    /// `books` on `today` (the store's books and day), shared.
+    [[nodiscard]] static std::shared_ptr<const CalendarBooks> of(SharedBooks books, LocalDate today);
 
-    [[nodiscard]] const Workspace& books() const noexcept { return books_; }
+    [[nodiscard]] const Workspace& books() const noexcept { return *books_; }
     [[nodiscard]] LocalDate today() const noexcept { return today_; }
-    [[nodiscard]] const CurrencyCode& reporting() const noexcept { return books_.reporting; }
+    [[nodiscard]] const CurrencyCode& reporting() const noexcept { return books_->reporting; }
 
     /// The balance at the end of `day` of the money accounts of asset type, from the posted
     /// entries dated on or before it, each line valued in the reporting currency at its minor
@@ -106,7 +105,7 @@ public:
     [[nodiscard]] const std::vector<const InvestmentTrade*>& incomeTrades(const Uuid& holdingID) const;
 
 private:
-    Workspace books_;
+    SharedBooks books_;
     LocalDate today_;
     LocalDate entriesStart_;
     AccountIndex accounts_;

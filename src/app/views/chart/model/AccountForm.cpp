@@ -216,8 +216,11 @@ bool canSave(const Form& form) {
 
 QString deleteNote(int entries, const QString& balance) {
     if (entries == 0) return tr("No entries use this account yet, so it can be deleted.");
-    return trn("%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.",
-               "1 entry uses this account (balance %2$@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.",
+    // The editor's own Archived box stands above the note: it is the way the note points to.
+    return trn("%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history "
+               "stays in your reports.",
+               "1 entry uses this account (balance %2$@), so it can’t be deleted. Archive it instead: its history stays "
+               "in your reports.",
                entries, balance);
 }
 

@@ -117,7 +117,8 @@ QString mismatchHelp(DocumentKind kind) {
 QString currencyList(const Account& account) {
     QStringList codes;
     for (const CurrencyCode& code : account.currencies) codes << BidiText::leftToRight(QString::fromStdString(code.rawValue()));
-    return ListText::joined(codes);
+    // Codes are parted by blanks in every language ("USD IDR SGD"): a tag, not a sentence's list.
+    return codes.join(QLatin1Char(' '));
 }
 
 QString noteText(const ChartTree::ArchivedNote& note) {

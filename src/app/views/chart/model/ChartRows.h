@@ -65,9 +65,9 @@ struct Tags {
     bool unused = false;
 };
 [[nodiscard]] Tags tags(const ChartTree::Row& row, const Labels& labels);
-/// The account's currency codes in their order, as a list in the interface language
-/// ("USD, IDR", in Arabic with the Arabic comma and each code in its own isolate, so the list
-/// runs from the right like the words around it).
+/// The account's currency codes in their order, parted by single blanks ("USD IDR"; in
+/// Arabic each code in its own isolate, so the codes run from the right like the words around
+/// them).
 [[nodiscard]] QString currencyList(const Account& account);
 
 /// The first place `query` (blanks and tabs trimmed) occurs in `name`, ignoring case and

@@ -272,41 +272,41 @@ bool changesBooks(Action action) {
 
 // MARK: - Index
 
-BooksIndex::BooksIndex(Workspace books) : books_(std::move(books)) {}
+BooksIndex::BooksIndex(SharedBooks books) : books_(std::move(books)) {}
 
 const BusinessDocument* BooksIndex::document(const Uuid& id) const {
-    const std::optional<std::size_t> at = DocumentIndex::firstPosition(books_.documents, id);
-    return at ? &books_.documents[*at] : nullptr;
+    const std::optional<std::size_t> at = DocumentIndex::firstPosition(books_->documents, id);
+    return at ? &books_->documents[*at] : nullptr;
 }
 
 const JournalEntry* BooksIndex::entry(const Uuid& id) const {
-    const std::optional<std::size_t> at = JournalIndex::firstPosition(books_.entries, id);
-    return at ? &books_.entries[*at] : nullptr;
+    const std::optional<std::size_t> at = JournalIndex::firstPosition(books_->entries, id);
+    return at ? &books_->entries[*at] : nullptr;
 }
 
 const BusinessDocument* BooksIndex::documentNumbered(const std::string& number) const {
     if (!documentNumbers_) {
         documentNumbers_.emplace();
-        for (std::size_t i = 0; i < books_.documents.size(); ++i)
-            documentNumbers_->try_emplace(books_.documents[i].number, i);
+        for (std::size_t i = 0; i < books_->documents.size(); ++i)
+            documentNumbers_->try_emplace(books_->documents[i].number, i);
     }
     const auto found = documentNumbers_->find(number);
-    return found == documentNumbers_->end() ? nullptr : &books_.documents[found->second];
+    return found == documentNumbers_->end() ? nullptr : &books_->documents[found->second];
 }
 
 const JournalEntry* BooksIndex::entryNumbered(const std::string& number) const {
     if (!entryNumbers_) {
         entryNumbers_.emplace();
-        for (std::size_t i = 0; i < books_.entries.size(); ++i) entryNumbers_->try_emplace(books_.entries[i].number, i);
+        for (std::size_t i = 0; i < books_->entries.size(); ++i) entryNumbers_->try_emplace(books_->entries[i].number, i);
     }
     const auto found = entryNumbers_->find(number);
-    return found == entryNumbers_->end() ? nullptr : &books_.entries[found->second];
+    return found == entryNumbers_->end() ? nullptr : &books_->entries[found->second];
 }
 
 const std::vector<const JournalEntry*>& BooksIndex::voided() const {
     if (!voided_) {
         voided_.emplace();
-        for (const JournalEntry& entry : books_.entries)
+        for (const JournalEntry& entry : books_->entries)
             if (entry.status == EntryStatus::void_) voided_->push_back(&entry);
     }
     return *voided_;

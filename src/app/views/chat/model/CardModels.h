@@ -15,7 +15,7 @@
 #include "app/store/ToolFailureText.h"
 #include "app/views/chat/model/CardLayout.h"
 #include "app/views/kit/model/Colors.h"
-#include "core/books/WorkspaceCore.h"
+#include "core/books/SharedBooks.h"
 #include "core/chat/ChatCards.h"
 #include "core/mcp/ChatMode.h"
 #include "core/records/ChangeSet.h"
@@ -31,12 +31,12 @@ class AccountIndex;
 namespace Cards {
 
 /// Look-ups the cards of one state of the books share, built once on first need: documents
-/// and entries by number, and the voided entries. Keeps its own copy of the books (which
-/// shares their storage), so it stays valid while the store moves on.
+/// and entries by number, and the voided entries. Holds the books it points into, so it stays
+/// valid while the store moves on.
 class BooksIndex {
 public:
-    explicit BooksIndex(Workspace books);
-    [[nodiscard]] const Workspace& books() const noexcept { return books_; }
+    explicit BooksIndex(SharedBooks books);
+    [[nodiscard]] const Workspace& books() const noexcept { return *books_; }
     [[nodiscard]] const BusinessDocument* document(const Uuid& id) const;
     [[nodiscard]] const JournalEntry* entry(const Uuid& id) const;
     /// The first document whose number is `number`.
@@ -47,7 +47,7 @@ public:
     [[nodiscard]] const std::vector<const JournalEntry*>& voided() const;
 
 private:
-    Workspace books_;
+    SharedBooks books_;
     mutable std::optional<std::unordered_map<std::string, std::size_t>> documentNumbers_;
     mutable std::optional<std::unordered_map<std::string, std::size_t>> entryNumbers_;
     mutable std::optional<std::vector<const JournalEntry*>> voided_;

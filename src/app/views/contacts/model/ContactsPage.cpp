@@ -1,6 +1,7 @@
 #include "app/views/contacts/model/ContactsPage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
@@ -58,8 +59,10 @@ bool List::hasRows() const {
     return std::any_of(sections.begin(), sections.end(), [](const Section& s) { return !s.rows.empty(); });
 }
 
-List build(const Workspace& books, const ContactSummaries& summaries, const ContactsFilters& filters) {
+List build(SharedBooks held, const ContactSummaries& summaries, const ContactsFilters& filters) {
     List list;
+    list.books = std::move(held);
+    const Workspace& books = *list.books;
     list.hasContacts = !books.contacts.empty();
     list.trimmedQuery = std::string(UnicodeText::trimmingBlanks(filters.query));
     std::vector<ContactGroup> groups;

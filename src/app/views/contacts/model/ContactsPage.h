@@ -16,7 +16,7 @@
 #include "app/views/kit/model/Colors.h"
 #include "app/views/kit/model/SummaryBar.h"
 #include "core/analytics/ContactSummaries.h"
-#include "core/books/WorkspaceCore.h"
+#include "core/books/SharedBooks.h"
 #include "core/records/Contact.h"
 
 namespace kelvo {
@@ -42,8 +42,8 @@ namespace ContactsPage {
 /// The tabs, in their order; each is its own English title.
 inline constexpr std::array<std::string_view, 4> tabs{"All", "Customers", "Vendors", "Archived"};
 
-/// One row: a contact of the books (pointing into them) with its summary and the figure of its
-/// section (what it owes among the customers, what it is owed among the vendors).
+/// One row: a contact of the books (pointing into the list's books) with its summary and the
+/// figure of its section (what it owes among the customers, what it is owed among the vendors).
 struct Row {
     const Contact* contact = nullptr;
     ContactSummary summary;
@@ -69,6 +69,9 @@ enum class Content : std::uint8_t { list, noResults, empty };
 /// missing from `summaries` counts as having none), cut by tab and search, split into sections,
 /// filtered by open balance and sorted, with the totals over every contact of the books.
 struct List {
+    /// The books the rows point into, held for as long as the list is: a list painted after the
+    /// open books moved on, before the page takes the change in, still reads whole contacts.
+    SharedBooks books;
     std::vector<Section> sections;
     /// Totals of every contact, archived ones included, whatever the filters.
     Decimal receivable;
@@ -87,7 +90,7 @@ struct List {
     /// Any section has a row.
     [[nodiscard]] bool hasRows() const;
 };
-[[nodiscard]] List build(const Workspace& books, const ContactSummaries& summaries, const ContactsFilters& filters);
+[[nodiscard]] List build(SharedBooks books, const ContactSummaries& summaries, const ContactsFilters& filters);
 
 /// The summary bar's four figures: what customers owe, the late part of it, what vendors are
 /// owed, and the net of the first and third.

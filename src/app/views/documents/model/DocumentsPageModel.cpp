@@ -385,9 +385,10 @@ void DocumentsList::refilter(const DocumentGroups::ChangedStretch& changed, cons
     positions_.insert(positions_.begin() + first, positions.begin(), positions.end());
 }
 
-void DocumentsList::update(const Workspace& books, LocalDate today, const DocumentsFilters& filters) {
+void DocumentsList::update(const SharedBooks& held, LocalDate today, const DocumentsFilters& filters) {
+    const Workspace& books = *held;
     // What the list reads besides the documents.
-    const bool sameRest = books_ && books_->contacts.sharesStorageWith(books.contacts) &&
+    const bool sameRest = today_ && books_->contacts.sharesStorageWith(books.contacts) &&
                           books_->taxCodes.sharesStorageWith(books.taxCodes) &&
                           books_->recurring.sharesStorageWith(books.recurring) &&
                           books_->brands.sharesStorageWith(books.brands) && books_->reporting == books.reporting &&
@@ -413,7 +414,7 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
             haystacks_.clear();
         }
         refilter(changed, books, base, today);
-        books_ = std::make_unique<Workspace>(books);
+        books_ = held;
         today_ = today;
         baseFilters_ = base;
         const bool withRepeating = !filters.contact && filters.brand == "all";

@@ -14,7 +14,7 @@
 #include "app/views/documents/model/DocumentGroups.h"
 #include "app/views/kit/model/SelectOption.h"
 #include "app/views/kit/model/SummaryBar.h"
-#include "core/books/WorkspaceCore.h"
+#include "core/books/SharedBooks.h"
 
 namespace kelvo {
 
@@ -112,7 +112,7 @@ public:
 
     /// Brings the list up to date for the books, the day and the filters; work is done only for
     /// what changed.
-    void update(const Workspace& books, LocalDate today, const DocumentsFilters& filters);
+    void update(const SharedBooks& books, LocalDate today, const DocumentsFilters& filters);
 
     /// The groups shown, in order.
     [[nodiscard]] const std::vector<DocumentGroup>& groups() const noexcept { return query_.empty() ? base_ : shown_; }
@@ -138,13 +138,13 @@ private:
                   LocalDate today);
 
     DocumentKind kind_;
-    // What the base groups were built from: a copy of the books (sharing their lists, so the
-    // pointers below stay valid), the day and the filters.
+    // What the base groups were built from: the books (held, so the pointers below stay valid),
+    // the day (none before the first update) and the filters.
     std::optional<LocalDate> today_;
     std::optional<DocumentsFilters> baseFilters_;
     std::string query_;
     bool hasQuery_ = false;
-    std::unique_ptr<Workspace> books_;
+    SharedBooks books_;
     /// The documents passing the filters but the search, in the books' order, and their places
     /// in the books' documents.
     std::vector<const BusinessDocument*> filtered_;

@@ -29,17 +29,6 @@ QString numberOf(const BusinessDocument& document) {
     return document.number.empty() ? tr("Draft") : qs(document.number);
 }
 
-// The currency an account's balance reads in: the payment's when the account holds it (a
-// dollar and yen account paid in yen shows its yen), else the account's first one, and the
-// reporting currency for an account that names none. The payment's currency alone gave "¥0" for
-// a dollar account paid into in yen.
-CurrencyCode balanceCurrency(const Account& account, const CurrencyCode& paid, const CurrencyCode& reporting) {
-    const std::vector<CurrencyCode>& held = account.currencies;
-    if (held.empty()) return reporting;
-    if (std::find(held.begin(), held.end(), paid) != held.end()) return paid;
-    return held.front();
-}
-
 } // namespace
 
 PaymentForm PaymentForm::open(const BusinessDocument& document, const Workspace& books, LocalDate today, bool refund,
@@ -184,10 +173,19 @@ std::string PaymentForm::payAll(const std::optional<PaymentPreview>& preview) co
 std::optional<QString> PaymentForm::balance(const Workspace& books) const {
     const Account* account = accountOf(books, bankID);
     if (!account) return std::nullopt;
-    const CurrencyCode currency = balanceCurrency(*account, document.currency, books.reporting);
+    // In the currency the payment lands in on the account (a dollar and yen account paid in
+    // yen shows its yen; a yen account paid in dollars its yen), never in one it does not hold.
+    const CurrencyCode currency = bankCurrency(*account, document.currency, books.reporting);
     Decimal amount = ledgerOf(books).nativeBalance(*account, currency, date).amount;
     if (account->type == AccountType::liability) amount = -amount;
     return tr("Balance %@", money(amount, currency));
+}
+
+std::optional<QString> PaymentForm::banked(const std::optional<PaymentPreview>& preview) const {
+    if (!preview || !preview->banked) return std::nullopt;
+    const QString amount = money(preview->banked->amount, preview->banked->currency);
+    const bool moneyIn = (document.kind == DocumentKind::invoice) != refund;
+    return moneyIn ? tr("Received as %@", amount) : tr("Paid out as %@", amount);
 }
 
 void PaymentForm::setDate(const Workspace& books, LocalDate day) {

@@ -59,6 +59,9 @@ struct PaymentForm {
     /// "Balance %@" of the chosen account on the date, in its own currency (the document's when
     /// the account holds it); none without an account.
     [[nodiscard]] std::optional<QString> balance(const Workspace& books) const;
+    /// "Received as ¥182,838" (for money going out "Paid out as …"): what the chosen account
+    /// takes in or pays in its own currency when it does not hold the document's; none else.
+    [[nodiscard]] std::optional<QString> banked(const std::optional<PaymentPreview>& preview) const;
     /// A new date, refreshing the rate when it still holds the old day's table rate.
     void setDate(const Workspace& books, LocalDate day);
 

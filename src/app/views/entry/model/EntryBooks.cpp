@@ -7,7 +7,7 @@
 
 namespace kelvo {
 
-EntryBooks::EntryBooks(Workspace books) : books_(std::move(books)) {}
+EntryBooks::EntryBooks(SharedBooks books) : books_(std::move(books)) {}
 
 EntryBooks::~EntryBooks() = default;
 
@@ -15,9 +15,9 @@ const Account* EntryBooks::account(const std::optional<Uuid>& id) const {
     if (!id) return nullptr;
     if (!accounts_) {
         accounts_ = std::make_unique<std::unordered_map<Uuid, const Account*>>();
-        accounts_->reserve(books_.accounts.size());
+        accounts_->reserve(books_->accounts.size());
         // The first account of an id wins, as a walk in stored order finds it.
-        for (const Account& account : books_.accounts) accounts_->try_emplace(account.id, &account);
+        for (const Account& account : books_->accounts) accounts_->try_emplace(account.id, &account);
     }
     const auto found = accounts_->find(*id);
     return found == accounts_->end() ? nullptr : found->second;
@@ -26,8 +26,8 @@ const Account* EntryBooks::account(const std::optional<Uuid>& id) const {
 const std::unordered_set<Uuid>& EntryBooks::accountIDs() const {
     if (!accountIDs_) {
         accountIDs_ = std::make_unique<std::unordered_set<Uuid>>();
-        accountIDs_->reserve(books_.accounts.size());
-        for (const Account& account : books_.accounts) accountIDs_->insert(account.id);
+        accountIDs_->reserve(books_->accounts.size());
+        for (const Account& account : books_->accounts) accountIDs_->insert(account.id);
     }
     return *accountIDs_;
 }
@@ -36,8 +36,8 @@ const Contact* EntryBooks::contact(const std::optional<Uuid>& id) const {
     if (!id) return nullptr;
     if (!contacts_) {
         contacts_ = std::make_unique<std::unordered_map<Uuid, const Contact*>>();
-        contacts_->reserve(books_.contacts.size());
-        for (const Contact& contact : books_.contacts) contacts_->try_emplace(contact.id, &contact);
+        contacts_->reserve(books_->contacts.size());
+        for (const Contact& contact : books_->contacts) contacts_->try_emplace(contact.id, &contact);
     }
     const auto found = contacts_->find(*id);
     return found == contacts_->end() ? nullptr : found->second;
@@ -45,7 +45,7 @@ const Contact* EntryBooks::contact(const std::optional<Uuid>& id) const {
 
 std::optional<Uuid> EntryBooks::usualCategory(const std::optional<Uuid>& contact, bool incoming) const {
     if (!contact) return std::nullopt;
-    if (!usual_) usual_ = std::make_unique<UsualCategories>(books_);
+    if (!usual_) usual_ = std::make_unique<UsualCategories>(*books_);
     return usual_->of(contact, incoming);
 }
 
@@ -57,7 +57,7 @@ const std::vector<OpenDocument>& EntryBooks::openDocuments(const std::optional<U
         index = std::make_unique<std::unordered_map<Uuid, std::vector<OpenDocument>>>();
         const std::vector<TaxCode>& codes = taxCodes();
         const DocumentKind kind = incoming ? DocumentKind::invoice : DocumentKind::bill;
-        for (const BusinessDocument& document : books_.documents) {
+        for (const BusinessDocument& document : books_->documents) {
             if (!document.contactID || document.kind != kind || document.status != DocumentStatus::issued ||
                 document.isCreditNote())
                 continue;
@@ -71,19 +71,19 @@ const std::vector<OpenDocument>& EntryBooks::openDocuments(const std::optional<U
 }
 
 std::optional<LocalDate> EntryBooks::reconciledOn(const JournalEntry& entry) const {
-    return kelvo::reconciledOn(books_, entry);
+    return kelvo::reconciledOn(*books_, entry);
 }
 
 Decimal EntryBooks::nativeBalance(const Account& account, const CurrencyCode& currency, LocalDate asOf) const {
     const auto key = std::make_tuple(account.id, currency, asOf);
     if (const auto found = balances_.find(key); found != balances_.end()) return found->second;
-    const Decimal balance = ledgerOf(books_).nativeBalance(account, currency, asOf).amount;
+    const Decimal balance = ledgerOf(*books_).nativeBalance(account, currency, asOf).amount;
     balances_.emplace(key, balance);
     return balance;
 }
 
 const std::vector<TaxCode>& EntryBooks::taxCodes() const {
-    if (!taxCodes_) taxCodes_ = std::make_unique<std::vector<TaxCode>>(books_.taxCodes.begin(), books_.taxCodes.end());
+    if (!taxCodes_) taxCodes_ = std::make_unique<std::vector<TaxCode>>(books_->taxCodes.begin(), books_->taxCodes.end());
     return *taxCodes_;
 }
 

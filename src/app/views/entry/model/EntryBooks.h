@@ -10,7 +10,7 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
-#include "core/books/WorkspaceCore.h"
+#include "core/books/SharedBooks.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Account.h"
@@ -37,20 +37,22 @@ struct OpenDocument {
 /// open invoices and bills, and the native balance
 /// of a money account on a day (each asked balance walked once and kept).
 ///
-/// Holds its own copy of the books (the lists are shared, so the copy costs a reference count
-/// per list). Made anew when the books change; every index is built on first use. Main thread
-/// only: the lazy parts are not guarded.
+/// Holds the books it answers for, which what it hands out points into. Made anew when the
+/// books change; every index is built on first use. Main thread only: the lazy parts are not
+/// guarded.
 class EntryBooks {
 public:
-    explicit EntryBooks(Workspace books);
+    explicit EntryBooks(SharedBooks books);
     ~EntryBooks();
     EntryBooks(const EntryBooks&) = delete;
     EntryBooks& operator=(const EntryBooks&) = delete;
 
     /// The books this index answers for.
-    [[nodiscard]] const Workspace& books() const noexcept { return books_; }
+    [[nodiscard]] const Workspace& books() const noexcept { return *books_; }
+    /// The same, for what keeps pointers into them past this index.
+    [[nodiscard]] const SharedBooks& shared() const noexcept { return books_; }
     /// The books' reporting currency.
-    [[nodiscard]] const CurrencyCode& reporting() const noexcept { return books_.reporting; }
+    [[nodiscard]] const CurrencyCode& reporting() const noexcept { return books_->reporting; }
 
     /// The first account with this id, whatever its type or flags; none for no id or an unknown one.
     [[nodiscard]] const Account* account(const std::optional<Uuid>& id) const;
@@ -75,7 +77,7 @@ public:
     [[nodiscard]] const std::vector<TaxCode>& taxCodes() const;
 
 private:
-    Workspace books_;
+    SharedBooks books_;
     mutable std::unique_ptr<std::unordered_map<Uuid, const Account*>> accounts_;
     mutable std::unique_ptr<std::unordered_set<Uuid>> accountIDs_;
     mutable std::unique_ptr<std::unordered_map<Uuid, const Contact*>> contacts_;

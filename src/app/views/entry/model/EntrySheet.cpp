@@ -43,6 +43,8 @@ TransferModel transferModel(const EntryEditor& editor, const EntryBooks& books,
     const bool twoCurrencies = editor.toCurrency != editor.currency;
     transfer.amountLabel = twoCurrencies ? textKey("You send") : textKey("Amount");
     transfer.currencies = editor.bankCurrencies(books);
+    if (editor.bankID && editor.toID != editor.bankID && transfer.currencies.size() <= 1)
+        transfer.toLeavesOut = editor.bankID;
     transfer.showsReceived = twoCurrencies;
     if (const Account* to = books.account(editor.toID))
         transfer.receivedCurrencies = to->currencies;
@@ -77,6 +79,7 @@ JournalModel journalModel(const EntryEditor& editor, const EntryBooks& books,
 
 Model build(const EntryEditor& editor, const EntryBooks& books, LocalDate writtenOn) {
     Model model;
+    model.books = books.shared();
     const bool journal = editor.kind == TransactionKind::journal;
     model.title = editor.original ? kelvo::tr("Edit %@", editor.original->number) : kelvo::tr("New transaction");
     if (journal)

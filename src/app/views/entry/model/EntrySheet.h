@@ -10,6 +10,8 @@
 #include "app/views/entry/model/OpenDocumentMatch.h"
 #include "app/views/entry/model/PostingPreview.h"
 #include "app/views/entry/model/RateLine.h"
+#include "core/base/Uuid.h"
+#include "core/books/SharedBooks.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Journal.h"
@@ -48,7 +50,7 @@ struct MoneyModel {
     std::optional<QString> lastTimeHint;
     std::optional<RateLine::Line> rateLine; ///< only for a foreign currency
     std::optional<QString> splitCount;      ///< "%ld lines" with two rows or more
-    /// The suggested open document and its callout; lives as long as the books index.
+    /// The suggested open document (in the model's books) and its callout.
     const BusinessDocument* suggested = nullptr;
     std::optional<OpenDocumentMatch::Callout> callout;
     bool showsSplitButton = false;
@@ -59,6 +61,9 @@ struct MoneyModel {
 struct TransferModel {
     std::optional<QString> fromHint;
     std::optional<QString> holdsHint;
+    /// The From account, which the To list leaves out while it holds one currency: a transfer
+    /// within one account only converts between its own currencies. Never the To account.
+    std::optional<Uuid> toLeavesOut;
     QString amountLabel; ///< "Amount" or "You send" (English keys)
     std::vector<CurrencyCode> currencies;
     bool showsReceived = false;
@@ -86,6 +91,8 @@ struct JournalModel {
 
 /// The whole sheet.
 struct Model {
+    /// The books what the model points into lies in, held as long as it is.
+    SharedBooks books;
     QString title;
     std::optional<QString> subtitle; ///< English key
     double width = 620;

@@ -36,9 +36,21 @@ double GoalChartModel::position(const Decimal& value, double height) const {
 
 std::pair<double, double> GoalChartModel::column(const GoalDetail::Point& point, double height) const {
     double top = position(std::max(point.value, Decimal(0)), height);
-    const double bottom = position(std::min(point.value, Decimal(0)), height);
+    double bottom = position(std::min(point.value, Decimal(0)), height);
     const double least = point.value.isZero() ? 1 : 2;
-    if (bottom - top < least) top = bottom - least;
+    if (bottom - top < least) {
+        // Too short to see: it grows away from the zero line (up for a value of zero or more, down
+        // for one below), and stays inside the plot where the zero line is at its edge.
+        if (point.value.isNegative()) bottom = top + least;
+        else top = bottom - least;
+        if (top < 0) {
+            top = 0;
+            bottom = std::max(bottom, least);
+        } else if (bottom > height) {
+            bottom = height;
+            top = std::min(top, height - least);
+        }
+    }
     return {top, bottom};
 }
 

@@ -35,7 +35,8 @@ public:
     /// The place of `value` on a plot `height` high.
     [[nodiscard]] double position(const Decimal& value, double height) const;
     /// The column of a point: its top and bottom on a plot `height` high, at least 2 points
-    /// (1 for a zero value).
+    /// (1 for a zero value), grown away from the zero line and kept inside the plot (values and
+    /// target all zero: [0, 1], at the plot's top edge).
     [[nodiscard]] std::pair<double, double> column(const GoalDetail::Point& point, double height) const;
     /// The side padding of each column: 3 points up to 18 columns, 1.5 beyond.
     [[nodiscard]] double padding() const { return detail_.points.size() <= 18 ? 3 : 1.5; }

@@ -2,8 +2,8 @@
 
 namespace kelvo {
 
-InvestmentsBasis::InvestmentsBasis(Workspace books, LocalDate today) : books_(std::move(books)), today_(today) {
-    for (const InvestmentTrade& trade : books_.trades) byHolding_[trade.holdingID].push_back(&trade);
+InvestmentsBasis::InvestmentsBasis(SharedBooks books, LocalDate today) : books_(std::move(books)), today_(today) {
+    for (const InvestmentTrade& trade : books_->trades) byHolding_[trade.holdingID].push_back(&trade);
 }
 
 const std::vector<const InvestmentTrade*>& InvestmentsBasis::trades(const Uuid& holdingID) const {

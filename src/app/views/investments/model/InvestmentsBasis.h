@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/base/Uuid.h"
-#include "core/books/WorkspaceCore.h"
+#include "core/books/SharedBooks.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/InvestmentTrade.h"
 
@@ -14,13 +14,13 @@ namespace kelvo {
 
 /// The books' trades sorted out by holding once per state of the books, so that the rows and
 /// the panel of the investments page ask about a holding's trades without walking all of them.
-/// Keeps its own copy of the books (sharing their lists, so the trades it points to live as long
-/// as it does, whatever the store does with its books meanwhile).
+/// Holds the books it points into, so the trades it points to live as long as it does, whatever
+/// the store does with its books meanwhile.
 class InvestmentsBasis {
 public:
-    InvestmentsBasis(Workspace books, LocalDate today);
+    InvestmentsBasis(SharedBooks books, LocalDate today);
 
-    [[nodiscard]] const Workspace& books() const { return books_; }
+    [[nodiscard]] const Workspace& books() const { return *books_; }
     [[nodiscard]] LocalDate today() const { return today_; }
     /// The holding's trades in the books' stored order; empty for a holding without any.
     [[nodiscard]] const std::vector<const InvestmentTrade*>& trades(const Uuid& holdingID) const;
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] std::optional<std::string> firstAgent(const Uuid& holdingID) const;
 
 private:
-    Workspace books_;
+    SharedBooks books_;
     LocalDate today_;
     std::map<Uuid, std::vector<const InvestmentTrade*>> byHolding_;
 };

@@ -3,8 +3,10 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -247,8 +249,9 @@ void MoneyField::setProps(const Props& props) {
     const bool currencyChanged = props.currency != props_.currency;
     // A text other than the one the field shows comes from outside its typing ("Pay all").
     const bool givenText = editor_->text() != QString::fromStdString(props.text);
-    props_ = props;
     const Format::State format = Format::state();
+    if (props.text != props_.text || !applied_) typed_ = MoneyText::typing(props.text, format.locale).typed;
+    props_ = props;
     TextField::setProps({QString::fromStdString(props.text), QString(), props.enabled, props.alignment});
     setPrompt(props.placeholder ? *props.placeholder
                                 : QString::fromStdString(MoneyText::zeroPlaceholder(props.currency, format.locale)));
@@ -319,6 +322,19 @@ void MoneyField::fitSign() {
 
 bool MoneyField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::Resize) fitSign();
+    // The keypad's decimal key types the number style's decimal mark, whatever the keyboard
+    // layout puts on it: the key is meant as the separator, never as a grouping mark.
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString mark = QString::fromStdString(NumberInput::decimalMark(Format::state().locale));
+        if ((key->modifiers() & Qt::KeypadModifier) && (key->text() == u"." || key->text() == u",") &&
+            key->text() != mark) {
+            QKeyEvent typed(QEvent::KeyPress, mark == u"," ? Qt::Key_Comma : Qt::Key_Period, key->modifiers(), mark,
+                            key->isAutoRepeat(), static_cast<ushort>(key->count()));
+            QCoreApplication::sendEvent(editor_, &typed);
+            return true;
+        }
+    }
     return TextField::eventFilter(watched, event);
 }
 
@@ -335,14 +351,15 @@ void MoneyField::edited(const QString& proposed) {
     const QPointer<MoneyField> alive(this);
     const std::u16string before = editor_->text().toStdU16String();
     const int caret = editor_->cursorPosition();
-    const std::string text = MoneyText::update(props_.text, proposed.toStdString(), props_.currency,
-                                               props_.allowsNegative, props_.extraDecimals, Format::state().locale);
-    const QString shown = QString::fromStdString(text);
+    const MoneyText::Typing now = MoneyText::update({props_.text, typed_}, proposed.toStdString(), props_.currency,
+                                                    props_.allowsNegative, props_.extraDecimals, Format::state().locale);
+    typed_ = now.typed;
+    const QString shown = QString::fromStdString(now.shown);
     if (shown != proposed) {
         editor_->setText(shown);
         editor_->setCursorPosition(MoneyText::caretKeepingDistanceFromEnd(before, caret, shown.toStdU16String()));
     }
-    commit(text);
+    commit(now.shown);
     if (alive && hint_) {
         hint_->setText(props_.text);
         placeHint();
@@ -351,8 +368,10 @@ void MoneyField::edited(const QString& proposed) {
 
 void MoneyField::regroup() {
     const auto write = props_.completesDecimals && !editor_->hasFocus() ? MoneyText::completed : MoneyText::regrouped;
-    const std::string text =
-        write(props_.text, props_.currency, props_.allowsNegative, props_.extraDecimals, Format::state().locale);
+    const Locale locale = Format::state().locale;
+    const std::string text = write(typed_, props_.currency, props_.allowsNegative, props_.extraDecimals, locale);
+    // What was typed is settled: its marks now stand as the text shows them.
+    typed_ = MoneyText::typing(text, locale).typed;
     if (text == props_.text) return;
     const QString shown = QString::fromStdString(text);
     const int caret = MoneyText::caretKeepingDistanceFromEnd(editor_->text().toStdU16String(),

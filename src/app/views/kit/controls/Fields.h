@@ -193,6 +193,8 @@ private:
     /// Moves the sign beside the digits (or the prompt) where the editor shows them now.
     void fitSign();
     Props props_;
+    /// The keys behind the text (`MoneyText::Typing`): what the next key at the end joins.
+    std::string typed_;
     TextLabel* sign_ = nullptr;
     bool applied_ = false;
     QPointer<SizeHint> hint_;

@@ -66,6 +66,7 @@ void SheetFooter::setProps(const Props& props) {
     }
     status_->setText(props.status);
     const ColorRole tone = props.tone == Tone::warning    ? ColorRole::warning
+                           : props.tone == Tone::negative ? ColorRole::negative
                            : props.tone == Tone::positive ? ColorRole::positive
                                                           : ColorRole::textSecondary;
     status_->setRole(tone);

@@ -58,7 +58,9 @@ public:
             return button;
         }
     };
-    enum class Tone { quiet, warning, positive };
+    /// The status's colour: secondary text, the warning orange (something still to choose), the
+    /// negative red (what was typed cannot be recorded), or the positive green.
+    enum class Tone { quiet, warning, negative, positive };
     struct Props {
         /// One per action, in the order of the actions.
         std::vector<Button> buttons;

@@ -14,6 +14,10 @@ namespace kelvo::KitLayout {
 /// every sheet's size and place come from. The overlay layer sizes and places each sheet by it.
 inline constexpr int sheetMargin = 40;
 
+/// The least height of a sheet: a short form (one line that nothing is waiting) keeps its title
+/// and buttons this far apart, its form at the top, within the room the window gives.
+inline constexpr int sheetLeastHeight = 300;
+
 /// The largest height of a sheet in a window `windowHeight` high: the window less the margin
 /// above and below, though never below 320 while the window is taller (a window too low for
 /// its margins gives them up first).

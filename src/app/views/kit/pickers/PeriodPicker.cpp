@@ -140,14 +140,18 @@ MonthGridView::MonthGridView(int year, LocalDate today, std::function<bool(Local
             break;
         }
     const auto cellAt = [this](int index) -> const PeriodModel::MonthCell& { return cells_[static_cast<std::size_t>(index)]; };
-    exposeRows(this, {[this] { return static_cast<int>(cells_.size()); },
-                      [cellAt](int index) { return dateText(cellAt(index).first, "yMMMM", true); },
-                      [this, cellAt](int index) { return cellRect(cellAt(index).first.month()); },
-                      [cellAt](int index) { return cellAt(index).enabled; },
-                      [this, cellAt](int index) {
-                          if (cellAt(index).enabled && onPick) onPick(cellAt(index).first); // may delete the grid
-                      },
-                      [this, cellAt](int index) { return cellAt(index).first.month() == cursor_; }});
+    PaintedRows months{[this] { return static_cast<int>(cells_.size()); },
+                       [cellAt](int index) { return dateText(cellAt(index).first, "yMMMM", true); },
+                       [this, cellAt](int index) { return cellRect(cellAt(index).first.month()); },
+                       [cellAt](int index) { return cellAt(index).enabled; },
+                       [this, cellAt](int index) {
+                           if (cellAt(index).enabled && onPick) onPick(cellAt(index).first); // may delete the grid
+                       },
+                       [this, cellAt](int index) { return cellAt(index).first.month() == cursor_; }};
+    // The months of the period, drawn marked, are the selected ones; the month the keys stand
+    // on, drawn ringed, is only focused.
+    months.chosen = [cellAt](int index) { return cellAt(index).on; };
+    exposeRows(this, std::move(months));
 }
 
 void MonthGridView::moveCursor(int by) {

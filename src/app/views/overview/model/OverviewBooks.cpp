@@ -1,12 +1,14 @@
 #include "app/views/overview/model/OverviewBooks.h"
 
+#include <utility>
+
 namespace kelvo {
 
-OverviewBooks::OverviewBooks(Workspace books, LocalDate today)
-    : books_(std::move(books)), today_(today), analytics_(books_) {}
+OverviewBooks::OverviewBooks(SharedBooks books, LocalDate today)
+    : books_(std::move(books)), today_(today), analytics_(*books_) {}
 
-std::shared_ptr<const OverviewBooks> OverviewBooks::of(const Workspace& books, LocalDate today) {
-    return std::make_shared<const OverviewBooks>(books, today);
+std::shared_ptr<const OverviewBooks> OverviewBooks::of(SharedBooks books, LocalDate today) {
+    return std::make_shared<const OverviewBooks>(std::move(books), today);
 }
 
 } // namespace kelvo

@@ -161,7 +161,8 @@ bool InvoiceDesignSettings::hintFits() const {
 }
 
 void InvoiceDesignSettings::readBooks() {
-    const Workspace& books = store_.workspace();
+    const SharedBooks shared = store_.books();
+    const Workspace& books = *shared;
     const Opening& view = host_->form();
     record_ = DesignRecord::of(books, store_.state<SettingsState>().invoiceDesignBrand);
     PaperRequest request;
@@ -171,7 +172,7 @@ void InvoiceDesignSettings::readBooks() {
     request.request = DesignSample::requestTerm(view.kind);
     request.paper = PaperSize::a4;
     request.fillsPage = true;
-    paper_ = HeldPaper::make(books, request, store_.today());
+    paper_ = HeldPaper::make(shared, request, store_.today());
 }
 
 void InvoiceDesignSettings::place() {
@@ -201,7 +202,7 @@ void InvoiceDesignSettings::split() {
     QTimer::singleShot(0, this, [this] {
         splitQueued_ = false;
         if (!paper_) return;
-        parts_ = DocumentPDF::documentParts(paper_->books, paper_->page->request(), store_.today());
+        parts_ = DocumentPDF::documentParts(*paper_->books, paper_->page->request(), store_.today());
         const int count = static_cast<int>(parts_.size());
         host_->edit([count](Opening& view) {
             if (view.page >= count) view.page = 0;

@@ -5,16 +5,18 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <utility>
+
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/paper/DocumentPaper.h"
 
 namespace kelvo {
 
-std::shared_ptr<const HeldPaper> HeldPaper::make(const Workspace& books, const PaperRequest& request, LocalDate today) {
+std::shared_ptr<const HeldPaper> HeldPaper::make(SharedBooks books, const PaperRequest& request, LocalDate today) {
     auto held = std::make_shared<HeldPaper>();
-    held->books = books;
-    held->page = std::make_unique<PaperPage>(held->books, request, today);
+    held->books = std::move(books);
+    held->page = std::make_unique<PaperPage>(*held->books, request, today);
     return held;
 }
 

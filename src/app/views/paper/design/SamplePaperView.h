@@ -7,17 +7,18 @@
 #include <optional>
 
 #include "app/views/paper/model/PaperPage.h"
+#include "core/books/SharedBooks.h"
 
 namespace kelvo {
 
-/// A printed page resolved over its own copy of the books (shared lists, so the copy is cheap),
-/// shared by every view that draws a slice of it; it outlives the books it was made from.
+/// A printed page resolved over the books it holds, shared by every view that draws a slice of
+/// it; it stays whole however the open books move on.
 struct HeldPaper {
-    Workspace books;
+    SharedBooks books;
     std::unique_ptr<PaperPage> page;
 
     /// The page of `request` over `books` on `today`.
-    [[nodiscard]] static std::shared_ptr<const HeldPaper> make(const Workspace& books, const PaperRequest& request,
+    [[nodiscard]] static std::shared_ptr<const HeldPaper> make(SharedBooks books, const PaperRequest& request,
                                                                LocalDate today);
 };
 

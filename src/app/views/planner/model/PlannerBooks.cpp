@@ -1,12 +1,14 @@
 #include "app/views/planner/model/PlannerBooks.h"
 
+#include <utility>
+
 namespace kelvo {
 
-PlannerBooks::PlannerBooks(Workspace books, LocalDate today)
-    : books_(std::move(books)), today_(today), analytics_(books_), cash_(analytics_.cashOn(today)) {}
+PlannerBooks::PlannerBooks(SharedBooks books, LocalDate today)
+    : books_(std::move(books)), today_(today), analytics_(*books_), cash_(analytics_.cashOn(today)) {}
 
-std::shared_ptr<const PlannerBooks> PlannerBooks::of(const Workspace& books, LocalDate today) {
-    return std::make_shared<const PlannerBooks>(books, today);
+std::shared_ptr<const PlannerBooks> PlannerBooks::of(SharedBooks books, LocalDate today) {
+    return std::make_shared<const PlannerBooks>(std::move(books), today);
 }
 
 } // namespace kelvo

@@ -3,26 +3,26 @@
 
 namespace kelvo {
 
-RecurringBasis::RecurringBasis(Workspace books, LocalDate today)
-    : books_(std::move(books)), today_(today), analytics_(std::make_unique<AnalyticsBooks>(books_)), made_(books_) {
-    items_.reserve(books_.recurring.size());
-    for (std::size_t i = 0; i < books_.recurring.size(); ++i) {
-        const RecurringItem& item = books_.recurring[i];
+RecurringBasis::RecurringBasis(SharedBooks books, LocalDate today)
+    : books_(std::move(books)), today_(today), analytics_(std::make_unique<AnalyticsBooks>(*books_)), made_(*books_) {
+    items_.reserve(books_->recurring.size());
+    for (std::size_t i = 0; i < books_->recurring.size(); ++i) {
+        const RecurringItem& item = books_->recurring[i];
         RecurringFacts facts;
         facts.item = &item;
         facts.order = i;
-        facts.due = dueRuns(books_, item, today);
-        facts.state = recurringState(books_, item, today);
+        facts.due = dueRuns(*books_, item, today);
+        facts.state = recurringState(*books_, item, today);
         const std::vector<LocalDate> next = nextRuns(item, today, 1, false);
         if (!next.empty()) facts.next = next.front();
-        facts.transfer = isRecurringTransfer(books_, item);
+        facts.transfer = isRecurringTransfer(*books_, item);
         facts.makes = RecurringWording::makes(item, facts.transfer);
         facts.incoming = analytics_->isIncoming(item);
         facts.expected = analytics_->expectedAmount(item);
         facts.monthly = analytics_->monthlyAmount(item);
         const std::vector<Decimal> last = analytics_->recentAmounts(item, 1);
         if (!last.empty()) facts.lastAmount = last.front();
-        facts.drafts = recurringDraftCount(books_, made_, item);
+        facts.drafts = recurringDraftCount(*books_, made_, item);
         facts.records =
             static_cast<std::int64_t>(made_.entries(item.id).size() + made_.documents(item.id).size());
         QString search = QString::fromStdString(item.name);
@@ -53,7 +53,7 @@ QString RecurringBasis::accountName(const Uuid& id) const {
 }
 
 std::vector<RecurringRecord> RecurringBasis::records(const RecurringItem& item) const {
-    return recurringRecords(books_, made_, item);
+    return recurringRecords(*books_, made_, item);
 }
 
 } // namespace kelvo

@@ -12,7 +12,7 @@
 #include "app/views/recurring/model/RecurringWording.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/Decimal.h"
-#include "core/books/WorkspaceCore.h"
+#include "core/books/SharedBooks.h"
 #include "core/records/Contact.h"
 #include "core/recurring/RecurringRuns.h"
 
@@ -51,17 +51,15 @@ struct RecurringFacts {
 /// once per books state and day; a page rebuilds it when either changes, never per row,
 /// keystroke or paint.
 ///
-/// Keeps its own copy of the books (sharing their lists), which its facts, its analytics index
-/// and the positions of the documents the items made point into: it stays whole however the
-/// store's books move on. Neither copied nor moved, as the index refers to that copy where it
-/// stands.
+/// Holds the books its facts, its analytics index and the positions of the documents the items
+/// made point into: it stays whole however the store's books move on. Neither copied nor moved.
 class RecurringBasis {
 public:
-    RecurringBasis(Workspace books, LocalDate today);
+    RecurringBasis(SharedBooks books, LocalDate today);
     RecurringBasis(const RecurringBasis&) = delete;
     RecurringBasis& operator=(const RecurringBasis&) = delete;
 
-    [[nodiscard]] const Workspace& books() const noexcept { return books_; }
+    [[nodiscard]] const Workspace& books() const noexcept { return *books_; }
     [[nodiscard]] LocalDate today() const noexcept { return today_; }
     [[nodiscard]] const AnalyticsBooks& analytics() const noexcept { return *analytics_; }
     [[nodiscard]] const RecurringMadeIndex& made() const noexcept { return made_; }
@@ -79,7 +77,7 @@ public:
     [[nodiscard]] std::vector<RecurringRecord> records(const RecurringItem& item) const;
 
 private:
-    Workspace books_;
+    SharedBooks books_;
     LocalDate today_;
     std::unique_ptr<AnalyticsBooks> analytics_;
     RecurringMadeIndex made_;

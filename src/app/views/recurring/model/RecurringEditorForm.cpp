@@ -12,6 +12,7 @@
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/books/WorkspaceBooksView.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/documents/DocumentFigures.h"
 #include "core/documents/UsualBrand.h"
 #include "core/ledger/ControlAccountLookup.h"
 #include "core/money/Format.h"
@@ -50,16 +51,13 @@ const RecurringItem* stored(const Workspace& books, const Uuid& id) {
 
 std::int64_t madeRuns(const RecurringItem& item) { return madeCount(item, madeThrough(item)); }
 
-// A discount typed as none, a percentage (ending in "%", at most 100) or an amount off.
+// A discount typed as none, a percentage (at most 100) or an amount off, in the interface's
+// numbers or plain ones, as the other fields read.
 bool readDiscount(const std::string& typed, std::optional<LineDiscount>& discount) {
-    const std::string text = trimmed(typed);
-    if (text.empty()) return true;
-    const bool percent = text.back() == '%';
-    const std::optional<Decimal> value = readNumber(percent ? trimmed(text.substr(0, text.size() - 1)) : text);
-    if (!value || value->isNegative()) return false;
-    if (value->isZero()) return true;
-    if (percent && *value > Decimal(100)) return false;
-    discount = LineDiscount{percent ? LineDiscountKind::percent : LineDiscountKind::amount, *value};
+    ParsedDiscount read = parseDiscount(typed, Format::state().locale);
+    if (!read) read = parseDiscount(typed, Locale("en_US_POSIX"));
+    if (!read) return false;
+    discount = *read;
     return true;
 }
 
@@ -245,6 +243,15 @@ std::optional<Decimal> Form::parsedRate(const Workspace& books) const {
     const std::optional<Decimal> value = readNumber(rate);
     if (!value || value->signum() <= 0) return std::nullopt;
     return value;
+}
+
+bool Form::Line::discountReads() const {
+    std::optional<LineDiscount> read;
+    return readDiscount(discount, read);
+}
+
+bool Form::showsDiscount() const {
+    return discountOn || std::any_of(lines.begin(), lines.end(), [](const Line& line) { return !line.discount.empty(); });
 }
 
 std::optional<std::vector<DocumentLine>> Form::parsedLines() const {

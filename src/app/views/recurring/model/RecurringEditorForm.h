@@ -38,6 +38,8 @@ struct RecurringEditorForm {
         std::optional<Uuid> accountID;
         std::optional<Uuid> taxCodeID;
         friend bool operator==(const Line&, const Line&) = default;
+        /// The discount as typed reads: empty, an amount off, or a percentage up to 100.
+        [[nodiscard]] bool discountReads() const;
     };
 
     /// The item the sheet was opened on; none for a new one. Never changed.
@@ -56,6 +58,9 @@ struct RecurringEditorForm {
     std::int64_t dueDays = 30;
     std::optional<std::string> language;
     std::vector<Line> lines;
+    /// "Add discount" was pressed: every line shows its discount field. Never set back; the
+    /// column goes again only with this off and every discount empty.
+    bool discountOn = false;
     std::string amount;
     std::optional<Uuid> debitID;
     std::optional<Uuid> creditID;
@@ -123,6 +128,8 @@ struct RecurringEditorForm {
     /// language the customer's invoices print in, then every document language by its own name,
     /// valued by its code.
     [[nodiscard]] std::vector<SelectOption<std::string>> languageOptions(const Workspace& books) const;
+    /// The lines show their discount fields: "Add discount" was pressed, or a line has one.
+    [[nodiscard]] bool showsDiscount() const;
     /// The typed lines read as document lines; none when a line is unreadable or all are blank.
     [[nodiscard]] std::optional<std::vector<DocumentLine>> parsedLines() const;
     /// A draft document of the lines for the totals; none while the lines do not read.

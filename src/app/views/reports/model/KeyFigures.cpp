@@ -277,7 +277,8 @@ std::vector<KeyFigure> aging(const ReportContext& context, const Report& report,
         segments.push_back({owedAt(i), palette[k],
                             i < static_cast<int>(titles.size())
                                 ? ReportCaptions::agingTitle(titles[static_cast<std::size_t>(i)], false)
-                                : QString()});
+                                : QString(),
+                            money(context, owedAt(i))});
     }
 
     std::optional<Second> controlLine;
@@ -426,17 +427,28 @@ QString noneText(const std::vector<QString>& empty) {
     return tr("%@: none", ListText::joined(titles));
 }
 
+BarLegend legend(const std::vector<KeyFigure::Segment>& bar) {
+    BarLegend made;
+    for (const KeyFigure::Segment& segment : bar) {
+        if (segment.amount > Decimal(0))
+            made.held.push_back(&segment);
+        else
+            made.empty.push_back(segment.title);
+    }
+    return made;
+}
+
 QString spokenText(const KeyFigure& tile) {
     QStringList parts{tile.label, tile.value};
     if (tile.bar) {
-        std::vector<QString> empty;
-        for (const KeyFigure::Segment& segment : *tile.bar) {
-            if (segment.amount.toDouble() > 0)
-                parts << segment.title;
-            else
-                empty.push_back(segment.title);
-        }
-        parts << noneText(empty);
+        // The buckets drawn, each with what it holds, then apart the ones the legend calls none:
+        // "Not due $336.30; 1–30 days, …: none", never a list that runs into the "none".
+        const BarLegend drawn = legend(*tile.bar);
+        QStringList buckets;
+        for (const KeyFigure::Segment* segment : drawn.held)
+            buckets << SpokenText::labelled(segment->title, segment->figure);
+        if (const QString none = noneText(drawn.empty); !none.isEmpty()) buckets << none;
+        parts << SpokenText::listed(buckets);
     }
     if (tile.second) parts << tile.second->text << tile.second->change.value_or(QString());
     return SpokenText::joined(parts);

@@ -34,6 +34,8 @@ struct KeyFigure {
         Decimal amount;
         ColorRole color = ColorRole::aging1;
         QString title;
+        /// `amount` written as the report's money, said with the title where the bar draws it.
+        QString figure;
         friend bool operator==(const Segment&, const Segment&) = default;
     };
 
@@ -77,10 +79,18 @@ namespace KeyFigures {
 /// The lines of the strip at `width`.
 [[nodiscard]] KeyFigureRows rows(const Report& report, const std::vector<KeyFigure>& tiles, double width,
                                  const ReportMeasurer& measurer);
+/// An age bar's buckets as the bar and its legend draw them: those holding something (above
+/// zero), each a segment and a swatch, in order; then the titles of the others, in one "none".
+struct BarLegend {
+    std::vector<const KeyFigure::Segment*> held;
+    std::vector<QString> empty;
+};
+[[nodiscard]] BarLegend legend(const std::vector<KeyFigure::Segment>& bar);
 /// The legend's "%@: none" text of the titles of buckets holding nothing; empty when all hold.
 [[nodiscard]] QString noneText(const std::vector<QString>& empty);
-/// What a screen reader says for `tile`: its label, its value (an age bar its legend: the
-/// buckets that hold something, then those that hold none), and the line under it.
+/// What a screen reader says for `tile`: its label, its value (an age bar what it draws: each
+/// bucket holding something with its amount, then, apart, those that hold none), and the line
+/// under it.
 [[nodiscard]] QString spokenText(const KeyFigure& tile);
 
 } // namespace KeyFigures

@@ -79,13 +79,20 @@ double headerHeight(const std::vector<Line>& lines, const std::vector<double>& w
     return lineHeight + headingGrowth(headings, cellFont(0, true), measurer);
 }
 
+int rowsPerPage(double pageHeight) noexcept {
+    // The frame's title block, meta line, foot and margins take 234 points of the page.
+    const double rows = std::floor((pageHeight - 40 - 26 - 96 - 52 - 20) / lineHeight);
+    return std::isfinite(rows) && rows > 10 ? static_cast<int>(std::min(rows, 1e6)) : 10;
+}
+
 std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, const std::vector<double>& heights,
-                                      double room) {
+                                      double room, int most) {
     std::vector<std::vector<Line>> result(1);
     double used = 0;
+    const std::size_t cap = static_cast<std::size_t>(std::max(most, 1));
     for (std::size_t at = 1; at < lines.size(); ++at) {
         const double height = at - 1 < heights.size() ? heights[at - 1] : lineHeight;
-        if (used + height > room && !result.back().empty()) {
+        if ((used + height > room || result.back().size() >= cap) && !result.back().empty()) {
             result.emplace_back();
             used = 0;
         }

@@ -10,8 +10,8 @@
 namespace kelvo {
 
 /// The general ledger on paper: its export lines (a header line, then one line per row) cut
-/// into pages of as many rows as the frame leaves room for, each page with the header repeated
-/// and the shared frame. Plain functions; they change nothing.
+/// into pages of a fixed number of rows for the paper, fewer where long texts wrap, each page
+/// with the header repeated and the shared frame. Plain functions; they change nothing.
 namespace LedgerPaper {
 
 /// One line of cells.
@@ -34,11 +34,15 @@ constexpr double lineHeight = 15;
 /// line, and what its tallest heading takes beyond one line, wrapped in its column.
 [[nodiscard]] double headerHeight(const std::vector<Line>& lines, const std::vector<double>& widths,
                                   const PrintMeasurer& measurer);
+/// The most body lines a page of `pageHeight` points holds: the whole part of
+/// (pageHeight − 234) ÷ 15, at least 10 (letter portrait 37, A4 landscape 24). Pages of lines on
+/// one line each break there; a page of taller lines ends sooner.
+[[nodiscard]] int rowsPerPage(double pageHeight) noexcept;
 /// The body lines (all but the header) of `heights` (`lineHeights`) cut into pages of `room`
-/// points under the header line: a page takes lines while they fit, at least one; one empty
-/// block when there are none.
+/// points under the header line and at most `most` lines: a page takes lines while they fit, at
+/// least one; one empty block when there are none.
 [[nodiscard]] std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, const std::vector<double>& heights,
-                                                    double room);
+                                                    double room, int most);
 /// Whether the cells of the column at `position` (debit, credit, balance) are right-aligned.
 [[nodiscard]] bool trailing(std::size_t position) noexcept;
 /// Whether the cells of the column at `position` are short and never cut: the date, the entry

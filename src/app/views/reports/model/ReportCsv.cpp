@@ -39,13 +39,12 @@ std::string text(const ReportContext& context, const Report& report) {
             else
                 fields.push_back(Format::csv(*value, decimals));
         }
-        // The change's field is always written, empty without both values, so the columns stay
-        // under their headings.
-        if (report.showsChange) {
-            const bool both = report.columns.size() > 1 && report.columns[1].available && row.values.size() > 1 &&
-                              row.values[0] && row.values[1];
-            fields.push_back(both ? Format::csv(*row.values[0] - *row.values[1], decimals) : std::string());
-        }
+        // The change follows the row's own values, only where both are there: a row without
+        // them (a section's heading, a month without a comparison) ends after its last value, as
+        // a spreadsheet reads a short row's missing fields as empty.
+        if (report.showsChange && report.columns.size() > 1 && report.columns[1].available && row.values.size() > 1 &&
+            row.values[0] && row.values[1])
+            fields.push_back(Format::csv(*row.values[0] - *row.values[1], decimals));
         appendCSVRow(text, fields);
     }
     return text;

@@ -47,15 +47,15 @@ struct PaletteBooks::Derived {
     std::optional<std::unordered_map<Uuid, const Contact*>> contactByID;
 };
 
-PaletteBooks::PaletteBooks(Workspace books, LocalDate today) : books_(std::move(books)), today_(today) {}
+PaletteBooks::PaletteBooks(SharedBooks books, LocalDate today) : books_(std::move(books)), today_(today) {}
 PaletteBooks::~PaletteBooks() = default;
 
 bool PaletteBooks::isFor(const Workspace& books, LocalDate today) const {
-    return today == today_ && books.accounts.sharesStorageWith(books_.accounts) &&
-           books.entries.sharesStorageWith(books_.entries) && books.contacts.sharesStorageWith(books_.contacts) &&
-           books.documents.sharesStorageWith(books_.documents) && books.holdings.sharesStorageWith(books_.holdings) &&
-           books.trades.sharesStorageWith(books_.trades) && books.taxCodes.sharesStorageWith(books_.taxCodes) &&
-           books.reporting == books_.reporting;
+    return today == today_ && books.accounts.sharesStorageWith(books_->accounts) &&
+           books.entries.sharesStorageWith(books_->entries) && books.contacts.sharesStorageWith(books_->contacts) &&
+           books.documents.sharesStorageWith(books_->documents) && books.holdings.sharesStorageWith(books_->holdings) &&
+           books.trades.sharesStorageWith(books_->trades) && books.taxCodes.sharesStorageWith(books_->taxCodes) &&
+           books.reporting == books_->reporting;
 }
 
 PaletteBooks::Derived& PaletteBooks::derived() const {

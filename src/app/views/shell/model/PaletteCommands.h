@@ -11,7 +11,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/Screen.h"
 #include "app/l10n/AppLanguage.h"
-#include "core/books/WorkspaceCore.h"
+#include "core/books/SharedBooks.h"
 
 namespace kelvo {
 
@@ -75,16 +75,16 @@ struct PaletteInputs {
 
 /// What the palette derives from one state of the books once and reuses for every query on it:
 /// account balances from one ledger pass, contact names by id, and the lower-cased texts each
-/// section searches. Made for one books value and one day; `matches` asks for the parts it needs
-/// the first time it needs them.
+/// section searches. Made for one state of the books, which it holds, and one day; `matches`
+/// asks for the parts it needs the first time it needs them.
 class PaletteBooks {
 public:
-    PaletteBooks(Workspace books, LocalDate today);
+    PaletteBooks(SharedBooks books, LocalDate today);
     ~PaletteBooks();
     PaletteBooks(const PaletteBooks&) = delete;
     PaletteBooks& operator=(const PaletteBooks&) = delete;
 
-    [[nodiscard]] const Workspace& books() const noexcept { return books_; }
+    [[nodiscard]] const Workspace& books() const noexcept { return *books_; }
     [[nodiscard]] LocalDate today() const noexcept { return today_; }
     /// Whether this was made for `books` on `today` (sharing their lists).
     [[nodiscard]] bool isFor(const Workspace& books, LocalDate today) const;
@@ -94,7 +94,7 @@ public:
     [[nodiscard]] Derived& derived() const;
 
 private:
-    Workspace books_;
+    SharedBooks books_;
     LocalDate today_;
     mutable std::unique_ptr<Derived> derived_;
 };
