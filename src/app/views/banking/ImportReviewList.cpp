@@ -785,7 +785,7 @@ void ImportReviewList::openRuleField(int row, RuleFieldOpening opening) {
     edit->setText(QString::fromStdString(choiceOf(at).ruleText));
     edit->setGeometry(box);
     // Called as the painted field it stands over: by its line, and whether it is saved.
-    edit->setAccessibleName(rowName(kelvo::tr("When the description contains"), lineWords(at, texts.date)));
+    edit->setAccessibleName(rowName(kelvo::tr("When the description contains"), lineWords(at, texts)));
     edit->setAccessibleDescription(texts.ruleTicked ? savedAsRule() : QString());
     ruleTextOpened_ = choiceOf(at).ruleText;
     editedCandidate_ = at;

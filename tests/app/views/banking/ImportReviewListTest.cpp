@@ -437,7 +437,7 @@ TEST(ImportReviewKeysTest, TheRuleTextTakesTypingAndEscapeDropsTheEdit) {
         EXPECT_EQ(r.list()->currentCell(), Cell::ruleText);
         EXPECT_EQ(field()->selectedText().toStdString(), rule) << "the text is not chosen whole as Tab reaches it";
         EXPECT_TRUE(isOnScreen(field()));
-        const std::string name = "When the description contains · Jan 12, COMPASS VENDING BURNABY BC #000000190";
+        const std::string name = "When the description contains · Jan 12, COMPASS VENDING BURNABY BC #000000190, −$6.14";
         EXPECT_EQ(news.last(), name);
         QAccessibleInterface* focused = focusedElement();
         ASSERT_TRUE(focused);

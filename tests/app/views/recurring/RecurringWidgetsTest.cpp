@@ -381,7 +381,7 @@ TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
         letEventsRun();
         EXPECT_FALSE(addDiscount->isVisible());
         ASSERT_TRUE(discount->isVisible());
-        EXPECT_EQ(discount->editor()->accessibleName().toStdString(), "Discount");
+        EXPECT_EQ(discount->editor()->accessibleName().toStdString(), "Discount · 1");
 
         auto* price = editor->findChild<TextField*>(QStringLiteral("recurringLinePrice"));
         typeKeyByKey(price->editor(), QStringLiteral("1000"));
