@@ -14731,7 +14731,7 @@
     </message>
     <message>
         <source>100%</source>
-        <translation>100 %</translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>12-month figures fill in as you book</source>
@@ -14926,7 +14926,7 @@
     </message>
     <message>
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
-        <translation>Es sind keine Umsatzkosten gebucht, daher liegt die Bruttomarge bei 100 %. Kennzeichnen Sie Konten als Umsatzkosten im</translation>
+        <translation>Es sind keine Umsatzkosten gebucht, daher liegt die Bruttomarge bei 100 %. Kennzeichnen Sie Konten als Umsatzkosten im</translation>
     </message>
     <message numerus="yes">
         <source>No full %ld months before to compare</source>
@@ -15029,7 +15029,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Wiederkehrend · %@ pro Monat</translation>
+        <translation>Wiederkehrend · pro Monat, Stand %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>

@@ -14889,7 +14889,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Berulang · %@ per bulan</translation>
+        <translation>Berulang · bulanan per %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>

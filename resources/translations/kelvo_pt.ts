@@ -14997,7 +14997,7 @@
     </message>
     <message>
         <source>Over budget</source>
-        <translation>Acima do orçamento</translation>
+        <translation>Excedido</translation>
     </message>
     <message>
         <source>Profit</source>
@@ -15029,7 +15029,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Recorrente · %@ por mês</translation>
+        <translation>Recorrente · mensal em %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>
