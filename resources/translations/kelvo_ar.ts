@@ -15649,7 +15649,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>تغطي %@ من المصروفات التشغيلية لـ %@.</translation>
+        <translation>تغطي %@ من المصروفات التشغيلية في %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
