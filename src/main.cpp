@@ -90,6 +90,11 @@ int main(int argc, char* argv[]) {
     }
     // "--snapshot" and a folder: render the screens off-screen into that folder, and end.
     Snapshot::setArguments(arguments);
+    // A launch in a language that does not exist would run in English without a word of why.
+    if (const std::optional<std::string> refusal = Snapshot::arguments().languageRefusal()) {
+        std::fprintf(stderr, "%s\n", refusal->c_str());
+        return 1;
+    }
     if (mode == ProcessEntry::Mode::snapshot) {
         if (const std::optional<std::filesystem::path> folder = Snapshot::outputDirectory())
             return Snapshot::runProcess(argc, argv, *folder);

@@ -2119,6 +2119,10 @@
         <translation>%@ في %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@ في %@</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ غير مرتبط بأي فاتورة مورد</translation>
     </message>
@@ -2207,7 +2211,7 @@
     </message>
     <message>
         <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
-        <translation>يظهر حساب البنك أو النقد أو البطاقة في الخدمات المصرفية ويمكن تسويته.</translation>
+        <translation>يظهر حساب البنك أو النقد أو البطاقة في البنوك ويمكن تسويته.</translation>
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
@@ -2469,7 +2473,7 @@
     </message>
     <message>
         <source>It’s your only bank account, so Banking and transactions need it.</source>
-        <translation>إنه حسابك البنكي الوحيد، لذا تحتاجه الخدمات المصرفية والمعاملات.</translation>
+        <translation>إنه حسابك البنكي الوحيد، لذا تحتاجه البنوك والمعاملات.</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -2645,7 +2649,7 @@
     </message>
     <message>
         <source>Shows on Banking and can be reconciled.</source>
-        <translation>يظهر في الخدمات المصرفية ويمكن تسويته.</translation>
+        <translation>يظهر في البنوك ويمكن تسويته.</translation>
     </message>
     <message>
         <source>Spent in %@</source>
@@ -3272,6 +3276,10 @@
     </message>
     <message>
         <source>Accounts</source>
+        <translation>الحسابات</translation>
+    </message>
+    <message>
+        <source>Accounts [money accounts]</source>
         <translation>الحسابات</translation>
     </message>
     <message>
@@ -10293,7 +10301,7 @@
     </message>
     <message>
         <source>Operating cost</source>
-        <translation>التكاليف التشغيلية</translation>
+        <translation>المصروفات التشغيلية</translation>
     </message>
     <message>
         <source>Plus cash, less debts</source>
@@ -15489,7 +15497,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>لا توجد تكاليف تشغيل في %@ أو %@.</translation>
+        <translation>لا توجد مصروفات تشغيلية في %@ أو %@.</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -15633,7 +15641,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>ولا توجد تكاليف تشغيل هذا الشهر.</translation>
+        <translation>ولا توجد مصروفات تشغيلية هذا الشهر.</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -15641,7 +15649,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>تغطي %@ من تكلفة تشغيل %@.</translation>
+        <translation>تغطي %@ من المصروفات التشغيلية لـ %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15657,7 +15665,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>من التحليلات · تكلفة التشغيل</translation>
+        <translation>من التحليلات · المصروفات التشغيلية</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -16119,7 +16127,7 @@
     </message>
     <message>
         <source>Operating costs</source>
-        <translation>التكاليف التشغيلية</translation>
+        <translation>المصروفات التشغيلية</translation>
     </message>
     <message>
         <source>Or start from your books</source>
@@ -17689,7 +17697,7 @@
     </message>
     <message>
         <source>Operating cost · %@</source>
-        <translation>تكاليف التشغيل · %@</translation>
+        <translation>المصروفات التشغيلية · %@</translation>
     </message>
     <message>
         <source>Recurring share</source>
@@ -22654,6 +22662,26 @@
             <numerusform>يطابق «%2$@» %1$ld قيدًا ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
             <numerusform>يطابق «%2$@» %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>الخصوم + حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) وصل إلى %@ دون إقرار، فسوّى أقدم مبلغ مستحق ردّه على ذلك الحساب: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>إنه في السجل، مُستردّ.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>إنه مُستردّ جزئيًا الآن.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>وصل هذا الاسترداد إلى %@ دون إقرار، لذا طبّقه Kelvo على أقدم مبلغ مستحق ردّه على ذلك الحساب.</translation>
     </message>
     <message>
         <source>Paid out as %@</source>

@@ -1715,6 +1715,10 @@
         <translation>%@ in %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@ im %@</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ ist keiner Eingangsrechnung zugeordnet</translation>
     </message>
@@ -1783,7 +1787,7 @@
     </message>
     <message>
         <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
-        <translation>Ein Bank-, Bar- oder Kartenkonto erscheint unter Banking und kann abgestimmt werden.</translation>
+        <translation>Ein Bank-, Bar- oder Kartenkonto erscheint unter Bank und kann abgestimmt werden.</translation>
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
@@ -2217,7 +2221,7 @@
     </message>
     <message>
         <source>Shows on Banking and can be reconciled.</source>
-        <translation>Erscheint unter Banking und kann abgestimmt werden.</translation>
+        <translation>Erscheint unter Bank und kann abgestimmt werden.</translation>
     </message>
     <message>
         <source>Spent in %@</source>
@@ -3191,6 +3195,10 @@
         <translation>Konten</translation>
     </message>
     <message>
+        <source>Accounts [money accounts]</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
         <source>Accounts &amp; settings</source>
         <translation>Konten &amp; Einstellungen</translation>
     </message>
@@ -3531,7 +3539,7 @@
     </message>
     <message>
         <source>%@ monthly recurring revenue</source>
-        <translation>%@ wiederkehrender Monatsumsatz</translation>
+        <translation>%@ wiederkehrender Umsatz pro Monat</translation>
     </message>
     <message>
         <source>%@ months</source>
@@ -9766,11 +9774,11 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>ARR</translation>
+        <translation>Wiederkehrend pro Jahr</translation>
     </message>
     <message>
         <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <translation>%@ pro Jahr</translation>
     </message>
     <message>
         <source>All-time %@</source>
@@ -9853,7 +9861,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>MRR</translation>
+        <translation>Wiederkehrend pro Monat</translation>
     </message>
     <message>
         <source>Met</source>
@@ -9877,7 +9885,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa %@ MRR bis Juni.</translation>
+        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa %@ wiederkehrend pro Monat bis Juni.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9893,7 +9901,7 @@
     </message>
     <message>
         <source>Operating cost</source>
-        <translation>Betriebskosten</translation>
+        <translation>Betriebsaufwand</translation>
     </message>
     <message>
         <source>Plus cash, less debts</source>
@@ -9981,7 +9989,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>z. B. 3 × Umsatz oder 5 × ARR</translation>
+        <translation>z. B. 3 × Umsatz oder 5 × wiederkehrender Umsatz pro Jahr</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -14754,7 +14762,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>Fügen Sie unter „Wiederkehrend“ Pauschalen oder Abos hinzu, dann zeigt dieses Feld den MRR und welchen Teil Ihrer Kosten er deckt.</translation>
+        <translation>Fügen Sie unter „Wiederkehrend“ Pauschalen oder Abos hinzu, dann zeigt dieses Feld den wiederkehrenden Umsatz pro Monat und welchen Teil Ihrer Kosten er deckt.</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -14929,7 +14937,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>Keine Betriebskosten im %@ oder %@.</translation>
+        <translation>Kein Betriebsaufwand im %@ oder %@.</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -15021,7 +15029,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Wiederkehrend · MRR %@</translation>
+        <translation>Wiederkehrend · %@ pro Monat</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15073,7 +15081,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>und keine Betriebskosten in diesem Monat.</translation>
+        <translation>und kein Betriebsaufwand in diesem Monat.</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -15081,7 +15089,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>decken %@ der Betriebskosten im %@.</translation>
+        <translation>decken %@ des Betriebsaufwands im %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15097,7 +15105,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>aus Analysen · Betriebskosten</translation>
+        <translation>aus Analysen · Betriebsaufwand</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -15211,7 +15219,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Ein Ziel ist eine Zahl, die Sie bis zu einem Datum erreichen wollen, etwa %@ MRR bis Juni. Eine Leitplanke ist eine Linie, die Sie nicht überschreiten wollen, etwa Liquidität für 6 Monate Kosten. Kelvo prüft beides täglich anhand Ihrer Bücher.</translation>
+        <translation>Ein Ziel ist eine Zahl, die Sie bis zu einem Datum erreichen wollen, etwa %@ wiederkehrend pro Monat bis Juni. Eine Leitplanke ist eine Linie, die Sie nicht überschreiten wollen, etwa Liquidität für 6 Monate Kosten. Kelvo prüft beides täglich anhand Ihrer Bücher.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15483,7 +15491,7 @@
     </message>
     <message>
         <source>Monthly recurring revenue</source>
-        <translation>Monatlich wiederkehrender Umsatz</translation>
+        <translation>Wiederkehrender Umsatz pro Monat</translation>
     </message>
     <message>
         <source>Months of costs covered by cash</source>
@@ -15551,7 +15559,7 @@
     </message>
     <message>
         <source>Operating costs</source>
-        <translation>Betriebskosten</translation>
+        <translation>Betriebsaufwand</translation>
     </message>
     <message>
         <source>Or start from your books</source>
@@ -15738,7 +15746,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>z. B. %@ MRR bis Juni</translation>
+        <translation>z. B. %@ wiederkehrend pro Monat bis Juni</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -17081,7 +17089,7 @@
     </message>
     <message>
         <source>Operating cost · %@</source>
-        <translation>Betriebskosten · %@</translation>
+        <translation>Betriebsaufwand · %@</translation>
     </message>
     <message>
         <source>Recurring share</source>
@@ -18424,7 +18432,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS oft 3–8× ARR; Dienstleistungen 1–2× Umsatz.</translation>
+        <translation>SaaS oft 3–8× wiederkehrender Umsatz pro Jahr; Dienstleistungen 1–2× Umsatz.</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18448,7 +18456,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>ARR (MRR × 12)</translation>
+        <translation>Wiederkehrend pro Jahr (pro Monat × 12)</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>
@@ -21742,6 +21750,26 @@
             <numerusform>1 stornierte Buchung passt zu „%2$@“. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</numerusform>
             <numerusform>%1$ld stornierte Buchungen passen zu „%2$@“. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Buchungen sichtbar (Stornierte zeigen).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>Fremdkapital + Eigenkapital</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) ging ohne Steuererklärung auf %@ ein und hat daher die älteste fällige Erstattung dieses Kontos beglichen: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>Sie steht jetzt erstattet im Verlauf.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>Sie ist jetzt teilweise erstattet.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>Diese Erstattung ging ohne Erklärung auf %@ ein, daher hat Kelvo sie der ältesten fälligen Erstattung dieses Kontos zugeordnet.</translation>
     </message>
     <message>
         <source>Paid out as %@</source>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Couldn’t open “%@”</source>
-        <translation>No se pudo abrir “%@”</translation>
+        <translation>No se pudo abrir «%@»</translation>
     </message>
     <message>
         <source>Couldn’t reach the update server. Check your connection and try again.</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Investment gains</source>
-        <translation>Ganancias/pérdidas de inversión</translation>
+        <translation>Resultados de inversión</translation>
     </message>
     <message>
         <source>Investments</source>
@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>Moved “%@” to the Trash</source>
-        <translation>“%@” se movió a la papelera</translation>
+        <translation>«%@» se movió a la papelera</translation>
     </message>
     <message>
         <source>Show Trash</source>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Imported “%@”</source>
-        <translation>“%@” importado</translation>
+        <translation>«%@» importado</translation>
     </message>
     <message>
         <source>Couldn’t import that file</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>Undo “%@”?</source>
-        <translation>¿Deshacer “%@”?</translation>
+        <translation>¿Deshacer «%@»?</translation>
     </message>
     <message>
         <source>Undo anyway</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>Trial balance</source>
-        <translation>Balance de comprobación</translation>
+        <translation>Balance de sumas y saldos</translation>
     </message>
     <message>
         <source>Workspace</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>A .kelvo file from a backup, your accountant, or another computer.</source>
-        <translation>Un archivo .kelvo de una copia de seguridad, de tu contable o de otro ordenador.</translation>
+        <translation>Un archivo .kelvo de una copia de seguridad, de tu gestor o de otro ordenador.</translation>
     </message>
     <message>
         <source>New workspace…</source>
@@ -1712,6 +1712,10 @@
     </message>
     <message>
         <source>%@ in %@</source>
+        <translation>%@ en %@</translation>
+    </message>
+    <message>
+        <source>%@ in %@ [an amount in a month]</source>
         <translation>%@ en %@</translation>
     </message>
     <message>
@@ -1783,7 +1787,7 @@
     </message>
     <message>
         <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
-        <translation>Una cuenta bancaria, de efectivo o de tarjeta aparece en Banca y se puede conciliar.</translation>
+        <translation>Una cuenta bancaria, de efectivo o de tarjeta aparece en Bancos y se puede conciliar.</translation>
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
@@ -2037,7 +2041,7 @@
     </message>
     <message>
         <source>It’s your only bank account, so Banking and transactions need it.</source>
-        <translation>Es tu única cuenta bancaria, así que Banca y los movimientos la necesitan.</translation>
+        <translation>Es tu única cuenta bancaria, así que Bancos y los movimientos la necesitan.</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -2217,7 +2221,7 @@
     </message>
     <message>
         <source>Shows on Banking and can be reconciled.</source>
-        <translation>Aparece en Banca y se puede conciliar.</translation>
+        <translation>Aparece en Bancos y se puede conciliar.</translation>
     </message>
     <message>
         <source>Spent in %@</source>
@@ -3191,6 +3195,10 @@
         <translation>Cuentas</translation>
     </message>
     <message>
+        <source>Accounts [money accounts]</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
         <source>Accounts &amp; settings</source>
         <translation>Cuentas y ajustes</translation>
     </message>
@@ -3427,11 +3435,11 @@
     </message>
     <message>
         <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>A los saldos les faltaban %@ en el haber, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+        <translation>A los saldos les faltaban %@ en el haber, así que la diferencia va a %@. Compruébala con las cifras de tu gestor; puedes moverla más tarde con un asiento.</translation>
     </message>
     <message>
         <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>A los saldos les faltaban %@ en el debe, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+        <translation>A los saldos les faltaban %@ en el debe, así que la diferencia va a %@. Compruébala con las cifras de tu gestor; puedes moverla más tarde con un asiento.</translation>
     </message>
     <message>
         <source>The fiscal year can’t start in month %ld; use %ld–%ld.</source>
@@ -3922,7 +3930,7 @@
     </message>
     <message>
         <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
-        <translation>Los resultados de años anteriores no están registrados: Kelvo los calcula a partir de ingresos y gastos, como hacen el balance de comprobación y el balance de situación, y los suma aquí a esta cuenta. Nada cambia en tus libros.</translation>
+        <translation>Los resultados de años anteriores no están registrados: Kelvo los calcula a partir de ingresos y gastos, como hacen el balance de sumas y saldos y el balance de situación, y los suma aquí a esta cuenta. Nada cambia en tus libros.</translation>
     </message>
     <message>
         <source>Edited</source>
@@ -3986,7 +3994,7 @@
     </message>
     <message>
         <source>Journals</source>
-        <translation>Diarios</translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <source>Liability account · normal balance is credit</source>
@@ -4580,7 +4588,7 @@
     </message>
     <message>
         <source>Credits came after it was paid in full · you owe it back</source>
-        <translation>Las notas de crédito llegaron tras el pago total · debe devolverlo</translation>
+        <translation>Las notas de crédito llegaron tras el pago total · debes devolverlo</translation>
     </message>
     <message>
         <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
@@ -8612,7 +8620,7 @@
     </message>
     <message>
         <source>The trial balance lists every account once something is posted.</source>
-        <translation>El balance de comprobación muestra cada cuenta en cuanto se registre algo.</translation>
+        <translation>El balance de sumas y saldos muestra cada cuenta en cuanto se registre algo.</translation>
     </message>
     <message>
         <source>Unpaid bills</source>
@@ -9766,11 +9774,11 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>ARR</translation>
+        <translation>Ingresos recurrentes/año</translation>
     </message>
     <message>
         <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <translation>%@ al año</translation>
     </message>
     <message>
         <source>All-time %@</source>
@@ -9853,7 +9861,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>MRR</translation>
+        <translation>Ingresos recurrentes/mes</translation>
     </message>
     <message>
         <source>Met</source>
@@ -9877,7 +9885,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>Aún no hay objetivos. Crea uno en Objetivos, como %@ de MRR para junio.</translation>
+        <translation>Aún no hay objetivos. Crea uno en Objetivos, como %@ de ingresos recurrentes mensuales para junio.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9893,7 +9901,7 @@
     </message>
     <message>
         <source>Operating cost</source>
-        <translation>Costes operativos</translation>
+        <translation>Gastos operativos</translation>
     </message>
     <message>
         <source>Plus cash, less debts</source>
@@ -9981,7 +9989,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>p. ej., 3 × ingresos o 5 × ARR</translation>
+        <translation>p. ej., 3 × ingresos o 5 × ingresos recurrentes anuales</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -10117,11 +10125,11 @@
     </message>
     <message>
         <source>Collecting</source>
-        <translation>Acumulando</translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Collecting · the period ends %@</source>
-        <translation>Acumulando · el periodo termina el %@</translation>
+        <translation>En curso · el periodo termina el %@</translation>
     </message>
     <message>
         <source>Couldn’t change the match</source>
@@ -10164,7 +10172,7 @@
     </message>
     <message>
         <source>Export for accountant</source>
-        <translation>Exportar para el contador</translation>
+        <translation>Exportar para el gestor</translation>
     </message>
     <message>
         <source>Filed</source>
@@ -10244,7 +10252,7 @@
     </message>
     <message>
         <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
-        <translation>Kelvo calcula los impuestos a partir de lo que registras. No es asesoramiento fiscal: revisa las declaraciones con tu contador o con Hacienda antes de presentarlas.</translation>
+        <translation>Kelvo calcula los impuestos a partir de lo que registras. No es asesoramiento fiscal: revisa las declaraciones con tu gestor o con Hacienda antes de presentarlas.</translation>
     </message>
     <message>
         <source>Mark as filed…</source>
@@ -11827,7 +11835,7 @@
     </message>
     <message>
         <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
-        <translation>Comprobación de saldo: el archivo termina en %@ el %@, pero %@ muestra %@ ese día. Concilie para encontrar la diferencia.</translation>
+        <translation>Comprobación de saldo: el archivo termina en %@ el %@, pero %@ muestra %@ ese día. Concilia para encontrar la diferencia.</translation>
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
@@ -11863,7 +11871,7 @@
     </message>
     <message>
         <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
-        <translation>Trae transacciones desde un archivo de extracto. Las reglas eligen la categoría; Kelvo también aprende de lo que eligió antes.</translation>
+        <translation>Trae transacciones desde un archivo de extracto. Las reglas eligen la categoría; Kelvo también aprende de lo que elegiste antes.</translation>
     </message>
     <message>
         <source>By currency</source>
@@ -11883,7 +11891,7 @@
     </message>
     <message>
         <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
-        <translation>Las tarjetas se muestran aparte del efectivo: lo que debe aparece como adeudado, nunca con signo menos, y no se resta del efectivo.</translation>
+        <translation>Las tarjetas se muestran aparte del efectivo: lo que debes aparece como adeudado, nunca con signo menos, y no se resta del efectivo.</translation>
     </message>
     <message>
         <source>Checked in order. The first rule whose text appears in the description wins.</source>
@@ -11907,7 +11915,7 @@
     </message>
     <message>
         <source>Choose the date, description and amount columns</source>
-        <translation>Elija las columnas de fecha, descripción e importe</translation>
+        <translation>Elige las columnas de fecha, descripción e importe</translation>
     </message>
     <message>
         <source>Column %ld</source>
@@ -12030,7 +12038,7 @@
     </message>
     <message>
         <source>In credit: you paid more than you spent</source>
-        <translation>A favor: pagó más de lo que gastó</translation>
+        <translation>A favor: pagaste más de lo que gastaste</translation>
     </message>
     <message>
         <source>In or out of the amount</source>
@@ -12544,7 +12552,7 @@
     </message>
     <message>
         <source>Finish unlocks when the difference is %@. %@ to go.</source>
-        <translation>Podrá terminar cuando la diferencia sea %@. Faltan %@.</translation>
+        <translation>Podrás terminar cuando la diferencia sea %@. Faltan %@.</translation>
     </message>
     <message>
         <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
@@ -12818,7 +12826,7 @@
     </message>
     <message>
         <source>The statement shows %@ more owed than you’ve ticked.</source>
-        <translation>El extracto muestra %@ más adeudado de lo que ha marcado.</translation>
+        <translation>El extracto muestra %@ más adeudado de lo que has marcado.</translation>
     </message>
     <message>
         <source>There are no entries on %@ on or before %@. If the statement shows interest or a fee, add it.</source>
@@ -14754,7 +14762,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>Añade igualas o suscripciones en Recurrentes y este cuadro mostrará el MRR y qué parte de tus costes cubre.</translation>
+        <translation>Añade igualas o suscripciones en Recurrentes y este cuadro mostrará los ingresos recurrentes mensuales y qué parte de tus costes cubren.</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -14929,7 +14937,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>No hay costes operativos en %@ ni en %@.</translation>
+        <translation>No hay gastos operativos en %@ ni en %@.</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -15021,7 +15029,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Recurrente · MRR %@</translation>
+        <translation>Recurrente · %@ al mes</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15073,7 +15081,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>y no hay costes operativos este mes.</translation>
+        <translation>y no hay gastos operativos este mes.</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -15081,7 +15089,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>cubren el %@ del coste operativo de %@.</translation>
+        <translation>cubren el %@ de los gastos operativos de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15097,7 +15105,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>desde Análisis · Coste operativo</translation>
+        <translation>desde Análisis · Gastos operativos</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -15211,7 +15219,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Un objetivo es una cifra que alcanzar en una fecha, como %@ de MRR en junio. Un límite es una línea que no quieres cruzar, como tener efectivo para 6 meses de costes. Kelvo comprueba ambos con tus libros cada día.</translation>
+        <translation>Un objetivo es una cifra que alcanzar en una fecha, como %@ de ingresos recurrentes mensuales en junio. Un límite es una línea que no quieres cruzar, como tener efectivo para 6 meses de costes. Kelvo comprueba ambos con tus libros cada día.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15551,7 +15559,7 @@
     </message>
     <message>
         <source>Operating costs</source>
-        <translation>Costes operativos</translation>
+        <translation>Gastos operativos</translation>
     </message>
     <message>
         <source>Or start from your books</source>
@@ -15738,7 +15746,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>p. ej., %@ de MRR en junio</translation>
+        <translation>p. ej., %@ de ingresos recurrentes mensuales en junio</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -16773,7 +16781,7 @@
     </message>
     <message>
         <source>For spreadsheets and your accountant</source>
-        <translation>Para hojas de cálculo y tu contable</translation>
+        <translation>Para hojas de cálculo y tu gestor</translation>
     </message>
     <message>
         <source>For the %@ months ended %@</source>
@@ -16813,7 +16821,7 @@
     </message>
     <message>
         <source>One PDF with a cover, the statements and their checks, for your accountant, investors or bank.</source>
-        <translation>Un PDF con portada, los estados y sus comprobaciones, para tu contable, inversores o banco.</translation>
+        <translation>Un PDF con portada, los estados y sus comprobaciones, para tu gestor, inversores o banco.</translation>
     </message>
     <message>
         <source>Open · figures can change</source>
@@ -17081,7 +17089,7 @@
     </message>
     <message>
         <source>Operating cost · %@</source>
-        <translation>Costes operativos · %@</translation>
+        <translation>Gastos operativos · %@</translation>
     </message>
     <message>
         <source>Recurring share</source>
@@ -18424,7 +18432,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS suele valer 3–8× ARR; servicios 1–2× ingresos.</translation>
+        <translation>SaaS suele valer 3–8× los ingresos recurrentes anuales; servicios 1–2× ingresos.</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18448,7 +18456,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>ARR (MRR × 12)</translation>
+        <translation>Ingresos recurrentes/año (mes × 12)</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>
@@ -18796,7 +18804,7 @@
     </message>
     <message>
         <source>Trial Balance</source>
-        <translation>Balance de comprobación</translation>
+        <translation>Balance de sumas y saldos</translation>
     </message>
     <message>
         <source>%ld × %ld px</source>
@@ -20329,7 +20337,7 @@
     </message>
     <message>
         <source>“%@”</source>
-        <translation>“%@”</translation>
+        <translation>«%@»</translation>
     </message>
     <message>
         <source>Cash and bank</source>
@@ -20645,15 +20653,15 @@
     </message>
     <message>
         <source>Could not read the details of the file “%@”: %@.</source>
-        <translation>No se pudieron leer los detalles del archivo “%@”: %@.</translation>
+        <translation>No se pudieron leer los detalles del archivo «%@»: %@.</translation>
     </message>
     <message>
         <source>Could not read the file “%@”: %@.</source>
-        <translation>No se pudo leer el archivo “%@”: %@.</translation>
+        <translation>No se pudo leer el archivo «%@»: %@.</translation>
     </message>
     <message>
         <source>Could not write the file “%@”: %@.</source>
-        <translation>No se pudo escribir el archivo “%@”: %@.</translation>
+        <translation>No se pudo escribir el archivo «%@»: %@.</translation>
     </message>
     <message>
         <source>a part of its path is a file, not a folder</source>
@@ -21640,15 +21648,15 @@
     </message>
     <message>
         <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
-        <translation>El archivo de libros “%@” solo se puede leer aquí: Kelvo no puede escribir en su carpeta (un disco o recurso compartido de solo lectura, o una carpeta sin permiso de escritura), así que los cambios en estos libros no se pueden guardar. Para modificarlos, copia el archivo a una carpeta en la que puedas escribir y abre la copia.</translation>
+        <translation>El archivo de libros «%@» solo se puede leer aquí: Kelvo no puede escribir en su carpeta (un disco o recurso compartido de solo lectura, o una carpeta sin permiso de escritura), así que los cambios en estos libros no se pueden guardar. Para modificarlos, copia el archivo a una carpeta en la que puedas escribir y abre la copia.</translation>
     </message>
     <message>
         <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
-        <translation>Otro programa está usando el archivo de libros “%@”. No se leyó ni se escribió nada; inténtalo de nuevo en un momento.</translation>
+        <translation>Otro programa está usando el archivo de libros «%@». No se leyó ni se escribió nada; inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
-        <translation>Otro programa cambió el archivo de libros “%@” desde la última vez que Kelvo lo leyó. Tus cambios no se guardaron encima de esos cambios; vuelve a abrir el archivo para verlos.</translation>
+        <translation>Otro programa cambió el archivo de libros «%@» desde la última vez que Kelvo lo leyó. Tus cambios no se guardaron encima de esos cambios; vuelve a abrir el archivo para verlos.</translation>
     </message>
     <message>
         <source>These books can only be read here</source>
@@ -21672,7 +21680,7 @@
     </message>
     <message>
         <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
-        <translation>El archivo de libros “%@” solo se puede leer aquí: el archivo está marcado como de solo lectura, así que los cambios en estos libros no se pueden guardar. Para modificarlos, permite la escritura en el archivo o cópialo a una carpeta en la que puedas escribir y abre la copia.</translation>
+        <translation>El archivo de libros «%@» solo se puede leer aquí: el archivo está marcado como de solo lectura, así que los cambios en estos libros no se pueden guardar. Para modificarlos, permite la escritura en el archivo o cópialo a una carpeta en la que puedas escribir y abre la copia.</translation>
     </message>
     <message>
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
@@ -21744,6 +21752,26 @@
         </translation>
     </message>
     <message>
+        <source>Liabilities + equity</source>
+        <translation>Pasivos + patrimonio neto</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) llegó a %@ sin declaración, así que saldó el reembolso pendiente más antiguo de esa cuenta: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>Está en el historial, reembolsada.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>Ahora está reembolsada en parte.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>Este reembolso llegó a %@ sin declaración, así que Kelvo lo aplicó al reembolso pendiente más antiguo de esa cuenta.</translation>
+    </message>
+    <message>
         <source>Paid out as %@</source>
         <translation>Pagado como %@</translation>
     </message>
@@ -21761,7 +21789,7 @@
     </message>
     <message>
         <source>Exported “%@”</source>
-        <translation>Se exportó “%@”</translation>
+        <translation>Se exportó «%@»</translation>
     </message>
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Couldn’t open “%@”</source>
-        <translation>Impossible d’ouvrir « %@ »</translation>
+        <translation>Impossible d’ouvrir « %@ »</translation>
     </message>
     <message>
         <source>Couldn’t reach the update server. Check your connection and try again.</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
-        <translation>Un autre programme a placé d’autres livres dans « %@ ». Vos modifications sont conservées ici : enregistrez-les ailleurs avec Exporter une copie.</translation>
+        <translation>Un autre programme a placé d’autres livres dans « %@ ». Vos modifications sont conservées ici : enregistrez-les ailleurs avec Exporter une copie.</translation>
     </message>
     <message>
         <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Undid “%@”</source>
-        <translation>« %@ » annulé</translation>
+        <translation>« %@ » annulé</translation>
     </message>
     <message>
         <source>Accounting</source>
@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>Moved “%@” to the Trash</source>
-        <translation>« %@ » placé dans la corbeille</translation>
+        <translation>« %@ » placé dans la corbeille</translation>
     </message>
     <message>
         <source>Show Trash</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>The Trash folder could not be made in “%@”.</source>
-        <translation>Le dossier de la corbeille n’a pas pu être créé dans « %@ ».</translation>
+        <translation>Le dossier de la corbeille n’a pas pu être créé dans « %@ ».</translation>
     </message>
     <message>
         <source>Couldn’t create the sample</source>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Imported “%@”</source>
-        <translation>« %@ » importé</translation>
+        <translation>« %@ » importé</translation>
     </message>
     <message>
         <source>Couldn’t import that file</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>Undo “%@”?</source>
-        <translation>Annuler « %@ » ?</translation>
+        <translation>Annuler « %@ » ?</translation>
     </message>
     <message>
         <source>Undo anyway</source>
@@ -935,7 +935,7 @@
     </message>
     <message>
         <source>Undid “%1”</source>
-        <translation>« %1 » annulé</translation>
+        <translation>« %1 » annulé</translation>
     </message>
     <message>
         <source>%@ can connect. Ask it to try again.</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>Ask agent: “%@”</source>
-        <translation>Demander à l’agent : « %@ »</translation>
+        <translation>Demander à l’agent : « %@ »</translation>
     </message>
     <message>
         <source>Books language</source>
@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>Created “%@” for %@</source>
-        <translation>« %@ » créé pour %@</translation>
+        <translation>« %@ » créé pour %@</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation>Placer « %@ » dans la corbeille ?</translation>
+        <translation>Placer « %@ » dans la corbeille ?</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1206,7 +1206,7 @@
     </message>
     <message>
         <source>Read “Double-entry in five minutes”</source>
-        <translation>Lire « La partie double en cinq minutes »</translation>
+        <translation>Lire « La partie double en cinq minutes »</translation>
     </message>
     <message>
         <source>Record a %@ trade</source>
@@ -1396,7 +1396,7 @@
     </message>
     <message>
         <source>“%@” isn’t available in this version yet.</source>
-        <translation>« %@ » n’est pas encore disponible dans cette version.</translation>
+        <translation>« %@ » n’est pas encore disponible dans cette version.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1664,7 +1664,7 @@
     </message>
     <message>
         <source>No results for “%@”</source>
-        <translation>Aucun résultat pour « %@ »</translation>
+        <translation>Aucun résultat pour « %@ »</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -1684,7 +1684,7 @@
     </message>
     <message>
         <source>Create group “%@”</source>
-        <translation>Créer le groupe « %@ »</translation>
+        <translation>Créer le groupe « %@ »</translation>
     </message>
     <message>
         <source>No groups for this type yet. Type a name to create one.</source>
@@ -1715,6 +1715,10 @@
         <translation>%@ dans %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@ en %@</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ n’est lié à aucune facture fournisseur</translation>
     </message>
@@ -1733,8 +1737,8 @@
     <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
         <translation>
-            <numerusform>%ld compte correspond à « %@ » dans son nom, code ou groupe.</numerusform>
-            <numerusform>%ld comptes correspondent à « %@ » dans leur nom, code ou groupe.</numerusform>
+            <numerusform>%ld compte correspond à « %@ » dans son nom, code ou groupe.</numerusform>
+            <numerusform>%ld comptes correspondent à « %@ » dans leur nom, code ou groupe.</numerusform>
         </translation>
     </message>
     <message>
@@ -1819,7 +1823,7 @@
     </message>
     <message>
         <source>Archived accounts are searched too when Show archived is on.</source>
-        <translation>Les comptes archivés sont aussi cherchés quand « Afficher les archivés » est activé.</translation>
+        <translation>Les comptes archivés sont aussi cherchés quand « Afficher les archivés » est activé.</translation>
     </message>
     <message>
         <source>Archived accounts are searched too.</source>
@@ -2181,7 +2185,7 @@
     </message>
     <message>
         <source>Remove the group “%@”?</source>
-        <translation>Retirer le groupe « %@ » ?</translation>
+        <translation>Retirer le groupe « %@ » ?</translation>
     </message>
     <message>
         <source>Rename group…</source>
@@ -2293,7 +2297,7 @@
     </message>
     <message>
         <source>Every account here is unused. Turn off Hide unused to see them.</source>
-        <translation>Tous les comptes ici sont inutilisés. Désactivez « Masquer inutilisés » pour les voir.</translation>
+        <translation>Tous les comptes ici sont inutilisés. Désactivez « Masquer inutilisés » pour les voir.</translation>
     </message>
     <message>
         <source>%@ already exists in %@.</source>
@@ -3168,7 +3172,7 @@
     </message>
     <message>
         <source>%@ created “%@”</source>
-        <translation>%@ a créé « %@ »</translation>
+        <translation>%@ a créé « %@ »</translation>
     </message>
     <message>
         <source>%@ per 1 %@</source>
@@ -3188,6 +3192,10 @@
     </message>
     <message>
         <source>Accounts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Accounts [money accounts]</source>
         <translation>Comptes</translation>
     </message>
     <message>
@@ -3787,8 +3795,8 @@
     <message numerus="yes">
         <source>%ld entries match “%@”.</source>
         <translation>
-            <numerusform>%ld écriture correspond à « %@ ».</numerusform>
-            <numerusform>%ld écritures correspondent à « %@ ».</numerusform>
+            <numerusform>%ld écriture correspond à « %@ ».</numerusform>
+            <numerusform>%ld écritures correspondent à « %@ ».</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3808,7 +3816,7 @@
     </message>
     <message>
         <source>%ld of %ld lines match “%@”</source>
-        <translation>%ld lignes sur %ld correspondent à « %@ »</translation>
+        <translation>%ld lignes sur %ld correspondent à « %@ »</translation>
     </message>
     <message numerus="yes">
         <source>%ld voided</source>
@@ -4074,7 +4082,7 @@
     </message>
     <message>
         <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
-        <translation>Enregistrez des entrées et sorties d’argent, ou une écriture de journal, avec Nouvelle opération (Ctrl+Shift+N).</translation>
+        <translation>Enregistrez des entrées et sorties d’argent, ou une écriture de journal, avec Nouvelle transaction (Ctrl+Shift+N).</translation>
     </message>
     <message>
         <source>Recurring · %@</source>
@@ -5374,7 +5382,7 @@
     </message>
     <message>
         <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
-        <translation>Annulée · « %@ ». Elle reste ici, barrée, et ne compte pas.</translation>
+        <translation>Annulée · « %@ ». Elle reste ici, barrée, et ne compte pas.</translation>
     </message>
     <message>
         <source>Voided. It stays here, crossed out, and doesn’t count.</source>
@@ -5908,7 +5916,7 @@
     </message>
     <message>
         <source>Remove “%@”?</source>
-        <translation>Retirer « %@ » ?</translation>
+        <translation>Retirer « %@ » ?</translation>
     </message>
     <message>
         <source>Removed by %@</source>
@@ -6028,7 +6036,7 @@
     </message>
     <message>
         <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
-        <translation>Annulée le %@ · « %@ ». Elle reste barrée et ne compte pas dans les soldes ni les rapports.</translation>
+        <translation>Annulée le %@ · « %@ ». Elle reste barrée et ne compte pas dans les soldes ni les rapports.</translation>
     </message>
     <message>
         <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
@@ -6096,7 +6104,7 @@
     </message>
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
-        <translation>« %@ » n’est pas dans le dossier des pièces jointes à côté de ces comptes.</translation>
+        <translation>« %@ » n’est pas dans le dossier des pièces jointes à côté de ces comptes.</translation>
     </message>
     <message>
         <source>%@ %@</source>
@@ -6697,7 +6705,7 @@
     </message>
     <message>
         <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
-        <translation>La plupart des fournisseurs reprennent le format d’OpenAI : leur documentation indique « compatible OpenAI ».</translation>
+        <translation>La plupart des fournisseurs reprennent le format d’OpenAI : leur documentation indique « compatible OpenAI ».</translation>
     </message>
     <message>
         <source>Most used</source>
@@ -7307,7 +7315,7 @@
     </message>
     <message>
         <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
-        <translation>Une autre modification a atteint « %@ » après l’ouverture de cet éditeur, d’un agent, d’une annulation ou d’un autre programme. Enregistrer la remplace par ce que vous avez saisi ici.</translation>
+        <translation>Une autre modification a atteint « %@ » après l’ouverture de cet éditeur, d’un agent, d’une annulation ou d’un autre programme. Enregistrer la remplace par ce que vous avez saisi ici.</translation>
     </message>
     <message>
         <source>Arrives as</source>
@@ -7387,7 +7395,7 @@
     </message>
     <message>
         <source>Delete “%@”?</source>
-        <translation>Supprimer « %@ » ?</translation>
+        <translation>Supprimer « %@ » ?</translation>
     </message>
     <message>
         <source>Draft to check</source>
@@ -7443,7 +7451,7 @@
     </message>
     <message>
         <source>Edit “%@”</source>
-        <translation>Modifier « %@ »</translation>
+        <translation>Modifier « %@ »</translation>
     </message>
     <message>
         <source>Edit…</source>
@@ -7459,7 +7467,7 @@
     </message>
     <message>
         <source>End “%@” now?</source>
-        <translation>Terminer « %@ » maintenant ?</translation>
+        <translation>Terminer « %@ » maintenant ?</translation>
     </message>
     <message>
         <source>Ended</source>
@@ -8182,19 +8190,19 @@
     </message>
     <message>
         <source>“%@” changed while you were editing it</source>
-        <translation>« %@ » a changé pendant que vous le modifiiez</translation>
+        <translation>« %@ » a changé pendant que vous le modifiiez</translation>
     </message>
     <message>
         <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
-        <translation>« %@ » a quitté les comptes après l’ouverture de cet éditeur. Enregistrer remet ce que vous avez saisi ici.</translation>
+        <translation>« %@ » a quitté les comptes après l’ouverture de cet éditeur. Enregistrer remet ce que vous avez saisi ici.</translation>
     </message>
     <message>
         <source>“%@” posts now, as its item is set to record it.</source>
-        <translation>« %@ » est comptabilisé maintenant, car son élément est réglé pour s’enregistrer.</translation>
+        <translation>« %@ » est comptabilisé maintenant, car son élément est réglé pour s’enregistrer.</translation>
     </message>
     <message>
         <source>“%@” was removed while you were editing it</source>
-        <translation>« %@ » a été supprimé pendant que vous le modifiiez</translation>
+        <translation>« %@ » a été supprimé pendant que vous le modifiiez</translation>
     </message>
     <message>
         <source>… last %@ · %ld runs</source>
@@ -8971,7 +8979,7 @@
     </message>
     <message>
         <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
-        <translation>Les éléments en retard et les brouillons ne modifient pas « Trésorerie après » tant qu’ils ne sont pas payés ou comptabilisés.</translation>
+        <translation>Les éléments en retard et les brouillons ne modifient pas « Trésorerie après » tant qu’ils ne sont pas payés ou comptabilisés.</translation>
     </message>
     <message>
         <source>Planned · recurring</source>
@@ -9288,7 +9296,7 @@
     </message>
     <message>
         <source>Optional. Printed as “Attn.” under their name on invoices.</source>
-        <translation>Facultatif. Imprimé comme « À l’attention de » sous leur nom sur les factures.</translation>
+        <translation>Facultatif. Imprimé comme « À l’attention de » sous leur nom sur les factures.</translation>
     </message>
     <message>
         <source>Over 90 days</source>
@@ -9380,11 +9388,11 @@
     </message>
     <message>
         <source>The deadline (the %@ after each month) shows on your Calendar.</source>
-        <translation>L’échéance (le %@ après chaque mois) apparaît dans votre Calendrier.</translation>
+        <translation>L’échéance (le %@ du mois suivant) apparaît dans votre Calendrier.</translation>
     </message>
     <message>
         <source>The deadline (the %@ after each quarter) shows on your Calendar.</source>
-        <translation>L’échéance (le %@ après chaque trimestre) apparaît dans votre Calendrier.</translation>
+        <translation>L’échéance (le %@ du mois suivant chaque trimestre) apparaît dans votre Calendrier.</translation>
     </message>
     <message>
         <source>They still owe you %@.</source>
@@ -9766,11 +9774,11 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>ARR</translation>
+        <translation>Revenu récurrent annuel</translation>
     </message>
     <message>
         <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <translation>%@ par an</translation>
     </message>
     <message>
         <source>All-time %@</source>
@@ -9853,7 +9861,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>MRR</translation>
+        <translation>Revenu récurrent mensuel</translation>
     </message>
     <message>
         <source>Met</source>
@@ -9877,7 +9885,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>Aucun objectif pour l’instant. Créez-en un dans Objectifs, par exemple %@ de MRR d’ici juin.</translation>
+        <translation>Aucun objectif pour l’instant. Créez-en un dans Objectifs, par exemple %@ de revenu récurrent mensuel d’ici juin.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9981,7 +9989,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>p. ex. 3 × le chiffre d’affaires, ou 5 × l’ARR</translation>
+        <translation>p. ex. 3 × le chiffre d’affaires, ou 5 × le revenu récurrent annuel</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -10097,7 +10105,7 @@
     </message>
     <message>
         <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
-        <translation>Une estimation pour prévoir la trésorerie, pas un conseil fiscal. « Payé sur %@ » repart à %@ au début de l’exercice suivant.</translation>
+        <translation>Une estimation pour prévoir la trésorerie, pas un conseil fiscal. « Payé sur %@ » repart à %@ au début de l’exercice suivant.</translation>
     </message>
     <message>
         <source>Bank and cash</source>
@@ -10192,7 +10200,7 @@
     </message>
     <message>
         <source>Filed is for returns sent with nothing paid yet, or nothing to pay.</source>
-        <translation>« Déposée » concerne les déclarations envoyées sans paiement pour l’instant ou sans rien à payer.</translation>
+        <translation>« Déposée » concerne les déclarations envoyées sans paiement pour l’instant ou sans rien à payer.</translation>
     </message>
     <message>
         <source>Filed on</source>
@@ -12117,7 +12125,7 @@
     </message>
     <message>
         <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
-        <translation>Aucune règle pour l’instant. Cochez « Toujours utiliser » pendant la vérification d’un import, ou ajoutez-en une ici.</translation>
+        <translation>Aucune règle pour l’instant. Cochez « Toujours utiliser » pendant la vérification d’un import, ou ajoutez-en une ici.</translation>
     </message>
     <message>
         <source>No statement imported yet</source>
@@ -12247,7 +12255,7 @@
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
-        <translation>Ils peuvent être réimportés ; les lignes déjà ajoutées sont reconnues.</translation>
+        <translation>Elles peuvent être réimportées ; les lignes déjà ajoutées sont reconnues.</translation>
     </message>
     <message>
         <source>This file holds more than Kelvo can read at once</source>
@@ -12379,7 +12387,7 @@
     </message>
     <message>
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
-        <translation>« %@ » : les imports cessent de l’utiliser. Les écritures passées ne changent pas.</translation>
+        <translation>« %@ » : les imports cessent de l’utiliser. Les écritures passées ne changent pas.</translation>
     </message>
     <message>
         <source>%@ in credit</source>
@@ -13467,7 +13475,7 @@
     </message>
     <message>
         <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
-        <translation>Fixez le jour de vos soldes d’ouverture. Les rapports affichent « — » pour tout ce qui précède.</translation>
+        <translation>Fixez le jour de vos soldes d’ouverture. Les rapports affichent « — » pour tout ce qui précède.</translation>
     </message>
     <message>
         <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
@@ -13499,7 +13507,7 @@
     </message>
     <message>
         <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
-        <translation>Votre comptabilité commence le lendemain, le %@. Les rapports affichent « — » pour tout ce qui précède.</translation>
+        <translation>Votre comptabilité commence le lendemain, le %@. Les rapports affichent « — » pour tout ce qui précède.</translation>
     </message>
     <message>
         <source>About Kelvo</source>
@@ -14042,7 +14050,7 @@
     </message>
     <message>
         <source>One a day, in “%@”. The newest 30 are kept.</source>
-        <translation>Une par jour, dans « %@ ». Les 30 plus récentes sont gardées.</translation>
+        <translation>Une par jour, dans « %@ ». Les 30 plus récentes sont gardées.</translation>
     </message>
     <message>
         <source>Restore from a backup</source>
@@ -14260,7 +14268,7 @@
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
-        <translation>Excel, PDF, CSV ou images · copiés dans « %@ » à côté de vos comptes</translation>
+        <translation>Excel, PDF, CSV ou images · copiés dans « %@ » à côté de vos comptes</translation>
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
@@ -14459,7 +14467,7 @@
     </message>
     <message>
         <source>Set up my Kelvo books “%@” (%@).</source>
-        <translation>Configure mes comptes Kelvo « %@ » (%@).</translation>
+        <translation>Configure mes comptes Kelvo « %@ » (%@).</translation>
     </message>
     <message>
         <source>Set your first goal</source>
@@ -14467,7 +14475,7 @@
     </message>
     <message>
         <source>Settings → Developer → Edit Config, add this to “mcpServers”, then restart Claude:</source>
-        <translation>Réglages → Développeur → Modifier la configuration, ajoutez ceci à « mcpServers », puis redémarrez Claude :</translation>
+        <translation>Réglages → Développeur → Modifier la configuration, ajoutez ceci à « mcpServers », puis redémarrez Claude :</translation>
     </message>
     <message>
         <source>Skip for now · this stays on Overview until it’s done</source>
@@ -14647,7 +14655,7 @@
     </message>
     <message>
         <source>Short guides to every part of Kelvo. The “?” beside each screen’s title opens the one you need.</source>
-        <translation>De courts guides pour chaque partie de Kelvo. Le « ? » à côté du titre de chaque écran ouvre celui qu’il vous faut.</translation>
+        <translation>De courts guides pour chaque partie de Kelvo. Le « ? » à côté du titre de chaque écran ouvre celui qu’il vous faut.</translation>
     </message>
     <message>
         <source>Through the get_help tool, so they follow the same rules you do.</source>
@@ -14754,7 +14762,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>Ajoutez des forfaits ou abonnements dans Récurrents : ce cadre affichera le MRR et la part de vos coûts qu’il couvre.</translation>
+        <translation>Ajoutez des forfaits ou abonnements dans Récurrents : ce cadre affichera le revenu récurrent mensuel et la part de vos coûts qu’il couvre.</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -14929,7 +14937,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>Aucun coût d’exploitation en %@ ni en %@.</translation>
+        <translation>Aucune charge d’exploitation en %@ ni en %@.</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -15021,7 +15029,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Récurrent · MRR %@</translation>
+        <translation>Récurrent · %@ par mois</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15073,7 +15081,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>et aucun coût d’exploitation ce mois-ci.</translation>
+        <translation>et aucune charge d’exploitation ce mois-ci.</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -15081,7 +15089,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>couvrent %@ du coût d’exploitation de %@.</translation>
+        <translation>couvrent %@ des charges d’exploitation de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15097,7 +15105,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>depuis Analyses · Coût d’exploitation</translation>
+        <translation>depuis Analyses · Charges d’exploitation</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -15211,7 +15219,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Un objectif est un chiffre à atteindre avant une date, comme %@ de MRR d’ici juin. Un garde-fou est une ligne à ne pas franchir, comme une trésorerie couvrant 6 mois de charges. Kelvo vérifie les deux dans vos comptes chaque jour.</translation>
+        <translation>Un objectif est un chiffre à atteindre avant une date, comme %@ de revenu récurrent mensuel d’ici juin. Un garde-fou est une ligne à ne pas franchir, comme une trésorerie couvrant 6 mois de charges. Kelvo vérifie les deux dans vos comptes chaque jour.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15271,7 +15279,7 @@
     </message>
     <message>
         <source>Archived “%@”</source>
-        <translation>« %@ » archivé</translation>
+        <translation>« %@ » archivé</translation>
     </message>
     <message>
         <source>Archived: not checked and no alerts until you restore it. Its history is kept.</source>
@@ -15459,7 +15467,7 @@
     </message>
     <message>
         <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
-        <translation>Regarde mon objectif « %@ » (%@ : %@ maintenant, %@ %@). Pourquoi est-il %@, et qu’est-ce qui, dans mes comptes, le ferait le plus bouger ?</translation>
+        <translation>Regarde mon objectif « %@ » (%@ : %@ maintenant, %@ %@). Pourquoi est-il %@, et qu’est-ce qui, dans mes comptes, le ferait le plus bouger ?</translation>
     </message>
     <message>
         <source>Measure</source>
@@ -15603,7 +15611,7 @@
     </message>
     <message>
         <source>Restored “%@”</source>
-        <translation>« %@ » restauré</translation>
+        <translation>« %@ » restauré</translation>
     </message>
     <message>
         <source>Revenue this month</source>
@@ -15738,7 +15746,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>p. ex. %@ de MRR d’ici juin</translation>
+        <translation>p. ex. %@ de revenu récurrent mensuel d’ici juin</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -15896,7 +15904,7 @@
     </message>
     <message>
         <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
-        <translation>Les barres deviennent orange à 80 %% et rouges au-delà de la limite. « À traiter » de la vue d’ensemble montre les deux. Montants en %@ au taux de chaque jour.</translation>
+        <translation>Les barres deviennent orange à 80 %% et rouges au-delà de la limite. « À traiter » de la vue d’ensemble montre les deux. Montants en %@ au taux de chaque jour.</translation>
     </message>
     <message>
         <source>Bills due</source>
@@ -15987,7 +15995,7 @@
     </message>
     <message>
         <source>Delete the scenario “%@”?</source>
-        <translation>Supprimer le scénario « %@ » ?</translation>
+        <translation>Supprimer le scénario « %@ » ?</translation>
     </message>
     <message>
         <source>Due dates</source>
@@ -16326,7 +16334,7 @@
     </message>
     <message>
         <source>Try a what-if before you decide</source>
-        <translation>Essayez un « et si » avant de décider</translation>
+        <translation>Essayez un « et si » avant de décider</translation>
     </message>
     <message>
         <source>Up to 3 scenarios, each in its own colour.</source>
@@ -16434,7 +16442,7 @@
     </message>
     <message>
         <source>“What if Acme leaves in April and we hire one designer?”</source>
-        <translation>« Et si Acme part en avril et que nous embauchons un designer ? »</translation>
+        <translation>« Et si Acme part en avril et que nous embauchons un designer ? »</translation>
     </message>
     <message>
         <source>Change costs by %</source>
@@ -16630,7 +16638,7 @@
     </message>
     <message>
         <source>Part of “%@”. Your books don’t change.</source>
-        <translation>Fait partie de « %@ ». Vos comptes ne changent pas.</translation>
+        <translation>Fait partie de « %@ ». Vos comptes ne changent pas.</translation>
     </message>
     <message>
         <source>Raise or cut costs</source>
@@ -16837,7 +16845,7 @@
     </message>
     <message>
         <source>The PDF is marked “Open · figures can change”.</source>
-        <translation>Le PDF porte la mention « Ouvert · les chiffres peuvent changer ».</translation>
+        <translation>Le PDF porte la mention « Ouvert · les chiffres peuvent changer ».</translation>
     </message>
     <message>
         <source>The return on your letterhead</source>
@@ -16945,7 +16953,7 @@
     </message>
     <message>
         <source>Every page is marked “Open · figures can change”.</source>
-        <translation>Chaque page porte la mention « Ouvert · les chiffres peuvent changer ».</translation>
+        <translation>Chaque page porte la mention « Ouvert · les chiffres peuvent changer ».</translation>
     </message>
     <message>
         <source>Export pack…</source>
@@ -17752,11 +17760,11 @@
     </message>
     <message>
         <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
-        <translation>Entièrement vendu le %@. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
+        <translation>Entièrement vendu le %@. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
     </message>
     <message>
         <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
-        <translation>Entièrement vendu. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
+        <translation>Entièrement vendu. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
     </message>
     <message>
         <source>Sold-out holdings and holdings with no trades yet</source>
@@ -18238,7 +18246,7 @@
     </message>
     <message>
         <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
-        <translation>Demandez à votre agent : « Mets à jour les prix de mes placements pour aujourd’hui. » Il les cherche avec ses propres outils web et les remplit pour que vous les vérifiiez.</translation>
+        <translation>Demandez à votre agent : « Mets à jour les prix de mes placements pour aujourd’hui. » Il les cherche avec ses propres outils web et les remplit pour que vous les vérifiiez.</translation>
     </message>
     <message>
         <source>Couldn’t save the prices</source>
@@ -18349,11 +18357,11 @@
     </message>
     <message>
         <source>Rename “%@”</source>
-        <translation>Renommer « %@ »</translation>
+        <translation>Renommer « %@ »</translation>
     </message>
     <message>
         <source>Rename “%@”…</source>
-        <translation>Renommer « %@ »…</translation>
+        <translation>Renommer « %@ »…</translation>
     </message>
     <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
@@ -18368,11 +18376,11 @@
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
-        <translation>« %@ » est déjà utilisé par 1 position : les deux n’en font plus qu’un.</translation>
+        <translation>« %@ » est déjà utilisé par 1 position : les deux n’en font plus qu’un.</translation>
     </message>
     <message>
         <source>Add “%@”</source>
-        <translation>Ajouter « %@ »</translation>
+        <translation>Ajouter « %@ »</translation>
     </message>
     <message>
         <source>Find or add where it’s held</source>
@@ -18424,7 +18432,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS souvent 3–8× l’ARR ; services 1–2× le chiffre d’affaires.</translation>
+        <translation>SaaS souvent 3–8× le revenu récurrent annuel ; services 1–2× le chiffre d’affaires.</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18448,7 +18456,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>ARR (MRR × 12)</translation>
+        <translation>Revenu récurrent annuel (mensuel × 12)</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>
@@ -18852,7 +18860,7 @@
     </message>
     <message>
         <source>No logo yet: invoices print “%@” as text.</source>
-        <translation>Pas encore de logo : les factures impriment « %@ » en texte.</translation>
+        <translation>Pas encore de logo : les factures impriment « %@ » en texte.</translation>
     </message>
     <message>
         <source>PNG, SVG or JPG · any shape</source>
@@ -18948,7 +18956,7 @@
     </message>
     <message>
         <source>Accents, the Bold band and the totals. Text on a light colour prints dark by itself.</source>
-        <translation>Les accents, le bandeau de « Affirmé » et les totaux. Sur une couleur claire, le texte s’imprime en foncé de lui-même.</translation>
+        <translation>Les accents, le bandeau de « Affirmé » et les totaux. Sur une couleur claire, le texte s’imprime en foncé de lui-même.</translation>
     </message>
     <message>
         <source>Address, phone, email and tax numbers print as one small line at the bottom of every page.</source>
@@ -18956,7 +18964,7 @@
     </message>
     <message>
         <source>Address, phone, email and tax numbers print under “From”, beside the customer.</source>
-        <translation>L’adresse, le téléphone, l’e-mail et les numéros fiscaux s’impriment sous « De », à côté du client.</translation>
+        <translation>L’adresse, le téléphone, l’e-mail et les numéros fiscaux s’impriment sous « De », à côté du client.</translation>
     </message>
     <message>
         <source>Always on when there’s no logo.</source>
@@ -19174,7 +19182,7 @@
     </message>
     <message>
         <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
-        <translation>« Faktur Pajak » est la facture fiscale officielle émise via e-Faktur, et Kelvo n’imprime jamais ce titre. Beaucoup d’entreprises choisissent « Invoice » pour que les clients ne confondent pas les deux.</translation>
+        <translation>« Faktur Pajak » est la facture fiscale officielle émise via e-Faktur, et Kelvo n’imprime jamais ce titre. Beaucoup d’entreprises choisissent « Invoice » pour que les clients ne confondent pas les deux.</translation>
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
@@ -19314,7 +19322,7 @@
     </message>
     <message>
         <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
-        <translation>Aucune app ne s’est encore connectée. Utilisez « Connecter une app », puis posez-lui une question sur vos livres.</translation>
+        <translation>Aucune app ne s’est encore connectée. Utilisez « Connecter une app », puis posez-lui une question sur vos livres.</translation>
     </message>
     <message>
         <source>Compare: [report]</source>
@@ -19822,7 +19830,7 @@
     </message>
     <message>
         <source>Save the contact “%@”</source>
-        <translation>Enregistrer le contact « %@ »</translation>
+        <translation>Enregistrer le contact « %@ »</translation>
     </message>
     <message>
         <source>Void %@</source>
@@ -19830,11 +19838,11 @@
     </message>
     <message>
         <source>Add the brand “%@”</source>
-        <translation>Ajouter la marque « %@ »</translation>
+        <translation>Ajouter la marque « %@ »</translation>
     </message>
     <message>
         <source>Add the holding “%@”</source>
-        <translation>Ajouter la position « %@ »</translation>
+        <translation>Ajouter la position « %@ »</translation>
     </message>
     <message>
         <source>Budget %@ a month for %@</source>
@@ -19850,11 +19858,11 @@
     </message>
     <message>
         <source>Change the brand “%@”</source>
-        <translation>Modifier la marque « %@ »</translation>
+        <translation>Modifier la marque « %@ »</translation>
     </message>
     <message>
         <source>Change the holding “%@”</source>
-        <translation>Modifier la position « %@ »</translation>
+        <translation>Modifier la position « %@ »</translation>
     </message>
     <message>
         <source>Delete draft %@</source>
@@ -19862,11 +19870,11 @@
     </message>
     <message>
         <source>Delete the brand “%@”</source>
-        <translation>Supprimer la marque « %@ »</translation>
+        <translation>Supprimer la marque « %@ »</translation>
     </message>
     <message>
         <source>Import rule: “%@” goes to %@</source>
-        <translation>Règle d’importation : « %@ » va dans %@</translation>
+        <translation>Règle d’importation : « %@ » va dans %@</translation>
     </message>
     <message>
         <source>Import trades from %@</source>
@@ -19922,19 +19930,19 @@
     </message>
     <message>
         <source>Remove the goal “%@”</source>
-        <translation>Retirer l’objectif « %@ »</translation>
+        <translation>Retirer l’objectif « %@ »</translation>
     </message>
     <message>
         <source>Remove the import rule “%@”</source>
-        <translation>Retirer la règle d’importation « %@ »</translation>
+        <translation>Retirer la règle d’importation « %@ »</translation>
     </message>
     <message>
         <source>Remove the name “%@”</source>
-        <translation>Retirer le nom « %@ »</translation>
+        <translation>Retirer le nom « %@ »</translation>
     </message>
     <message>
         <source>Rename “%@” to “%@”</source>
-        <translation>Renommer « %@ » en « %@ »</translation>
+        <translation>Renommer « %@ » en « %@ »</translation>
     </message>
     <message>
         <source>Reopen quote %@</source>
@@ -19950,15 +19958,15 @@
     </message>
     <message>
         <source>Save the goal “%@”</source>
-        <translation>Enregistrer l’objectif « %@ »</translation>
+        <translation>Enregistrer l’objectif « %@ »</translation>
     </message>
     <message>
         <source>Save the recurring item “%@”</source>
-        <translation>Enregistrer l’élément récurrent « %@ »</translation>
+        <translation>Enregistrer l’élément récurrent « %@ »</translation>
     </message>
     <message>
         <source>Save the scenario “%@”</source>
-        <translation>Enregistrer le scénario « %@ »</translation>
+        <translation>Enregistrer le scénario « %@ »</translation>
     </message>
     <message>
         <source>Sell %@ %@ at %@</source>
@@ -20136,8 +20144,8 @@
     <message numerus="yes">
         <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
         <translation>
-            <numerusform>« %2$@ » est déjà utilisé par %1$ld position : les deux n’en font plus qu’un.</numerusform>
-            <numerusform>« %2$@ » est déjà utilisé par %1$ld positions : les deux n’en font plus qu’un.</numerusform>
+            <numerusform>« %2$@ » est déjà utilisé par %1$ld position : les deux n’en font plus qu’un.</numerusform>
+            <numerusform>« %2$@ » est déjà utilisé par %1$ld positions : les deux n’en font plus qu’un.</numerusform>
         </translation>
     </message>
     <message>
@@ -20294,8 +20302,8 @@
     <message numerus="yes">
         <source>%2$ld of %1$ld lines match “%3$@”</source>
         <translation>
-            <numerusform>%2$ld ligne sur %1$ld correspond à « %3$@ »</numerusform>
-            <numerusform>%2$ld lignes sur %1$ld correspondent à « %3$@ »</numerusform>
+            <numerusform>%2$ld ligne sur %1$ld correspond à « %3$@ »</numerusform>
+            <numerusform>%2$ld lignes sur %1$ld correspondent à « %3$@ »</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20388,11 +20396,11 @@
     </message>
     <message>
         <source>Approval of “%@”</source>
-        <translation>Approbation de « %@ »</translation>
+        <translation>Approbation de « %@ »</translation>
     </message>
     <message>
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>Un autre programme a modifié « %@ » sur le disque, et il ne contient plus de livres. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
+        <translation>Un autre programme a modifié « %@ » sur le disque, et il ne contient plus de livres. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
     </message>
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
@@ -20468,7 +20476,7 @@
     </message>
     <message>
         <source>Replace “%@”?</source>
-        <translation>Remplacer « %@ » ?</translation>
+        <translation>Remplacer « %@ » ?</translation>
     </message>
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
@@ -20645,15 +20653,15 @@
     </message>
     <message>
         <source>Could not read the details of the file “%@”: %@.</source>
-        <translation>Impossible de lire les détails du fichier « %@ » : %@.</translation>
+        <translation>Impossible de lire les détails du fichier « %@ » : %@.</translation>
     </message>
     <message>
         <source>Could not read the file “%@”: %@.</source>
-        <translation>Impossible de lire le fichier « %@ » : %@.</translation>
+        <translation>Impossible de lire le fichier « %@ » : %@.</translation>
     </message>
     <message>
         <source>Could not write the file “%@”: %@.</source>
-        <translation>Impossible d’écrire le fichier « %@ » : %@.</translation>
+        <translation>Impossible d’écrire le fichier « %@ » : %@.</translation>
     </message>
     <message>
         <source>a part of its path is a file, not a folder</source>
@@ -20732,7 +20740,7 @@
     </message>
     <message>
         <source>Your forecast with “%@” applied, for the next 12 months.</source>
-        <translation>Votre prévision avec « %@ » appliqué, pour les 12 prochains mois.</translation>
+        <translation>Votre prévision avec « %@ » appliqué, pour les 12 prochains mois.</translation>
     </message>
     <message>
         <source>Enter an exchange rate above zero.</source>
@@ -21083,7 +21091,7 @@
     </message>
     <message>
         <source>Another line asks for a rule for “%@” with %@. Only this one is saved.</source>
-        <translation>Une autre ligne demande une règle pour « %@ » avec %@. Seule celle-ci est enregistrée.</translation>
+        <translation>Une autre ligne demande une règle pour « %@ » avec %@. Seule celle-ci est enregistrée.</translation>
     </message>
     <message>
         <source>Include [statement line]</source>
@@ -21091,11 +21099,11 @@
     </message>
     <message>
         <source>The rule for “%@” is saved from another line, with %@. Tick this one to save it instead.</source>
-        <translation>La règle pour « %@ » est enregistrée depuis une autre ligne, avec %@. Cochez celle-ci pour l’enregistrer à sa place.</translation>
+        <translation>La règle pour « %@ » est enregistrée depuis une autre ligne, avec %@. Cochez celle-ci pour l’enregistrer à sa place.</translation>
     </message>
     <message>
         <source>Your rules already have “%@”, with %@. It stays as it is.</source>
-        <translation>Vos règles contiennent déjà « %@ », avec %@. Elle reste telle quelle.</translation>
+        <translation>Vos règles contiennent déjà « %@ », avec %@. Elle reste telle quelle.</translation>
     </message>
     <message>
         <source>%@ stopped answering at %@ before it replied. Check that it’s still running, then try again.</source>
@@ -21107,15 +21115,15 @@
     </message>
     <message>
         <source>Another program changed “%@”, and it no longer holds books.</source>
-        <translation>Un autre programme a modifié « %@ », et il ne contient plus de livres.</translation>
+        <translation>Un autre programme a modifié « %@ », et il ne contient plus de livres.</translation>
     </message>
     <message>
         <source>Another program keeps changing “%@”. Try again in a moment.</source>
-        <translation>Un autre programme modifie sans cesse « %@ ». Réessayez dans un instant.</translation>
+        <translation>Un autre programme modifie sans cesse « %@ ». Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Another program put other books in “%@”.</source>
-        <translation>Un autre programme a mis d’autres livres dans « %@ ».</translation>
+        <translation>Un autre programme a mis d’autres livres dans « %@ ».</translation>
     </message>
     <message>
         <source>Recorded a payment on the tax return for %@</source>
@@ -21527,8 +21535,8 @@
     <message numerus="yes">
         <source>Made %ld from the recurring item “%@”</source>
         <translation>
-            <numerusform>%ld créé à partir de l’élément récurrent « %@ »</numerusform>
-            <numerusform>%ld créés à partir de l’élément récurrent « %@ »</numerusform>
+            <numerusform>%ld créé à partir de l’élément récurrent « %@ »</numerusform>
+            <numerusform>%ld créés à partir de l’élément récurrent « %@ »</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21640,15 +21648,15 @@
     </message>
     <message>
         <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
-        <translation>Le fichier de livres « %@ » ne peut être que consulté ici : Kelvo ne peut pas écrire dans son dossier (un disque ou un partage en lecture seule, ou un dossier sans droit d’écriture), les modifications de ces livres ne peuvent donc pas être enregistrées. Pour les modifier, copiez le fichier dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
+        <translation>Le fichier de livres « %@ » ne peut être que consulté ici : Kelvo ne peut pas écrire dans son dossier (un disque ou un partage en lecture seule, ou un dossier sans droit d’écriture), les modifications de ces livres ne peuvent donc pas être enregistrées. Pour les modifier, copiez le fichier dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
     </message>
     <message>
         <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
-        <translation>Le fichier de livres « %@ » est utilisé par un autre programme. Rien n’a été lu ni écrit ; réessayez dans un instant.</translation>
+        <translation>Le fichier de livres « %@ » est utilisé par un autre programme. Rien n’a été lu ni écrit ; réessayez dans un instant.</translation>
     </message>
     <message>
         <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
-        <translation>Le fichier de livres « %@ » a été modifié par un autre programme depuis la dernière lecture de Kelvo. Vos modifications n’ont pas été enregistrées par-dessus ; rouvrez le fichier pour les voir.</translation>
+        <translation>Le fichier de livres « %@ » a été modifié par un autre programme depuis la dernière lecture de Kelvo. Vos modifications n’ont pas été enregistrées par-dessus ; rouvrez le fichier pour les voir.</translation>
     </message>
     <message>
         <source>These books can only be read here</source>
@@ -21672,7 +21680,7 @@
     </message>
     <message>
         <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
-        <translation>Le fichier de livres « %@ » ne peut être que consulté ici : le fichier est marqué en lecture seule, les modifications de ces livres ne peuvent donc pas être enregistrées. Pour les modifier, autorisez l’écriture dans le fichier, ou copiez-le dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
+        <translation>Le fichier de livres « %@ » ne peut être que consulté ici : le fichier est marqué en lecture seule, les modifications de ces livres ne peuvent donc pas être enregistrées. Pour les modifier, autorisez l’écriture dans le fichier, ou copiez-le dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
     </message>
     <message>
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
@@ -21723,13 +21731,13 @@
     </message>
     <message>
         <source>Only voided entries match “%@” on any date. They stay visible, crossed out, and don’t count in totals or balances.</source>
-        <translation>Seules des écritures annulées correspondent à « %@ », à toutes les dates. Elles restent visibles, barrées, et ne comptent ni dans les totaux ni dans les soldes.</translation>
+        <translation>Seules des écritures annulées correspondent à « %@ », à toutes les dates. Elles restent visibles, barrées, et ne comptent ni dans les totaux ni dans les soldes.</translation>
     </message>
     <message numerus="yes">
         <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
         <translation>
-            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez cet e-mail depuis la messagerie que vous utilisez ; « Tout copier » donne son adresse avec son texte :</numerusform>
-            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez ces %ld e-mails depuis la messagerie que vous utilisez ; « Tout copier » donne chaque adresse avec son texte :</numerusform>
+            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez cet e-mail depuis la messagerie que vous utilisez ; « Tout copier » donne son adresse avec son texte :</numerusform>
+            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez ces %ld e-mails depuis la messagerie que vous utilisez ; « Tout copier » donne chaque adresse avec son texte :</numerusform>
         </translation>
     </message>
     <message>
@@ -21739,9 +21747,29 @@
     <message numerus="yes">
         <source>%1$ld voided entries match “%2$@”. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
         <translation>
-            <numerusform>1 écriture annulée correspond à « %2$@ ». Elle ne compte pas dans les soldes et reste visible, barrée, dans Opérations (Afficher les annulées).</numerusform>
-            <numerusform>%1$ld écritures annulées correspondent à « %2$@ ». Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</numerusform>
+            <numerusform>1 écriture annulée correspond à « %2$@ ». Elle ne compte pas dans les soldes et reste visible, barrée, dans Opérations (Afficher les annulées).</numerusform>
+            <numerusform>%1$ld écritures annulées correspondent à « %2$@ ». Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>Dettes + capitaux propres</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) est arrivé sur %@ sans déclaration, il a donc soldé le plus ancien remboursement dû de ce compte : %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>Elle est dans l’historique, remboursée.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>Elle est maintenant remboursée en partie.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>Ce remboursement est arrivé sur %@ sans déclaration : Kelvo l’a donc affecté au plus ancien remboursement dû de ce compte.</translation>
     </message>
     <message>
         <source>Paid out as %@</source>
@@ -21761,7 +21789,7 @@
     </message>
     <message>
         <source>Exported “%@”</source>
-        <translation>« %@ » exporté</translation>
+        <translation>« %@ » exporté</translation>
     </message>
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>

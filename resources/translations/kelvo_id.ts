@@ -1706,6 +1706,10 @@
         <translation>%@ dalam %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@ pada %@</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ tidak terkait dengan tagihan pembelian mana pun</translation>
     </message>
@@ -3168,6 +3172,10 @@
     <message>
         <source>Accounts</source>
         <translation>Akun</translation>
+    </message>
+    <message>
+        <source>Accounts [money accounts]</source>
+        <translation>Rekening</translation>
     </message>
     <message>
         <source>Accounts &amp; settings</source>
@@ -9667,11 +9675,11 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>ARR</translation>
+        <translation>Pendapatan berulang tahunan</translation>
     </message>
     <message>
         <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <translation>%@ per tahun</translation>
     </message>
     <message>
         <source>All-time %@</source>
@@ -9753,7 +9761,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>MRR</translation>
+        <translation>Pendapatan berulang bulanan</translation>
     </message>
     <message>
         <source>Met</source>
@@ -9777,7 +9785,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>Belum ada target. Buat di Sasaran, misalnya MRR %@ pada Juni.</translation>
+        <translation>Belum ada target. Buat di Sasaran, misalnya pendapatan berulang bulanan %@ pada Juni.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9793,7 +9801,7 @@
     </message>
     <message>
         <source>Operating cost</source>
-        <translation>Biaya operasional</translation>
+        <translation>Beban operasional</translation>
     </message>
     <message>
         <source>Plus cash, less debts</source>
@@ -9881,7 +9889,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>mis. 3 × pendapatan, atau 5 × ARR</translation>
+        <translation>mis. 3 × pendapatan, atau 5 × pendapatan berulang tahunan</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -14615,7 +14623,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>Tambahkan retainer atau langganan di Berulang dan kotak ini menampilkan MRR serta seberapa besar biaya yang ditutupinya.</translation>
+        <translation>Tambahkan retainer atau langganan di Berulang dan kotak ini menampilkan pendapatan berulang bulanan serta seberapa besar biaya yang ditutupinya.</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -14789,7 +14797,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>Tidak ada biaya operasional pada %@ atau %@.</translation>
+        <translation>Tidak ada beban operasional pada %@ atau %@.</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -14881,7 +14889,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Berulang · MRR %@</translation>
+        <translation>Berulang · %@ per bulan</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -14933,7 +14941,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>dan tidak ada biaya operasional bulan ini.</translation>
+        <translation>dan tidak ada beban operasional bulan ini.</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -14941,7 +14949,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>menutupi %@ biaya operasional %@.</translation>
+        <translation>menutupi %@ beban operasional %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -14957,7 +14965,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>dari Analitik · Biaya operasional</translation>
+        <translation>dari Analitik · Beban operasional</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -15069,7 +15077,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Target adalah angka yang ingin dicapai pada suatu tanggal, misalnya MRR %@ pada bulan Juni. Batas aman adalah garis yang tidak ingin Anda lewati, misalnya kas yang menutup biaya 6 bulan. Kelvo memeriksa keduanya terhadap pembukuan Anda setiap hari.</translation>
+        <translation>Target adalah angka yang ingin dicapai pada suatu tanggal, misalnya pendapatan berulang bulanan %@ pada bulan Juni. Batas aman adalah garis yang tidak ingin Anda lewati, misalnya kas yang menutup biaya 6 bulan. Kelvo memeriksa keduanya terhadap pembukuan Anda setiap hari.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15409,7 +15417,7 @@
     </message>
     <message>
         <source>Operating costs</source>
-        <translation>Biaya operasional</translation>
+        <translation>Beban operasional</translation>
     </message>
     <message>
         <source>Or start from your books</source>
@@ -15595,7 +15603,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>mis. MRR %@ pada Juni</translation>
+        <translation>mis. pendapatan berulang bulanan %@ pada Juni</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -16929,7 +16937,7 @@
     </message>
     <message>
         <source>Operating cost · %@</source>
-        <translation>Biaya operasional · %@</translation>
+        <translation>Beban operasional · %@</translation>
     </message>
     <message>
         <source>Recurring share</source>
@@ -18263,7 +18271,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS sering 3–8× ARR; jasa 1–2× pendapatan.</translation>
+        <translation>SaaS sering 3–8× pendapatan berulang tahunan; jasa 1–2× pendapatan.</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18287,7 +18295,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>ARR (MRR × 12)</translation>
+        <translation>Pendapatan berulang tahunan (bulanan × 12)</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>
@@ -21514,6 +21522,26 @@
         <translation>
             <numerusform>%1$ld entri yang dibatalkan cocok dengan “%2$@”. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>Liabilitas + ekuitas</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) masuk ke %@ tanpa SPT, jadi melunasi pengembalian terutang tertua di akun itu: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>Sudah ada di Riwayat, dikembalikan.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>Sekarang sudah dikembalikan sebagian.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>Pengembalian ini masuk ke %@ tanpa SPT, jadi Kelvo menerapkannya ke pengembalian terutang tertua di akun itu.</translation>
     </message>
     <message>
         <source>Paid out as %@</source>

@@ -1706,6 +1706,10 @@
         <translation>%@（%@）</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@（%@）</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ はどの支払請求書にも紐付いていません</translation>
     </message>
@@ -1769,7 +1773,7 @@
     </message>
     <message>
         <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
-        <translation>銀行・現金・カードの勘定はバンキングに表示され、照合できます。</translation>
+        <translation>銀行・現金・カードの勘定は銀行画面に表示され、照合できます。</translation>
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
@@ -2021,7 +2025,7 @@
     </message>
     <message>
         <source>It’s your only bank account, so Banking and transactions need it.</source>
-        <translation>唯一の銀行口座のため、バンキングと取引に必要です。</translation>
+        <translation>唯一の銀行口座のため、銀行画面と取引に必要です。</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -2201,7 +2205,7 @@
     </message>
     <message>
         <source>Shows on Banking and can be reconciled.</source>
-        <translation>バンキングに表示され、照合できます。</translation>
+        <translation>銀行画面に表示され、照合できます。</translation>
     </message>
     <message>
         <source>Spent in %@</source>
@@ -3170,6 +3174,10 @@
         <translation>勘定科目</translation>
     </message>
     <message>
+        <source>Accounts [money accounts]</source>
+        <translation>口座</translation>
+    </message>
+    <message>
         <source>Accounts &amp; settings</source>
         <translation>勘定科目と設定</translation>
     </message>
@@ -3529,7 +3537,7 @@
     </message>
     <message>
         <source>%@ owed</source>
-        <translation>%@ の未払い</translation>
+        <translation>未払 %@</translation>
     </message>
     <message>
         <source>%@ owed so far</source>
@@ -9667,11 +9675,11 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>ARR</translation>
+        <translation>年間定期収益</translation>
     </message>
     <message>
         <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <translation>年額 %@</translation>
     </message>
     <message>
         <source>All-time %@</source>
@@ -9753,7 +9761,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>MRR</translation>
+        <translation>月次定期収益</translation>
     </message>
     <message>
         <source>Met</source>
@@ -9777,7 +9785,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>目標はまだありません。「目標」で設定しましょう（例：6月までにMRR %@）。</translation>
+        <translation>目標はまだありません。「目標」で設定しましょう（例：6月までに月次定期収益 %@）。</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9881,7 +9889,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>例：売上 × 3、または ARR × 5</translation>
+        <translation>例：売上 × 3、または年間定期収益 × 5</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -14615,7 +14623,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>定期の顧問契約やサブスクリプションを「定期」に追加すると、この欄に MRR とそれで賄えるコストの割合が表示されます。</translation>
+        <translation>定期の顧問契約やサブスクリプションを「定期」に追加すると、この欄に月次定期収益とそれで賄えるコストの割合が表示されます。</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -14789,7 +14797,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>%@ と %@ に営業コストはありません。</translation>
+        <translation>%@ と %@ に営業費用はありません。</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -14881,7 +14889,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>定期 · MRR %@</translation>
+        <translation>定期 · 月額 %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -14933,7 +14941,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>今月の営業コストはありません。</translation>
+        <translation>今月の営業費用はありません。</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -14941,7 +14949,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>が営業コストの %@ を賄います（%@）。</translation>
+        <translation>が営業費用の %@ を賄います（%@）。</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -14957,7 +14965,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>分析 · 営業コストから</translation>
+        <translation>分析 · 営業費用から</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -15069,7 +15077,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>目標は期日までに達成したい数値です（例：6月までに MRR %@）。ガードレールは越えたくないラインです（例：現金で6か月分の費用をまかなう）。Kelvo は毎日、帳簿と照らし合わせて両方を確認します。</translation>
+        <translation>目標は期日までに達成したい数値です（例：6月までに月次定期収益 %@）。ガードレールは越えたくないラインです（例：現金で6か月分の費用をまかなう）。Kelvo は毎日、帳簿と照らし合わせて両方を確認します。</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15595,7 +15603,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>例：6月までに MRR %@</translation>
+        <translation>例：6月までに月次定期収益 %@</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -18263,7 +18271,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS は ARR の 3〜8 倍、サービス業は売上の 1〜2 倍が目安です。</translation>
+        <translation>SaaS は年間定期収益の 3〜8 倍、サービス業は売上の 1〜2 倍が目安です。</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18287,7 +18295,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>ARR（MRR × 12）</translation>
+        <translation>年間定期収益（月次定期収益 × 12）</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>
@@ -21514,6 +21522,26 @@
         <translation>
             <numerusform>「%2$@」に一致するのは無効にした仕訳%1$ld件です。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>負債 + 純資産</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%1$@ · %2$@ · %3$@（%4$@）は申告なしで %5$@ に入ったため、その勘定で最も古い返金額に充てられました：%6$@ · %7$@。</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>還付済みとして履歴にあります。</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>一部還付済みになりました。</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>この還付は申告なしで %@ に入ったため、Kelvo はその勘定で最も古い返金額に充てました。</translation>
     </message>
     <message>
         <source>Paid out as %@</source>

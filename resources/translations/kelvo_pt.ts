@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Investment gains</source>
-        <translation>Ganhos/perdas de investimentos</translation>
+        <translation>Resultado de investimentos</translation>
     </message>
     <message>
         <source>Investments</source>
@@ -1712,6 +1712,10 @@
     </message>
     <message>
         <source>%@ in %@</source>
+        <translation>%@ em %@</translation>
+    </message>
+    <message>
+        <source>%@ in %@ [an amount in a month]</source>
         <translation>%@ em %@</translation>
     </message>
     <message>
@@ -3188,6 +3192,10 @@
     </message>
     <message>
         <source>Accounts</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Accounts [money accounts]</source>
         <translation>Contas</translation>
     </message>
     <message>
@@ -9766,11 +9774,11 @@
     </message>
     <message>
         <source>ARR</source>
-        <translation>ARR</translation>
+        <translation>Receita recorrente anual</translation>
     </message>
     <message>
         <source>ARR %@</source>
-        <translation>ARR %@</translation>
+        <translation>%@ por ano</translation>
     </message>
     <message>
         <source>All-time %@</source>
@@ -9853,7 +9861,7 @@
     </message>
     <message>
         <source>MRR</source>
-        <translation>MRR</translation>
+        <translation>Receita recorrente mensal</translation>
     </message>
     <message>
         <source>Met</source>
@@ -9877,7 +9885,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>Ainda não há metas. Crie uma em Metas, como %@ de MRR até junho.</translation>
+        <translation>Ainda não há metas. Crie uma em Metas, como %@ de receita recorrente mensal até junho.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -9893,7 +9901,7 @@
     </message>
     <message>
         <source>Operating cost</source>
-        <translation>Custos operacionais</translation>
+        <translation>Despesas operacionais</translation>
     </message>
     <message>
         <source>Plus cash, less debts</source>
@@ -9981,7 +9989,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>ex.: 3 × receita ou 5 × ARR</translation>
+        <translation>ex.: 3 × receita ou 5 × receita recorrente anual</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -14754,7 +14762,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>Adicione avenças ou assinaturas em Recorrentes e este quadro mostrará o MRR e quanto dos seus custos ele cobre.</translation>
+        <translation>Adicione avenças ou assinaturas em Recorrentes e este quadro mostrará a receita recorrente mensal e quanto dos seus custos ela cobre.</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -14929,7 +14937,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>Sem custos operacionais em %@ ou %@.</translation>
+        <translation>Sem despesas operacionais em %@ ou %@.</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -15021,7 +15029,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Recorrente · MRR %@</translation>
+        <translation>Recorrente · %@ por mês</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15073,7 +15081,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>e nenhum custo operacional este mês.</translation>
+        <translation>e nenhuma despesa operacional este mês.</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -15081,7 +15089,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>cobrem %@ do custo operacional de %@.</translation>
+        <translation>cobrem %@ das despesas operacionais de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15097,7 +15105,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>de Análises · Custo operacional</translation>
+        <translation>de Análises · Despesas operacionais</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -15211,7 +15219,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>Uma meta é um número a atingir até uma data, como %@ de MRR até junho. Um limite é uma linha que você não quer cruzar, como ter caixa para 6 meses de custos. O Kelvo verifica ambos nos seus livros todos os dias.</translation>
+        <translation>Uma meta é um número a atingir até uma data, como %@ de receita recorrente mensal até junho. Um limite é uma linha que você não quer cruzar, como ter caixa para 6 meses de custos. O Kelvo verifica ambos nos seus livros todos os dias.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15551,7 +15559,7 @@
     </message>
     <message>
         <source>Operating costs</source>
-        <translation>Custos operacionais</translation>
+        <translation>Despesas operacionais</translation>
     </message>
     <message>
         <source>Or start from your books</source>
@@ -15738,7 +15746,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>ex.: %@ de MRR até junho</translation>
+        <translation>ex.: %@ de receita recorrente mensal até junho</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -17081,7 +17089,7 @@
     </message>
     <message>
         <source>Operating cost · %@</source>
-        <translation>Custo operacional · %@</translation>
+        <translation>Despesas operacionais · %@</translation>
     </message>
     <message>
         <source>Recurring share</source>
@@ -18424,7 +18432,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS costuma valer 3–8× ARR; serviços 1–2× a receita.</translation>
+        <translation>SaaS costuma valer 3–8× a receita recorrente anual; serviços 1–2× a receita.</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18448,7 +18456,7 @@
     </message>
     <message>
         <source>ARR (MRR × 12)</source>
-        <translation>ARR (MRR × 12)</translation>
+        <translation>Receita recorrente anual (mensal × 12)</translation>
     </message>
     <message>
         <source>Profit, last 12 months</source>
@@ -21742,6 +21750,26 @@
             <numerusform>1 lançamento anulado corresponde a “%2$@”. Não conta nos saldos e continua visível, riscado, em Transações (Mostrar anulados).</numerusform>
             <numerusform>%1$ld lançamentos anulados correspondem a “%2$@”. Não contam nos saldos e continuam visíveis, riscados, em Transações (Mostrar anulados).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>Passivos + patrimônio líquido</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%@ · %@ · %@ (%@) chegou a %@ sem declaração, por isso quitou o reembolso devido mais antigo dessa conta: %@ · %@.</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>Está no Histórico, reembolsada.</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>Agora está reembolsada em parte.</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>Este reembolso chegou a %@ sem declaração, por isso o Kelvo aplicou-o ao reembolso devido mais antigo dessa conta.</translation>
     </message>
     <message>
         <source>Paid out as %@</source>

@@ -1706,6 +1706,10 @@
         <translation>%@，分布于 %@</translation>
     </message>
     <message>
+        <source>%@ in %@ [an amount in a month]</source>
+        <translation>%@（%@）</translation>
+    </message>
+    <message>
         <source>%@ isn’t linked to any bill</source>
         <translation>%@ 未关联任何供应商账单</translation>
     </message>
@@ -3167,6 +3171,10 @@
     </message>
     <message>
         <source>Accounts</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Accounts [money accounts]</source>
         <translation>账户</translation>
     </message>
     <message>
@@ -9793,7 +9801,7 @@
     </message>
     <message>
         <source>Operating cost</source>
-        <translation>运营成本</translation>
+        <translation>营业费用</translation>
     </message>
     <message>
         <source>Plus cash, less debts</source>
@@ -14789,7 +14797,7 @@
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
-        <translation>%@ 和 %@ 没有运营成本。</translation>
+        <translation>%@ 和 %@ 没有营业费用。</translation>
     </message>
     <message>
         <source>No recurring income yet</source>
@@ -14933,7 +14941,7 @@
     </message>
     <message>
         <source>and no operating cost this month.</source>
-        <translation>本月没有运营成本。</translation>
+        <translation>本月没有营业费用。</translation>
     </message>
     <message>
         <source>by quarter</source>
@@ -14941,7 +14949,7 @@
     </message>
     <message>
         <source>cover %@ of %@’s operating cost.</source>
-        <translation>可覆盖 %@ 的运营成本（%@）。</translation>
+        <translation>可覆盖 %@ 的营业费用（%@）。</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -14957,7 +14965,7 @@
     </message>
     <message>
         <source>from Analytics · Operating cost</source>
-        <translation>来自 分析 · 运营成本</translation>
+        <translation>来自 分析 · 营业费用</translation>
     </message>
     <message>
         <source>from Analytics · What moved</source>
@@ -15409,7 +15417,7 @@
     </message>
     <message>
         <source>Operating costs</source>
-        <translation>运营成本</translation>
+        <translation>营业费用</translation>
     </message>
     <message>
         <source>Or start from your books</source>
@@ -16929,7 +16937,7 @@
     </message>
     <message>
         <source>Operating cost · %@</source>
-        <translation>经营成本 · %@</translation>
+        <translation>营业费用 · %@</translation>
     </message>
     <message>
         <source>Recurring share</source>
@@ -21514,6 +21522,26 @@
         <translation>
             <numerusform>与“%2$@”匹配的有 %1$ld 笔已作废分录。它们不计入余额，并以删除线显示在“交易”中（显示已作废）。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Liabilities + equity</source>
+        <translation>负债 + 所有者权益</translation>
+    </message>
+    <message>
+        <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
+        <translation>%1$@ · %2$@ · %3$@（%4$@）未对应申报表即进入 %5$@，因此用于结清该账户最早的应退款：%6$@ · %7$@。</translation>
+    </message>
+    <message>
+        <source>It’s in History, refunded.</source>
+        <translation>已退税，已移至历史。</translation>
+    </message>
+    <message>
+        <source>It’s part refunded now.</source>
+        <translation>现已部分退税。</translation>
+    </message>
+    <message>
+        <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
+        <translation>此退款未对应申报表即进入 %@，因此 Kelvo 将其用于该账户最早的应退款。</translation>
     </message>
     <message>
         <source>Paid out as %@</source>

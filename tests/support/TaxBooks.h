@@ -19,7 +19,7 @@ namespace kelvo::test {
 
 struct TaxBooks {
     Workspace books;
-    Account bank = makeAccount("1000", "Bank", AccountType::asset);
+    Account bank = makeAccount("1000", "Bank", AccountType::asset, true);
     Account vat = makeAccount("2200", "Sales Tax", AccountType::liability);
     Account sales = makeAccount("4000", "Sales", AccountType::income);
     Account expenses = makeAccount("6000", "Expenses", AccountType::expense);

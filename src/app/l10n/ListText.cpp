@@ -25,6 +25,17 @@ std::string joined(const std::vector<std::string>& items) {
     return result;
 }
 
+QString sentences(const QStringList& sentences) {
+    QString result;
+    for (const QString& sentence : sentences) {
+        if (sentence.isEmpty()) continue;
+        const bool fullWidthStop = result.endsWith(u'\u3002') || result.endsWith(u'\uFF01') || result.endsWith(u'\uFF1F');
+        if (!result.isEmpty() && !fullWidthStop) result += u' ';
+        result += sentence;
+    }
+    return result;
+}
+
 QString joined(const QStringList& items) {
     QStringList kept;
     for (const QString& item : items)

@@ -17,6 +17,11 @@ namespace kelvo::ListText {
 /// elsewhere (Japanese and Chinese dates take no enumeration comma).
 [[nodiscard]] std::string dateComma();
 
+/// The non-empty `sentences` in their order, each after the one before as its language sets
+/// them: after a blank, but straight after a sentence that ends with a full-width stop ("。",
+/// "！", "？"), as Japanese and Chinese write them ("…帳簿から作成。監査を受けていません。").
+[[nodiscard]] QString sentences(const QStringList& sentences);
+
 /// The non-empty `items` in their order, parted by `comma()`: an enumeration without a closing
 /// "and" (file names, dates, holdings).
 [[nodiscard]] std::string joined(const std::vector<std::string>& items);

@@ -90,7 +90,13 @@ void RegionPreferences::apply(const Preferences& preferences, bool snapshotRun) 
         return;
     }
     const AppLanguage language = L10n::language();
-    Format::setNumberLocale(regionNumbers(language, systemNumbers(snapshotRun)), false);
+    const Locale system = systemNumbers(snapshotRun);
+    // A locale of the interface language made for the region of a computer that speaks another
+    // (es_US under Spanish on an American one) lays amounts out, but its short words ("K") are
+    // that region's, not the user's: those come from the interface language.
+    const std::string& named = system.identifier();
+    const bool systemSpeaksIt = named.substr(0, named.find_first_of("_-@.")) == languageCode(language);
+    Format::setNumberLocale(regionNumbers(language, system), false, systemSpeaksIt);
 }
 
 } // namespace kelvo

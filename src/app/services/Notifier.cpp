@@ -160,7 +160,7 @@ Texts text(const Reminder& reminder, std::string_view workspace) {
         return {tr("Recurring entry ready: %@", name), body({due, amount, tr("Open Kelvo to confirm it. %@", ws)})};
     case K::recurringRemind: return {tr("Reminder: %@", name), body({due, amount, ws})};
     case K::closeMonth:
-        return {tr("Close %@", dayText(reminder.due.startOfMonth(), "yMMMM", true)),
+        return {tr("Close %@", dayText(reminder.due.startOfMonth(), "yMMMM", false)),
                 tr("Reconcile your banks and lock the month. %@", ws)};
     case K::maturity:
         return {tr("%@ matures %@", name, due),

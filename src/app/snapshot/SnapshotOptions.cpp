@@ -44,10 +44,32 @@ std::optional<std::filesystem::path> SnapshotArguments::outputDirectory() const 
     return std::filesystem::absolute(std::filesystem::path(*folder), ignored);
 }
 
+namespace {
+
+// The language a "--language" code names: a raw value, or the spelling of the language's
+// translation table ("zh_Hans" for "zh-Hans").
+std::optional<AppLanguage> namedLanguage(std::string code) {
+    std::replace(code.begin(), code.end(), '_', '-');
+    return enumFromName<AppLanguage>(code);
+}
+
+} // namespace
+
 std::optional<AppLanguage> SnapshotArguments::language() const {
-    if (const std::optional<std::string> code = value("--language")) return enumFromName<AppLanguage>(*code);
+    if (const std::optional<std::string> code = value("--language")) return namedLanguage(*code);
     if (usesStress_) return AppLanguage::fr;
     return std::nullopt;
+}
+
+std::optional<std::string> SnapshotArguments::languageRefusal() const {
+    const std::optional<std::string> code = value("--language");
+    if (!code || namedLanguage(*code)) return std::nullopt;
+    std::string codes;
+    for (const auto& language : enumCases(AppLanguage{})) {
+        if (language.value == AppLanguage::system) continue;
+        codes += (codes.empty() ? "" : ", ") + std::string(language.name);
+    }
+    return "No interface language is called “" + *code + "”. --language takes " + codes + " (or system).";
 }
 
 std::optional<std::pair<double, double>> parseNumberPair(std::string_view value, char separator) {

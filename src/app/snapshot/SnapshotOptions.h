@@ -56,10 +56,14 @@ public:
     [[nodiscard]] bool isStandardResolution() const { return has("--1x"); }
     /// "--rtl-sweep": the right-to-left sweep instead of any other run.
     [[nodiscard]] bool isRTLSweep() const { return has("--rtl-sweep"); }
-    /// "--language" and a raw value of `AppLanguage` ("zh-Hans", not "zh"). Any other value
-    /// gives none; without the option (or with it last), French under "--stress", else none.
-    /// Sets the interface language of every launch, snapshot run or not.
+    /// "--language" and a raw value of `AppLanguage` ("zh-Hans", not "zh"), or its translation
+    /// table's spelling ("zh_Hans"). Any other value gives none; without the option (or with
+    /// it last), French under "--stress", else none. Sets the interface language of every
+    /// launch, snapshot run or not.
     [[nodiscard]] std::optional<AppLanguage> language() const;
+    /// The sentence refusing a "--language" value that names no language, with the codes the
+    /// option takes; none when the value names one or there is none.
+    [[nodiscard]] std::optional<std::string> languageRefusal() const;
     /// "--size" and "<width>x<height>" in points (lower-case x; pieces that are not numbers
     /// and empty pieces are dropped, and exactly two numbers must remain); else 1440 × 900.
     /// No range check: a size of zero or less renders nothing.

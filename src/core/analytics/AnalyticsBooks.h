@@ -53,8 +53,22 @@ public:
     [[nodiscard]] const RecurringItem* recurringItem(const Uuid& id) const;
     [[nodiscard]] bool isInvestmentResult(const Uuid& id) const { return resultIDs_.contains(id); }
 
-    /// The posted entries dated from `from` through `to`, in date order (books order within a day).
-    [[nodiscard]] EntryFactsTable::Range posted(LocalDate from, LocalDate to) const { return facts_->posted(from, to); }
+    /// The posted entries a period from `from` through `to` counts, in date order (books order
+    /// within a day): those dated in it on or after the books start. What is dated before the
+    /// books start is their opening position, carried in as balances, never a period's revenue,
+    /// costs, spending or cash movements, as in every report of the same dates.
+    [[nodiscard]] EntryFactsTable::Range posted(LocalDate from, LocalDate to) const {
+        return facts_->posted(countedFrom(from), to);
+    }
+    /// The totals of the entries `posted(from, to)` hands out.
+    [[nodiscard]] EntryFactsTable::Totals totals(LocalDate from, LocalDate to) const {
+        return facts_->totals(countedFrom(from), to);
+    }
+    /// Each account's debits less credits over the entries `posted(from, to)` hands out; accounts
+    /// without a line there left out.
+    [[nodiscard]] std::unordered_map<Uuid, Decimal> netDebits(LocalDate from, LocalDate to) const {
+        return ledger_.netDebits(countedFrom(from), to);
+    }
     /// Every posted entry, in date order.
     [[nodiscard]] EntryFactsTable::Range posted() const { return facts_->all(); }
     /// The table the posted entries' facts come from, shared with the other readers of the journal.
@@ -94,6 +108,10 @@ public:
     [[nodiscard]] bool isIncoming(const RecurringItem& item) const;
 
 private:
+    // The later of `from` and the books start.
+    [[nodiscard]] LocalDate countedFrom(LocalDate from) const noexcept {
+        return booksStart_ && from < *booksStart_ ? *booksStart_ : from;
+    }
     // The rate runs yet to come are valued at: the item's own, else the books' latest.
     [[nodiscard]] std::optional<Decimal> latestRate(const RecurringItem& item) const;
 

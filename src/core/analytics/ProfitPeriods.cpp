@@ -23,21 +23,19 @@ std::vector<RevenueRow> revenueByEntry(const AnalyticsBooks& books, LocalDate fr
 }
 
 Decimal recurringRevenue(const AnalyticsBooks& books, LocalDate from, LocalDate to) {
-    return books.entryFacts().totals(from, to).recurringRevenue;
+    return books.totals(from, to).recurringRevenue;
 }
 
 ProfitPeriod profitPeriod(const AnalyticsBooks& books, LocalDate from, LocalDate to) {
     ProfitPeriod period;
     period.start = from;
     period.end = to;
-    const EntryFactsTable::Totals totals = books.entryFacts().totals(from, to);
+    // From the books start, as every figure of a period counts.
+    const EntryFactsTable::Totals totals = books.totals(from, to);
     period.revenue = totals.revenue;
     period.costs = totals.costs;
-    // The cash flows leave out what is dated before the books start.
-    const std::optional<LocalDate>& start = books.booksStart();
-    const EntryFactsTable::Totals counted = start && from < *start ? books.entryFacts().totals(*start, to) : totals;
-    period.cashIn = counted.cashIn;
-    period.cashOut = counted.cashOut;
+    period.cashIn = totals.cashIn;
+    period.cashOut = totals.cashOut;
     period.recurring = std::min(std::max(period.revenue, Decimal()), std::max(totals.recurringRevenue, Decimal()));
     period.endingCash = books.cashOn(to);
     const std::optional<LocalDate> analyticsStart = books.analyticsStart();

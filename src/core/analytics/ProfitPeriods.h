@@ -11,10 +11,11 @@ namespace kelvo {
 struct ProfitPeriod {
     LocalDate start;
     LocalDate end;
+    /// The flows count the range's entries from the books start on (`AnalyticsBooks::posted`).
     Decimal revenue;      ///< credits less debits on the business income accounts
     Decimal recurring;    ///< the part of `revenue` that recurs, within 0 and max(revenue, 0)
     Decimal costs;        ///< debits less credits on the expense accounts, investment results left out
-    Decimal cashIn;       ///< positive cash effects of the range's entries from the books start on
+    Decimal cashIn;       ///< positive cash effects of the range's entries
     Decimal cashOut;      ///< negative cash effects, as a positive amount
     Decimal endingCash;   ///< cash at the end of `end`
     bool inBooks = false; ///< the range ends on or after the analytics start

@@ -50,6 +50,13 @@ struct Shared {
     // `state.locale`; kept in step with both.
     Locale moneyLayout{"en_US"};
     bool layoutMarks = true;
+    // Whether short amounts take their words ("K", "mil", "万") from the interface language
+    // rather than from `moneyLayout`: with a fixed number style, and where the layout is a
+    // locale of another language than the interface's or words not the user's own
+    // (`State::ownWords`), but for a right-to-left interface,
+    // which sets such an amount as one left-to-right piece that a word of its own letters
+    // would break apart; kept in step with both.
+    bool interfaceWords = false;
 };
 
 Shared& shared() {
@@ -168,6 +175,9 @@ void followState(Shared& s) {
     s.moneyLayout = moneyLayoutOf(s.state);
     s.layoutMarks = s.moneyLayout.decimalSeparator() == s.state.locale.decimalSeparator() &&
                     s.moneyLayout.groupingSeparator() == s.state.locale.groupingSeparator();
+    const bool otherWords = !s.state.ownWords || std::string_view(toIcu(s.moneyLayout).getLanguage()) !=
+                                                     std::string_view(icuLocaleOf(s.state.language).getLanguage());
+    s.interfaceWords = s.state.fixedNumberStyle || (otherWords && !isRightToLeft(s.state.language));
     s.dates = datesTagOf(s.state);
 }
 
@@ -238,10 +248,11 @@ State state() {
     return shared().state;
 }
 
-void setNumberLocale(const Locale& locale, bool fixedNumberStyle) {
+void setNumberLocale(const Locale& locale, bool fixedNumberStyle, bool ownWords) {
     std::unique_lock lock(shared().mutex);
     shared().state.locale = locale;
     shared().state.fixedNumberStyle = fixedNumberStyle;
+    shared().state.ownWords = ownWords;
     followState(shared());
     shared().latinDigits = digitsOf(toIcu(locale)) == "latn";
     shared().percentSign = shared().latinDigits ? std::string("%") : percentSignOf(toIcu(locale));
@@ -301,12 +312,14 @@ struct Layout {
     Locale locale;
     std::optional<Locale> marks;
     std::string language;
+    bool interfaceWords = false;
 };
 
 Layout moneyLayout() {
     std::shared_lock lock(shared().mutex);
     const Shared& s = shared();
-    return {s.moneyLayout, s.layoutMarks ? std::nullopt : std::optional<Locale>(s.state.locale), s.state.language};
+    return {s.moneyLayout, s.layoutMarks ? std::nullopt : std::optional<Locale>(s.state.locale), s.state.language,
+            s.interfaceWords};
 }
 
 } // namespace
@@ -441,13 +454,16 @@ std::string accounting(const Decimal& value, int scale) {
 
 std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& currency, bool showPlus) {
     // The words ("K", "Mio.") and layout as full amounts have them, the marks and digits the
-    // number locale's; with a fixed number style the words and layout are the interface
-    // language's, the marks and digits the style's.
+    // number locale's. Where those words would be another language's than the interface's,
+    // the words are the interface language's: with a fixed number style its layout too; with a
+    // system locale of another language the sign stays where full amounts have it ("$16.9 mil"
+    // beside "$16,900.00" among Spanish words, never "$16.9K").
     const Layout layout = moneyLayout();
     const State now = state();
-    const Locale words = now.fixedNumberStyle ? Locale(icuLocaleOf(datesTag()).getName()) : layout.locale;
-    const std::optional<Locale> marks = now.fixedNumberStyle ? std::optional<Locale>(now.locale) : layout.marks;
-    const std::string text = currency ? Money(amount.magnitude(), *currency).compactFormatted(words, marks)
+    const Locale words = layout.interfaceWords ? Locale(icuLocaleOf(datesTag()).getName()) : layout.locale;
+    const std::optional<Locale> marks = layout.interfaceWords ? std::optional<Locale>(now.locale) : layout.marks;
+    const Locale& signPlace = now.fixedNumberStyle ? words : layout.locale;
+    const std::string text = currency ? Money(amount.magnitude(), *currency).compactFormatted(signPlace, words, marks)
                                       : compactFormatted(amount.magnitude(), words, marks);
     std::string_view sign;
     const Decimal half = Decimal(5) / Decimal(10);

@@ -41,12 +41,17 @@ struct State {
     int reportingScale = 2;
     /// The code of the interface language in use ("en", "de", "zh-Hans", "ar"); never "system".
     std::string language = "en";
+    /// Whether the number locale's short words ("K", "L") are the user's own: false for a locale
+    /// of the interface language made for the region of a computer that speaks another
+    /// ("es_US" under Spanish on an American computer), whose words would be that region's.
+    bool ownWords = true;
 };
 
 /// The current state.
 [[nodiscard]] State state();
-/// Sets the number locale and whether it is one of the fixed styles (the region preference).
-void setNumberLocale(const Locale& locale, bool fixedNumberStyle);
+/// Sets the number locale, whether it is one of the fixed styles (the region preference) and
+/// whether its short words are the user's own (`State::ownWords`).
+void setNumberLocale(const Locale& locale, bool fixedNumberStyle, bool ownWords = true);
 /// Sets the reporting currency and, with it, its minor units as the reporting scale.
 void setReportingCurrency(const CurrencyCode& currency);
 /// Sets the concrete interface language whose code dates, ranges and times follow.

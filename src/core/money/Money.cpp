@@ -176,7 +176,12 @@ std::string Money::formatted(const Locale& locale, bool code) const {
 }
 
 std::string Money::compactFormatted(const Locale& locale, const std::optional<Locale>& separatorsFrom) const {
-    std::string pattern = standardCurrencyText(Decimal(1), currency, locale);
+    return compactFormatted(locale, locale, separatorsFrom);
+}
+
+std::string Money::compactFormatted(const Locale& layout, const Locale& words,
+                                    const std::optional<Locale>& separatorsFrom) const {
+    std::string pattern = standardCurrencyText(Decimal(1), currency, layout);
     const auto chars = characters(pattern);
     std::optional<std::size_t> first;
     std::size_t end = 0;
@@ -186,7 +191,7 @@ std::string Money::compactFormatted(const Locale& locale, const std::optional<Lo
         end = c.offset + c.length;
     }
     if (!first) return pattern;
-    pattern.replace(*first, end - *first, kelvo::compactFormatted(amount.magnitude(), locale, separatorsFrom));
+    pattern.replace(*first, end - *first, kelvo::compactFormatted(amount.magnitude(), words, separatorsFrom));
     return pattern;
 }
 
@@ -226,12 +231,19 @@ std::string compactFormatted(const Decimal& value, const Locale& locale, const s
                 .roundingMode(UNUM_ROUND_HALFUP);
         });
         text = formatDecimalDigits(formatter, magnitude < thousand ? thousand : magnitude);
+        const auto hasWord = [](const std::optional<std::string>& written) {
+            const auto chars = written ? characters(*written) : std::vector<Character>{};
+            return std::any_of(chars.begin(), chars.end(), [](const Character& c) { return u_isalpha(c.codePoint); });
+        };
         // A language that shortens only larger figures (Japanese and Chinese from 万, German
         // from a million) gives the figure itself, where a tenth ("6168,4") means nothing: it
-        // is written whole, grouped as the language groups it ("6,168", "15.300").
-        const auto chars = text ? characters(*text) : std::vector<Character>{};
-        const auto isLetter = [](const Character& c) { return u_isalpha(c.codePoint); };
-        if (text && std::none_of(chars.begin(), chars.end(), isLetter)) text = wholeText();
+        // is written whole, grouped as the language groups it ("6,168", "15.300"). One whose
+        // first word is ten thousand would step its figures below ten of them by a thousand
+        // ("1.7万" for 16,900) where the languages that shorten thousands step by a hundred
+        // ("16.9K"): those are written whole too ("16,900").
+        if (text && !hasWord(text)) text = wholeText();
+        else if (text && whole < Decimal(100000) && !hasWord(formatDecimalDigits(formatter, thousand)))
+            text = wholeText();
     }
     if (!text) return whole.toString();
     if (separatorsFrom) return swappingNumberMarks(*text, locale, *separatorsFrom);

@@ -50,6 +50,10 @@ struct Money {
     /// number marks are those of `separatorsFrom` when given, else those of `locale`.
     [[nodiscard]] std::string compactFormatted(const Locale& locale,
                                                const std::optional<Locale>& separatorsFrom = std::nullopt) const;
+    /// The same with the currency's sign where `layout` puts it and the figure's words as
+    /// `words` writes them ("$16.9 mil": an American layout under Spanish words).
+    [[nodiscard]] std::string compactFormatted(const Locale& layout, const Locale& words,
+                                               const std::optional<Locale>& separatorsFrom) const;
 
     /// Equal amounts by value (1.5 equals 1.50) and equal codes.
     friend bool operator==(const Money&, const Money&) = default;

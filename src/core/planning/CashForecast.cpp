@@ -28,11 +28,10 @@ std::pair<Decimal, Decimal> otherMoney(const AnalyticsBooks& books, LocalDate to
         recentMonths(books, std::max<std::int64_t>(w.forecastSettings.averageMonths, 0), today);
     Decimal in;
     Decimal out;
-    const std::optional<LocalDate>& start = books.booksStart();
     for (const LocalDate& month : recent) {
         for (const EntryFacts& f : books.posted(month, month.endOfMonth())) {
             const JournalEntry& e = *f.entry;
-            if ((start && e.date < *start) || e.source.kind() == EntrySource::Kind::recurring || f.investment ||
+            if (e.source.kind() == EntrySource::Kind::recurring || f.investment ||
                 payments.contains(e.id) || std::any_of(e.lines.begin(), e.lines.end(), [&](const JournalLine& l) {
                     return controls.contains(l.accountID);
                 })) {

@@ -8,11 +8,10 @@ MonthFigures monthFigures(const AnalyticsBooks& books, LocalDate date) {
     MonthFigures figures;
     figures.month = date.startOfMonth();
     const LocalDate last = date.endOfMonth();
-    const std::optional<LocalDate>& start = books.booksStart();
     for (const EntryFacts& f : books.posted(figures.month, last)) {
         figures.income += f.revenue;
         figures.expenses += f.costs;
-        if ((start && f.date < *start) || f.investment) continue;
+        if (f.investment) continue;
         if (f.cash > Decimal()) {
             figures.cashIn += f.cash;
         } else {

@@ -18,6 +18,13 @@ std::vector<TaxPaymentCandidate> taxPaymentCandidates(const Workspace& books, co
     }
     const int scale = books.reporting.minorUnits();
     const Uuid& taxAccountID = taxReturn.account.id;
+    const Decimal target = taxPaymentTarget(taxReturn);
+    // A return settled by refunds received (money from the tax office into a bank account) is
+    // offered refunds, any other payments.
+    const bool owedBack = taxReturn.filing && taxReturn.filing->amount.signum() < 0;
+    std::unordered_set<Uuid> banks;
+    for (const Account& account : books.accounts)
+        if (account.isBank) banks.insert(account.id);
     std::vector<TaxPaymentCandidate> candidates;
     for (const JournalEntry& entry : books.entries) {
         if (entry.status != EntryStatus::posted || entry.date < taxReturn.period.start ||
@@ -33,9 +40,12 @@ std::vector<TaxPaymentCandidate> taxPaymentCandidates(const Workspace& books, co
         for (const JournalLine& line : entry.lines) {
             if (line.accountID == taxAccountID) amount += line.reportingAmount(scale);
         }
-        if (amount.signum() > 0) candidates.push_back(TaxPaymentCandidate{entry, amount});
+        const bool fromTheBank = std::all_of(entry.lines.begin(), entry.lines.end(), [&](const JournalLine& line) {
+            return line.accountID == taxAccountID || banks.contains(line.accountID);
+        });
+        if (owedBack ? amount.signum() < 0 && fromTheBank : amount.signum() > 0)
+            candidates.push_back(TaxPaymentCandidate{entry, amount});
     }
-    const Decimal target = taxPaymentTarget(taxReturn);
     std::stable_sort(candidates.begin(), candidates.end(), [&](const auto& a, const auto& b) {
         const bool aExact = a.amount == target;
         const bool bExact = b.amount == target;

@@ -15,7 +15,8 @@ struct Workspace;
 struct TaxPaymentCandidate {
     /// The entry, copied from the books.
     JournalEntry entry;
-    /// The net debit of its lines on the tax account, each line rounded before the sum.
+    /// The net debit of its lines on the tax account, each line rounded before the sum (below 0
+    /// for a refund received).
     Decimal amount;
 
     /// Both fields equal.
@@ -27,7 +28,8 @@ struct TaxPaymentCandidate {
 [[nodiscard]] Decimal taxPaymentTarget(const TaxReturn& taxReturn);
 
 /// The posted entries dated on or after the start of the return's period that pay a positive
-/// amount into its tax account, carry no tax code on any line and pay no stored filing: first
+/// amount into its tax account (for a return its filing shows refunded, in part or whole: that
+/// bring a refund from it into bank accounts, a negative amount), carry no tax code on any line and pay no stored filing: first
 /// those whose amount equals the target exactly, then the others, each group latest date first
 /// (same dates keep book order). One walk over the entries.
 [[nodiscard]] std::vector<TaxPaymentCandidate> taxPaymentCandidates(const Workspace& books, const TaxReturn& taxReturn);

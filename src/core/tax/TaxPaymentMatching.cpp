@@ -97,10 +97,11 @@ private:
 };
 
 // The unlinked payments into each of `accountIDs`, from the entries that may be payments into
-// them (`PossiblePayments`); with `entries`, the entries of every payment, linked or not, for
+// them (`PossiblePayments`), and with `refunds` the refunds received likewise (a net credit from
+// bank accounts alone, its amount below 0); with `entries`, the entries of every payment and refund, linked or not, for
 // looking up the entries of leftover credits without an index of all entries.
 PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_set<Uuid>& accountIDs,
-                                   PaymentEntries* entries = nullptr) {
+                                   PaymentEntries* entries = nullptr, PaymentsByAccount* refunds = nullptr) {
     std::unordered_set<Uuid> linked;
     for (const TaxFiling& filing : books.taxFilings) {
         for (const Uuid& id : filing.paymentEntryIDs()) linked.insert(id);
@@ -118,6 +119,18 @@ PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_
     }
     std::vector<Uuid> taxAccounts(accountIDs.begin(), accountIDs.end());
     std::sort(taxAccounts.begin(), taxAccounts.end());
+    // A refund is money from the tax office: the entry's other lines are all on bank accounts. A
+    // payroll's withholding, credited beside the wages it was kept from, is tax collected.
+    std::unordered_set<Uuid> banks;
+    if (refunds) {
+        for (const Account& account : books.accounts)
+            if (account.isBank) banks.insert(account.id);
+    }
+    const auto fromTheBank = [&](const JournalEntry& entry) {
+        return std::all_of(entry.lines.begin(), entry.lines.end(), [&](const JournalLine& line) {
+            return accountIDs.contains(line.accountID) || banks.contains(line.accountID);
+        });
+    };
     const int scale = books.reporting.minorUnits();
     PaymentsByAccount result;
     // An entry touches few accounts: its sums per tax account stay in a short list.
@@ -135,17 +148,23 @@ PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_
             slot->second += line.reportingAmount(scale);
         }
         for (const auto& [accountID, amount] : sums) {
-            if (amount.signum() <= 0) continue;
-            result[accountID].push_back(UnlinkedTaxPayment{entry, amount});
+            PaymentsByAccount* into = amount.signum() > 0                                       ? &result
+                                      : amount.signum() < 0 && refunds && fromTheBank(entry) ? refunds
+                                                                                              : nullptr;
+            if (!into) continue;
+            (*into)[accountID].push_back(UnlinkedTaxPayment{entry, amount});
             if (entries) entries->try_emplace(entry.id, &entry);
         }
     }
-    for (auto& [accountID, payments] : result) {
-        std::stable_sort(payments.begin(), payments.end(),
-                         [](const UnlinkedTaxPayment& a, const UnlinkedTaxPayment& b) {
-                             if (a.entry.date != b.entry.date) return a.entry.date < b.entry.date;
-                             return a.entry.number < b.entry.number;
-                         });
+    for (PaymentsByAccount* sorted : {&result, refunds}) {
+        if (!sorted) continue;
+        for (auto& [accountID, payments] : *sorted) {
+            std::stable_sort(payments.begin(), payments.end(),
+                             [](const UnlinkedTaxPayment& a, const UnlinkedTaxPayment& b) {
+                                 if (a.entry.date != b.entry.date) return a.entry.date < b.entry.date;
+                                 return a.entry.number < b.entry.number;
+                             });
+        }
     }
     return result;
 }
@@ -202,8 +221,9 @@ std::optional<TaxFiling> shownFiling(const TaxFiling* stored, const std::vector<
 std::vector<TaxReturn> matchPayments(const PaymentEntries& entries, const Uuid& accountID,
                                      const std::vector<TaxPeriod>& periods, std::vector<TaxReturn> baseline,
                                      const std::vector<UnlinkedTaxPayment>& unlinked,
+                                     const std::vector<UnlinkedTaxPayment>& refunds,
                                      const std::vector<const TaxFiling*>& filings) {
-    if (unlinked.empty() &&
+    if (unlinked.empty() && refunds.empty() &&
         std::none_of(filings.begin(), filings.end(), [](const TaxFiling* f) { return hasEntryPayment(*f); })) {
         return baseline;
     }
@@ -274,6 +294,22 @@ std::vector<TaxReturn> matchPayments(const PaymentEntries& entries, const Uuid& 
         if (left.signum() > 0) leftovers[payment.entry.id] = left;
     }
 
+    // Refunds received likewise settle what returns are owed back, oldest period first and never
+    // one that began after the refund: counted as tax collected in the period it arrives in, a
+    // refund would make that return owe it again. What no return takes is collected there.
+    for (const UnlinkedTaxPayment& refund : refunds) {
+        Decimal left = refund.amount;
+        for (std::size_t k = 0; k < byStart.size() && left.signum() < 0; ++k) {
+            const LocalDate start = periods[byStart[k]].start;
+            if (refund.entry.date < start) break;
+            const Decimal taken = std::max(left, std::min(room(start), Decimal()));
+            if (taken.signum() >= 0) continue;
+            apply(start, TaxPayment{refund.entry.id, taken, refund.entry.date, true});
+            left -= taken;
+        }
+        if (left.signum() < 0) leftovers[refund.entry.id] = left;
+    }
+
     const auto findEntry = [&](const Uuid& id) -> const JournalEntry* {
         const auto found = entries.find(id);
         return found == entries.end() ? nullptr : found->second;
@@ -321,11 +357,16 @@ std::vector<std::vector<TaxReturn>> taxReturnsMatchingPayments(const Workspace& 
     std::unordered_set<Uuid> accountIDs;
     for (const TaxAccountPeriods& a : accounts) accountIDs.insert(a.taxAccount->account.id);
     PaymentEntries paymentEntries;
-    const PaymentsByAccount unlinked = unlinkedPayments(books, accountIDs, &paymentEntries);
+    PaymentsByAccount refunds;
+    const PaymentsByAccount unlinked = unlinkedPayments(books, accountIDs, &paymentEntries, &refunds);
     static const std::vector<UnlinkedTaxPayment> noPayments;
     const auto paymentsInto = [&](const Uuid& accountID) -> const std::vector<UnlinkedTaxPayment>& {
         const auto found = unlinked.find(accountID);
         return found == unlinked.end() ? noPayments : found->second;
+    };
+    const auto refundsFrom = [&](const Uuid& accountID) -> const std::vector<UnlinkedTaxPayment>& {
+        const auto found = refunds.find(accountID);
+        return found == refunds.end() ? noPayments : found->second;
     };
 
     // Baselines of every period of every account, from one walk: each account leaves its own
@@ -333,8 +374,9 @@ std::vector<std::vector<TaxReturn>> taxReturnsMatchingPayments(const Workspace& 
     std::vector<TaxPaymentMatch> matches(accounts.size());
     std::vector<TaxReturnRequest> requests;
     for (std::size_t a = 0; a < accounts.size(); ++a) {
-        for (const UnlinkedTaxPayment& payment : paymentsInto(accounts[a].taxAccount->account.id)) {
-            matches[a].matched.insert(payment.entry.id);
+        for (const auto* list : {&paymentsInto(accounts[a].taxAccount->account.id),
+                                 &refundsFrom(accounts[a].taxAccount->account.id)}) {
+            for (const UnlinkedTaxPayment& payment : *list) matches[a].matched.insert(payment.entry.id);
         }
         const TaxPaymentMatch* match = matches[a].matched.empty() ? nullptr : &matches[a];
         for (const TaxPeriod& period : accounts[a].periods) {
@@ -356,7 +398,7 @@ std::vector<std::vector<TaxReturn>> taxReturnsMatchingPayments(const Workspace& 
         std::vector<TaxReturn> baseline(std::make_move_iterator(next), std::make_move_iterator(end));
         next = end;
         results.push_back(matchPayments(paymentEntries, accountID, a.periods, std::move(baseline),
-                                        paymentsInto(accountID), filingsOf[accountID]));
+                                        paymentsInto(accountID), refundsFrom(accountID), filingsOf[accountID]));
     }
     return results;
 }

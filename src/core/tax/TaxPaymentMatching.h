@@ -47,7 +47,10 @@ struct TaxAccountPeriods {
 /// capped to what their return owes, then its unlinked payments (date, then number) to the
 /// returns oldest period first, each up to what the return still owes and never to a period
 /// that began after the payment; what no return takes is a credit of the return whose period
-/// holds the payment's date. The outcome shows only in the returned filings: nothing is stored.
+/// holds the payment's date. Refunds received from the tax office by entries of the same kind
+/// (a net credit on the account) settle the returns owed back the same way, and what none takes
+/// counts as collected in the period of the refund. The outcome shows only in the returned
+/// filings: nothing is stored.
 /// Costs one walk over the entries and one over the posted lines for all accounts together.
 [[nodiscard]] std::vector<std::vector<TaxReturn>>
 taxReturnsMatchingPayments(const Workspace& books, const Ledger& ledger, std::span<const TaxAccountPeriods> accounts);

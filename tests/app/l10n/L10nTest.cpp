@@ -524,6 +524,24 @@ TEST_F(L10nTest, ListsTakeTheLanguagesComma) {
     }
 }
 
+// Sentences follow each other after a blank, but straight after a full-width stop, as Japanese
+// and Chinese write them; an empty one leaves no doubled blank.
+TEST_F(L10nTest, SentencesFollowEachOtherAsTheirLanguageSetsThem) {
+    const struct {
+        QStringList sentences;
+        QString joined;
+    } cases[] = {
+        {{"Prepared from the books.", "Not audited."}, "Prepared from the books. Not audited."},
+        {{QString::fromUtf8("帳簿から作成。"), QString::fromUtf8("監査を受けていません。")},
+         QString::fromUtf8("帳簿から作成。監査を受けていません。")},
+        {{QString::fromUtf8("还没有？"), QString::fromUtf8("好！"), "OK."}, QString::fromUtf8("还没有？好！OK.")},
+        {{"A.", "", "B."}, "A. B."},
+        {{"", "A."}, "A."},
+        {{}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ListText::sentences(c.sentences), c.joined) << c.joined.toStdString();
+}
+
 TEST_F(L10nTest, ADotBesideArabicIndicDigitsStandsApart) {
     // In Arabic a middle dot one space from an Arabic-Indic digit reads as its zero: beside one
     // number the dot gets en spaces, between two numbers it becomes an Arabic comma (isolates

@@ -2,8 +2,12 @@
 
 #include "app/l10n/RegionPreferences.h"
 #include "core/json/JSONValue.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "support/TempFolder.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
@@ -31,6 +35,24 @@ TEST(RegionPreferencesTest, TheWeekStartsOnMondayUnlessStoredAndTheCalendarsTake
         RegionPreferences::apply(preferences, true);
         EXPECT_EQ(RegionPreferences::firstWeekday(), 2);
     }
+}
+
+// Spanish on an American computer lays amounts out as Spanish does in the United States, but
+// shortens them in Spanish's own words, never in that region's "K"; a computer that speaks the
+// interface's language keeps its region's words.
+TEST(RegionPreferencesTest, ShortAmountsTakeTheInterfacesWordsOnAComputerOfAnotherLanguage) {
+    test::TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    const test::ScopedNumberLocale numbers;
+    const test::ScopedLanguage inSpanish(AppLanguage::es);
+    RegionPreferences::apply(preferences, true); // a snapshot run's computer: en_US
+    EXPECT_EQ(Format::state().locale.identifier(), "es_US");
+    EXPECT_EQ(Format::compact(test::dec("16900"), CurrencyCode::usd()), "$16.9\u00A0mil");
+    RegionPreferences::setSnapshotRegion("MX"); // a Mexican computer speaks Spanish
+    RegionPreferences::apply(preferences, true);
+    EXPECT_EQ(Format::state().locale.identifier(), "es_MX");
+    EXPECT_EQ(Format::compact(test::dec("16900"), CurrencyCode::usd()).find("mil"), std::string::npos);
+    RegionPreferences::setSnapshotRegion(std::nullopt);
 }
 
 } // namespace

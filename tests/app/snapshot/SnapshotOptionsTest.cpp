@@ -104,6 +104,7 @@ TEST(SnapshotOptionsTest, LanguagesAreRawValuesAndStressMeansFrench) {
         {{"--stress", "--language", "xx"}, std::nullopt},
         {{"--language", "zh"}, std::nullopt},
         {{"--language", "zh-Hans"}, AppLanguage::zh},
+        {{"--language", "zh_Hans"}, AppLanguage::zh},
         {{"--language", "system"}, AppLanguage::system},
         {{"--language", "AR"}, std::nullopt},
         {{"--language", "ar"}, AppLanguage::ar},
@@ -114,6 +115,18 @@ TEST(SnapshotOptionsTest, LanguagesAreRawValuesAndStressMeansFrench) {
         for (const std::string& argument : c.arguments) shown += argument + " ";
         EXPECT_EQ(commandLine(c.arguments).language(), c.expected) << shown;
     }
+}
+
+// A code that names no language is refused with the codes the option takes; a known one, in
+// either spelling, and no option at all are not.
+TEST(SnapshotOptionsTest, ALanguageCodeThatNamesNoLanguageIsRefusedWithTheCodesItTakes) {
+    const std::optional<std::string> refusal = commandLine({"--snapshot", "out", "--language", "xx"}).languageRefusal();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(*refusal, "No interface language is called “xx”. --language takes en, id, es, fr, de, pt, ja, zh-Hans, "
+                        "ar (or system).");
+    for (const std::vector<std::string>& fine :
+         std::vector<std::vector<std::string>>{{}, {"--language", "zh_Hans"}, {"--language", "de"}, {"--language"}})
+        EXPECT_FALSE(commandLine(fine).languageRefusal()) << (fine.size() > 1 ? fine[1] : "(none)");
 }
 
 TEST(SnapshotOptionsTest, TheProcessArgumentsAreTheOnesMainKept) {

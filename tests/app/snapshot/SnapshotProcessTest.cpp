@@ -361,5 +361,28 @@ TEST(SnapshotProcessTest, ARunThatCannotWriteOrFindItsStatesFails) {
     }
 }
 
+// A language code that names no language is refused before anything renders, with the codes
+// the option takes, where the run once drew every screen in English without a word.
+TEST(SnapshotProcessTest, ALanguageThatDoesNotExistIsRefusedBeforeAnythingRuns) {
+    const TempFolder folder;
+    QProcess kelvo;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString(folder.path().string()));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    kelvo.setProcessEnvironment(environment);
+    kelvo.start(QString::fromUtf8(test::programPath()),
+                {QStringLiteral("--snapshot"), QString::fromStdString((folder / "shots").string()),
+                 QStringLiteral("--states"), QStringLiteral("calendar"), QStringLiteral("--language"),
+                 QStringLiteral("zh_CN")});
+    ASSERT_TRUE(kelvo.waitForFinished(60'000));
+    EXPECT_EQ(kelvo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(kelvo.exitCode(), 1);
+    const QString said = QString::fromUtf8(kelvo.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("No interface language is called “zh_CN”."))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("zh-Hans"))) << said.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(folder / "shots"));
+}
+
 } // namespace
 } // namespace kelvo

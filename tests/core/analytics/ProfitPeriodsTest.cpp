@@ -42,16 +42,54 @@ TEST(ProfitPeriodsTest, OpeningDateStartsTheBooksAndKeepsEarlierCashOutOfCashInB
     EXPECT_EQ(april.endingCash, dec("1300"));
 }
 
-TEST(ProfitPeriodsTest, ClosedBooksStillCountRevenueOfEarlierPeriodsButNoCash) {
-    test::PlanningBooks b;
-    b.books.closedThrough = day("2024-12-31");
-    b.sale("2024-12-10", "500");
-    const AnalyticsBooks books(b.books);
-    EXPECT_EQ(books.analyticsStart(), day("2025-01-01"));
-    const ProfitPeriod p = profitPeriod(books, day("2024-12-01"), day("2024-12-31"));
-    EXPECT_EQ(p.revenue, dec("500"));
-    EXPECT_EQ(p.cashIn, Decimal());
-    EXPECT_FALSE(p.inBooks);
+// What is dated before the books start is their opening position: no period counts it, whether
+// the books start after their opening date or after the day they are closed through, and a
+// period that runs across the start counts from it, as the profit and loss of the same dates.
+TEST(ProfitPeriodsTest, EntriesBeforeTheBooksStartCountInNoPeriod) {
+    const struct {
+        const char* name;
+        bool closed;
+    } cases[] = {{"opening date", false}, {"closed through", true}};
+    for (const auto& c : cases) {
+        test::PlanningBooks b;
+        if (c.closed) b.books.closedThrough = day("2024-12-14");
+        else b.books.profile.openingDate = day("2024-12-14");
+        const Uuid early = b.contact("Early");
+        const RecurringItem item = b.item("Retainer", "200", "2024-12-01");
+        b.books.recurring.append(item);
+        b.sale("2024-11-20", "400", early);
+        b.sale("2024-12-10", "500", early);
+        b.run("2024-12-12", item, "200");
+        b.cost("2024-12-13", "Rent", "70");
+        b.sale("2024-12-20", "300");
+        b.cost("2024-12-21", "Rent", "30");
+        const AnalyticsBooks books(b.books);
+        EXPECT_EQ(books.analyticsStart(), day("2024-12-15")) << c.name;
+
+        const ProfitPeriod november = profitPeriod(books, day("2024-11-01"), day("2024-11-30"));
+        EXPECT_FALSE(november.inBooks) << c.name;
+        EXPECT_EQ(november.revenue, Decimal()) << c.name;
+        EXPECT_EQ(november.cashIn, Decimal()) << c.name;
+        EXPECT_EQ(november.endingCash, dec("400")) << c.name;
+
+        const ProfitPeriod december = profitPeriod(books, day("2024-12-01"), day("2024-12-31"));
+        EXPECT_TRUE(december.inBooks) << c.name;
+        EXPECT_EQ(december.revenue, dec("300")) << c.name;
+        EXPECT_EQ(december.recurring, Decimal()) << c.name;
+        EXPECT_EQ(december.costs, dec("30")) << c.name;
+        EXPECT_EQ(december.cashIn, dec("300")) << c.name;
+        EXPECT_EQ(december.cashOut, dec("30")) << c.name;
+        EXPECT_EQ(december.endingCash, dec("1300")) << c.name;
+
+        EXPECT_EQ(revenueByEntry(books, day("2024-11-01"), day("2024-12-31")).size(), 1U) << c.name;
+        EXPECT_EQ(recurringRevenue(books, day("2024-11-01"), day("2024-12-31")), Decimal()) << c.name;
+        const std::vector<RevenueSource> sources = revenueSources(books, day("2024-11-01"), day("2024-12-31"));
+        ASSERT_EQ(sources.size(), 1U) << c.name;
+        EXPECT_EQ(sources.front().amount, dec("300")) << c.name;
+        // The first month's drivers set it against nothing: the month before has no figures.
+        for (const IncomeDriver& driver : incomeDrivers(books, day("2024-12-01"), day("2025-01-10")))
+            EXPECT_EQ(driver.before, Decimal()) << c.name << " " << driver.name;
+    }
 }
 
 TEST(ProfitPeriodsTest, RecurringPartStaysWithinRevenue) {

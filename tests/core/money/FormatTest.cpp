@@ -119,6 +119,37 @@ TEST_F(FormatTest, CompactWithAFixedStyleTakesWordsFromTheLanguageAndMarksFromTh
     EXPECT_EQ(Format::compact(dec("1500"), std::nullopt, false), "1,5K");
 }
 
+// A system locale of another language than the interface's (a snapshot run's "en_US" under
+// Spanish, an American computer under Indonesian) lays out full amounts, but its words ("K")
+// would stand among the interface's: short amounts are written as the interface language
+// shortens them, with the number locale's marks and the sign where full amounts have it. A
+// locale of the interface's own language keeps its region's words; an Arabic interface keeps
+// such an amount whole in the locale's, as the one left-to-right piece it sets it as.
+TEST_F(FormatTest, CompactTakesTheInterfacesWordsWhereTheNumberLocaleSpeaksAnotherLanguage) {
+    const std::string nbsp = "\u00A0";
+    const struct {
+        const char* language;
+        const char* numberLocale;
+        const char* amount;
+        std::string expected;
+    } cases[] = {
+        {"es", "en_US", "16900", "$16.9" + nbsp + "mil"},
+        {"id", "en_US", "261100", "$261.1" + nbsp + "rb"},
+        {"ja", "en_US", "16900", "$16,900"},
+        {"ja", "en_US", "261100", "$26.1万"},
+        {"es", "es_ES", "16900", "16,9" + nbsp + "mil" + nbsp + "US$"},
+        {"en", "en_US", "16900", "$16.9K"},
+        {"en", "de_DE", "1500000", "1,5M" + nbsp + "$"},
+        {"ar", "en_US", "16900", "$16.9K"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.numberLocale + " " + c.amount);
+        const test::ScopedFormatLanguage inLanguage(c.language);
+        Format::setNumberLocale(Locale(c.numberLocale), false);
+        EXPECT_EQ(Format::compact(dec(c.amount), CurrencyCode::usd()), c.expected);
+    }
+}
+
 TEST_F(FormatTest, NumberTextsFollowTheirOwnRules) {
     EXPECT_EQ(Format::accounting(dec("-1500"), 2), "(1,500.00)");
     EXPECT_EQ(Format::accounting(dec("0"), 0), "0");

@@ -111,17 +111,21 @@ TEST(MoneyTest, CompactNumberRoundsBeforeChoosingTheForm) {
 }
 
 // Where a language does not shorten a figure of that size, the figure is written whole and
-// grouped, never with a tenth of its own: Japanese shortens from 万, German from a million.
+// grouped, never with a tenth of its own: Japanese and Chinese shorten from 万, German from a
+// million. Below ten 万 a tenth of one is a thousand, where "16.9K" steps by a hundred: those
+// figures are written whole as well.
 TEST(MoneyTest, CompactNumberTheLanguageDoesNotShortenIsWrittenWhole) {
     const Locale jaJP("ja_JP");
+    const Locale zhCN("zh_CN");
     const struct {
         const Locale* locale;
         const char* value;
         const char* expected;
     } cases[] = {
-        {&jaJP, "6168.4", "6,168"},      {&jaJP, "-7429.5", "7,430"},  {&jaJP, "12345", "1.2万"},
-        {&deDE, "1534.5", "1.535"},      {&deDE, "15300.4", "15.300"}, {&deDE, "1234567", "1,2\u00A0Mio."},
-        {&enUS, "6168.4", "6.2K"},
+        {&jaJP, "6168.4", "6,168"},      {&jaJP, "-7429.5", "7,430"},  {&jaJP, "12345", "12,345"},
+        {&jaJP, "99999.4", "99,999"},    {&jaJP, "261100", "26.1万"},  {&zhCN, "16900", "16,900"},
+        {&zhCN, "1500000", "150万"},     {&deDE, "1534.5", "1.535"},   {&deDE, "15300.4", "15.300"},
+        {&deDE, "1234567", "1,2\u00A0Mio."}, {&enUS, "6168.4", "6.2K"}, {&enUS, "16900", "16.9K"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(compactFormatted(dec(c.value), *c.locale), c.expected) << c.locale->identifier() << ' ' << c.value;

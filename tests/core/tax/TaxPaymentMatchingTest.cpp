@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/records/BusinessDocument.h"
+#include "core/tax/TaxPaymentCandidates.h"
 #include "core/tax/TaxPaymentMatching.h"
 #include "core/tax/TaxReturnActions.h"
 #include "support/TaxBooks.h"
@@ -101,6 +102,43 @@ TEST_F(TaxPaymentMatchingTest, OnlyPlainPostedPaymentsAreUnlinked) {
     std::vector<std::string> numbers;
     for (const UnlinkedTaxPayment& p : unlinkedTaxPayments(t.books, t.vat)) numbers.push_back(p.entry.number);
     EXPECT_EQ(numbers, (std::vector<std::string>{"11", "10", "9"}));
+}
+
+// A refund the tax office paid into the bank by an ordinary entry settles the oldest return owed
+// back, as a payment settles one that owes: it is no tax collected in the quarter it arrives in,
+// which would then owe it again. What no return is owed back is collected there, as before; a
+// payroll's withholding credited beside its wages is tax collected, never a refund.
+TEST_F(TaxPaymentMatchingTest, ARefundReceivedSettlesTheOldestReturnOwedBack) {
+    t.purchase("2024-02-01", "800", "80");
+    t.purchase("2024-03-01", "100", "10");
+    const Uuid refund = t.post("2024-04-10", {TaxBooks::line(t.bank, "85", "0"), TaxBooks::line(t.vat, "0", "85")});
+    t.sale("2024-05-01", "1000", "100");
+    t.post("2024-05-31", {TaxBooks::line(t.expenses, "50", "0"), TaxBooks::line(t.bank, "0", "45"),
+                          TaxBooks::line(t.vat, "0", "5")}); // wages with 5 withheld
+    const Uuid extra = t.post("2024-08-01", {TaxBooks::line(t.bank, "30", "0"), TaxBooks::line(t.vat, "0", "30")});
+    const std::vector<TaxReturn> r = returns();
+
+    // The first quarter is owed 90 back: the refund of 85, then 5 of the later one.
+    ASSERT_TRUE(r[0].filing);
+    EXPECT_EQ(r[0].filing->amount, dec("-90"));
+    EXPECT_EQ(r[0].filing->entryID, refund);
+    ASSERT_TRUE(r[0].filing->laterPayments);
+    EXPECT_EQ(r[0].filing->laterPayments->front().amount, dec("-5"));
+    EXPECT_EQ(r[0].filing->matchedAutomatically, true);
+    EXPECT_EQ(r[0].status(day("2024-08-20")), TaxReturn::Status::refunded);
+    EXPECT_EQ(r[1].collected, dec("105")) << "the quarter the refund arrived in counts its sale and the withholding alone";
+    EXPECT_EQ(r[1].remaining(), dec("105"));
+    // Nothing else is owed back: the rest of the later refund is collected in its own quarter.
+    EXPECT_FALSE(r[2].filing);
+    EXPECT_EQ(r[2].collected, dec("25"));
+    EXPECT_EQ(r[2].unappliedCredit, dec("-25"));
+
+    // The change-match menu of a return owed back offers the refunds received.
+    const std::vector<TaxPaymentCandidate> offered = taxPaymentCandidates(t.books, r[0]);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].entry.id, extra);
+    EXPECT_EQ(offered[0].amount, dec("-30"));
+    EXPECT_EQ(offered[1].entry.id, refund);
 }
 
 TEST_F(TaxPaymentMatchingTest, StoredPaymentsAreCappedToWhatTheirReturnOwes) {

@@ -309,7 +309,7 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
     const QString day = shortDate(monthEnd);
     items.push_back(
         {"revalue-" + monthEnd.toString(), QStringLiteral("arrow.triangle.2.circlepath"), ColorRole::textSecondary,
-         tr("Revalue investments for %@", Format::date(monthEnd, "LLLL", true)),
+         tr("Revalue investments for %@", Format::date(monthEnd, "LLLL", false)),
          trn("%ld holdings at market haven’t been revalued for the month end",
              "1 holding at market hasn’t been revalued for the month end", count),
          textKey("Revalue"), AttentionGroup::books, std::nullopt, false,

@@ -68,7 +68,7 @@ AccountRowsView::AccountRowsView(QWidget* parent) : QWidget(parent) {
                       [this, line](int index) { press(line(index)); },
                       [this, line](int index) { return cursor_ == line(index); }});
     // Named once its rows are exposed: naming makes its interface for assistive technologies.
-    setAccessibleName(kelvo::tr("Accounts"));
+    setAccessibleName(kelvo::trc("Accounts", "money accounts"));
 }
 
 void AccountRowsView::setRows(std::vector<AccountRows::Row> rows) {

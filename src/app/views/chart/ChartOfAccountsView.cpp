@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
@@ -467,7 +468,7 @@ void ChartOfAccountsView::refresh() {
     if (noHits) {
         noResults_->setProps(ActionEmptyState::noResults(
             QString::fromUtf8(q.data(), static_cast<qsizetype>(q.size())),
-            kelvo::tr("Name, code and group were searched.") + QLatin1Char(' ') + ChartPage::archiveNote(state.showArchived),
+            ListText::sentences({kelvo::tr("Name, code and group were searched."), ChartPage::archiveNote(state.showArchived)}),
             [this] { store_.editState<ChartState>([](ChartState& s) { s.query.clear(); }); }));
     }
     const std::optional<QString> scope = ChartPage::scopeLine(tree, state.query, state.showArchived);

@@ -58,7 +58,7 @@ ClosingBooksControl::ClosingBooksControl(AppStore& store, ViewContext& context, 
     picker_ = new ADateField(this);
     picker_->setObjectName(QStringLiteral("closingDate"));
     picker_->setAccessibleName(label->text());
-    picker_->setFixedWidth(150);
+    picker_->setLeastWidth(150);
     picker_->onChange = [this](LocalDate picked) { setDate(picked); };
     closeRow->addWidget(picker_);
     close_ = new HeaderButton(HeaderButton::Kind::primary, this);

@@ -82,7 +82,6 @@ QWidget* StatementSheet::buildForm() {
     auto* periodPicker = host_->bind(new ListPeriodPicker(StoreBooksDates::of(store_), content),
                                      [](const Choice& choice) { return ListPeriodPicker::Props{choice.period, false, 292}; });
     periodPicker->setObjectName(QStringLiteral("statementPeriod"));
-    periodPicker->setFixedWidth(292);
     periodPicker->onPick = host_->editor([](Choice& choice, const PeriodChoice& picked) { choice.period = picked; });
     controls->addWidget(new FormRow(TextKey("Period"), periodPicker, std::nullopt, content), 0, Qt::AlignBottom);
     auto* currencySelect = new ASelect(content);

@@ -249,7 +249,7 @@ void JournalFormView::buildTop(QVBoxLayout* column) {
     top->setSpacing(12);
     auto* date = new ADateField;
     date->setObjectName(QStringLiteral("datePicker"));
-    date->setFixedWidth(150);
+    date->setLeastWidth(150);
     date->onChange = sheet_.editor([](EntryEditor& e, const EntryBooks&, LocalDate day) { e.date = day; });
     top->addWidget(new FieldBlock(QString::fromUtf8(textKey("Date")), date, this), 0, Qt::AlignTop);
     auto* memo = new TextField;

@@ -217,7 +217,7 @@ void MoneyFormView::buildAmountAndDate(QVBoxLayout* column) {
     first->addWidget(amountBlock, 1, Qt::AlignTop);
     auto* date = new ADateField;
     date->setObjectName(QStringLiteral("datePicker"));
-    date->setFixedWidth(160);
+    date->setLeastWidth(160);
     date->onChange = sheet_.editor([](EntryEditor& e, const EntryBooks&, LocalDate day) { e.date = day; });
     auto* dateBlock = new FieldBlock(QString::fromUtf8(textKey("Date")), date, this);
     first->addWidget(dateBlock, 0, Qt::AlignTop);

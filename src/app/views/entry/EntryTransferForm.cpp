@@ -80,7 +80,11 @@ void TransferFormView::buildAccounts(QVBoxLayout* column) {
                from->setProps(accountSelect(sheet_.options().banks, e.bankID, textKey("Choose account"),
                                             QStringLiteral("building.columns"), 2));
                fromBlock->setHint(transfer.fromHint);
-               to->setProps(accountSelect(sheet_.options().banks, e.toID, textKey("Choose account"),
+               std::vector<AnyOption> toOptions;
+               for (const AnyOption& option : sheet_.options().banks)
+                   if (!transfer.toLeavesOut || option.value.value<std::optional<Uuid>>() != transfer.toLeavesOut)
+                       toOptions.push_back(option);
+               to->setProps(accountSelect(toOptions, e.toID, textKey("Choose account"),
                                           QStringLiteral("building.columns"), 2));
                toBlock->setHint(transfer.holdsHint);
            });
@@ -128,7 +132,7 @@ void TransferFormView::buildDateAndFee(QVBoxLayout* rest, QWidget* parent) {
     dated->setSpacing(12);
     auto* date = new ADateField;
     date->setObjectName(QStringLiteral("datePicker"));
-    date->setFixedWidth(160);
+    date->setLeastWidth(160);
     date->onChange = sheet_.editor([](EntryEditor& e, const EntryBooks&, LocalDate day) { e.date = day; });
     dated->addWidget(new FieldBlock(QString::fromUtf8(textKey("Date")), date, parent), 0, Qt::AlignTop);
     auto* memo = new TextField;

@@ -118,7 +118,7 @@ PricesSheet::PricesSheet(AppStore& store, ViewContext&, LocalDate today, std::op
         return ADateField::Props{f.date, store_.today()};
     });
     date->setObjectName(QStringLiteral("pricesDate"));
-    date->setFixedWidth(200);
+    date->setLeastWidth(200);
     date->onChange = host_->editor([](PricesForm& f, LocalDate day) { f.date = day; });
     stack->addWidget(new FormRow(TextKey("Prices dated"), date, std::nullopt, content), 0, Qt::AlignLeading);
     stack->addWidget(buildTable(content));

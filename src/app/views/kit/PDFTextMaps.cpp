@@ -21,7 +21,7 @@
 
 namespace kelvo::PDFTextMaps {
 
-std::string corrected(std::string pdf) {
+std::string corrected(std::string pdf, const FontGlyphs& fonts) {
     try {
         QPDF document;
         document.setSuppressWarnings(true);
@@ -35,8 +35,15 @@ std::string corrected(std::string pdf) {
             QPDFObjectHandle map = object.getKey("/ToUnicode");
             if (!map.isStream() || !seen.insert(map.getObjGen()).second) continue;
             const std::shared_ptr<Buffer> data = map.getStreamData(qpdf_dl_generalized);
+            ToUnicodeMap::SameGlyph sameGlyph;
+            if (QPDFObjectHandle name = object.getKey("/BaseFont"); fonts && name.isName()) {
+                // A subset's name starts with its tag, "QMAAAA+".
+                std::string font = name.getName().substr(1);
+                if (const std::size_t plus = font.find('+'); plus == 6) font.erase(0, plus + 1);
+                sameGlyph = fonts(font);
+            }
             const std::optional<std::string> text = ToUnicodeMap::corrected(
-                std::string_view(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
+                std::string_view(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()), sameGlyph);
             if (!text) continue;
             map.replaceStreamData(*text, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
             changed = true;

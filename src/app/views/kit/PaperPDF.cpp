@@ -3,6 +3,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 
+#include "app/views/kit/FontTwins.h"
 #include "app/views/kit/PDFTextMaps.h"
 
 namespace kelvo {
@@ -25,7 +26,8 @@ std::string PaperPDF::bytes() {
     writer_.reset();
     buffer_.close();
     if (written_.isEmpty()) return {};
-    return PDFTextMaps::corrected(std::string(written_.constData(), static_cast<std::size_t>(written_.size())));
+    return PDFTextMaps::corrected(std::string(written_.constData(), static_cast<std::size_t>(written_.size())),
+                                  FontTwins::of);
 }
 
 } // namespace kelvo

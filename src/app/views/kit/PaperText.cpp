@@ -27,6 +27,12 @@ bool shapedAlone(QChar c) {
     case u'\u2014': // em dash
     case u'\u2212': // minus
     case u'\u00D7': // multiplication sign
+    case u'\u00F7': // division sign
+    case u'\u00B1': // plus-minus
+    case u'\u2248': // almost equal
+    case u'\u2260': // not equal
+    case u'\u2264': // less or equal
+    case u'\u2265': // greater or equal
     case u':':
     case u'(':
     case u')':

@@ -466,7 +466,7 @@ void TargetsCard::setRows(const std::vector<TargetsModel::Row>& rows, const Curr
 AccountsCard::AccountsCard(QWidget* parent) : StackCard(parent) { setObjectName(QStringLiteral("overviewAccounts")); }
 
 void AccountsCard::setCard(const AccountsModel::Card& card, bool columns) {
-    header_->setProps(kelvo::tr("Accounts"), std::nullopt, kelvo::tr("Banking"), [this] {
+    header_->setProps(kelvo::trc("Accounts", "money accounts"), std::nullopt, kelvo::tr("Banking"), [this] {
         if (onOpen) onOpen();
     });
     if (card == card_ && columns == columns_ && !bank_.empty()) return;

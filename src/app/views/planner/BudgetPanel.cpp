@@ -283,7 +283,7 @@ void BudgetPanel::paintEvent(QPaintEvent*) {
     const std::vector<BudgetModel::EntryRow> rows = BudgetModel::entries(*books_, status_, month_, inline_ ? 3 : 6);
     if (rows.empty()) {
         RowPaint::line(painter, m.at(x, y, columnWidth, 20),
-                       kelvo::tr("Nothing booked here in %@.", PlannerText::date(month_.startOfMonth(), "LLLL", true)),
+                       kelvo::tr("Nothing booked here in %@.", PlannerText::date(month_.startOfMonth(), "LLLL", false)),
                        Theme::uiSmall(), ColorRole::textTertiary);
         return;
     }

@@ -15,6 +15,7 @@
 #include <span>
 #include <variant>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
@@ -299,9 +300,11 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
         const std::optional<LocalDate> open = laid_->open;
         notice->setVisible(open.has_value());
         if (!open) return;
-        const QString text = c.pack ? kelvo::tr("%@ isn’t closed yet.", ReportCaptions::date(open->startOfMonth(), "yMMMM", true)) +
-                                          u' ' + kelvo::tr("Every page is marked “Open · figures can change”.")
-                                    : ExportSheetModel::openNotice(*open, c.pdf);
+        const QString text =
+            c.pack ? ListText::sentences({kelvo::tr("%@ isn’t closed yet.",
+                                                    ReportCaptions::date(open->startOfMonth(), "yMMMM", true)),
+                                          kelvo::tr("Every page is marked “Open · figures can change”.")})
+                   : ExportSheetModel::openNotice(*open, c.pdf);
         // A period that has ended can be closed from here: the sheet goes, the window asks.
         std::optional<NoticeCard::Link> link;
         if (*open <= store_.today()) {
@@ -372,8 +375,8 @@ void ExportSheet::layOut() {
         laid->packMonths = ExportSheetModel::packMonths(store_);
         laid->compare.title = kelvo::tr("Compare with the month before");
         laid->compare.detail = kelvo::tr("The pack’s statements show %@ beside %@, with Change",
-                                         ReportCaptions::date(c.month.addingMonths(-1), "yMMMM", true),
-                                         ReportCaptions::date(c.month, "yMMMM", true));
+                                         ReportCaptions::date(c.month.addingMonths(-1), "yMMMM", false),
+                                         ReportCaptions::date(c.month, "yMMMM", false));
         for (const PackPart part : packStatementParts) {
             ExportIncludeItem item;
             item.title = kelvo::tr(packPartName(part));

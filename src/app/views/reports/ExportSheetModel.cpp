@@ -269,8 +269,9 @@ std::optional<LocalDate> openEnd(const AppStore& store, const ExportTarget& targ
 }
 
 QString openNotice(LocalDate end, bool pdf) {
-    return tr("%@ isn’t closed yet.", ReportCaptions::date(end.startOfMonth(), "yMMMM", true)) + u' ' +
-           (pdf ? tr("The PDF is marked “Open · figures can change”.") : tr("These lines can still change."));
+    return ListText::sentences(
+        {tr("%@ isn’t closed yet.", ReportCaptions::date(end.startOfMonth(), "yMMMM", true)),
+         pdf ? tr("The PDF is marked “Open · figures can change”.") : tr("These lines can still change.")});
 }
 
 QString passwordHint(const ExportChoices& choices) {

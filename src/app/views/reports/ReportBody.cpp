@@ -82,6 +82,7 @@ ReportBody::ReportBody(AppStore& store, QWidget* parent) : QWidget(parent), stor
     footnote_->setWraps(true);
     stack->addWidget(footnote_->keepLeading(Qt::AlignTop));
     warnings_ = new QWidget;
+    warnings_->setObjectName(QStringLiteral("reportWarnings"));
     auto* warningList = new QVBoxLayout(warnings_);
     warningList->setContentsMargins(0, 6, 0, 0);
     warningList->setSpacing(4);
@@ -175,6 +176,8 @@ void ReportBody::rebuild() {
         line->setWraps(true);
         line->setText(text);
         list->addWidget(line->keepLeading(Qt::AlignTop));
+        // A widget put into a list already on screen stays hidden until shown itself.
+        line->show();
     }
     warnings_->setVisible(!warnings.empty());
 }

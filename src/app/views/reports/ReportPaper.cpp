@@ -1,4 +1,5 @@
 #include "app/views/kit/PaperFile.h"
+#include "app/views/kit/PaperBadge.h"
 #include "app/views/kit/PaperPDF.h"
 #include "app/views/reports/ReportPaper.h"
 
@@ -139,18 +140,7 @@ public:
 
     /// The symbol `name` `size` points across in `ink`.
     void symbol(const QString& name, double x, double y, double size, const QColor& ink) {
-        const QPixmap pixmap = Icons::pixmap(name, size, Icons::Weight::semibold, ColorRole::textPrimary,
-                                             Qt::LeftToRight, 4);
-        QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        {
-            QPainter tint(&image);
-            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            tint.fillRect(image.rect(), ink);
-        }
-        p_.save();
-        p_.setRenderHint(QPainter::SmoothPixmapTransform);
-        p_.drawImage(QRectF(mirror(x, size), y, size, size), image);
-        p_.restore();
+        PaperBadge::symbol(p_, name, QRectF(mirror(x, size), y, size, size), ink);
     }
 
     void image(const QImage& picture, double x, double y, double w, double h) {
@@ -178,22 +168,11 @@ using W = PrintFont::Weight;
 QSizeF markBadge(Canvas* canvas, const PaperMark& mark, double right, double middle) {
     const QString label = mark.isFinal ? trc("Final", "report") : mark.text;
     const QFont f = pf(7.5, W::medium);
-    const double textWidth = QFontMetricsF(f, measureDevice()).horizontalAdvance(label);
-    const double textHeight = QFontMetricsF(f, measureDevice()).height();
-    const double w = 6 + 7 + 3 + std::ceil(textWidth) + 6;
-    const double h = textHeight + 6;
-    if (canvas) {
-        const QColor ink = mark.isFinal ? QColor::fromRgbF(0.02f, 0.42f, 0.27f) : QColor::fromRgbF(0.60f, 0.36f, 0.0f);
-        const QColor ground =
-            mark.isFinal ? QColor::fromRgbF(0.90f, 0.97f, 0.93f) : QColor::fromRgbF(1.0f, 0.957f, 0.878f);
-        const double x = right - w;
-        const double top = middle - h / 2;
-        canvas->roundFill(x, top, w, h, 3, ground);
-        canvas->symbol(mark.isFinal ? QStringLiteral("lock") : QStringLiteral("exclamationmark.circle"), x + 6,
-                       middle - 3.5, 7, ink);
-        canvas->text(label, f, ink, x + 6 + 7 + 3, top + 3, std::ceil(textWidth) + 1, Align::leading, 1);
-    }
-    return {w, h};
+    const QSizeF size = PaperBadge::size(label, f);
+    if (canvas)
+        PaperBadge::paint(canvas->painter(), QPointF(canvas->mirror(right - size.width(), size.width()), middle - size.height() / 2),
+                          label, f, mark.isFinal, canvas->rtl());
+    return size;
 }
 
 // The logo of a branded page, 34 points high: the profile's picture, else a tile in its colour

@@ -96,6 +96,25 @@ double paintFigures(QPainter& painter, const QRectF& bounds, const std::vector<R
     return trailing + 12;
 }
 
+// A check's mark and note on `line`, from `leading` to `end` points after its leading edge: the
+// note in the small interface font, green when the check passed and red with its amount
+// otherwise; a note longer than its room is drawn smaller with its amount whole.
+void paintCheck(QPainter& painter, const QRectF& line, double leading, double end, const ReportCheckView& check,
+                Qt::LayoutDirection direction, double pixelRatio) {
+    const bool rtl = direction == Qt::RightToLeft;
+    const double room = end - leading - 16;
+    if (room <= 0) return;
+    const ColorRole role = check.passed ? ColorRole::positive : ColorRole::negative;
+    const QPixmap icon = Icons::pixmap(check.passed ? QStringLiteral("checkmark") : QStringLiteral("exclamationmark.circle"),
+                                       10, Icons::Weight::semibold, role, direction, pixelRatio);
+    painter.drawPixmap(reportPlaced(line, leading, 10, line.top() + (line.height() - 10) / 2, 10, rtl).topLeft(), icon);
+    const Painting::FittedLine note = Painting::keepingFigures(Theme::uiSmall(), check.text, room);
+    painter.setFont(note.font);
+    painter.setPen(Theme::color(role));
+    Painting::drawText(painter, reportPlaced(line, leading + 16, room, line.top(), line.height(), rtl),
+                       Qt::AlignVCenter | Qt::AlignLeft, note.text);
+}
+
 } // namespace
 
 QRectF reportPlaced(const QRectF& bounds, double leading, double width, double top, double height, bool rtl) {
@@ -236,6 +255,11 @@ public:
         const double nameWidth = std::min(room, static_cast<double>(Painting::textWidth(labelFont, name)));
         Painting::drawText(*painter, reportPlaced(firstLine, x, nameWidth + 1, firstLine.top(), firstHeight, rtl), align, name);
         x += nameWidth;
+        if (row->check) {
+            // The check's note follows its caption, in the room the figures leave.
+            paintCheck(*painter, firstLine, x + 10, labelEnd, *row->check, option.direction,
+                       painter->device()->devicePixelRatioF());
+        }
         if (row->foldedCaption) {
             painter->setFont(small);
             painter->setPen(Theme::color(ColorRole::textTertiary));
@@ -536,7 +560,6 @@ void ReportResultLine::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     double top = 0;
-    const int leading = Qt::AlignVCenter | Qt::AlignLeft;
     if (result_) {
         const QFont label = resultLabelFont();
         const double content = labelHeight(width());
@@ -554,15 +577,7 @@ void ReportResultLine::paintEvent(QPaintEvent*) {
     if (check_) {
         const QFont font = Theme::uiSmall();
         const QRectF line(sidePad, top + 10, width() - 2 * sidePad, reportLineHeight(font));
-        const ColorRole role = check_->passed ? ColorRole::positive : ColorRole::negative;
-        const QPixmap icon = Icons::pixmap(check_->passed ? QStringLiteral("checkmark") : QStringLiteral("exclamationmark.circle"),
-                                           10, Icons::Weight::semibold, role, layoutDirection(), devicePixelRatioF());
-        const QRectF box = reportPlaced(line, 0, 10, line.top() + (line.height() - 10) / 2, 10, rtl);
-        painter.drawPixmap(box.topLeft(), icon);
-        painter.setFont(font);
-        painter.setPen(Theme::color(role));
-        Painting::drawText(painter, reportPlaced(line, 16, line.width() - 16, line.top(), line.height(), rtl), leading,
-                           check_->text);
+        paintCheck(painter, line, 0, line.width(), *check_, layoutDirection(), devicePixelRatioF());
     }
 }
 

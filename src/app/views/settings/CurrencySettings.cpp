@@ -138,7 +138,7 @@ QWidget* CurrencySettings::buildForm() {
     date_ = new ADateField(line);
     date_->setObjectName(QStringLiteral("rateDate"));
     date_->setAccessibleName(kelvo::tr("Date"));
-    date_->setFixedWidth(130);
+    date_->setLeastWidth(130);
     date_->onChange = [this](LocalDate day) {
         rateDate_ = day;
         refreshForm();

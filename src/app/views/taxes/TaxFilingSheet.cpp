@@ -224,7 +224,7 @@ TaxFilingSheet::TaxFilingSheet(AppStore& store, ViewContext&, const TaxReturn& t
     auto* date = host_->bind(new ADateField(content),
                              [this](const TaxFilingForm& form) { return ADateField::Props{form.date, store_.today()}; });
     date->setObjectName(QStringLiteral("taxFilingDate"));
-    date->setFixedWidth(170);
+    date->setLeastWidth(170);
     date->onChange = host_->editor([](TaxFilingForm& form, LocalDate day) { form.date = day; });
     stack->addWidget(new FormRow(TextKey("Filed on"), date, std::nullopt, content), 0, Qt::AlignLeading);
     auto* nilNote = taxLabel(kelvo::tr("Nothing was charged or reclaimed in this period, so it is filed as a nil return. "

@@ -86,7 +86,7 @@ QWidget* TaxPaymentSheet::buildForm() {
     auto* date = host_->bind(new ADateField(content),
                              [this](const TaxPaymentForm& form) { return ADateField::Props{form.date, store_.today()}; });
     date->setObjectName(QStringLiteral("taxPaymentDate"));
-    date->setFixedWidth(150);
+    date->setLeastWidth(150);
     date->onChange = host_->editor([](TaxPaymentForm& form, LocalDate day) { form.date = day; });
     // The date's caption is the kit's form label, a little taller than the amount's caption line
     // with its link: the two fields line up at their bottoms instead.

@@ -1,3 +1,4 @@
+#include "app/views/kit/PaperBadge.h"
 #include "app/views/kit/PaperFile.h"
 #include "app/views/kit/PaperPDF.h"
 #include "app/views/kit/PaperText.h"
@@ -39,11 +40,13 @@ QFont paperFont(double pixels, QFont::Weight weight = QFont::Normal, bool amount
     return font;
 }
 
-// Draws `text` wrapped into the width from `top` and gives the height it took.
-double block(QPainter& painter, const QString& text, const QFont& font, const QColor& color, double top) {
+// Draws `text` wrapped into the width (less `besides` at its end) from `top` and gives the
+// height it took.
+double block(QPainter& painter, const QString& text, const QFont& font, const QColor& color, double top,
+             double besides = 0) {
     painter.setFont(font);
     painter.setPen(color);
-    const QRectF area(margin, top, pageWidth - 2 * margin, pageHeight);
+    const QRectF area(margin, top, pageWidth - 2 * margin - besides, pageHeight);
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::WordWrap);
     return PaperText::draw(painter, area, text, option);
@@ -55,7 +58,18 @@ void paint(QPainter& painter, const ReturnPaper::Page& page, const CurrencyCode&
     painter.save();
     painter.fillRect(QRectF(0, 0, pageWidth, pageHeight), Qt::white);
     double top = margin;
-    top += block(painter, page.business, paperFont(13, QFont::DemiBold), Qt::black, top) + 4;
+    // The mark of figures that can still change stands at the end of the business's line, as on
+    // every printed page of figures.
+    double besides = 0;
+    if (page.mark) {
+        const QFont font = paperFont(7.5, QFont::Medium);
+        const QSizeF badge = PaperBadge::size(*page.mark, font);
+        const double line = QFontMetricsF(paperFont(13, QFont::DemiBold), PaperText::measureDevice()).height();
+        PaperBadge::paint(painter, QPointF(pageWidth - margin - badge.width(), top + (line - badge.height()) / 2), *page.mark,
+                          font, false, false);
+        besides = badge.width() + 8;
+    }
+    top += block(painter, page.business, paperFont(13, QFont::DemiBold), Qt::black, top, besides) + 4;
     top += block(painter, page.title, paperFont(22, QFont::DemiBold), Qt::black, top) + 4;
     top += block(painter, page.period, paperFont(11), grey(0.4), top) + 18;
     // The amounts in one column as wide as the widest of them, up to two thirds of the line (a
@@ -99,7 +113,7 @@ void paint(QPainter& painter, const ReturnPaper::Page& page, const CurrencyCode&
 
 std::string pdf(const Workspace& books, const TaxReturn& taxReturn, LocalDate today) {
     const QString business = QString::fromStdString(books.profile.legalName.value_or(books.name));
-    const ReturnPaper::Page page = ReturnPaper::page(taxReturn, business, today);
+    const ReturnPaper::Page page = ReturnPaper::page(taxReturn, business, today, books.closedThrough);
     PaperPDF pdf(QPageSize(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(), QPageSize::ExactMatch), page.title);
     QPainter painter;
     if (!painter.begin(&pdf.writer())) throw std::runtime_error("Couldn\u2019t make the PDF.");

@@ -299,7 +299,8 @@ TEST_F(ChartWidgets, PageWidthsFoldTheSearchShowTheTitleCompactTheChipsAndPlaceT
 // The All tab's strip in the window at both sizes, in every language: Assets, Liabilities,
 // Equity and Income − expenses are all drawn beside the badge that checks them, within the bar
 // and clear of the badge and of the counts (which make way where the row is too short, and are
-// still said); in German at the least size the amounts are the short ones.
+// still said, as is the full name of a figure shown by its short one); in German at the least
+// size the amounts are the short ones.
 TEST(ChartSummaryStripTest, TheBalanceCheckAlwaysStandsBesideItsFourFigures) {
     for (const EnumCase<AppLanguage>& language : enumCases(AppLanguage{})) {
         if (language.value == AppLanguage::system) continue;
@@ -314,8 +315,10 @@ TEST(ChartSummaryStripTest, TheBalanceCheckAlwaysStandsBesideItsFourFigures) {
             const SummaryBarModel::Choice& choice = bar->choice();
             ASSERT_EQ(choice.views.size(), 4u) << bar->accessibleName().toStdString();
             const QString said = bar->accessibleName();
+            // A figure under its short label is said by its full one in the description.
+            const QString heard = said + u' ' + bar->accessibleDescription();
             for (const char* figure : {"Assets", "Liabilities", "Equity", "Income − expenses"})
-                EXPECT_TRUE(said.contains(kelvo::tr(figure))) << figure << " in " << said.toStdString();
+                EXPECT_TRUE(heard.contains(kelvo::tr(figure))) << figure << " in " << heard.toStdString();
             EXPECT_TRUE(said.contains(kelvo::tr("Balanced"))) << said.toStdString();
             const QRect badge = bar->badgeRect();
             ASSERT_FALSE(badge.isEmpty());

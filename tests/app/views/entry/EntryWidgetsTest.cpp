@@ -612,7 +612,19 @@ TEST(EntryEditorSheetTest, ATransferTypedKeyByKeyPostsWhatWasShown) {
         auto* fee = shown.find<AmountField>("feeField");
         auto* feeAccount = shown.find<AccountPicker>("feeAccountPicker");
         ASSERT_TRUE(from && to && amount && fee && feeAccount);
+        // The To list leaves out the From account while it holds one currency; an account of
+        // several currencies stays, for a conversion between its own.
+        const auto offers = [to](const Account& account) {
+            return std::ranges::any_of(to->props().options, [&](const AnyOption& option) {
+                return option.value == QVariant::fromValue(std::optional<Uuid>(account.id));
+            });
+        };
+        ASSERT_TRUE(chooseOptionLabelled(from, fixture.shop.multi.displayName()));
+        EXPECT_TRUE(offers(fixture.shop.multi));
+        EXPECT_TRUE(offers(fixture.shop.checking));
         ASSERT_TRUE(chooseOptionLabelled(from, fixture.shop.checking.displayName()));
+        EXPECT_FALSE(offers(fixture.shop.checking));
+        EXPECT_TRUE(offers(fixture.shop.multi));
         ASSERT_TRUE(chooseOptionLabelled(to, fixture.shop.multi.displayName()));
         EXPECT_TRUE(from->shownText().contains(QStringLiteral("Checking"))) << from->shownText().toStdString();
         EXPECT_TRUE(to->shownText().contains(QStringLiteral("Multi"))) << to->shownText().toStdString();

@@ -65,6 +65,23 @@ TEST_F(DateFieldTest, ShowsTheDateAndOpensTheMonthOfTheDate) {
     EXPECT_EQ(calendar()->month(), date("2026-01-01"));
 }
 
+// A field given a width shows every date of its year whole in every language, at one width
+// from date to date: a Japanese 31 December once read "2026年12月3…", like the 3rd or the 30th.
+TEST_F(DateFieldTest, AGivenWidthStretchesToShowEveryDateWhole) {
+    for (const char* language : {"en", "ja", "zh-Hans", "de", "fr", "es", "pt", "id", "ar"}) {
+        SCOPED_TRACE(language);
+        const test::ScopedFormatLanguage inLanguage(language);
+        field->setLeastWidth(130);
+        const int width = field->width();
+        EXPECT_GE(width, 130);
+        for (LocalDate day = date("2026-01-01"); day <= date("2026-12-31"); day = day.addingDays(1)) {
+            field->setProps({day, booksToday});
+            ASSERT_EQ(field->width(), width) << day.toString();
+            ASSERT_LE(field->sizeHint().width(), width) << field->shownText().toStdString();
+        }
+    }
+}
+
 TEST_F(DateFieldTest, PickingADayOrTodaySetsTheDateAndCloses) {
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::mouseClick(calendar(), Qt::LeftButton, {}, calendar()->cellRect(15).center());

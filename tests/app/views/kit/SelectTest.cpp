@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "KitTestSupport.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/pickers/Pickers.h"
+#include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "support/AccessibleTree.h"
@@ -958,6 +961,16 @@ TEST(PickersTest, CurrencyPickersSizeThemselvesAndOfferTheSelectionFirst) {
     EXPECT_EQ(wide->minimumWidth(), 200);
     EXPECT_EQ(wide->maximumWidth(), 280);
     EXPECT_EQ(wide->shownText(), QStringLiteral("EUR · Euro"));
+
+    // Before any books exist nothing is in them: the choice keeps its place among the common
+    // currencies, and no group says it is in these books.
+    auto* unmade = new CurrencyPicker(&window);
+    unmade->setProps({nullptr, CurrencyCode::usd(), true, std::vector<CurrencyCode>{}});
+    EXPECT_EQ(unmade->shownText(), QStringLiteral("USD · US Dollar"));
+    EXPECT_EQ(unmade->props().options.front().section, std::optional<std::string>(textKey("Common")));
+    EXPECT_TRUE(std::ranges::none_of(unmade->props().options, [](const AnyOption& option) {
+        return option.section == std::optional<std::string>(textKey("In these books"));
+    }));
 
     auto* optional = new OptionalCurrencyPicker(&window);
     std::vector<std::optional<CurrencyCode>> picks;

@@ -146,11 +146,13 @@ TEST_F(SummaryBarModelTest, FullAmountsOnlyFrom800AndFewerFiguresAsRoomShrinks) 
 }
 
 // Figures that add up to what the bar checks are never fewer while they can stand in the row:
-// the shortest forms are kept, the trailing text and then the badge giving their room to them;
-// figures too long even for the whole row are left out from the last, the badge with them.
+// the shortest forms are kept, closer together, then the trailing text and then the badge give
+// their room to them; figures too long even for the whole row are left out from the last, the
+// badge with them.
 TEST_F(SummaryBarModelTest, EveryFigureKeepsThemAllAndTheTrailingTextAndBadgeMakeWay) {
-    EXPECT_EQ(arrangements(1200, 4, true).size(), 3u);
-    EXPECT_EQ(arrangements(799, 4, true).size(), 2u);
+    EXPECT_EQ(arrangements(1200, 4, true).size(), 4u);
+    EXPECT_EQ(arrangements(799, 4, true).size(), 3u);
+    EXPECT_EQ(arrangements(799, 4, true).back(), (Arrangement{4, true, true, 14}));
     for (const Arrangement& arrangement : arrangements(700, 4, true)) EXPECT_EQ(arrangement.count, 4u);
 
     const std::vector<SummaryFigure> figures = {money("Customers owe you", "Owed", "12500", ListTone::moneyIn),
@@ -167,20 +169,22 @@ TEST_F(SummaryBarModelTest, EveryFigureKeepsThemAllAndTheTrailingTextAndBadgeMak
         double trailingRoom;
         double badgeRoom;
         std::size_t count;
+        double spacing;
         bool showsTrailing;
         bool showsBadge;
     } cases[] = {
-        {"room beside the trailing text", shortest, 80, 60, 3, true, true},
-        {"room once the trailing text makes way", shortest - 40, 80, 60, 3, false, true},
-        {"room once the badge makes way too", shortest - 120, 80, 60, 3, false, false},
-        {"no trailing text to make way", shortest - 40, 0, 60, 3, true, false},
-        {"no room even then", 10, 80, 60, 1, false, false},
+        {"room beside the trailing text", shortest, 80, 60, 3, 20, true, true},
+        {"room with the figures closer", shortest - 12, 80, 60, 3, 14, true, true},
+        {"room once the trailing text makes way", shortest - 40, 80, 60, 3, 20, false, true},
+        {"room once the badge makes way too", shortest - 120, 80, 60, 3, 20, false, false},
+        {"no trailing text to make way", shortest - 40, 0, 60, 3, 20, true, false},
+        {"no room even then", 10, 80, 60, 1, 20, false, false},
     };
     for (const auto& c : cases) {
         const Choice choice =
             choose(figures, CurrencyCode::usd(), 1200, c.available, measurer, same, true, c.trailingRoom, c.badgeRoom);
         EXPECT_EQ(choice.views.size(), c.count) << c.name;
-        if (c.count == 3) EXPECT_EQ(choice.arrangement, (Arrangement{3, true, true, 20})) << c.name;
+        if (c.count == 3) EXPECT_EQ(choice.arrangement, (Arrangement{3, true, true, c.spacing})) << c.name;
         EXPECT_EQ(choice.showsTrailing, c.showsTrailing) << c.name;
         EXPECT_EQ(choice.showsBadge, c.showsBadge) << c.name;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -73,6 +74,46 @@ TEST(ToUnicodeMapTest, GlyphsSharedWithALookAlikeReadAsTheCharacterMeant) {
             EXPECT_EQ(corrected, qtMap(*c.corrected));
         }
     }
+}
+
+// A font draws a radical with the glyph of its own region's ideograph, which Qt names by the
+// radical: the map names it by the ideograph the font itself draws with that glyph, in the
+// Chinese face 户, in the Japanese face 戸, and only without the font by the radical's
+// equivalent 戶; a character the font draws with a glyph of its own stays as it is.
+TEST(ToUnicodeMapTest, AGlyphReadsAsTheIdeographItsOwnFontDrawsWithIt) {
+    const std::string entries = "3 beginbfchar\n<0001> <8D26>\n<0002> <2F3E>\n<0003> <3B35>\nendbfchar\n";
+    const auto drawing = [](std::map<char32_t, char32_t> same) -> ToUnicodeMap::SameGlyph {
+        return [same](char32_t code) -> std::optional<char32_t> {
+            const auto found = same.find(code);
+            if (found == same.end()) return std::nullopt;
+            return found->second;
+        };
+    };
+    const struct {
+        const char* face;
+        ToUnicodeMap::SameGlyph sameGlyph;
+        const char* read;
+    } cases[] = {
+        {"the Chinese face", drawing({{0x2F3E, 0x6237}, {0x3B35, 0x80F6}}),
+         "3 beginbfchar\n<0001> <8D26>\n<0002> <6237>\n<0003> <80F6>\nendbfchar\n"},
+        {"the Japanese face", drawing({{0x2F3E, 0x6238}}),
+         "3 beginbfchar\n<0001> <8D26>\n<0002> <6238>\n<0003> <80F6>\nendbfchar\n"},
+        {"a font not known", {}, "3 beginbfchar\n<0001> <8D26>\n<0002> <6236>\n<0003> <80F6>\nendbfchar\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        EXPECT_EQ(ToUnicodeMap::corrected(qtMap(entries), c.sameGlyph), qtMap(c.read));
+    }
+    // The font is asked of look-alikes only: an ideograph, a kana, a Latin letter stand.
+    int asked = 0;
+    const ToUnicodeMap::SameGlyph counting = [&asked](char32_t) -> std::optional<char32_t> {
+        ++asked;
+        return 0x4E00;
+    };
+    EXPECT_EQ(ToUnicodeMap::corrected(qtMap("3 beginbfchar\n<0001> <8D26>\n<0002> <30AB>\n<0003> <0041>\nendbfchar\n"),
+                                      counting),
+              std::nullopt);
+    EXPECT_EQ(asked, 0);
 }
 
 TEST(ToUnicodeMapTest, AMalformedMapChangesNoMoreThanItsReadableEntries) {

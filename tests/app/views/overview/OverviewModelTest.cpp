@@ -427,6 +427,19 @@ TEST(MonthProfitTest, TheMarginTakesTheNumberStylesDigitsInArabic) {
     })) << margin.toStdString();
 }
 
+// A month named inside the card's words is written as the language writes it in a sentence:
+// "Beneficio de junio" and "frente a may", never "Beneficio de Junio" beside "frente a 30 nov".
+TEST(MonthProfitTest, MonthsInsideItsWordsKeepTheLanguagesCase) {
+    OverviewTestBooks b;
+    b.sale("2026-05-05", "2000");
+    b.sale("2026-06-05", "1000");
+    const test::ScopedLanguage inSpanish(AppLanguage::es);
+    const MonthProfitModel::Card card = MonthProfitModel::card(*b.overview());
+    EXPECT_EQ(card.title, QStringLiteral("Beneficio de junio"));
+    ASSERT_TRUE(card.revenue.chip);
+    EXPECT_TRUE(card.revenue.chip->text.endsWith(QStringLiteral("frente a may"))) << card.revenue.chip->text.toStdString();
+}
+
 TEST(MonthProfitTest, QuietMonthsShowNoChipsAndNoMargin) {
     OverviewTestBooks b;
     b.rentPaid("2026-06-06", "300");

@@ -15,9 +15,13 @@
 namespace kelvo::test {
 
 /// The text of every page of the PDF at `path`, by pdftotext; none when it is not installed.
-inline std::optional<std::string> pdfText(const std::filesystem::path& path, const std::string& password = {}) {
+/// `inDrawingOrder` takes it as the pages draw it, without pdftotext joining a line that ends in a
+/// hyphen to the next ("FIT-" over "0004" read as "FIT0004").
+inline std::optional<std::string> pdfText(const std::filesystem::path& path, const std::string& password = {},
+                                          bool inDrawingOrder = false) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return std::nullopt;
     QStringList arguments;
+    if (inDrawingOrder) arguments << QStringLiteral("-raw");
     if (!password.empty()) arguments << QStringLiteral("-upw") << QString::fromStdString(password);
     arguments << QString::fromStdString(path.string()) << QStringLiteral("-");
     QProcess process;

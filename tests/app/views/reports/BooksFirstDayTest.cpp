@@ -10,9 +10,11 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/NewWorkspace.h"
 #include "app/store/state/ReportOptions.h"
+#include "app/views/analytics/model/TrendTiles.h"
 #include "app/views/overview/model/FigureTiles.h"
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
+#include "app/views/reports/model/AnalyticsPrint.h"
 #include "app/views/reports/model/MonthEndPack.h"
 #include "app/views/reports/model/ReportCaptions.h"
 #include "app/views/reports/model/ScreenReport.h"
@@ -254,8 +256,9 @@ TEST(BooksFirstDayTest, AnEntryOnTheStoredOpeningDateIsNamedWhereItWent) {
 
 // The twelve months to the day reach back before the books start: a grant booked in June, on a
 // day before the picked first day, is the opening position, not revenue of the year. The profit
-// and loss of those months, the overview's revenue and profit tiles, the company value on
-// revenue and get_business_metrics give the same figures, from December on.
+// and loss of those months, the overview's revenue and profit tiles, the analytics' tiles "since
+// Dec 2026" on the screen and on paper, the company value on revenue and get_business_metrics
+// give the same figures, from December on.
 TEST(BooksFirstDayTest, TheLastTwelveMonthsCountFromTheFirstDay) {
     const LocalDate today = day("2027-01-02");
     NewWorkspaceForm form = newWorkspaceForm(today, "EUR", AppLanguage::en);
@@ -302,6 +305,27 @@ TEST(BooksFirstDayTest, TheLastTwelveMonthsCountFromTheFirstDay) {
     EXPECT_EQ(figure(metrics["revenue_last_12_months"]), revenue) << "get_business_metrics";
     EXPECT_EQ(figure(metrics["profit_last_12_months"]), earned) << "get_business_metrics";
     EXPECT_EQ(figure(metrics["revenue_all_time"]), revenue) << "get_business_metrics";
+
+    const AnalyticsBooks analytics(books);
+    const std::array<TrendTile, 4> tiles = TrendTiles::tiles(buildAnalyticsModel(analytics, today, today, 12));
+    const AnalyticsPageContent paper = AnalyticsPrint::page(
+        books, AnalyticsPeriod::of(books, today, std::nullopt, 12), {AnalyticsSection::trends});
+    ASSERT_EQ(paper.trends.size(), 4U);
+    const struct {
+        const char* road;
+        QString label;
+        QString value;
+        Decimal expected;
+    } shown[] = {
+        {"the analytics' revenue tile", tiles[0].label, tiles[0].value, revenue},
+        {"the analytics' profit tile", tiles[1].label, tiles[1].value, earned},
+        {"the printed analytics' revenue", std::get<0>(paper.trends[0]), std::get<1>(paper.trends[0]), revenue},
+        {"the printed analytics' profit", std::get<0>(paper.trends[1]), std::get<1>(paper.trends[1]), earned},
+    };
+    for (const auto& each : shown) {
+        EXPECT_TRUE(each.label.endsWith(QStringLiteral("since Dec 2026"))) << each.road << ": " << each.label.toStdString();
+        EXPECT_EQ(each.value.toStdString(), OverviewText::money(each.expected, books.reporting).toStdString()) << each.road;
+    }
 }
 
 } // namespace

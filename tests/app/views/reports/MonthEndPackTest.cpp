@@ -7,6 +7,7 @@
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -61,6 +62,19 @@ TEST_F(MonthEndPackTest, PagesAreNumberedAcrossThePackInItsFixedOrder) {
     EXPECT_EQ(bare.pages.front().frame.page, 1);
     EXPECT_EQ(pack(books, {PackPart::commentary}).pageCount(), 0);
     EXPECT_FALSE(pack(books, {PackPart::profitAndLoss}).options.commentary);
+}
+
+// In Chinese the month before stands in brackets after its amount, not "distributed in" it as
+// accounts are in groups, and the basis joins its sentences straight after each full stop.
+TEST_F(MonthEndPackTest, TheCoverWritesAnAmountInAMonthAsItsLanguageDoes) {
+    const Workspace books = SampleData::demo();
+    const test::ScopedLanguage inChinese(AppLanguage::zh);
+    const PackLayout pack = this->pack(books, {PackPart::cover, PackPart::profitAndLoss}, false);
+    ASSERT_FALSE(pack.cover.figures.empty());
+    const QString detail = std::get<2>(pack.cover.figures[0]);
+    EXPECT_TRUE(detail.endsWith(QString::fromUtf8("（2026年11月）"))) << detail.toStdString();
+    EXPECT_FALSE(detail.contains(QString::fromUtf8("分布于"))) << detail.toStdString();
+    EXPECT_FALSE(pack.cover.basis.contains(QString::fromUtf8("。 "))) << pack.cover.basis.toStdString();
 }
 
 TEST_F(MonthEndPackTest, TheCoverReadsTheMonthBeforeEvenWithoutComparison) {

@@ -489,6 +489,18 @@ TEST_F(ReportPrintTest, TheDisclaimerNamesTheBusinessAndTheClosedThroughDate) {
               "figures after that date can still change.");
 }
 
+// Japanese and Chinese end a sentence with their full stop and start the next straight after
+// it; a Latin blank between them reads as a stray gap.
+TEST_F(ReportPrintTest, TheDisclaimerJoinsSentencesAsTheirLanguageDoes) {
+    for (const AppLanguage language : {AppLanguage::ja, AppLanguage::zh}) {
+        const test::ScopedLanguage inLanguage(language);
+        const QString disclaimer = ReportPagination::disclaimer(books);
+        EXPECT_TRUE(disclaimer.contains(QStringLiteral("\u3002") + kelvo::tr("Not audited.")))
+            << disclaimer.toStdString();
+        EXPECT_FALSE(disclaimer.contains(QStringLiteral("\u3002 "))) << disclaimer.toStdString();
+    }
+}
+
 TEST_F(ReportPrintTest, CommentaryGoesUnderTheLastRowsWhenItFitsElseOnAPageOfItsOwn) {
     const FixedPrintMeasurer measurer;
     ReportNote note;

@@ -115,6 +115,55 @@ TEST_F(ReportRowViewsTest, TheTrialBalanceCheckLineSaysWhetherDebitsEqualCredits
     EXPECT_FALSE(ReportRowViews::check(context, balance));
 }
 
+// A balance sheet sets its liabilities and equity against its assets on the check line: the
+// caption "Liabilities + equity", the note of the first column that does not agree, by its
+// magnitude, and the row's own figures muted; a screen reader hears all three.
+TEST_F(ReportRowViewsTest, TheBalanceSheetDrawsLiabilitiesAndEquityAsItsCheckLine) {
+    const Workspace books = SampleData::demo();
+    const ReportContext context{books, day("2026-06-30")};
+    const struct {
+        const char* name;
+        const char* assets;
+        const char* earlier;
+        const char* note;
+        bool passed;
+    } cases[] = {
+        {"balanced", "1500", "900", "equals total assets", true},
+        {"a tenth of a cent off", "1500.004", "900", "equals total assets", true},
+        {"off in the earlier column", "1500", "600", "Off by $300.00 · assets differ from liabilities + equity", false},
+        {"liabilities and equity above the assets", "1400", "900",
+         "Off by $100.00 · assets differ from liabilities + equity", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report sheet;
+        sheet.kind = ReportKind::balanceSheet;
+        sheet.columns = {{ReportColumnKind::asOf, "", std::nullopt, day("2026-06-30")},
+                         {ReportColumnKind::asOf, "", std::nullopt, day("2026-05-31")}};
+        sheet.rows = {row("assets.total", ReportRowStyle::total, {dec(c.assets), dec(c.earlier)}),
+                      row("liabilitiesEquity", ReportRowStyle::grand, {dec("1500"), dec("900")})};
+        const ReportTableFit fit = ReportTableFit::make(sheet, ReportScale::full, {}, 900, 0, measurer);
+        const std::vector<ReportRowView> rows = ReportRowViews::rows(context, sheet, fit, {}, true, std::nullopt);
+        ASSERT_EQ(rows.size(), 2u);
+        const ReportRowView& line = rows.back();
+        ASSERT_TRUE(line.check);
+        EXPECT_EQ(line.check->passed, c.passed);
+        EXPECT_EQ(line.check->text.toStdString(), c.note);
+        EXPECT_EQ(line.label.name.toStdString(), "Liabilities + equity");
+        EXPECT_EQ(line.look.labelColor, ColorRole::textSecondary);
+        EXPECT_EQ(line.look.labelWeight, ReportWeight::regular);
+        EXPECT_FALSE(line.look.semiboldFigures);
+        EXPECT_FALSE(line.look.band);
+        ASSERT_EQ(line.cells.size(), 2u);
+        for (const ReportCell& cell : line.cells) EXPECT_EQ(cell.color, ColorRole::textSecondary) << cell.text.toStdString();
+        EXPECT_EQ(ReportRowViews::spokenText(line, std::nullopt).toStdString(),
+                  "Liabilities + equity, " + std::string(c.note) + ", 1,500.00, 900.00");
+        EXPECT_FALSE(rows.front().check) << "only the liabilities and equity are the check line";
+    }
+    EXPECT_FALSE(ReportRowViews::check(context, Report{.kind = ReportKind::balanceSheet}))
+        << "a balance sheet has no check line under its table";
+}
+
 // A realized gains report of the first half of 2026: its four columns, the `sales` rows, the
 // "income" row heading the income's columns and the `income` rows under it.
 Report realizedGains(std::vector<ReportRow> sales, std::vector<ReportRow> income) {

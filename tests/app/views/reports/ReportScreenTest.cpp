@@ -385,6 +385,8 @@ TEST_F(ReportScreenTest, KeyFiguresAreWorkedOutOncePerBooksAndReport) {
 } // namespace
 } // namespace kelvo::report_screen_test
 
+#include <QLabel>
+
 #include "support/AccessibleTree.h"
 #include "support/TestWindow.h"
 
@@ -413,6 +415,83 @@ TEST_F(ReportScreenTest, TheGainsTableSaysIncomeUnderItsCaptions) {
         EXPECT_EQ(saying("Gross 10.40, Tax withheld 1.56, Net 8.84"), 2);
         EXPECT_EQ(saying("Proceeds 10.40"), 0);
         EXPECT_EQ(saying("Cost 1.56"), 0);
+    }
+}
+
+// The balance sheet's last line in the window is its check: at the default size and the least, a
+// screen reader hears "Liabilities + equity" and that it equals total assets before its figure,
+// and no line of the table reads as the old bold total.
+TEST_F(ReportScreenTest, TheBalanceSheetEndsOnItsCheckLine) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        AppStore& store = open(Screen::balanceSheet);
+        test::TestWindow window(size);
+        auto* page = new ReportScreen(store, context, ReportKind::balanceSheet, window.content());
+        window.setCentralWidget(page);
+        QApplication::processEvents();
+        const ReportTableModel* model = page->body()->table()->tableModel();
+        ASSERT_GT(model->rowCount(), 0);
+        const QModelIndex last = model->index(model->rowCount() - 1);
+        EXPECT_EQ(last.data(ReportTableModel::idRole).toString().toStdString(), "liabilitiesEquity");
+        EXPECT_TRUE(last.data(Qt::AccessibleTextRole).toString().startsWith(
+            QStringLiteral("Liabilities + equity, equals total assets, ")))
+            << last.data(Qt::AccessibleTextRole).toString().toStdString();
+        for (int i = 0; i < model->rowCount(); ++i)
+            EXPECT_FALSE(model->index(i).data(Qt::DisplayRole).toString().contains(QStringLiteral("Total liabilities & equity")));
+    }
+}
+
+// A profit and loss or cash flow by month or quarter whose range reaches back before the books
+// start says under its table that those months are left out, in English and in Chinese, even
+// when a single month of books is left of the range; one that starts with the books says nothing.
+TEST_F(ReportScreenTest, APeriodReportReachingBeforeTheBooksSaysItsEarlyMonthsAreLeftOut) {
+    Workspace books = SampleData::demo();
+    books.profile.openingDate = day("2026-10-31");
+    const struct {
+        const char* name;
+        Screen screen;
+        ReportKind kind;
+        ReportLayout layout;
+        const char* from;
+        bool warned;
+    } cases[] = {
+        {"profit and loss by month", Screen::profitAndLoss, ReportKind::profitAndLoss, ReportLayout::byMonth,
+         "2025-12-01", true},
+        {"cash flow by month", Screen::cashFlow, ReportKind::cashFlow, ReportLayout::byMonth, "2025-12-01", true},
+        {"profit and loss by quarter", Screen::profitAndLoss, ReportKind::profitAndLoss, ReportLayout::byQuarter,
+         "2025-12-01", true},
+        {"profit and loss by month from the books start", Screen::profitAndLoss, ReportKind::profitAndLoss,
+         ReportLayout::byMonth, "2026-11-01", false},
+    };
+    const struct {
+        AppLanguage language;
+        const char* text;
+    } languages[] = {{AppLanguage::en, "Months before your books start (Nov 1, 2026) are left out."},
+                     {AppLanguage::zh, "账簿开始日期（2026年11月1日）之前的月份已略去。"}};
+    for (const auto& language : languages) {
+        const test::ScopedLanguage shown(language.language);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in " + std::string(enumName(language.language)));
+            report_test::StoreFixture opened;
+            AppStore& store = opened.over(books, day("2026-12-15"));
+            store.setScreen(c.screen);
+            ReportOptions options = ReportOptionsStore::options(store, c.kind);
+            options.customFrom = day(c.from);
+            options.customTo = day("2026-11-30");
+            options.layout = c.layout;
+            options.chosenLayout = c.layout;
+            ReportOptionsStore::setOptions(store, options, c.kind);
+            test::TestWindow window(test::windowSizes[0]);
+            auto* page = new ReportScreen(store, context, c.kind, window.content());
+            window.setCentralWidget(page);
+            QApplication::processEvents();
+            const auto* warnings = page->findChild<QWidget*>(QStringLiteral("reportWarnings"));
+            ASSERT_NE(warnings, nullptr);
+            QStringList lines;
+            for (const QLabel* line : warnings->findChildren<QLabel*>())
+                if (line->isVisibleTo(page)) lines << line->text();
+            EXPECT_EQ(lines.contains(QString::fromUtf8(language.text)), c.warned) << lines.join(u'|').toStdString();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/views/taxes/model/CodesTab.h"
 #include "app/views/taxes/model/HistoryTab.h"
 #include "app/views/taxes/model/MatchNotice.h"
+#include "app/views/taxes/model/ReturnPanelModel.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/tax/TaxPaymentMatching.h"
 #include "TaxesTestSupport.h"
@@ -223,6 +224,35 @@ TEST(MatchNoticeTest, TheLatestUnseenMatchGetsTheNotice) {
     ASSERT_EQ(choices.size(), 1U);
     EXPECT_TRUE(choices[0].current);
     EXPECT_EQ(choices[0].title, QStringLiteral("S-1 · Apr 20 · $100.00"));
+}
+
+// A refund received without a return is told as the refund it is: it settled the oldest refund
+// due, for its amount without a sign, and the return is in History refunded, or part refunded
+// while some is still due back; its panel explains it, and its menu offers refunds.
+TEST(MatchNoticeTest, ARefundMatchedAutomaticallyIsToldAsARefund) {
+    TaxBooks t;
+    t.books.closedThrough = day("2023-12-31");
+    t.purchase("2024-02-01", "800", "80");
+    const Uuid refund = t.post("2024-04-10", {TaxBooks::line(t.bank, "80", "0"), TaxBooks::line(t.vat, "0", "80")});
+    const LocalDate today = day("2024-05-10");
+    std::optional<MatchNotice::Notice> notice = MatchNotice::notice(taxReturns(t.books, today), t.books, today, {});
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->entry.id, refund);
+    EXPECT_EQ(notice->text, QStringLiteral("S-1 · Apr 10 · Entry ($80.00) reached 2200 without a return, so it settled "
+                                           "the oldest refund due on that account: ST tax · Q1 2024. It’s in History, "
+                                           "refunded."));
+    EXPECT_EQ(ReturnPanelModel::matchBlock(notice->taxReturn, t.books, {}).explanation,
+              QStringLiteral("This refund reached 2200 without a return, so Kelvo applied it to the oldest refund due "
+                             "on that account."));
+    const std::vector<MatchNotice::Choice> choices = MatchNotice::choices(t.books, notice->taxReturn);
+    ASSERT_EQ(choices.size(), 1U);
+    EXPECT_EQ(choices[0].title, QStringLiteral("S-1 · Apr 10 · −$80.00"));
+
+    t.purchase("2024-03-01", "100", "10");
+    notice = MatchNotice::notice(taxReturns(t.books, today), t.books, today, {});
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->open);
+    EXPECT_TRUE(notice->text.endsWith(QStringLiteral("It’s part refunded now."))) << notice->text.toStdString();
 }
 
 // The latest match's entry deleted since: the match before it gets the notice, not none.

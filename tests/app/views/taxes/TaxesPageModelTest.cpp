@@ -273,6 +273,22 @@ TEST(TaxesPageModelTest, TheReserveOfTheFiscalYearAddsToWhatToSetAside) {
     EXPECT_EQ(figures.cash, dec("1800"));
 }
 
+// What an agent's get_tax_summary answers over `books` on `today`.
+JSONValue taxSummary(const Workspace& given, LocalDate today) {
+    Workspace books = given;
+    MCPServer server = MCPServer::forFile([&books] { return books; }, [&books](const Workspace& saved) { books = saved; },
+                                          std::nullopt, [today](const Workspace&) { return today; }, std::nullopt);
+    (void)server.reply(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"clientInfo":{"name":"Tester"}}})");
+    const std::optional<std::string> line = server.reply(
+        R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"get_tax_summary","arguments":{}}})");
+    EXPECT_TRUE(line);
+    const JSONValue reply = JSONValue::parse(line.value_or("{}"));
+    const JSONValue* content = reply["result"] ? (*reply["result"])["content"] : nullptr;
+    EXPECT_TRUE(content && content->array() && !content->array()->empty()) << line.value_or("");
+    if (!content || !content->array() || content->array()->empty()) return JSONValue();
+    return JSONValue::parse((*(*content->array())[0]["text"]).string().value_or("{}"));
+}
+
 // Three codes on one tax account, two of them sales codes at different rates: the page and an
 // agent's get_tax_summary say the same amount to set aside, the account's return once.
 TEST(TaxesPageModelTest, AgentsAreToldToSetAsideWhatThePageSays) {
@@ -290,22 +306,47 @@ TEST(TaxesPageModelTest, AgentsAreToldToSetAsideWhatThePageSays) {
     // 100 + 20 − 20 of tax, and a quarter of the 1,200 of profit.
     EXPECT_EQ(figures.summary.setAside, dec("400"));
 
-    Workspace books = t.books;
-    MCPServer server = MCPServer::forFile([&books] { return books; }, [&books](const Workspace& saved) { books = saved; },
-                                          std::nullopt, [today](const Workspace&) { return today; }, std::nullopt);
-    (void)server.reply(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"clientInfo":{"name":"Tester"}}})");
-    const std::optional<std::string> line = server.reply(
-        R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"get_tax_summary","arguments":{}}})");
-    ASSERT_TRUE(line);
-    const JSONValue reply = JSONValue::parse(*line);
-    const JSONValue* content = reply["result"] ? (*reply["result"])["content"] : nullptr;
-    ASSERT_TRUE(content && content->array() && !content->array()->empty()) << *line;
-    const JSONValue answer = JSONValue::parse((*(*content->array())[0]["text"]).string().value_or("{}"));
-    ASSERT_NE(answer["total_to_set_aside"], nullptr) << *line;
+    const JSONValue answer = taxSummary(t.books, today);
+    ASSERT_NE(answer["total_to_set_aside"], nullptr) << answer.text();
     EXPECT_EQ(answer["total_to_set_aside"]->string(), "400") << "get_tax_summary";
     for (const JSONValue& code : *answer["tax_codes"]->array()) {
         const bool onTheAccount = code["code"]->string() != "EX";
         EXPECT_EQ(code["owed_now"]->string(), onTheAccount ? "100" : "0") << "each code shows its account's balance";
+    }
+}
+
+// A sales, a purchase and a withholding code on one tax account, which is owed 1 after its
+// payments and refunds: the first quarter's reclaim of 80 came back as a refund in April, the
+// second quarter's 80 was paid in July, and this quarter's payroll withheld 1. The refund settles
+// the return owed it back, not counted as tax collected in April, so the page and get_tax_summary
+// both say to set aside the 1 the account owes, as each code's owed_now says.
+TEST(TaxesPageModelTest, ARefundReceivedIsNoTaxToSetAsideAgain) {
+    TaxBooks t;
+    t.books.profile.openingDate = day("2025-12-31");
+    TaxCode withholding = TaxBooks::makeCode("WH", TaxCode::Kind::withholding, "0.01", t.vat.id);
+    withholding.filing = t.salesTax.filing;
+    t.books.taxCodes.append(withholding);
+    t.purchase("2026-02-01", "800", "80");
+    t.post("2026-04-10", {TaxBooks::line(t.bank, "80", "0"), TaxBooks::line(t.vat, "0", "80")});
+    t.sale("2026-05-01", "1000", "100");
+    t.purchase("2026-05-02", "200", "20");
+    t.payment("2026-07-15", "80");
+    t.post("2026-08-14", {TaxBooks::line(t.expenses, "100", "0", &withholding), TaxBooks::line(t.bank, "0", "99"),
+                          TaxBooks::line(t.vat, "0", "1")});
+    const LocalDate today = day("2026-08-20");
+    const P::Figures figures = P::figures(t.books, today);
+    EXPECT_EQ(figures.summary.setAside, dec("1")) << "the taxes page";
+    EXPECT_EQ(figures.summary.toPay, dec("0"));
+    for (const TaxReturn& each : figures.returns) {
+        if (each.period.start == day("2026-01-01")) EXPECT_EQ(each.status(today), TaxReturn::Status::refunded);
+        if (each.period.start == day("2026-04-01")) EXPECT_EQ(each.status(today), TaxReturn::Status::paid);
+    }
+    const JSONValue answer = taxSummary(t.books, today);
+    ASSERT_NE(answer["total_to_set_aside"], nullptr) << answer.text();
+    EXPECT_EQ(answer["total_to_set_aside"]->string(), "1") << "get_tax_summary";
+    for (const JSONValue& code : *answer["tax_codes"]->array()) {
+        const bool onTheAccount = code["code"]->string() != "EX";
+        EXPECT_EQ(code["owed_now"]->string(), onTheAccount ? "1" : "0") << code.text();
     }
 }
 

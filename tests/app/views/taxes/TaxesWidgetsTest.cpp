@@ -559,6 +559,45 @@ TEST(TaxReturnPaperTest, ThePDFIsOneLetterPage) {
     }
 }
 
+// A return whose period the books are not closed through prints "Open · figures can change" at
+// the top of its page, as the export sheet says, in the interface language; closed through the
+// period's end or later, it prints no mark.
+TEST(TaxReturnPaperTest, AnOpenPeriodsReturnIsMarkedOpen) {
+    const struct {
+        const char* name;
+        std::optional<LocalDate> closed;
+        AppLanguage language;
+        const char* mark; // none: no mark
+    } cases[] = {
+        {"never closed", std::nullopt, AppLanguage::en, "Open · figures can change"},
+        {"closed inside the period", day("2024-02-29"), AppLanguage::en, "Open · figures can change"},
+        {"closed through its end", day("2024-03-31"), AppLanguage::en, nullptr},
+        {"closed after it", day("2024-06-30"), AppLanguage::en, nullptr},
+        {"never closed, in Japanese", std::nullopt, AppLanguage::ja, "未確定 · 数値は変わる可能性があります"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ScopedLanguage inLanguage(c.language);
+        TaxBooks t;
+        t.books.closedThrough = c.closed;
+        const TaxReturn r = handReturn(t, "2024-01-01", "2024-03-31", "2024-04-30", "100");
+        const ReturnPaper::Page page = ReturnPaper::page(r, QStringLiteral("Acme"), day("2024-05-10"), c.closed);
+        EXPECT_EQ(page.mark.has_value(), c.mark != nullptr);
+        TempFolder folder;
+        const std::filesystem::path file = folder.path() / "Return.pdf";
+        TaxReturnPaper::write(t.books, r, day("2024-05-10"), file);
+        QPdfDocument document;
+        ASSERT_EQ(document.load(QString::fromStdString(file.string())), QPdfDocument::Error::None);
+        const QString text = document.getAllText(0).text();
+        if (c.mark) {
+            EXPECT_EQ(page.mark->toStdString(), c.mark);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.mark))) << text.toStdString();
+        } else {
+            EXPECT_FALSE(text.contains(QStringLiteral("Open"))) << text.toStdString();
+        }
+    }
+}
+
 // A Japanese or Chinese return's figures and Latin letters read back from its text layer as
 // printed, among the ideographs.
 TEST(TaxReturnPaperTest, AJapaneseOrChineseReturnReadsBackItsFiguresAndName) {

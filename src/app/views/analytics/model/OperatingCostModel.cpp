@@ -21,15 +21,14 @@ Decimal valueOf(const std::unordered_map<Uuid, Decimal>& sums, const Uuid& id) {
 
 Table table(const AnalyticsModel& m) {
     Table result;
-    const Ledger& ledger = m.books->ledger();
     const LocalDate previous = m.month.addingMonths(-1);
     const LocalDate rangeStart = m.rangeFrom();
     result.bookedMonths = static_cast<std::int64_t>(m.booked().size());
     const Decimal divisor(std::max<std::int64_t>(result.bookedMonths, 1));
     // One pass of the ledger per range, not one per account.
-    const auto now = ledger.netDebits(m.month, m.asOf);
-    const auto before = ledger.netDebits(previous, previous.endOfMonth());
-    const auto range = ledger.netDebits(rangeStart, m.asOf);
+    const auto now = m.books->netDebits(m.month, m.asOf);
+    const auto before = m.books->netDebits(previous, previous.endOfMonth());
+    const auto range = m.books->netDebits(rangeStart, m.asOf);
 
     std::unordered_map<Uuid, BudgetStatus> budgets;
     for (BudgetStatus& status : budgetStatus(*m.books, m.month)) budgets.try_emplace(status.account.id, std::move(status));

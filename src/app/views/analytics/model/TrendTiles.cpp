@@ -120,7 +120,8 @@ std::array<TrendTile, 4> tiles(const AnalyticsModel& m) {
     netTile.value = money(net, m.c, true);
     if (bookedCount >= 2) {
         const Decimal selected = m.months.back().netCash();
-        netTile.chip = {kelvo::tr("%@ in %@", FigureText::piece(money(selected, m.c, true)), AnalyticsText::date(m.month, "LLL")),
+        netTile.chip = {kelvo::trc("%@ in %@", "an amount in a month", FigureText::piece(money(selected, m.c, true)),
+                                   AnalyticsText::date(m.month, "LLL")),
                         selected.signum() < 0 ? CardChip::Tone::negative : CardChip::Tone::positive,
                         {}};
     } else {

@@ -183,7 +183,8 @@ std::optional<MissingNotice> missingNotice(const BankingBooks& figures, const Ac
         if (holding.value && holding.currency != figures.reporting() && !holding.native.isZero())
             bookable.push_back(holding.currency);
     }
-    if (!bookable.empty()) result.text += QLatin1Char(' ') + tr("%@ can still be booked on its own.", joinCodes(bookable));
+    if (!bookable.empty())
+        result.text = ListText::sentences({result.text, tr("%@ can still be booked on its own.", joinCodes(bookable))});
     result.link = missing.size() == 1 ? tr("Set %@ rate…", missing.front().first.rawValue()) : tr("Set rates…");
     return result;
 }
@@ -282,7 +283,7 @@ QString bookedToast(const BankingBooks& figures, const Account& account, const J
         if (line.accountID == account.id && line.valueAdjustment) sum += *line.valueAdjustment;
     }
     if (isCard(account)) sum = -sum;
-    return tr("Booked the %@ revaluation · %@ · %@", date(monthStartOf(figures.today()), "LLLL", true), entry.number,
+    return tr("Booked the %@ revaluation · %@ · %@", date(monthStartOf(figures.today()), "LLLL", false), entry.number,
               money(sum, figures.reporting(), true));
 }
 

@@ -9,7 +9,7 @@ namespace kelvo::EmptyMonthModel {
 
 View view(const CalendarBooks& books, LocalDate month, int offset) {
     View result;
-    result.title = tr("Nothing in %@", CalendarText::date(month, "yMMMM", true));
+    result.title = tr("Nothing in %@", CalendarText::date(month, "yMMMM", false));
     result.backToToday = offset != 0;
     const std::optional<LocalDate> start = books.booksStart();
     const std::optional<LocalDate> startMonth = start ? std::optional(start->startOfMonth()) : std::nullopt;

@@ -123,7 +123,7 @@ Status status(const Workspace& books, const Account& account, const Activity& ac
         }
         const QString tail = activity.sinceYearStart > 0 || activity.dated == 0
                                  ? entries(activity.sinceYearStart)
-                                 : tr("nothing since %@", date(*activity.latest, "yMMMM", true));
+                                 : tr("nothing since %@", date(*activity.latest, "yMMMM", false));
         return {BidiText::joined({head, tail}), QStringLiteral("calendar"), ColorRole::textSecondary};
     }
     const QString text = BidiText::joined(
@@ -139,7 +139,7 @@ QString archivedNotice(const Account& account, int posted, const QString& balanc
     const QString tail = posted == 0 ? tr("It has no entries.")
                                      : trn("Its %ld entries and %@ still count in %@ and every report.",
                                            "Its entry and %2$@ still count in %3$@ and every report.", posted, balance, where);
-    return tr("Archived · hidden from lists and pickers. Nothing new can post here.") + QLatin1Char(' ') + tail;
+    return ListText::sentences({tr("Archived · hidden from lists and pickers. Nothing new can post here."), tail});
 }
 
 std::optional<QString> notice(const Account& account, const Activity& activity, const Decimal& balance,

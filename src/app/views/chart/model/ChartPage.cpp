@@ -125,10 +125,13 @@ Summary summary(const ChartTree& tree, std::optional<AccountType> tabType, std::
     }
     const ChartSummary& totals = tree.summary;
     if (!tabType) {
+        SummaryFigure net = amountFigure(textKey("Income − expenses"), totals.incomeLessExpenses, ListTone::net);
+        // Where the row runs short the difference goes by the name of the one figure it is, so
+        // all four keep their place beside the check (Spanish writes thousands as "mil").
+        net.shortLabel = textKey("Net income");
         result.figures = {amountFigure(textKey("Assets"), totals.assets),
                           amountFigure(textKey("Liabilities"), totals.liabilities),
-                          amountFigure(textKey("Equity"), totals.equity),
-                          amountFigure(textKey("Income − expenses"), totals.incomeLessExpenses, ListTone::net)};
+                          amountFigure(textKey("Equity"), totals.equity), std::move(net)};
         // "Balanced" beside three of the four would vouch for figures that do not add up.
         result.everyFigure = true;
         const Decimal difference = totals.difference();

@@ -2,6 +2,7 @@
 
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/CountText.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PickerOptions.h"
@@ -50,9 +51,9 @@ Rename rename(const Workspace& books, AccountType type, const std::string& name,
 }
 
 QString renameNote(int count) {
-    return (count == 1 ? tr("Renames it on its account.")
-                       : trn("Renames it on all %ld accounts.", "Renames it on its account.", count)) +
-           QLatin1Char(' ') + tr("Nothing in the books changes.");
+    return ListText::sentences({count == 1 ? tr("Renames it on its account.")
+                                           : trn("Renames it on all %ld accounts.", "Renames it on its account.", count),
+                                tr("Nothing in the books changes.")});
 }
 
 std::vector<std::string> targets(const Workspace& books, AccountType type, const std::string& name) {

@@ -1,5 +1,6 @@
 #include "app/views/chart/model/RoleSwitch.h"
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/kit/model/FigureText.h"
@@ -20,10 +21,10 @@ Texts texts(const RoleSwitchPreview& preview, const CurrencyCode& reporting) {
     switch (preview.role) {
     case AccountRole::receivable:
         result.title = tr("Use %@ for invoices?", toName);
-        result.explanation = tr("From now on, every new invoice posts what the customer owes to %@.", toName) +
-                             QLatin1Char(' ') +
-                             tr("Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.", fromCode) +
-                             QLatin1Char(' ') + past;
+        result.explanation = ListText::sentences(
+            {tr("From now on, every new invoice posts what the customer owes to %@.", toName),
+             tr("Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.", fromCode),
+             past});
         result.confirm = tr("Use %@ for invoices", toCode);
         if (preview.openDocuments > 0)
             openLine = trn("%ld invoices are still open (%@) on %@.", "1 invoice is still open (%2$@) on %3$@.",
@@ -31,9 +32,10 @@ Texts texts(const RoleSwitchPreview& preview, const CurrencyCode& reporting) {
         break;
     case AccountRole::payable:
         result.title = tr("Use %@ for bills?", toName);
-        result.explanation = tr("From now on, every new bill posts what you owe to %@.", toName) + QLatin1Char(' ') +
-                             tr("Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.", fromCode) +
-                             QLatin1Char(' ') + past;
+        result.explanation = ListText::sentences(
+            {tr("From now on, every new bill posts what you owe to %@.", toName),
+             tr("Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.", fromCode),
+             past});
         result.confirm = tr("Use %@ for bills", toCode);
         if (preview.openDocuments > 0)
             openLine = trn("%ld bills are still open (%@) on %@.", "1 bill is still open (%2$@) on %3$@.",
@@ -43,7 +45,7 @@ Texts texts(const RoleSwitchPreview& preview, const CurrencyCode& reporting) {
     case AccountRole::onlyBank:
         result.title = tr("Use %@ for exchange gains and losses?", toName);
         result.explanation =
-            tr("From now on, gains and losses from exchange rates are booked to %@.", toName) + QLatin1Char(' ') + past;
+            ListText::sentences({tr("From now on, gains and losses from exchange rates are booked to %@.", toName), past});
         result.confirm = tr("Use %@", toCode);
         break;
     }

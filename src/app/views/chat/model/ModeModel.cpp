@@ -5,6 +5,7 @@
 #include <unicode/listformatter.h>
 #include <unicode/unistr.h>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -101,7 +102,7 @@ Menu menu(const ChatCeiling& ceiling, ChatMode mode, bool running, const QString
         if (!ceiling.readOnly)
             row.note = tr(mode_.note);
         else if (each == ChatMode::ask)
-            row.note = tr(mode_.note) + u' ' + tr("The only mode Settings allows now.");
+            row.note = ListText::sentences({tr(mode_.note), tr("The only mode Settings allows now.")});
         else if (each == ChatMode::approve)
             row.note = tr("Not available: Settings → AI agents lets %@ read only.", agentName);
         else

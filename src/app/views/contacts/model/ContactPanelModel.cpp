@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/contacts/model/ContactsPage.h"
 #include "app/views/kit/model/BidiText.h"
@@ -201,7 +202,7 @@ ArchiveQuestion archiveQuestion(const Contact& contact, const ContactSummary& su
     sentences << tr("Archived contacts leave the lists and pickers. Their history stays in the books, and Restore "
                     "brings them back.");
     return {tr("Archive %@?", BidiText::firstStrong(QString::fromStdString(contact.name))),
-            sentences.join(QLatin1Char(' '))};
+            ListText::sentences(sentences)};
 }
 
 FooterForm fittingFooter(double available, const std::function<double(FooterForm)>& widthOf) {

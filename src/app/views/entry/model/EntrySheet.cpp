@@ -43,6 +43,8 @@ TransferModel transferModel(const EntryEditor& editor, const EntryBooks& books,
     const bool twoCurrencies = editor.toCurrency != editor.currency;
     transfer.amountLabel = twoCurrencies ? textKey("You send") : textKey("Amount");
     transfer.currencies = editor.bankCurrencies(books);
+    if (editor.bankID && editor.toID != editor.bankID && transfer.currencies.size() <= 1)
+        transfer.toLeavesOut = editor.bankID;
     transfer.showsReceived = twoCurrencies;
     if (const Account* to = books.account(editor.toID))
         transfer.receivedCurrencies = to->currencies;

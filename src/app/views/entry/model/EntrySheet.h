@@ -10,6 +10,7 @@
 #include "app/views/entry/model/OpenDocumentMatch.h"
 #include "app/views/entry/model/PostingPreview.h"
 #include "app/views/entry/model/RateLine.h"
+#include "core/base/Uuid.h"
 #include "core/books/SharedBooks.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
@@ -60,6 +61,9 @@ struct MoneyModel {
 struct TransferModel {
     std::optional<QString> fromHint;
     std::optional<QString> holdsHint;
+    /// The From account, which the To list leaves out while it holds one currency: a transfer
+    /// within one account only converts between its own currencies. Never the To account.
+    std::optional<Uuid> toLeavesOut;
     QString amountLabel; ///< "Amount" or "You send" (English keys)
     std::vector<CurrencyCode> currencies;
     bool showsReceived = false;

@@ -216,7 +216,7 @@ GoalMovers movers(const AnalyticsBooks& analytics, const Goal& goal, LocalDate t
         }
         if (next)
             rows.push_back({QStringLiteral("person.badge.plus"), kelvo::tr("Next: %@", next->name),
-                            kelvo::tr("Starts %@", GoalWords::date(next->start, "yMMM", true)),
+                            kelvo::tr("Starts %@", GoalWords::date(next->start, "yMMM")),
                             money(analytics.monthlyAmount(*next), currency, true), {D::recurring}});
         rows.push_back({QStringLiteral("arrow.left.arrow.right"), kelvo::tr("Revenue transactions"), monthText,
                         money(figures.income, currency), {D::transactions, std::nullopt, ReportKind::profitAndLoss,
@@ -353,15 +353,15 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
                              kind == K::netIncomeThisMonth || kind == K::grossMargin;
         if (monthly && goal.deadline && detail.needed && status.state == S::behind) {
             parts.push_back(kelvo::tr("%@’s figure is %@; to reach %@ by %@ it has to grow about %@ every month.",
-                                      GoalWords::date(today, "LLLL", true), current, target,
-                                      GoalWords::date(*goal.deadline, "LLLL", true),
+                                      GoalWords::date(today, "LLLL"), current, target,
+                                      GoalWords::date(*goal.deadline, "LLLL"),
                                       unsignedPiece(*detail.needed, goal.metric, currency, true)));
         } else if (detail.projected) {
             const QString rate = unbroken(signedPiece(detail.rate, goal.metric, currency, true));
             // Targets in their own units keep them here; money targets read as short amounts.
             const bool ownUnit = goal.metric.isPercent() || goal.metric.isDays() || goal.metric.isMonths();
             const QString reach = ownUnit ? target : compactMoney(goal.target, currency);
-            const QString when = GoalWords::date(*detail.projected, "yMMM", true);
+            const QString when = GoalWords::date(*detail.projected, "yMMM");
             parts.push_back(goal.deadline && *goal.deadline < *detail.projected
                                 ? kelvo::tr("At %@ a month it reaches %@ in %@, after the deadline.", rate, reach, when)
                                 : kelvo::tr("At %@ a month it reaches %@ in %@, on time.", rate, reach, when));

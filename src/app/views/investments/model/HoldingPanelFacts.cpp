@@ -92,7 +92,7 @@ QString couponText(const Holding& holding, const Decimal& rate) {
         for (int month : months) names << T::date(LocalDate(2026, month, 1), "LLL", true);
         paid = kelvo::tr("paid %@", QLocale(QString::fromStdString(language)).createSeparatedList(names));
     } else if (holding.paymentEveryMonths == 12 && holding.maturity) {
-        paid = kelvo::tr("paid %@", T::date(LocalDate(2026, holding.maturity->month(), 1), "LLLL", true));
+        paid = kelvo::tr("paid %@", T::date(LocalDate(2026, holding.maturity->month(), 1), "LLLL", false));
     } else {
         paid = kelvo::tr("paid at maturity");
     }

@@ -23,7 +23,7 @@ HoldingRow row(const InvestmentsBasis& basis, const HoldingPosition& position) {
     if (holding.symbol) row.notes.push_back(QString::fromStdString(*holding.symbol));
     if (holding.currency != reporting) row.notes.push_back(kelvo::tr("in %@", holding.currency.rawValue()));
     if (countsMoney) {
-        if (holding.maturity) row.notes.push_back(kelvo::tr("matures %@", T::date(*holding.maturity, "yMMM", true)));
+        if (holding.maturity) row.notes.push_back(kelvo::tr("matures %@", T::date(*holding.maturity, "yMMM", false)));
         if (holding.rate) row.notes.push_back(T::ratePercent(*holding.rate));
     }
     row.heldAt = holding.heldAt.empty() ? QStringLiteral("\u2014") : QString::fromStdString(holding.heldAt);

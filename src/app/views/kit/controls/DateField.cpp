@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/l10n/L10n.h"
 #include "app/l10n/RegionPreferences.h"
 #include "app/views/kit/Icons.h"
@@ -278,22 +280,49 @@ ADateField::ADateField(QWidget* parent) : KitButton(parent) {
     nameAsFallback(shownText()); // until a row names it
 }
 
+namespace {
+
+// The field's width with `text` whole in it: its padding, the text, the gap and the icon.
+int fieldWidthFor(const QString& text) {
+    return 10 + Painting::textWidth(Theme::ui(), text) + 4 + qRound(Icons::pixelsForPoints(11)) + 10;
+}
+
+} // namespace
+
 void ADateField::setProps(const Props& props) {
     if (props == props_) return;
+    const bool otherYear = props.date.year() != props_.date.year();
     props_ = props;
     nameAsFallback(shownText());
+    if (otherYear) fitWidth();
     updateGeometry();
     update();
 }
 
 QString ADateField::shownText() const { return dateText(props_.date, "yMMMd", false); }
 
-QSize ADateField::sizeHint() const {
-    return QSize(10 + Painting::textWidth(Theme::ui(), shownText()) + 4 + qRound(Icons::pixelsForPoints(11)) + 10, 30);
+QSize ADateField::sizeHint() const { return QSize(fieldWidthFor(shownText()), 30); }
+
+void ADateField::setLeastWidth(int width) {
+    leastWidth_ = width;
+    fitWidth();
+}
+
+void ADateField::fitWidth() {
+    if (!leastWidth_) return;
+    // Each month at its last day and at the 20th and 28th: the month names and the widest days.
+    int widest = *leastWidth_;
+    for (int month = 1; month <= 12; ++month) {
+        const LocalDate first(props_.date.year(), month, 1);
+        for (const LocalDate day : {first.addingDays(19), first.addingDays(27), first.endOfMonth()})
+            widest = std::max(widest, fieldWidthFor(dateText(day, "yMMMd", false)));
+    }
+    setFixedWidth(widest);
 }
 
 void ADateField::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange && !isEnabled()) popover_.close();
+    if (event->type() == QEvent::LanguageChange) fitWidth();
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::LanguageChange) update();
     KitButton::changeEvent(event);
 }

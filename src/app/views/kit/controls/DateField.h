@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/views/kit/PopoverHandle.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -81,6 +82,10 @@ public:
     /// The date shown, said as the field's value; its name is its row's label.
     [[nodiscard]] QString accessibleValue() const override { return shownText(); }
     [[nodiscard]] QSize sizeHint() const override;
+    /// Fixes the field's width at `width`, or wider where a date of the year it shows needs more
+    /// in the interface language ("2026年12月31日"), so that every date it can show reads whole
+    /// and the field keeps its width from one date to the next.
+    void setLeastWidth(int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,8 +93,10 @@ protected:
 
 private:
     void toggle();
+    void fitWidth();
     Props props_;
     PopoverHandle popover_{this};
+    std::optional<int> leastWidth_;
 };
 
 /// The date picker row of forms: the date field.

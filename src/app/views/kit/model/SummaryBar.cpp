@@ -78,7 +78,12 @@ std::vector<Arrangement> arrangements(double contentWidth, std::size_t figureCou
     if (contentWidth >= 800) all.push_back({figureCount, false, false, 24});
     all.push_back({figureCount, true, false, 20});
     all.push_back({figureCount, true, true, 20});
-    if (everyFigure) return all;
+    // Figures none of which may go stand closer together before the trailing text or the badge
+    // gives way (the Portuguese chart's four short figures beside its check).
+    if (everyFigure) {
+        all.push_back({figureCount, true, true, 14});
+        return all;
+    }
     all.push_back({figureCount > 0 ? figureCount - 1 : 0, true, true, 20});
     all.push_back({std::min<std::size_t>(figureCount, 2), true, true, 20});
     all.push_back({std::min<std::size_t>(figureCount, 1), true, true, 20});

@@ -104,7 +104,8 @@ struct Arrangement {
     friend bool operator==(const Arrangement&, const Arrangement&) = default;
 };
 /// The arrangements tried, in order: full amounts only from a content width of 800 on, then
-/// shorter forms and, unless `everyFigure`, fewer figures.
+/// shorter forms and, unless `everyFigure`, fewer figures; with `everyFigure`, the shortest
+/// forms closer together instead.
 [[nodiscard]] std::vector<Arrangement> arrangements(double contentWidth, std::size_t figureCount,
                                                     bool everyFigure = false);
 

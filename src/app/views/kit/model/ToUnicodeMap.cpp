@@ -291,9 +291,21 @@ std::optional<std::vector<char32_t>> charactersOf(std::string_view text, const T
     return characters;
 }
 
+// A character that stands for the glyph of a common ideograph in a font that draws it so: a
+// radical (the Kangxi Radicals and their supplement), a stroke, a compatibility ideograph, or an
+// ideograph of the extensions, which come before or after the unified ideographs.
+bool looksLikeAnIdeograph(char32_t code) {
+    return (code >= 0x2E80 && code <= 0x2FDF) || (code >= 0x31C0 && code <= 0x31EF) ||
+           (code >= 0x3400 && code <= 0x4DBF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0x20000 && code <= 0x3134F);
+}
+
 } // namespace
 
-char32_t readAs(char32_t code, bool cjkFont) {
+char32_t readAs(char32_t code, bool cjkFont, const SameGlyph& sameGlyph) {
+    if (sameGlyph && looksLikeAnIdeograph(code)) {
+        if (const std::optional<char32_t> twin = sameGlyph(code)) return *twin;
+    }
     if (const auto meant = meantIn(radicals, code)) return *meant;
     if (cjkFont) {
         if (const auto meant = meantIn(cjkMarks, code)) return *meant;
@@ -301,12 +313,12 @@ char32_t readAs(char32_t code, bool cjkFont) {
     return code;
 }
 
-std::u32string readsAs(char32_t code, bool cjkFont) {
+std::u32string readsAs(char32_t code, bool cjkFont, const SameGlyph& sameGlyph) {
     if (std::u32string letters = shapedLettersOf(code); !letters.empty()) return letters;
-    return {readAs(code, cjkFont)};
+    return {readAs(code, cjkFont, sameGlyph)};
 }
 
-std::optional<std::string> corrected(std::string_view cmap) {
+std::optional<std::string> corrected(std::string_view cmap, const SameGlyph& sameGlyph) {
     const std::vector<Target> found = targets(cmap, tokens(cmap));
     std::vector<std::vector<char32_t>> named;
     named.reserve(found.size());
@@ -322,7 +334,7 @@ std::optional<std::string> corrected(std::string_view cmap) {
         bool changes = false;
         std::string written;
         for (const char32_t code : named[t]) {
-            const std::u32string meant = readsAs(code, cjkFont);
+            const std::u32string meant = readsAs(code, cjkFont, sameGlyph);
             changes = changes || meant != std::u32string{code};
             written += (written.empty() ? "" : " ") + hexOf(meant);
         }

@@ -91,7 +91,7 @@ public:
         std::function<std::optional<DateRange>(const std::string&)> presetRange;
         bool locked = false;
         std::optional<QString> note;
-        std::optional<int> width;
+        std::optional<int> width; ///< the least width, arrows included; a longer title widens it
     };
     explicit PeriodPicker(QWidget* parent = nullptr);
     void setProps(Props props);

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -74,10 +76,10 @@ void TitleButton::set(const QString& title, bool locked, std::optional<int> widt
     // It paints its title; a screen reader reads the period from the name, the lock from the description.
     setAccessibleName(title);
     setAccessibleDescription(toolTip());
-    if (width)
-        setFixedWidth(*width - 52);
-    else
-        setFixedWidth(10 + 13 + 6 + Painting::textWidth(Theme::uiMedium(), title) + 6 + 10 + 10);
+    // A given width is the least it takes: a title that would not fit it (a year-long range in
+    // Chinese, "2025年12月1日至2026年11月30日") widens it rather than lose its middle.
+    const int natural = 10 + 13 + 6 + Painting::textWidth(Theme::uiMedium(), title) + 6 + 10 + 10;
+    setFixedWidth(width ? std::max(*width - 52, natural) : natural);
     update();
 }
 

@@ -62,8 +62,12 @@ CurrencyPicker::CurrencyPicker(QWidget* parent) : ASelect(parent) {
 
 void CurrencyPicker::setProps(const Props& props) {
     const std::string language = Format::state().language;
-    const std::vector<CurrencyCode> first =
-        PickerOptions::offeredFirst(props.selection, props.inUse ? *props.inUse : booksCurrencies(props.books));
+    const std::vector<CurrencyCode> inUse = props.inUse ? *props.inUse : booksCurrencies(props.books);
+    // Before any books exist (the sheet that makes new ones) no currency is in them: the choice
+    // keeps its place among the common currencies or all of them.
+    const std::vector<CurrencyCode> first = props.books || !inUse.empty()
+                                                ? PickerOptions::offeredFirst(props.selection, inUse)
+                                                : std::vector<CurrencyCode>{};
     std::vector<SelectOption<CurrencyCode>> options = PickerOptions::currencies(first, props.wide, language);
     const bool adds = !props.addLabel.isEmpty();
     if (adds)

@@ -42,7 +42,7 @@ public:
 };
 
 /// A select of a currency: the selection and the books' currencies (or `inUse`) first, then
-/// the common ones, then all. Wide fields (200 to 280) show the letters and the name, narrow
+/// the common ones, then all; with neither books nor `inUse`, the common ones and all alone. Wide fields (200 to 280) show the letters and the name, narrow
 /// ones (96) the letters; the tooltip names the selected currency.
 class CurrencyPicker : public ASelect {
     Q_OBJECT

@@ -194,7 +194,7 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
         break;
     case F::allTimeRevenue:
         tile.value = OverviewText::money(growth.allTimeRevenue, currency);
-        tile.chip.text = growth.since ? kelvo::tr("Since %@", OverviewText::date(*growth.since, "yMMMM", true)) : dash;
+        tile.chip.text = growth.since ? kelvo::tr("Since %@", OverviewText::date(*growth.since, "yMMMM", false)) : dash;
         tile.context = kelvo::tr("Last 12 months: %@", OverviewText::piece(OverviewText::compact(growth.revenueTTM, currency)));
         break;
     default: {
@@ -202,7 +202,7 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
         if (yearOnYear) {
             tile.value = OverviewText::signedPercent(*yearOnYear * Decimal(100));
             tile.chip.text = kelvo::tr("%@ vs %@", OverviewText::date(today, "yMMM", true),
-                                       OverviewText::date(today.addingMonths(-12), "yMMM", true));
+                                       OverviewText::date(today.addingMonths(-12), "yMMM", false));
         } else {
             tile.value = dash;
             tile.chip.text = kelvo::tr("Needs a year of books");

@@ -18,14 +18,14 @@ Card card(const OverviewBooks& books) {
     const Decimal hundred(100);
 
     Card result;
-    result.title = kelvo::tr("%@ profit", OverviewText::date(today, "LLLL", true));
+    result.title = kelvo::tr("%@ profit", OverviewText::date(today, "LLLL", false));
     result.revenue = {kelvo::tr("Revenue"), OverviewText::money(now.income, currency), std::nullopt, ColorRole::textPrimary};
     if (before.income.signum() > 0) {
         const Decimal change = (now.income - before.income) / before.income * hundred;
         const bool down = change.signum() < 0;
         result.revenue.chip = CardChip{
             OverviewText::signedPercent(change) + QLatin1Char(' ') +
-                kelvo::tr("vs %@", OverviewText::date(previousDay, "LLL", true)),
+                kelvo::tr("vs %@", OverviewText::date(previousDay, "LLL", false)),
             down ? Tone::negative : Tone::positive,
             down ? QStringLiteral("arrow.down.right") : QStringLiteral("arrow.up.right")};
     }

@@ -24,7 +24,7 @@ namespace {
 
 using Kind = Adjustment::Kind;
 
-QString monthText(LocalDate month) { return PlannerText::date(month, "yMMM", true); }
+QString monthText(LocalDate month) { return PlannerText::date(month, "yMMM", false); }
 
 } // namespace
 
@@ -250,7 +250,7 @@ std::optional<AdjustmentPreview> adjustmentPreview(const PlannerBooks& books, co
     };
     const Decimal before = endOf(without);
     AdjustmentPreview preview;
-    preview.label = kelvo::tr("Cash by %@", PlannerText::date(base.empty() ? books.today() : base.back().month, "yMMMM", true));
+    preview.label = kelvo::tr("Cash by %@", PlannerText::date(base.empty() ? books.today() : base.back().month, "yMMMM", false));
     const std::optional<Adjustment> draft = form.draft(books.books(), books.today());
     if (!draft) {
         preview.amount = PlannerText::compact(before, books.reporting());

@@ -229,8 +229,8 @@ History history(const PlannerBooks& books, const BudgetStatus& status, LocalDate
         if (result.amounts[i].isZero()) empty.push_back(i);
     if (empty.size() >= 2 && empty.back() - empty.front() + 1 == empty.size())
         result.sentence += BidiText::separator() +
-                           kelvo::tr("nothing spent %@–%@", PlannerText::date(result.months[empty.front()], "LLL", true),
-                                     PlannerText::date(result.months[empty.back()], "LLL", true));
+                           kelvo::tr("nothing spent %@–%@", PlannerText::date(result.months[empty.front()], "LLL", false),
+                                     PlannerText::date(result.months[empty.back()], "LLL", false));
     return result;
 }
 

@@ -80,7 +80,7 @@ int offsetOf(LocalDate picked, LocalDate today) {
 
 std::optional<QString> booksStartNote(const std::optional<LocalDate>& earliest) {
     if (!earliest) return std::nullopt;
-    return kelvo::tr("Books start %@", PlannerText::date(earliest->startOfMonth(), "yMMM", true));
+    return kelvo::tr("Books start %@", PlannerText::date(earliest->startOfMonth(), "yMMM", false));
 }
 
 QString updatedText(LocalDate today) { return kelvo::tr("Updated %@", PlannerText::date(today, "MMMd", false)); }

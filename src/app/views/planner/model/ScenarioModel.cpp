@@ -41,7 +41,10 @@ ColorRole signColor(const Decimal& value) {
     return value.signum() > 0 ? ColorRole::positive : value.signum() < 0 ? ColorRole::negative : ColorRole::textTertiary;
 }
 
+// A month heading a tile or a tip, capitalised as a label starts ("Diciembre de 2026"); inside
+// a sentence, as the language writes it there ("… hasta diciembre de 2026").
 QString monthText(LocalDate month) { return PlannerText::date(month, "yMMMM", true); }
+QString monthInSentence(LocalDate month) { return PlannerText::date(month, "yMMMM", false); }
 
 } // namespace
 
@@ -98,14 +101,14 @@ QString summary(const Scenario& scenario, const std::vector<ForecastMonth>& base
     if (std::ranges::none_of(scenario.adjustments, [](const Adjustment& a) { return a.isOn; }))
         return kelvo::tr("No changes are on, so this is the forecast as it is.");
     const Decimal d = (applied.empty() ? Decimal() : applied.back().net()) - (base.empty() ? Decimal() : base.back().net());
-    const QString month = applied.empty() ? QString() : monthText(applied.back().month);
+    const QString month = applied.empty() ? QString() : monthInSentence(applied.back().month);
     const QString amount = PlannerText::compact(d.magnitude(), currency);
     QString first = d.isZero()       ? kelvo::tr("Cash ends where the forecast does.")
                     : d.signum() > 0 ? kelvo::tr("Adds %@ a month by %@.", amount, month)
                                      : kelvo::tr("Costs %@ a month more by %@.", amount, month);
     const QString second = outcome.lowestMonth
                                ? kelvo::tr("Cash dips to %@ in %@.", PlannerText::compact(outcome.lowestCash, currency),
-                                           monthText(*outcome.lowestMonth))
+                                           monthInSentence(*outcome.lowestMonth))
                                : kelvo::tr("Cash stays above today’s balance the whole time.");
     return first + QLatin1Char(' ') + second;
 }
@@ -175,7 +178,7 @@ Tab tab(const PlannerBooks& books, const Scenario& shown, const std::vector<Uuid
     result.changesCount = kelvo::tr("%ld of %ld on", on, static_cast<std::int64_t>(shown.adjustments.size()));
     // "By" a month, not "by" a person as in the setup checklist: a context of its own.
     result.byHeading = kelvo::trc("By %@", "month",
-                                  result.base.empty() ? QString() : PlannerText::date(result.base.back().month, "yMMM", true));
+                                  result.base.empty() ? QString() : PlannerText::date(result.base.back().month, "yMMM", false));
     return result;
 }
 

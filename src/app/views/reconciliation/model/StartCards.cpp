@@ -1,5 +1,6 @@
 #include "app/views/reconciliation/model/StartCards.h"
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
@@ -115,7 +116,7 @@ InProgress inProgress(const Workspace& books, const Reconciliation& reconciliati
     } else {
         lead = kelvo::tr("Statement %@.", ReconciliationText::periodText(books, reconciliation));
     }
-    made.second = lead + QLatin1Char(' ') + kelvo::tr("Saved in your books; carry on where it stopped.");
+    made.second = ListText::sentences({lead, kelvo::tr("Saved in your books; carry on where it stopped.")});
     return made;
 }
 

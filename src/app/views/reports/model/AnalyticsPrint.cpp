@@ -109,7 +109,7 @@ QString AnalyticsPeriod::rangeLabel() const {
 
 QString AnalyticsPeriod::rangeShort() const {
     if (rangeFrom() > (months.empty() ? month : months.front().start.startOfMonth()))
-        return tr("since %@", ReportCaptions::date(rangeFrom(), "LLL", true));
+        return tr("since %@", ReportCaptions::date(rangeFrom(), "LLL", false));
     return trn("%ld mo", "1 mo", static_cast<std::int64_t>(range));
 }
 
@@ -171,7 +171,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
     if (sections.contains(AnalyticsSection::moved) && !m.isFirstMonth()) {
         PrintListContent moved;
         moved.title = tr("What moved · %@ vs %@", ReportCaptions::date(m.month, "LLL", true),
-                         ReportCaptions::date(m.month.addingMonths(-1), "LLL", true));
+                         ReportCaptions::date(m.month.addingMonths(-1), "LLL", false));
         const std::vector<IncomeDriver> drivers = incomeDrivers(analytics, m.month, m.today);
         for (std::size_t i = 0; i < drivers.size() && i < 6; ++i) {
             const IncomeDriver& driver = drivers[i];
@@ -187,7 +187,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
     if (sections.contains(AnalyticsSection::costs)) {
         const std::unordered_set<Uuid> results = investmentResultAccountIDs(books);
         // Every account's movement of the month in one walk of the lines, not one per account.
-        const std::unordered_map<Uuid, Decimal> moved = analytics.ledger().netDebits(m.month, m.asOf);
+        const std::unordered_map<Uuid, Decimal> moved = analytics.netDebits(m.month, m.asOf);
         std::vector<std::pair<std::string, Decimal>> costs;
         for (const Account& account : books.accounts) {
             if (account.type != AccountType::expense || account.code.starts_with('5') || results.contains(account.id))
@@ -212,7 +212,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
             {tr("Recurring share"), percentOf(recurring, revenue), m.rangeShort()},
             {tr("Recurring"), money(recurring, books), QString()},
             {tr("One-off"), money(revenue - recurring, books), QString()},
-            {QStringLiteral("MRR"), money(mrr, books),
+            {tr("MRR"), money(mrr, books),
              tr("ARR %@", QString::fromStdString(Format::compact(mrr * Decimal(12), books.reporting)))},
         };
         PrintListContent sources;

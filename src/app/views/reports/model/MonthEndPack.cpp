@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/reports/model/AnalyticsPrint.h"
@@ -195,7 +196,8 @@ PackLayout layout(const ReportContext& context, LocalDate month, const std::set<
     const Decimal net = valueOf("net", 0);
     QString incomeDetail;
     if (const std::optional<Decimal> before = profit.value("income.total", 1))
-        incomeDetail = tr("%@ in %@", Format::money(*before, books.reporting), monthText(first.addingMonths(-1)));
+        incomeDetail = trc("%@ in %@", "an amount in a month", Format::money(*before, books.reporting),
+                           ReportCaptions::date(first.addingMonths(-1), "yMMMM", false));
     QString netDetail;
     if (net < Decimal()) {
         netDetail = tr("a loss");
@@ -218,9 +220,8 @@ PackLayout layout(const ReportContext& context, LocalDate month, const std::set<
          tr("%@ of %@ passed", L10n::number(passed.size()), L10n::number(checked)), passed.join(packDot)},
     };
     const QString company = QString::fromStdString(ReportCaptions::companyName(books));
-    pack.cover.basis = QStringList{tr("Prepared from %@’s books in Kelvo.", BidiText::firstStrong(company)),
-                                   closedBasis(books, first), tr("Not audited.")}
-                           .join(u' ');
+    pack.cover.basis = ListText::sentences({tr("Prepared from %@’s books in Kelvo.", BidiText::firstStrong(company)),
+                                            closedBasis(books, first), tr("Not audited.")});
     pack.cover.monthTitle = monthText(first);
     pack.cover.accent = paperAccent(books.profile, pack.options.branded);
 

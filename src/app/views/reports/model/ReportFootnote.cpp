@@ -20,6 +20,15 @@ LocalDate fiscalStartOf(const ReportContext& context, LocalDate date) {
     return *LocalDate::make(date.month() < start ? date.year() - 1 : date.year(), start, 1);
 }
 
+// A report of months or quarters: the months before the books start are left out of its columns,
+// so one whose range keeps a single month of books has no total column, yet its other months are
+// gone all the same.
+bool splitIntoPeriods(const Report& report, const ReportOptions& options) {
+    if (report.hasPeriodColumns()) return true;
+    return ReportSettings::isPeriod(report.kind) &&
+           (options.layout == ReportLayout::byMonth || options.layout == ReportLayout::byQuarter);
+}
+
 QString lengthText(AgingOptions::Length length) {
     return length == AgingOptions::Length::month ? tr("1 month") : trn("%ld days", "1 day", AgingOptions::days(length));
 }
@@ -132,7 +141,7 @@ std::vector<QString> warnings(const ReportContext& context, const Report& report
         if (missing) {
             shown.push_back(tr("— %@ is before your books start (%@), so there’s nothing to compare with yet.",
                                ReportCaptions::columnTitle(context, *missing), startText));
-        } else if (report.hasPeriodColumns() &&
+        } else if (splitIntoPeriods(report, options) &&
                    ReportSettings::range(options, context.today, context.fiscalStart()).from < *start) {
             shown.push_back(tr("Months before your books start (%@) are left out.", startText));
         }

@@ -171,6 +171,18 @@ ReportLineLook look(const ReportLine& line, const Report& report, bool first) {
         look.below = line.single ? 6 : 5;
         look.rule = row.style == ReportRowStyle::subtotal || row.style == ReportRowStyle::total;
     }
+    if (line.checkLine) {
+        // Liabilities and equity set against the assets: a quiet line that says whether they
+        // agree, its figures muted, in place of a total.
+        look.labelPixels = 13;
+        look.labelWeight = ReportWeight::regular;
+        look.labelColor = ColorRole::textSecondary;
+        look.leading = 0;
+        look.above = 10;
+        look.below = 4;
+        look.rule = false;
+        look.semiboldFigures = false;
+    }
     return look;
 }
 
@@ -180,6 +192,7 @@ double height(const ReportLineLook& look, double content) {
 
 ReportLabelParts labelParts(const ReportLine& line, const Report& report, const Workspace& books, bool showsCodes) {
     const ReportRow& row = line.row;
+    if (line.checkLine) return {std::nullopt, tr("Liabilities + equity")};
     if (ReportCells::hasCaptions(report, row)) return {std::nullopt, ReportCells::captionedLabel()};
     if (row.accountID && (row.style == ReportRowStyle::item || row.style == ReportRowStyle::detail) && !row.translate &&
         report.kind != ReportKind::realizedGains) {

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/reports/model/ReportTableFit.h"
@@ -148,7 +149,7 @@ QString disclaimer(const Workspace& books) {
     if (books.closedThrough)
         parts << tr("Books are closed through %@; figures after that date can still change.",
                     ReportCaptions::date(*books.closedThrough, "yMMMd"));
-    return parts.join(u' ');
+    return ListText::sentences(parts);
 }
 
 PaperMark mark(const ReportContext& context, const Report& report) {

@@ -14,6 +14,13 @@ std::optional<QString> late(const ReportRow& row, const Report& report) {
     return ReportLines::lateBadge(*days);
 }
 
+// The check of `row` against the report: it passes when the difference rounds to nothing.
+ReportCheckView checkView(const ReportContext& context, const Report& report, const ReportRow& row) {
+    const Decimal difference = ReportCells::checkDifference(report, row);
+    const bool passed = difference.isZero();
+    return {ReportCells::checkNote(report.kind, passed, difference, context.books.reporting), passed};
+}
+
 ReportRowView view(const ReportContext& context, const Report& report, const ReportTableFit& fit,
                    const ReportLine& line, const std::set<std::string>& opened, bool showsCodes,
                    const std::optional<Uuid>& drilled, bool first) {
@@ -44,13 +51,14 @@ ReportRowView view(const ReportContext& context, const Report& report, const Rep
         } else {
             const bool underCaptions = ReportCells::underCaptions(report, row);
             for (const int column : fit.visible) {
-                shown.cells.push_back(ReportCells::value(report, fit, row, column, line.emptySection, false));
+                shown.cells.push_back(ReportCells::value(report, fit, row, column, line.emptySection, line.checkLine));
                 shown.setApart.push_back(ReportCells::setsApart(report, column));
                 if (underCaptions) shown.headings.push_back(ReportCells::caption(column));
             }
             if (fit.showsChange) shown.change = ReportCells::changeCells(report, fit, row, line.emptySection);
         }
     }
+    if (line.checkLine) shown.check = checkView(context, report, row);
     shown.interactive = ReportLines::interactive(line, opened);
     shown.drilled = drilled && row.accountID == drilled;
     shown.target = ReportLines::target(line);
@@ -113,15 +121,13 @@ std::optional<ReportCheckView> check(const ReportContext& context, const Report&
     if (report.kind != ReportKind::trialBalance) return std::nullopt;
     const std::optional<ReportRow> row = finalRow(report);
     if (!row) return std::nullopt;
-    const Decimal difference = ReportCells::checkDifference(report, *row);
-    const bool passed = difference.isZero();
-    return ReportCheckView{
-        ReportCells::checkNote(report.kind, passed, difference, context.books.reporting), passed};
+    return checkView(context, report, *row);
 }
 
 QString spokenText(const ReportRowView& row, const std::optional<ReportHeaderView>& header) {
     using SpokenText::labelled;
     QStringList parts{row.label.code.value_or(QString()), row.label.name, row.foldedCaption.value_or(QString())};
+    if (row.check) parts << row.check->text;
     if (row.credit) parts << tr("credit");
     parts << row.late.value_or(QString()) << row.second.value_or(QString()) << row.secondLate.value_or(QString());
     if (row.look.showsFigures) {

@@ -13,6 +13,13 @@
 
 namespace kelvo {
 
+/// A balance check: its note ("equals total assets", "Off by …") and whether it passed.
+struct ReportCheckView {
+    QString text;
+    bool passed = true;
+    friend bool operator==(const ReportCheckView&, const ReportCheckView&) = default;
+};
+
 /// Everything one painted line of the report table shows, worked out once per build of the
 /// table (books, options, width, opened groups, drilled account), never while painting.
 struct ReportRowView {
@@ -45,6 +52,9 @@ struct ReportRowView {
     std::vector<bool> setApart;
     /// The change cells when the fit draws the change column.
     std::optional<ReportChangeCells> change;
+    /// The balance sheet's liabilities and equity drawn as its check line: the note after the
+    /// label, its figures muted.
+    std::optional<ReportCheckView> check;
     bool interactive = false;
     /// The account of the line is the one the ledger panel shows.
     bool drilled = false;
@@ -61,13 +71,6 @@ struct ReportHeaderView {
     std::optional<QString> change;
     std::optional<QString> percent;
     friend bool operator==(const ReportHeaderView&, const ReportHeaderView&) = default;
-};
-
-/// The balance check line under a trial balance or balance sheet.
-struct ReportCheckView {
-    QString text;
-    bool passed = true;
-    friend bool operator==(const ReportCheckView&, const ReportCheckView&) = default;
 };
 
 /// The painted lines of the report table and the lines around them.
@@ -88,7 +91,8 @@ namespace ReportRowViews {
 /// weight), the folded caption and badges after it, and the 12 before the first figure. Lines
 /// without figures have the whole row and need nothing.
 [[nodiscard]] double labelNeed(const std::vector<ReportRowView>& lines, const ReportMeasurer& measurer);
-/// The check line of a trial balance under its result row; none for other kinds.
+/// The check line of a trial balance under its result row; none for other kinds (a balance
+/// sheet's is its line of liabilities and equity, among `rows`).
 [[nodiscard]] std::optional<ReportCheckView> check(const ReportContext& context, const Report& report);
 
 /// What a screen reader says for a line of the table (or the result row): its code, name, the

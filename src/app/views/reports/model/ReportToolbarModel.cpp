@@ -52,7 +52,7 @@ PeriodPickerView periodPicker(const ReportContext& context, const ReportOptions&
     view.period.shownRange = range;
     view.locked = closedOr1900(context) >= range.to;
     const LocalDate fiscalMonth = *LocalDate::make(context.today.year(), context.fiscalStart(), 1);
-    view.note = tr("Years are your fiscal year (from %@)", ReportCaptions::date(fiscalMonth, "LLLL", true));
+    view.note = tr("Years are your fiscal year (from %@)", ReportCaptions::date(fiscalMonth, "LLLL", false));
     return view;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/books/WorkspaceCore.h"
@@ -59,12 +60,21 @@ std::optional<Notice> notice(const std::vector<TaxReturn>& returns, const Worksp
     if (!latest) return std::nullopt;
     const TaxFiling& filing = *latest->filing;
     Notice shown{*latest, books.entries[*at], {}, {}, latest->isOpen(today)};
+    // A refund received settled a return owed back; a payment paid one that owed.
+    const bool refund = filing.amount.signum() < 0;
+    const QString amount = TaxTexts::money(filing.amount.magnitude(), books.reporting);
     const QString sentence =
-        tr("%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.",
-           shown.entry.number, TaxTexts::monthDay(shown.entry.date), shown.entry.memo,
-           TaxTexts::money(filing.amount, books.reporting), latest->account.code, TaxTexts::returnTitle(*latest),
-           TaxTexts::periodTitle(latest->period));
-    shown.text = sentence + QLatin1Char(' ') + (shown.open ? tr("It’s part paid now.") : tr("It’s in History, paid."));
+        refund ? tr("%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: "
+                    "%@ · %@.",
+                    shown.entry.number, TaxTexts::monthDay(shown.entry.date), shown.entry.memo, amount,
+                    latest->account.code, TaxTexts::returnTitle(*latest), TaxTexts::periodTitle(latest->period))
+               : tr("%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: "
+                    "%@ · %@.",
+                    shown.entry.number, TaxTexts::monthDay(shown.entry.date), shown.entry.memo, amount,
+                    latest->account.code, TaxTexts::returnTitle(*latest), TaxTexts::periodTitle(latest->period));
+    const QString now = refund ? (shown.open ? tr("It’s part refunded now.") : tr("It’s in History, refunded."))
+                               : (shown.open ? tr("It’s part paid now.") : tr("It’s in History, paid."));
+    shown.text = ListText::sentences({sentence, now});
     shown.openTitle = tr("Open %@", TaxTexts::periodTitle(latest->period));
     return shown;
 }

@@ -284,9 +284,13 @@ TaxStatusLine checkLine(const TaxReturn& taxReturn, const TaxAccountCheck& check
 MatchBlock matchBlock(const TaxReturn& taxReturn, const Workspace& books,
                       const std::function<const Account*(const Uuid&)>& account) {
     MatchBlock block;
-    block.explanation = tr("This payment reached %@ without a return, so Kelvo applied it to the oldest open return "
-                           "on that account.",
-                           taxReturn.account.code);
+    const bool refund = taxReturn.filing && taxReturn.filing->amount.signum() < 0;
+    block.explanation = refund ? tr("This refund reached %@ without a return, so Kelvo applied it to the oldest refund "
+                                    "due on that account.",
+                                    taxReturn.account.code)
+                               : tr("This payment reached %@ without a return, so Kelvo applied it to the oldest open "
+                                    "return on that account.",
+                                    taxReturn.account.code);
     if (!taxReturn.filing) return block;
     const TaxFiling& filing = *taxReturn.filing;
     const std::vector<TaxPayment> payments = filing.payments();

@@ -8,9 +8,10 @@
 
 namespace kelvo::ReturnPaper {
 
-Page page(const TaxReturn& taxReturn, const QString& business, LocalDate today) {
+Page page(const TaxReturn& taxReturn, const QString& business, LocalDate today, std::optional<LocalDate> closedThrough) {
     Page page;
     page.business = business;
+    if (closedThrough.value_or(LocalDate(1900, 1, 1)) < taxReturn.period.end) page.mark = tr("Open · figures can change");
     page.title = TaxTexts::returnAndPeriod(taxReturn);
     const TaxPeriod& period = taxReturn.period;
     page.period = TaxTexts::fullDate(period.start) + QStringLiteral(" \u2013 ") + TaxTexts::fullDate(period.end);

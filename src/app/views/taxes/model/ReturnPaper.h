@@ -27,6 +27,9 @@ struct Line {
 
 struct Page {
     QString business;
+    /// "Open · figures can change" while the books are not closed through the period's end, as
+    /// every printed page of figures that can still change is marked; none once they are.
+    std::optional<QString> mark;
     QString title;
     QString period;
     std::vector<Line> lines;
@@ -35,8 +38,10 @@ struct Page {
     QString footnote;
 };
 
-/// The page of `taxReturn` for the business `business`, prepared on `today`.
-[[nodiscard]] Page page(const TaxReturn& taxReturn, const QString& business, LocalDate today);
+/// The page of `taxReturn` for the business `business`, prepared on `today`, in books closed
+/// through `closedThrough` (none: never closed).
+[[nodiscard]] Page page(const TaxReturn& taxReturn, const QString& business, LocalDate today,
+                        std::optional<LocalDate> closedThrough = std::nullopt);
 
 } // namespace ReturnPaper
 } // namespace kelvo
