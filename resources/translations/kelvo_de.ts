@@ -15247,11 +15247,11 @@
     </message>
     <message>
         <source>Add a limit to save.</source>
-        <translation>Geben Sie eine Grenze ein, um zu speichern.</translation>
+        <translation>Geben Sie eine Grenze ein, um zu sichern.</translation>
     </message>
     <message>
         <source>Add an amount to save.</source>
-        <translation>Geben Sie einen Betrag ein, um zu speichern.</translation>
+        <translation>Geben Sie einen Betrag ein, um zu sichern.</translation>
     </message>
     <message>
         <source>Aging report</source>
@@ -15587,7 +15587,7 @@
     </message>
     <message>
         <source>Pick an account to save.</source>
-        <translation>Wählen Sie ein Konto, um zu speichern.</translation>
+        <translation>Wählen Sie ein Konto, um zu sichern.</translation>
     </message>
     <message>
         <source>Projected</source>
@@ -21793,7 +21793,7 @@
     </message>
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
-        <translation>Der Rabatt einer Zeile muss ein Prozentsatz bis 100 % oder ein Betrag sein, der von der Zeile abgeht, um zu sichern.</translation>
+        <translation>Zum Sichern muss der Rabatt einer Zeile ein Prozentsatz bis 100 % oder ein Betrag sein, der von der Zeile abgezogen wird.</translation>
     </message>
 </context>
 </TS>
