@@ -14889,7 +14889,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Berulang · %@ per bulan</translation>
+        <translation>Berulang · bulanan per %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -21562,6 +21562,10 @@
     <message>
         <source>Exported “%@”</source>
         <translation>“%@” diekspor</translation>
+    </message>
+    <message>
+        <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
+        <translation>Diskon baris harus berupa persentase hingga 100% atau jumlah potongan dari baris untuk menyimpan.</translation>
     </message>
 </context>
 </TS>

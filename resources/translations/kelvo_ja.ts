@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Couldn’t open “%@”</source>
-        <translation>“%@”を開けませんでした</translation>
+        <translation>「%@」を開けませんでした</translation>
     </message>
     <message>
         <source>Couldn’t reach the update server. Check your connection and try again.</source>
@@ -14889,7 +14889,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>定期 · 月額 %@</translation>
+        <translation>定期 · %@時点の月額</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -21545,11 +21545,11 @@
     </message>
     <message>
         <source>Paid out as %@</source>
-        <translation>%@として出金</translation>
+        <translation>%@ として出金</translation>
     </message>
     <message>
         <source>Received as %@</source>
-        <translation>%@として入金</translation>
+        <translation>%@ として入金</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -21562,6 +21562,10 @@
     <message>
         <source>Exported “%@”</source>
         <translation>「%@」を書き出しました</translation>
+    </message>
+    <message>
+        <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
+        <translation>保存するには、行の割引を 100% までの割合か、行から差し引く金額にしてください。</translation>
     </message>
 </context>
 </TS>

@@ -14997,7 +14997,7 @@
     </message>
     <message>
         <source>Over budget</source>
-        <translation>Acima do orçamento</translation>
+        <translation>Excedido</translation>
     </message>
     <message>
         <source>Profit</source>
@@ -15029,7 +15029,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Recorrente · %@ por mês</translation>
+        <translation>Recorrente · mensal em %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -21790,6 +21790,10 @@
     <message>
         <source>Exported “%@”</source>
         <translation>“%@” exportado</translation>
+    </message>
+    <message>
+        <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
+        <translation>O desconto de uma linha deve ser uma porcentagem de até 100% ou um valor a descontar da linha para salvar.</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,31 @@ TEST(TrendTilesTest, FewMonthsOfBooksAreNamedInsteadOfCompared) {
     EXPECT_EQ(tiles[3].chip.tone, Tone::negative);
 }
 
+// A month inside a sentence or a chip is written as the language writes it there: in lower case
+// in French and Spanish, with its capital in German, where it opens a caption alone.
+TEST(TrendTilesTest, AMonthInsideASentenceIsWrittenAsTheLanguageWritesItThere) {
+    AnalyticsTestBooks books;
+    books.sale("2026-03-10", "1000");
+    books.spend(books.rent, "2026-06-05", "500");
+    const AnalyticsBooks indexed(books.books);
+    const struct {
+        AppLanguage language;
+        const char* context;
+        const char* chipEnd;
+    } cases[] = {
+        {AppLanguage::fr, "Encaissements \u2212 décaissements, juin", " en juin"},
+        {AppLanguage::es, "Entradas \u2212 salidas, junio", " en jun"},
+        {AppLanguage::de, "Einzahlungen \u2212 Auszahlungen, Juni", " im Jun"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)));
+        const test::ScopedLanguage inLanguage(c.language);
+        const auto tiles = TrendTiles::tiles(buildAnalyticsModel(indexed, books.today, books.today, 12));
+        EXPECT_EQ(tiles[3].context, QString::fromUtf8(c.context));
+        EXPECT_TRUE(tiles[3].chip.text.endsWith(QString::fromUtf8(c.chipEnd))) << tiles[3].chip.text.toStdString();
+    }
+}
+
 // In Arabic a margin among words takes the number style's digits and percent sign, while the net
 // cash flow of the month stays one left-to-right figure, its sign in front of the currency sign.
 TEST(TrendTilesTest, ArabicChipsSetSharesInTheNumberStylesDigitsAndSignedAmountsApart) {
@@ -176,6 +201,49 @@ TEST(RevenueCardTest, NoRevenueShowsTheEmptyTrackAndNoMoves) {
     EXPECT_FALSE(card.recurringRow.link);
     EXPECT_FALSE(card.hasRecurringRevenue);
     EXPECT_EQ(card.recurringRow.note, QStringLiteral("No retainers or subscriptions"));
+}
+
+// The recurring box names the day its monthly figure stands at, and its note is one sentence:
+// the month inside it as the language writes it there, and in Japanese no blank between the items
+// and what they cover.
+TEST(RevenueCardTest, TheRecurringBoxReadsAsOneSentenceOfItsLanguage) {
+    AnalyticsTestBooks books;
+    books.spend(books.rent, "2026-06-05", "500");
+    for (const char* name : {"Retainer", "Support"}) {
+        RecurringItem item;
+        item.id = Uuid::random();
+        item.name = name;
+        item.frequency = frequency::Monthly{1};
+        item.start = LocalDate(2026, 1, 1);
+        item.amount = Money(dec("125"), CurrencyCode::usd());
+        item.rate = dec("1");
+        item.debitAccountID = books.checking.id;
+        item.creditAccountID = books.sales.id;
+        books.books.recurring.append(item);
+    }
+    const AnalyticsBooks indexed(books.books);
+    const struct {
+        AppLanguage language;
+        const char* title;
+        const char* noteStart;
+        const char* noteEnd;
+    } cases[] = {
+        {AppLanguage::en, "Recurring \u00b7 MRR Jun 15", "2 recurring items cover ", " of June\u2019s operating cost."},
+        {AppLanguage::fr, "R\u00e9current \u00b7 mensuel au 15 juin", "2 \u00e9l\u00e9ments r\u00e9currents couvrent ",
+         " des charges d\u2019exploitation de juin."},
+        {AppLanguage::ja, "\u5b9a\u671f \u00b7 6\u670815\u65e5\u6642\u70b9\u306e\u6708\u984d",
+         "2 \u4ef6\u306e\u5b9a\u671f\u9805\u76ee\u304c\u55b6\u696d\u8cbb\u7528\u306e ", "\uff086\u6708\uff09\u3002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)));
+        const test::ScopedLanguage inLanguage(c.language);
+        const RevenueCardModel::Card card =
+            RevenueCardModel::card(buildAnalyticsModel(indexed, books.today, books.today, 12));
+        ASSERT_TRUE(card.hasRecurringRevenue);
+        EXPECT_EQ(card.boxTitle, QString::fromUtf8(c.title));
+        EXPECT_TRUE(card.boxNote.startsWith(QString::fromUtf8(c.noteStart))) << card.boxNote.toStdString();
+        EXPECT_TRUE(card.boxNote.endsWith(QString::fromUtf8(c.noteEnd))) << card.boxNote.toStdString();
+    }
 }
 
 TEST(CashBurnTest, BarsShareOneScaleAndNeverShrinkBelowTwo) {
@@ -274,6 +342,17 @@ TEST(WhatMovedTest, TheFirstMonthExplainsWhenComparisonsStart) {
     EXPECT_TRUE(card.rows.empty());
     EXPECT_EQ(card.footnote, QStringLiteral("Comparisons start with your second month, April. Until then this card "
                                             "shows March on its own."));
+}
+
+TEST(WhatMovedTest, TheFirstMonthsFootnoteWritesItsMonthsAsTheSentencesLanguageDoes) {
+    AnalyticsTestBooks books;
+    books.today = on(2025, 3, 20);
+    books.sale("2025-03-02", "100");
+    const AnalyticsBooks indexed(books.books);
+    const test::ScopedLanguage inFrench(AppLanguage::fr);
+    const WhatMovedModel::Card card = WhatMovedModel::card(buildAnalyticsModel(indexed, books.today, books.today, 12));
+    EXPECT_EQ(card.footnote, QString::fromUtf8("Les comparaisons commencent avec votre deuxième mois, avril. D’ici là, "
+                                               "cette carte montre mars seul."));
 }
 
 TEST(WhatMovedTest, DriversBeyondFiveFoldIntoEverythingElse) {

@@ -5,9 +5,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/import/ImportCandidates.h"
 #include "core/records/Contact.h"
@@ -259,9 +262,10 @@ TEST(ImportReviewKeysTest, ARealStatementsLinesAreCategorisedAndLeftOutByKeysAlo
         pressKey(&r.shown.window, Qt::Key_Return);
         EXPECT_EQ(r.choiceOf("COMPASS VENDING").contactID, c.vending.id);
         EXPECT_EQ(QApplication::focusWidget(), r.list());
-        // Each control is called by its line as well: every line has them.
+        // Each control is called by its line as well (its date, words and amount): every line
+        // has them.
         const std::vector<PartSeen> vending = partsOfCurrentRow(r.list());
-        const std::string line = " · Jan 12, COMPASS VENDING BURNABY BC #000000190";
+        const std::string line = " · Jan 12, COMPASS VENDING BURNABY BC #000000190, −$6.14";
         ASSERT_GE(vending.size(), 3u);
         EXPECT_EQ(vending[0], (PartSeen{"Include" + line, "", true, true, ""}));
         EXPECT_EQ(vending[1], (PartSeen{"Category" + line, "6100 · Office", false, true, "Changed by you"}));
@@ -331,7 +335,7 @@ TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheC
             pressKey(&r.shown.window, Qt::Key_Tab, tab.modifiers);
             EXPECT_EQ(QApplication::focusWidget(), r.list());
             EXPECT_EQ(r.list()->currentCell(), tab.then) << tab.heard;
-            EXPECT_EQ(news.last(), std::string(tab.heard) + " · Jan 31, Interest Paid")
+            EXPECT_EQ(news.last(), std::string(tab.heard) + " · Jan 31, Interest Paid, +$0.09")
                 << "a screen reader is not told the control the ring is on, by its line";
         }
         ASSERT_TRUE(r.currentText().starts_with("Interest Paid"));
@@ -347,7 +351,7 @@ TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheC
             << "the keys did not come back to the line";
         EXPECT_TRUE(r.currentText().starts_with("Interest Paid")) << "the typed digits moved the list";
         EXPECT_EQ(r.list()->currentCell(), Cell::category);
-        EXPECT_EQ(news.last(), "Category · Jan 31, Interest Paid")
+        EXPECT_EQ(news.last(), "Category · Jan 31, Interest Paid, +$0.09")
             << "a screen reader is not told the keys are back on the category";
         // The picker holds the keys a moment as its list closes: it is said as the same line's
         // category, no nameless stop on the way back.
@@ -436,7 +440,7 @@ TEST(ImportReviewKeysTest, TheRuleTextTakesTypingAndEscapeDropsTheEdit) {
         EXPECT_EQ(r.list()->currentCell(), Cell::ruleText);
         EXPECT_EQ(field()->selectedText().toStdString(), rule) << "the text is not chosen whole as Tab reaches it";
         EXPECT_TRUE(isOnScreen(field()));
-        const std::string name = "When the description contains · Jan 12, COMPASS VENDING BURNABY BC #000000190";
+        const std::string name = "When the description contains · Jan 12, COMPASS VENDING BURNABY BC #000000190, −$6.14";
         EXPECT_EQ(news.last(), name);
         QAccessibleInterface* focused = focusedElement();
         ASSERT_TRUE(focused);
@@ -449,11 +453,28 @@ TEST(ImportReviewKeysTest, TheRuleTextTakesTypingAndEscapeDropsTheEdit) {
         ASSERT_TRUE(line);
         EXPECT_EQ(line->focusChild(), focused) << "the field is not under its line in the tree";
         EXPECT_GE(line->indexOfChild(focused), 0);
+        // The keys' ring stands around the field, and the line's around the line, as they were
+        // around the tick before: the user sees where the keys are while typing.
+        const auto ringed = [&] {
+            const QImage shot = r.list()->viewport()->grab().toImage();
+            const qreal ratio = shot.devicePixelRatio();
+            const QRect box = field()->geometry();
+            const QRect row = r.list()->visualRect(r.list()->currentIndex());
+            const QColor accent = Theme::color(ColorRole::accent);
+            const auto accentAt = [&](QPoint at) {
+                const QColor c = shot.pixelColor(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)));
+                return std::abs(c.red() - accent.red()) + std::abs(c.green() - accent.green()) +
+                           std::abs(c.blue() - accent.blue()) < 60;
+            };
+            return accentAt(QPoint(box.left() - 2, box.center().y())) && accentAt(QPoint(1, row.center().y()));
+        };
+        EXPECT_TRUE(ringed()) << "no ring is seen where the keys are";
 
         pressKey(&r.shown.window, Qt::Key_End);
         typeText(&r.shown.window, QStringLiteral(" Bank"));
         ASSERT_TRUE(field()) << "typing left the field";
         EXPECT_EQ(field()->text().toStdString(), rule + " Bank");
+        EXPECT_TRUE(ringed()) << "the ring went as the user typed";
         pressKey(&r.shown.window, Qt::Key_Left);
         pressKey(&r.shown.window, Qt::Key_Backspace);
         ASSERT_TRUE(field()) << "Left left the field";

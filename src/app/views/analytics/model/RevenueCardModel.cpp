@@ -185,9 +185,10 @@ Card card(const AnalyticsModel& m) {
         const QString itemsText = kelvo::trn("%ld recurring items", "1 recurring item", items);
         const QString cover = operating.signum() > 0
                                   ? kelvo::tr("cover %@ of %@’s operating cost.", CountText::percent(mrr / operating),
-                                              AnalyticsText::date(m.month, "LLLL"))
+                                              AnalyticsText::date(m.month, "LLLL", false))
                                   : kelvo::tr("and no operating cost this month.");
-        result.boxNote = itemsText + QLatin1Char(' ') + cover;
+        // Filled into one sentence, so that Japanese and Chinese join the two without a blank.
+        result.boxNote = kelvo::tr("%@ %@", itemsText, cover);
     } else {
         result.boxTitle = kelvo::tr("No recurring income yet");
         result.boxNote = kelvo::tr(
