@@ -178,6 +178,12 @@ TEST(AgentPDFTest, RefusesWithASentenceAndWritesNothing) {
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"term", 0}}), "INV-0042 has no term 0."},
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"term", 4}}), "INV-0042 has no term 4."},
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"password", "  abcde "}}), "password needs at least 6 characters"},
+        {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"password", 12345}}), "password needs at least 6 characters"},
+        // A password of another kind is no password: refused, never written open.
+        {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"password", true}}),
+         "password takes text, not true, so nothing was done."},
+        {JSONValue::makeObject({{"kind", "profit_and_loss"}, {"password", JSONValue::makeArray({"juniper-quartz"})}}),
+         "password takes text, not [\"juniper-quartz\"], so nothing was done."},
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"from", "2026-03-10"}, {"to", "2026-03-01"}}),
          "from must be on or before to"},
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"month", "March"}}), "month must be a date as YYYY-MM-DD"},
@@ -225,6 +231,12 @@ TEST(AgentPDFTest, AProtectedExportOpensOnlyWithThePassword) {
     EXPECT_TRUE(qpdfChecks(path, " harbor-river-2817"));
     EXPECT_TRUE(lockedWithAES256(path, " harbor-river-2817"));
     EXPECT_EQ(f.files(), 1u);
+    // A PIN sent as a JSON number locks the file with its digits.
+    const JSONValue pin = f.exportWith({{"kind", "invoice"}, {"number", "INV-0042"}, {"password", 48291375}});
+    EXPECT_EQ(pin["password_protected"]->flag(), true);
+    const std::filesystem::path locked = pin["path"]->string().value();
+    EXPECT_EQ(pdfPages(locked), -1);
+    EXPECT_EQ(pdfPages(locked, std::string("48291375")), 1);
 }
 
 TEST(AgentPDFTest, FileNamesStayOneComponentOfTheExportFolder) {
