@@ -245,12 +245,14 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
         made = documentPDF(arguments, books, today, kind);
     } else if (kind == "statement") {
         if (!period) {
-            // A statement asked for without a period covers this fiscal quarter.
+            // A statement asked for without a period covers this fiscal quarter up to today: it
+            // states the balance and ages what is open as of its last day, and a day still to
+            // come would tell the customer an invoice not yet due is months overdue.
             const DateRange quarter = *DatePreset(DatePreset::thisQuarter)
                                            .range(today, books.tax.fiscalYearStartMonth, 2,
                                                   DatePreset::Use::periodReport);
             from = quarter.from;
-            until = quarter.to;
+            until = std::min(today, quarter.to);
         }
         made = statementPDF(arguments, books, from, until);
     } else if (const std::optional<AgentReport> report = reportKind(kind)) {
