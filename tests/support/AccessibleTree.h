@@ -177,6 +177,18 @@ inline bool says(const QString& said, const QString& words) {
 
 } // namespace accessibleTree
 
+/// What a screen reader says the keys are on: the focused element, or the row or control inside
+/// it that it reports as its focused child.
+inline QString heardAtTheKeys() {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    for (int depth = 0; face && depth < 4; ++depth) {
+        QAccessibleInterface* inner = face->focusChild();
+        if (!inner || inner == face) break;
+        face = inner;
+    }
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
 /// Where a widget stands, for a finding: its class, object name and accessible name, and the
 /// class and name of the two nearest named parts it sits in.
 inline std::string widgetPlace(const QWidget* widget) {
@@ -361,11 +373,14 @@ namespace kelvo::test {
 namespace accessibleTree {
 
 // The marks that only steer the direction of a drawn text (isolates, embeddings, overrides and
-// the direction marks): a screen reader is given the words, not them.
+// the direction marks), and the spaces that only set how wide a drawn gap is (an en space around
+// a middle dot, a thin space before a prompt, a space of no width): a screen reader is given the
+// words, not them.
 inline bool steersDirection(QChar c) {
     const char16_t code = c.unicode();
     return code == 0x200E || code == 0x200F || code == 0x061C || (code >= 0x2066 && code <= 0x2069) ||
-           (code >= 0x202A && code <= 0x202E);
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2000 && code <= 0x200B) || code == 0x2060 ||
+           code == 0xFEFF;
 }
 
 // A place in the tree, for a finding: "(x,y wxh)" on the screen.
@@ -383,8 +398,8 @@ inline bool isStop(QAccessibleInterface* face) {
 } // namespace accessibleTree
 
 /// The shown elements of `root`'s tree whose name, description or value holds a mark that only
-/// steers the direction of drawn text (U+2068 … U+2069 around an account): what the tree says is
-/// plain text. Each with the text, its marks written as code points, and where it stands.
+/// steers the direction of drawn text (U+2068 … U+2069 around an account) or a space that only
+/// sets the width of a drawn gap (U+2002 around a middle dot): what the tree says is plain text. Each with the text, its marks written as code points, and where it stands.
 inline std::set<std::string> directionMarkedElements(QWidget* root) {
     std::set<std::string> found;
     const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {

@@ -153,7 +153,9 @@ QWidget* Drive::awaitSheet() {
 }
 
 void Drive::shotSheet(const std::filesystem::path& file) {
-    QWidget* sheet = awaitSheet();
+    // No waiting: a fixture that opens a sheet by work that ends later waits for it itself
+    // (`awaitSheet`), so a sheet that never comes is said at once.
+    QWidget* sheet = this->sheet();
     if (!sheet || !sheet->isVisible()) {
         Snapshot::say("no sheet for " + fileName(file));
         return;
@@ -169,7 +171,7 @@ void Drive::shotSheet(const std::filesystem::path& file) {
 }
 
 void Drive::shotSheetEnd(const std::filesystem::path& file) {
-    QWidget* sheet = awaitSheet();
+    QWidget* sheet = this->sheet();
     if (!sheet || !sheet->isVisible()) return;
     QAbstractScrollArea* area = Snapshot::overflowing(Snapshot::scrollRooms(sheet));
     if (!area) return;
@@ -185,11 +187,11 @@ void Drive::shot(const std::filesystem::path& file) {
 }
 
 void Drive::close() {
+    // Every popover of every window of the app, open or already hidden, the drive's own and
+    // those other windows opened; a popover closed with an earlier one is no longer listed.
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (OverlayLayer* layer = layerOf(window)) {
-            const std::vector<PopoverSurface*> open = layer->popovers();
-            if (!open.empty()) layer->closePopover(open.front());
-        }
+        if (OverlayLayer* layer = layerOf(window))
+            for (PopoverSurface* surface : layer->popovers()) layer->closePopover(surface);
     frame_->hide();
 }
 

@@ -42,7 +42,8 @@ public:
     QWidget* openSheet(const SnapshotView& view);
     /// The sheet open over the drive window, if any.
     [[nodiscard]] QWidget* sheet() const;
-    /// The sheet once it shows, waiting for it (a minute at most); none if it never came.
+    /// The sheet once it shows, waiting for it (a minute at most), for a fixture whose sheet
+    /// opens after work that ends later; none if it never came.
     QWidget* awaitSheet();
 
     /// Runs `turns` turns of 0.05 s (not negative), then lays out and paints the window.
@@ -74,8 +75,8 @@ public:
     /// Settles 8 turns and writes the whole drive window, popovers and sheets included.
     void shot(const std::filesystem::path& file);
 
-    /// Closes every popover of the app and takes the drive window off; calling it again does
-    /// no harm.
+    /// Closes every popover of every window of the app (not only the first of each) and takes
+    /// the drive window off; calling it again does no harm.
     void close();
 
 private:

@@ -65,12 +65,8 @@ QAbstractScrollArea* overflowing(const std::vector<ScrollRoom>& rooms) {
     return tallest && tallest->content > tallest->room + 1 ? tallest->area : nullptr;
 }
 
-namespace {
-
-// Fits `form` as `formFit` and `formFitWindow` say: over a window of `window` (its sheet shot
-// alone, or the whole window with `whole`), or without a window hosted at its own size.
-void fit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder,
-         std::optional<QSizeF> window, bool whole) {
+void formFit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder,
+             std::optional<double> windowHeight) {
     // The form's own flag stays off, so its scroll areas keep a fixed height and scroll.
     const auto unflagged = [](const SnapshotView& view) {
         return [view](ViewContext& context) {
@@ -80,14 +76,10 @@ void fit(std::string_view name, const SnapshotView& form, const std::filesystem:
     };
     std::unique_ptr<Drive> made;
     QWidget* host = nullptr;
-    const auto shoot = [&](const std::filesystem::path& file) {
-        if (!window || whole) return made->shot(file);
-        made->settle(8);
-        Snapshot::writePNG(host->grab(), file);
-    };
-    if (window) {
-        // A sheet over a window that size, as the app opens it there.
-        made = std::make_unique<Drive>(unflagged([](ViewContext&) { return new QWidget; }), *window);
+    if (windowHeight) {
+        // A sheet over a window that high, as the app opens it there.
+        made = std::make_unique<Drive>(unflagged([](ViewContext&) { return new QWidget; }),
+                                       QSizeF(windowSize().width, *windowHeight));
         host = made->openSheet(unflagged(form));
         made->settle(12);
     } else {
@@ -99,6 +91,12 @@ void fit(std::string_view name, const SnapshotView& form, const std::filesystem:
         host = made->host();
     }
     Drive& drive = *made;
+    // A sheet is shot alone; a form at its own size with the window it fills.
+    const auto shoot = [&](const std::filesystem::path& file) {
+        if (!windowHeight) return drive.shot(file);
+        drive.settle(8);
+        Snapshot::writePNG(host->grab(), file);
+    };
     shoot(folder / (std::string(name) + ".png"));
 
     const std::vector<ScrollRoom> rooms = scrollRooms(host);
@@ -111,19 +109,6 @@ void fit(std::string_view name, const SnapshotView& form, const std::filesystem:
         shoot(folder / (std::string(name) + "-end.png"));
     }
     drive.close();
-}
-
-} // namespace
-
-void formFit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder,
-             std::optional<double> windowHeight) {
-    std::optional<QSizeF> window;
-    if (windowHeight) window = QSizeF(windowSize().width, *windowHeight);
-    fit(name, form, folder, window, false);
-}
-
-void formFitWindow(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder, QSizeF window) {
-    fit(name, form, folder, window, true);
 }
 
 } // namespace kelvo::Snapshot

@@ -45,9 +45,4 @@ struct ScrollRoom {
 void formFit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder,
              std::optional<double> windowHeight = std::nullopt);
 
-/// Fits one editor form as a sheet over a window of `window` points, as the app opens it there,
-/// and shoots the whole window to `<name>.png`: a sheet the window cuts (a footer below its
-/// edge) shows cut. Measured, reported and shot at its end as `formFit` does.
-void formFitWindow(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder, QSizeF window);
-
 } // namespace kelvo::Snapshot

@@ -18,7 +18,7 @@
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/settings/BrandSheet.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
-#include "app/views/shell/model/WindowFit.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/platform/Clock.h"
 #include "core/records/PendingChange.h"
@@ -34,12 +34,6 @@ namespace {
 constexpr std::size_t longJournalLines = 14;
 // The recurring invoice shows this many lines.
 constexpr int recurringInvoiceLines = 8;
-
-// Characters of a UTF-8 text, not its bytes.
-std::size_t characters(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
-}
 
 // A foreign money-out entry of today less three days from the first foreign-currency bank to
 // the first three expense accounts, kept as a draft "JE-9001"; none when the books have no
@@ -178,7 +172,8 @@ FormsFitRecords formsFitRecords(const Workspace& books, LocalDate today) {
     for (const Account& account : books.accounts) {
         if (!account.isBank) continue;
         if (!found.importBank && !account.isArchived) found.importBank = account;
-        if (!found.longestBank || characters(account.name) > characters(found.longestBank->name))
+        if (!found.longestBank ||
+            UnicodeText::characterCount(account.name) > UnicodeText::characterCount(found.longestBank->name))
             found.longestBank = account;
     }
     return found;
@@ -286,7 +281,8 @@ std::vector<FittedForm> formsFitList(AppStore& main, AppStore& agent, std::optio
                                  : EditorSheet(sheets::NewAccount{AccountType::expense, std::nullopt, false}));
     std::optional<Contact> longContact;
     for (const Contact& contact : books.contacts)
-        if (!longContact || characters(contact.name) > characters(longContact->name)) longContact = contact;
+        if (!longContact || UnicodeText::characterCount(contact.name) > UnicodeText::characterCount(longContact->name))
+            longContact = contact;
     addEditor("contact", sheets::EditContact{longContact});
     std::optional<TaxCode> code;
     if (!books.taxCodes.empty()) code = books.taxCodes.front();
@@ -379,10 +375,6 @@ std::vector<double> fitHeights(SnapshotSize window) {
     return heights;
 }
 
-std::vector<SnapshotSize> fitWindows() {
-    return {SnapshotSize{1440, 900}, SnapshotSize{static_cast<double>(leastWindowWidth), 540}};
-}
-
 void renderFormsFit(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::cout << std::unitbuf;
@@ -399,14 +391,6 @@ void renderFormsFit(const std::filesystem::path& folder) {
         for (const FittedForm& form : forms) {
             if (only && form.name.find(*only) == std::string::npos) continue;
             formFit(std::to_string(static_cast<int>(height)) + "-" + form.name, form.form, folder, height);
-        }
-    }
-    for (const SnapshotSize& window : fitWindows()) {
-        const std::string size =
-            std::to_string(static_cast<int>(window.width)) + "x" + std::to_string(static_cast<int>(window.height));
-        for (const FittedForm& form : forms) {
-            if (only && form.name.find(*only) == std::string::npos) continue;
-            formFitWindow(size + "-" + form.name, form.form, folder, QSizeF(window.width, window.height));
         }
     }
 }

@@ -73,16 +73,11 @@ struct FittedForm {
 /// first.
 [[nodiscard]] std::vector<double> fitHeights(SnapshotSize window);
 
-/// The windows each form is also shown over whole, as the app opens it in them: the default
-/// window (1440 × 900) and the least (1050 × 540).
-[[nodiscard]] std::vector<SnapshotSize> fitWindows();
-
 /// The forms-fit sweep ("--states forms-fit"): every editor form over the demo books (the
 /// stress books with "--stress"), fitted at each of the fit heights, all forms at one height
 /// before the next, each shot alone and measured with its report line, scrolled to its end when
-/// it holds more than it shows; then each over each of the fit windows, the whole window shot
-/// ("1440x900-<form>.png"), so a sheet the window cuts shows cut. "--only" and a text keeps the
-/// forms whose name holds it. Standard output is unbuffered from its start.
+/// it holds more than it shows. "--only" and a text keeps the forms whose name holds it.
+/// Standard output is unbuffered from its start.
 void renderFormsFit(const std::filesystem::path& folder);
 
 } // namespace Snapshot

@@ -46,15 +46,6 @@ namespace kelvo::Snapshot {
 
 namespace {
 
-// The app's own settings, their help section last.
-void renderSettingsAppAndHelpStates(const std::filesystem::path& folder) {
-    renderSettingsAppStates(folder);
-    // The driven stage alone, or one other group of the wide run, shoots no help states.
-    const bool narrow = windowSize().width < 1200;
-    const std::optional<std::string> only = arguments().value("--only");
-    if (narrow || (!arguments().has("--driven-only") && (!only || *only == "help"))) renderHelpStates(folder);
-}
-
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
 // stays, the renderers of its row fill in.
 constexpr std::array<SnapshotArea, 39> table{{
@@ -76,7 +67,7 @@ constexpr std::array<SnapshotArea, 39> table{{
     {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books", &renderSettingsBooksStates, &renderSettingsBooksStress},
     {"settings-money", &renderSettingsMoneyStates, &renderSettingsMoneyStress},
-    {"settings-app", &renderSettingsAppAndHelpStates, &renderSettingsAppStress},
+    {"settings-app", &renderSettingsAppStates, &renderSettingsAppStress},
     {"workspaces", &renderWorkspacesStates},
     {"activity", &renderActivityStates, &renderActivityStress},
     {"onboarding", &renderOnboardingStates, &renderOnboardingStress},

@@ -192,6 +192,10 @@ void AppStore::takeInDiskRead(DiskRead read, bool background) {
         setWorkspace(std::move(merged.books));
         noteConflicts(merged.conflicts, merged.partConflicts);
         renumbered = std::move(merged.renumbered);
+    } else if (loaded == workspace_) {
+        // The file holds the books shown (written again as they were, or read for the first
+        // time): nothing is republished, so no screen is built anew under the user's keys.
+        base_ = std::move(loaded);
     } else {
         // Not an edit: no change set, no undo step, no save; the screens keep their state.
         base_ = loaded;

@@ -63,11 +63,14 @@ int run(std::span<const std::string> arguments, std::string_view version, AgentN
     std::signal(SIGPIPE, SIG_IGN);
     try {
         bool chat = has(arguments, "--chat");
+        // "--chat" skips the connection check only for the app's own chat, which hands over a key
+        // it issued; without one the check stays, and the start-up line says so at its end.
+        std::string checked;
         if (chat) {
             const char* key = std::getenv("KELVO_CHAT_KEY");
             if (key == nullptr || !ChatKeys(ChatKeys::standardFolder()).verify(key)) {
                 chat = false;
-                say("Kelvo MCP server · --chat without a valid chat key: connections are checked");
+                checked = " · --chat without a valid chat key: connections are checked";
             }
         }
         // The program that started this server is read now, before it serves: what the caller
@@ -88,7 +91,7 @@ int run(std::span<const std::string> arguments, std::string_view version, AgentN
         std::optional<MCPServer> server;
         if (const std::optional<std::filesystem::path> file = fixedFile(arguments)) {
             server.emplace(MCPServer::forFile(booksFileTarget("", std::make_shared<CachedBooksFile>(*file)), today, via));
-            say("Kelvo MCP server · " + file->string());
+            say("Kelvo MCP server · " + file->string() + checked);
         } else {
             server.emplace([workspaces](const std::optional<std::string>& name) { return workspaces->resolve(name); },
                            [workspaces] { return workspaces->list(); },
@@ -96,7 +99,7 @@ int run(std::span<const std::string> arguments, std::string_view version, AgentN
                                return workspaces->handle(arguments, agent);
                            },
                            today, via);
-            say("Kelvo MCP server · follows the workspace open in Kelvo");
+            say("Kelvo MCP server · follows the workspace open in Kelvo" + checked);
         }
         server->toolSet = [workspaces] { return workspaces->toolSet(); };
         server->mode = chatModeFrom(arguments);

@@ -74,9 +74,9 @@ TEST(SnapshotKeyringChild, RunsTheSnapshotAndFindsEverythingAsItWas) {
     const std::string said = snapshot.readAllStandardOutput().toStdString();
     EXPECT_EQ(snapshot.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(snapshot.exitCode(), 0) << said;
-    // The run did render the provider screens, with its own keys and list.
-    EXPECT_TRUE(std::filesystem::exists(shots / "agents-chat-models.png")) << said;
+    // The run did render the provider sheets and checked a connection, with its own keys and list.
     EXPECT_TRUE(std::filesystem::exists(shots / "sheet-connect-anthropic-edit.png")) << said;
+    EXPECT_TRUE(std::filesystem::exists(shots / "check-ok-tools.png")) << said;
 
     EXPECT_EQ(keyring.key(firstFixtureID()), "sk-users-own-key-4242");
     EXPECT_EQ(readFile(preferences), preferencesText);

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -96,11 +97,46 @@ TEST(DriveTest, MissingControlsPopoversAndSheetsAreSaidAndWriteNothing) {
     int counted = 0;
     Drive drive(drivenPage(counted));
     EXPECT_FALSE(drive.click("noSuchControl"));
+    // A sheet shot waits for no sheet: one that opens on the next turn is not yet there.
+    QTimer::singleShot(0, drive.host(), [&drive] {
+        OverlayLayer::of(drive.host())->openSheet(fixedLabel("Late", {240, 180}));
+    });
     drive.shotSheet(folder / "sheet.png");
     drive.shotPopover(folder / "popover.png"); // waits its 3 s
     EXPECT_EQ(output.lines(), (std::vector<std::string>{"no control named noSuchControl", "no sheet for sheet.png",
                                                         "no popover for popover.png"}));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    // A fixture that knows its sheet comes late waits for it.
+    EXPECT_NE(drive.awaitSheet(), nullptr);
+}
+
+// Closing a drive closes every popover of the app: a popover opened from another, and one
+// of another window.
+TEST(DriveTest, CloseClosesEveryPopoverOfEveryWindow) {
+    const SnapshotCommandLine commandLine({});
+    int counted = 0;
+    Drive drive(drivenPage(counted));
+    Drive other(drivenPage(counted));
+    ASSERT_TRUE(drive.click("popoverButton"));
+    PopoverSurface* first = drive.popover();
+    ASSERT_NE(first, nullptr);
+    OverlayLayer* layer = OverlayLayer::of(drive.host());
+    auto* inner = first->findChild<QLabel*>();
+    ASSERT_NE(inner, nullptr);
+    layer->openPopover(inner, Edge::bottom, [] { return fixedLabel("Inside the popover", {120, 60}); });
+    OverlayLayer* otherLayer = OverlayLayer::of(other.host());
+    otherLayer->openPopover(other.host()->findChild<QWidget*>(QStringLiteral("popoverButton")), Edge::bottom, [] {
+        return fixedLabel("Another window's", {120, 60});
+    });
+    drive.settle(1);
+    ASSERT_EQ(layer->popovers().size(), 2U);
+    ASSERT_EQ(otherLayer->popovers().size(), 1U);
+
+    drive.close();
+    EXPECT_TRUE(layer->popovers().empty());
+    EXPECT_TRUE(otherLayer->popovers().empty());
+    EXPECT_TRUE(drive.window().isHidden());
+    EXPECT_FALSE(other.window().isHidden());
 }
 
 TEST(DriveTest, AViewWithoutSizeGivesAnEmptyWindowAndStillOpens) {

@@ -33,26 +33,28 @@ std::vector<std::string> written(const std::vector<std::string>& lines) {
     return files;
 }
 
-// A narrow states run writes the short list, every name beginning "narrow-", and neither the
-// sheets, the clicked states nor a closing line; "--driven-only" changes nothing there.
+// A narrow states run writes its eleven page states in order, every name beginning "narrow-",
+// each with its timing line, and neither full-length shots, the sheets, the clicked states nor a
+// closing line; "--driven-only" changes nothing there.
 TEST(SettingsAppRunsTest, ANarrowRunWritesThePageStatesAlone) {
     const TempFolder out;
     const SnapshotCommandLine commandLine(
         {"--snapshot", out.path().string(), "--states", "settings-app", "--size", "1199x800", "--driven-only"});
     const CapturedLines output;
     ASSERT_EQ(Snapshot::run(out.path()), 0);
-    const std::set<std::string> files = filesIn(out.path());
-    for (const std::string& file : files) EXPECT_TRUE(file.starts_with("narrow-")) << file;
-    for (const char* file : {"narrow-agents-chat.png", "narrow-agents-perm.png", "narrow-agents-usage.png",
-                             "narrow-agents-chat-keys.png", "narrow-agents-usage-month.png",
-                             "narrow-agents-chat-chat-folded.png", "narrow-privacy.png", "narrow-notifications.png",
-                             "narrow-appearance.png", "narrow-about.png", "narrow-help.png"})
-        EXPECT_TRUE(files.contains(file)) << file;
+    const std::vector<std::string> shots{
+        "agents-chat", "agents-perm", "agents-usage", "agents-chat-keys", "agents-usage-month", "privacy",
+        "notifications", "appearance", "help", "about", "agents-chat-chat-folded"};
+    std::vector<std::string> files;
+    for (const std::string& shot : shots) files.push_back("narrow-" + shot + ".png");
     const std::vector<std::string> lines = output.lines();
+    EXPECT_EQ(written(lines), files);
+    EXPECT_EQ(filesIn(out.path()).size(), files.size());
     EXPECT_FALSE(hasDoneLine(lines));
-    // The timing line names the shot without the prefix.
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.starts_with("  agents-chat: "); }));
+    // Each "wrote " line is followed by its timing line, which names the shot without the prefix.
+    ASSERT_EQ(lines.size(), 2 * shots.size());
+    for (std::size_t i = 0; i < shots.size(); ++i)
+        EXPECT_TRUE(lines[2 * i + 1].starts_with("  " + shots[i] + ": ")) << lines[2 * i + 1];
 }
 
 // One group of a wide run: the four privacy states, then the closing line; a word naming no

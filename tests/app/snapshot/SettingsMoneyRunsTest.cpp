@@ -201,10 +201,10 @@ TEST_F(SettingsMoneyRunsTest, TheDrivenStageReachesEveryClickedState) {
     });
     ASSERT_NE(added, lines.end());
     EXPECT_TRUE(added->ends_with(", \"IDR 2026-12-31 16420\"]")) << *added;
-    // Close books, once confirmed, moved the lock to the month just ended; Revalue posted its
-    // entry and left the lock where it was.
+    // Close books, once confirmed, moved the lock to the month just ended; Revalue left it where
+    // it was.
     EXPECT_TRUE(has(lines, "closed through after Close books: Optional(2026-12-31)"));
-    EXPECT_TRUE(has(lines, "entries posted by Revalue: 1 \u00b7 closed through Optional(2026-10-31)"));
+    EXPECT_TRUE(has(lines, "closed through after revalue: Optional(2026-10-31)"));
     EXPECT_TRUE(has(lines, "backups after Back up now: 9"));
     EXPECT_TRUE(has(lines, "backup card month-end-pack: screen settings, sheet Optional(export-pack)"));
     EXPECT_TRUE(has(lines, "backup card ledger: screen generalLedger, sheet nil"));

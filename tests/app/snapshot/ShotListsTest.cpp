@@ -237,6 +237,8 @@ struct AreaList {
     std::vector<std::string> flags = {};
     /// Lines the run prints besides its "wrote " lines.
     std::vector<std::string> said = {};
+    /// Whether the run ends with its closing line, "done in " and its seconds.
+    bool closes = false;
 };
 
 void PrintTo(const AreaList& row, std::ostream* out) {
@@ -376,8 +378,8 @@ std::vector<AreaList> areaLists() {
          {
             "resting", "selected-bank", "selected-multi-currency", "selected-receivable-matches",
             "selected-receivable-gap", "selected-payable", "selected-card", "selected-expense", "selected-income",
-            "selected-equity", "selected-exchange-role", "selected-unused", "selected-investment-account",
-            "selected-investment-account-differs", "rich-resting", "chat", "chat-selected", "chat-folded",
+            "selected-equity", "selected-exchange-role", "selected-unused", "rich-resting", "chat", "chat-selected",
+            "chat-folded",
             "empty-books", "form-account-new", "form-account-new-in-group", "form-account-new-income-in-group",
             "form-account-edit-used", "form-account-edit-bank", "form-account-edit-multi-currency",
             "form-account-edit-receivable-role", "form-account-edit-payable-role", "form-account-edit-exchange-role",
@@ -545,21 +547,22 @@ std::vector<AreaList> areaLists() {
             "setup-checklist-open-tax", "setup-checklist-open-chart", "setup-checklist-start-opening",
             "setup-checklist-start-zero", "setup-checklist-start-history", "alert-proposal-discard"}},
         {"settings-app",
-         false,
+         true,
          {
-            "privacy", "privacy-locked", "privacy-connections", "privacy-approval-off", "agents-permissions",
-            "agents-workspaces-chosen", "agents-chat-history", "agents-chat-history-forever", "appearance", "about",
-            "notifications", "notifications-full", "notifications-no-holdings-full", "notifications-chosen-full",
-            "notifications-all-off-full", "agents-connect-open", "agents-hidden-chosen", "agents-chat-empty",
-            "agents-usage-empty", "agents-usage-empty-chat-open", "agents-perm", "agents-perm-full",
-            "agents-perm-quiet", "agents-perm-quiet-full", "agents-perm-busy-full", "agents-chat-local",
-            "agents-usage-local", "agents-chat", "agents-chat-full", "agents-chat-chat", "agents-usage",
-            "agents-usage-full", "appearance-light", "appearance-system", "appearance-accent-yellow",
-            "appearance-accent-lime", "appearance-accent-graphite", "appearance-accent-pink", "about-full",
-            "about-checking", "about-up-to-date", "about-failed", "about-available", "about-available-chat",
-            "agents-chat-models-empty", "agents-chat-models", "agents-chat-models-whole", "sheet-presets",
-            "sheet-presets-ollama", "sheet-connect-anthropic-new", "sheet-connect-openrouter-new",
-            "sheet-connect-custom-new", "sheet-connect-azure-new",
+            "agents-chat-empty", "agents-usage-empty", "agents-usage-empty-chat-open", "agents-perm",
+            "agents-perm-full", "agents-perm-quiet", "agents-perm-quiet-full", "agents-perm-busy-full",
+            "agents-chat-local", "agents-usage-local", "agents-chat", "agents-chat-full", "agents-chat-chat",
+            "agents-usage", "agents-usage-full", "privacy", "privacy-locked", "privacy-connections",
+            "privacy-approval-off", "notifications", "notifications-full", "notifications-no-holdings-full",
+            "notifications-chosen-full", "notifications-all-off-full", "appearance", "appearance-light",
+            "appearance-system", "appearance-accent-yellow", "appearance-accent-lime", "appearance-accent-graphite",
+            "appearance-accent-pink", "help", "help-full", "help-topic-getting-started",
+            "help-topic-accounting-basics", "help-topic-ai-agents", "help-topic-keyboard-shortcuts",
+            "help-topic-troubleshooting", "help-topic-for-agents", "help-topic-getting-started-full",
+            "help-topic-for-agents-full", "help-topic-accounting-basics-full", "help-topic-ai-agents-chat", "about",
+            "about-full", "about-checking", "about-up-to-date", "about-failed", "about-available",
+            "about-available-chat", "sheet-presets", "sheet-presets-ollama", "sheet-connect-anthropic-new",
+            "sheet-connect-openrouter-new", "sheet-connect-custom-new", "sheet-connect-azure-new",
             "sheet-connect-anthropic-edit", "sheet-connect-custom-edit", "sheet-connect-custom-edit-2",
             "sheet-connect-ollama-new", "sheet-connect-ollama-edit", "sheet-models-anthropic-new",
             "sheet-models-anthropic-edit", "sheet-models-openai-unpriced", "sheet-models-openrouter",
@@ -571,11 +574,55 @@ std::vector<AreaList> areaLists() {
             "popover-agents-keep-history", "alert-agents-clear-history", "popover-privacy-lock-after",
             "after-privacy-block", "popover-notifications-close-day", "after-help-search-invoice",
             "after-help-search-empty", "popover-notifications-hour", "sheet-flow-ollama-connect",
-            "sheet-flow-ollama-models", "help", "help-full", "help-search", "help-search-none", "help-missing-topic",
-            "help-topic-getting-started", "help-topic-accounting-basics", "help-topic-ai-agents",
-            "help-topic-keyboard-shortcuts", "help-topic-troubleshooting", "help-topic-for-agents",
-            "help-topic-getting-started-full", "help-topic-for-agents-full", "help-topic-accounting-basics-full",
-            "help-topic-ai-agents-chat"}},
+            "sheet-flow-ollama-models"},
+         {},
+         {},
+         {},
+         true},
+        {"invoices",
+         true,
+         {
+            "unpaid", "unpaid-selected-25-lines", "quotes-selected", "all", "paid", "draft", "detail-plan",
+            "detail-jpy", "detail-usd", "detail-credit-note", "detail-draft", "chat-selected", "form-new-invoice",
+            "form-edit-25-lines", "form-edit-plan", "form-edit-jpy", "form-edit-draft", "form-edit-quote",
+            "form-credit-note-25-lines", "form-payment-25-lines", "form-payment-jpy", "form-payment-plan",
+            "form-refund", "form-statement-long-customer", "form-statement-tokyo", "preview-25-lines",
+            "preview-25-lines-p1", "preview-25-lines-p2", "preview-jpy", "preview-jpy-p1", "preview-plan-request",
+            "preview-plan-request-p1", "design-look"},
+         {},
+         {"--stress"},
+         {},
+         true},
+        {"banking",
+         true,
+         {
+            "resting", "selected-mandiri", "selected-wise-three-currencies", "selected-never-used", "selected-card",
+            "chat-selected", "form-account-new", "form-account-edit-mandiri-long-name",
+            "form-account-edit-wise-three-currencies", "form-account-edit-never-used",
+            "form-import-columns-long-statement", "form-import-review-long-statement",
+            "form-import-columns-multi-currency-account", "popover-import-bank"},
+         {},
+         {"--stress"},
+         // A name is cut after its 40th character, "·" counting as one.
+         {"1010 Bank Sentosa Giro Rupiah \u00B7 Rekening Oper \u00B7 asset \u00B7 IDR"},
+         true},
+        // The narrow run shoots the receivable gap again after the common list.
+        {"chart-of-accounts",
+         true,
+         {
+            "narrow-resting", "narrow-selected-bank", "narrow-selected-multi-currency",
+            "narrow-selected-receivable-matches", "narrow-selected-receivable-gap", "narrow-selected-payable",
+            "narrow-selected-card", "narrow-selected-expense", "narrow-selected-income", "narrow-selected-equity",
+            "narrow-selected-exchange-role", "narrow-selected-unused", "narrow-selected-receivable-gap",
+            "narrow-chat-folded", "narrow-empty-books"},
+         {},
+         {"--size", "1199x800"}},
+        {"settings-books",
+         true,
+         {"narrow-business", "narrow-design-look", "narrow-design-look-labs", "narrow-brands",
+          "narrow-design-look-chat-folded"},
+         {},
+         {"--size", "1199x800"}},
     };
 }
 
@@ -601,6 +648,10 @@ TEST_P(AreaListTest, TheRunWritesEveryListedShotInOrder) {
     }
     for (const std::string& line : row.said)
         EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), line), run.lines.end()) << line;
+    if (row.closes) {
+        ASSERT_FALSE(run.lines.empty());
+        EXPECT_TRUE(run.lines.back().starts_with("done in ")) << run.lines.back();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, AreaListTest, testing::ValuesIn(areaLists()),

@@ -201,8 +201,8 @@ TEST(FormsFitTest, TheMeasurementTellsAFittingFormFromOneThatScrolls) {
     }
 }
 
-// "--only" keeps the forms whose name holds the text, at every fit height of the window, then
-// over the default and the least window whole.
+// "--only" keeps the forms whose name holds the text, at every fit height of the window and
+// nothing more: each height's shot and its report line.
 TEST(FormsFitTest, OnlyTheNamedFormsAreFittedAtEachHeight) {
     const TempFolder out;
     const SnapshotCommandLine commandLine(
@@ -210,10 +210,10 @@ TEST(FormsFitTest, OnlyTheNamedFormsAreFittedAtEachHeight) {
     const CapturedLines output;
     ASSERT_EQ(Snapshot::run(out.path()), 0);
     const std::vector<std::string> lines = output.lines();
-    EXPECT_EQ(wroteLines(lines), (std::vector<std::string>{"600-budget-new.png", "540-budget-new.png",
-                                                           "1440x900-budget-new.png", "1050x540-budget-new.png"}));
-    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(wroteLines(lines), (std::vector<std::string>{"600-budget-new.png", "540-budget-new.png"}));
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_TRUE(lines[1].starts_with("  600-budget-new: 460×")) << lines[1];
+    EXPECT_TRUE(lines[3].starts_with("  540-budget-new: 460×")) << lines[3];
 }
 
 // The default run's guided setup: every stage in the window, and the opening screen alone at

@@ -201,6 +201,24 @@ TEST(StoreDiskWatchTest, AReadThatFindsTheBooksAsTheyWereIsRememberedForTheNextT
     EXPECT_EQ(f.store->file()->lastSeen()->file, fileStatus(f.path));
 }
 
+TEST(StoreDiskWatchTest, TheBooksWrittenAgainAsTheyWereAreNotPublishedAnew) {
+    WatchFixture f;
+    // Another program writes the same books in other bytes (spaced otherwise): the watch reads
+    // them, and no screen is built anew for books it already shows.
+    test::writeText(f.path, f.store->workspace().encoded() + "\n\n");
+    const Workspace shown = f.store->workspace();
+    QSignalSpy published(f.store.get(), &AppStore::workspaceChanged);
+    f.store->reloadIfChangedOnDisk();
+    EXPECT_EQ(published.count(), 0);
+    EXPECT_EQ(f.store->workspace(), shown);
+    EXPECT_EQ(f.store->saveStatus(), SaveStatus::saved());
+    // What the file holds is known again: an agent's change after it is taken in as before.
+    f.agentWrites([](Workspace& books) { books.contacts.append(watchedContact("Acme")); });
+    f.store->reloadIfChangedOnDisk();
+    EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Acme"));
+    EXPECT_EQ(published.count(), 1);
+}
+
 TEST(StoreDiskWatchTest, AWriteInTheSameSecondWithTheSameSizeIsSeen) {
     WatchFixture f;
     // Another program rewrites the file in place, keeps its size and puts its modification time

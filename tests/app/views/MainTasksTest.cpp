@@ -75,16 +75,18 @@ using namespace test;
 // that has the keyboard, and answers it as the user does (`accept`, else cancels) once it is up
 // with the keyboard its own; returns whether it was accepted. What a screen reader heard in it
 // is left out of `news`: the way the keys go is heard from the answer on.
-bool answerPanel(bool accept, FocusNews* news = nullptr) {
+bool answerPanel(bool accept, FocusNews* news = nullptr, QWidget* backTo = nullptr) {
     QFileDialog panel(QApplication::activeWindow());
     panel.setOption(QFileDialog::DontUseNativeDialog);
     // On the panel's first turn, whatever the machine's speed: the desktop gives it the keyboard,
-    // and the user answers.
+    // and the user answers; where `backTo` is given, the desktop gives that window the keyboard
+    // back as the panel closes, before anything the program queued runs.
     QMetaObject::invokeMethod(
         &panel,
-        [&panel, accept] {
+        [&panel, accept, backTo] {
             giveKeyboardTo(panel.windowHandle());
             static_cast<QDialog&>(panel).done(accept ? QDialog::Accepted : QDialog::Rejected);
+            if (backTo) giveKeyboardTo(backTo->windowHandle());
         },
         Qt::QueuedConnection);
     const bool accepted = panel.exec() == QDialog::Accepted;
@@ -182,15 +184,7 @@ public:
     }
     /// What a screen reader says the keys are on: the focused element, or the row or control
     /// inside it that it reports as its focused child.
-    [[nodiscard]] static QString heard() {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
-        for (int depth = 0; face && depth < 4; ++depth) {
-            QAccessibleInterface* inner = face->focusChild();
-            if (!inner || inner == face) break;
-            face = inner;
-        }
-        return face ? face->text(QAccessible::Name) : QString();
-    }
+    [[nodiscard]] static QString heard() { return heardAtTheKeys(); }
     /// What the element the keys are on says of what the user's action did, once they settled:
     /// its description, when it comes to hold `words`; else what it says.
     [[nodiscard]] static std::string toldOutcome(const QString& words) {
@@ -1089,107 +1083,178 @@ std::string fileText(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Answers the save panel of a PDF, once it is up, with `file`, as the user picks it there.
-void savePDFAs(std::filesystem::path file) {
-    QTimer::singleShot(0, [file = std::move(file)] {
+// Answers the save panel of a PDF, once it is up, with `file`, as the user picks it there; where
+// `backTo` is given, the desktop gives that window the keyboard back as the panel closes, before
+// anything the program queued runs.
+void savePDFAs(std::filesystem::path file, QPointer<QWidget> backTo = nullptr) {
+    QTimer::singleShot(0, [file = std::move(file), backTo] {
         QWidget* panel = QApplication::activeModalWidget();
         auto* files = panel ? panel->findChild<QFileDialog*>(QStringLiteral("pdfSaveFiles")) : nullptr;
         if (!files) {
-            savePDFAs(file);
+            savePDFAs(file, backTo);
             return;
         }
+        if (backTo)
+            QObject::connect(static_cast<QDialog*>(panel), &QDialog::finished, panel, [backTo] {
+                if (backTo) giveKeyboardTo(backTo->windowHandle());
+            });
         files->selectFile(QString::fromStdString(file.string()));
         static_cast<QDialog*>(files)->accept();
     });
 }
 
+// The books published anew (an agent's change taken in, say): every screen builds its parts
+// again, the controls the keys were on among them.
+void republishBooks(Desk& desk) {
+    desk.store->update([](Workspace&) {});
+}
+
+// A window of another program, which the desktop gives the keyboard to while it is up.
+struct OtherProgram {
+    OtherProgram() {
+        window.resize(400, 300);
+        window.show();
+        giveKeyboardTo(window.windowHandle());
+        letEventsRun();
+    }
+    QWidget window;
+};
+
 // An invoice previewed and exported by keys, at both sizes: the palette opens an issued invoice,
 // Tab to its preview, Space opens the preview window with the keys in it; Tab to "Export PDF",
 // Space, the file picked in the save panel: the PDF is written and the keys are back on Export
-// PDF, the preview having the keyboard again. Escape closes the preview: the main window has
-// the keyboard back with the keys on the invoice's preview in its panel, which a screen reader
-// hears, and nothing on the way.
+// PDF, the preview having the keyboard again, whether the desktop gives it back as the panel
+// closes or when the program asks. Escape closes the preview: the main window has the keyboard
+// back with the keys on the invoice's preview in its panel, which a screen reader hears, and
+// nothing on the way; also when the books were published anew while the preview had the
+// keyboard (the panel built again under it), and when Space comes as the panel is built anew,
+// before anything gives the keys on.
 TEST(MainTasksTest, AnInvoicePreviewedExportedAndClosed) {
-    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
-        SCOPED_TRACE(size.width());
-        Desk desk(size);
-        FocusNews news;
-        std::string number;
-        for (const BusinessDocument& document : desk.store->workspace().documents)
-            if (document.kind == DocumentKind::invoice && document.status == DocumentStatus::issued && number.empty())
-                number = document.number;
-        ASSERT_FALSE(number.empty()) << "the sample has no issued invoice";
-        openByPalette(desk, number);
-        ASSERT_TRUE(desk.tabTo("documentPreviewCard", 30)) << "Tab does not reach the invoice's preview";
-        desk.press(Qt::Key_Space);
-        QWidget* preview = QApplication::activeWindow();
-        ASSERT_TRUE(preview && preview != desk.window.get()) << "Space opened no preview with the keyboard";
-        for (int press = 0; press < 12 && Desk::focus() != QStringLiteral("previewExport"); ++press)
-            pressKey(preview, Qt::Key_Tab);
-        ASSERT_EQ(Desk::focus(), QStringLiteral("previewExport")) << "Tab does not reach Export PDF";
-        const std::filesystem::path file = desk.folder() / (number + ".pdf");
-        savePDFAs(file);
-        pressKey(preview, Qt::Key_Space);
-        ASSERT_TRUE(std::filesystem::exists(file)) << "no file was written";
-        EXPECT_EQ(fileText(file).substr(0, 5), "%PDF-");
-        EXPECT_EQ(QApplication::activeWindow(), preview) << "the preview did not take the keyboard back";
-        EXPECT_EQ(Desk::focus(), QStringLiteral("previewExport")) << "the keys are on " << Desk::heard().toStdString();
-        EXPECT_EQ(news.last(), "Export PDF");
-        news.clear();
-        pressKey(preview, Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == desk.window.get(); }))
-            << "no window has the keyboard once the preview closed";
-        EXPECT_EQ(Desk::focus(), QStringLiteral("documentPreviewCard"))
-            << "the keys are on " << Desk::heard().toStdString();
-        EXPECT_EQ(desk.keysOnThePage(), "");
-        EXPECT_EQ(news.detour(), "");
-        EXPECT_EQ(news.last(), Desk::heard().toStdString());
-    }
+    const struct {
+        const char* name;
+        bool backAtOnce;    // the desktop gives the preview the keyboard back as the panel closes
+        bool changedUnder;  // the books are published anew while the preview has the keyboard
+        bool spaceInRebuild; // Space comes as the panel is built anew, before the keys are given on
+    } ways[] = {{"given back when the program asks", false, false, false},
+                {"given back as the panel closes", true, false, false},
+                {"the panel built anew behind the preview", false, true, false},
+                {"Space as the panel is built anew", true, true, true}};
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + way.name);
+            Desk desk(size);
+            FocusNews news;
+            std::string number;
+            for (const BusinessDocument& document : desk.store->workspace().documents)
+                if (document.kind == DocumentKind::invoice && document.status == DocumentStatus::issued &&
+                    number.empty())
+                    number = document.number;
+            ASSERT_FALSE(number.empty()) << "the sample has no issued invoice";
+            openByPalette(desk, number);
+            ASSERT_TRUE(desk.tabTo("documentPreviewCard", 30)) << "Tab does not reach the invoice's preview";
+            if (way.spaceInRebuild) {
+                // The panel is built anew and the card with the keys goes; Space comes before the
+                // keeper's next turn.
+                const QPointer<QWidget> card = QApplication::focusWidget();
+                republishBooks(desk);
+                for (int turn = 0; turn < 8 && card; ++turn) QCoreApplication::sendPostedEvents();
+                ASSERT_TRUE(card.isNull()) << "the panel was not built anew";
+            }
+            desk.press(Qt::Key_Space);
+            QWidget* preview = QApplication::activeWindow();
+            ASSERT_TRUE(preview && preview != desk.window.get()) << "Space opened no preview with the keyboard";
+            for (int press = 0; press < 12 && Desk::focus() != QStringLiteral("previewExport"); ++press)
+                pressKey(preview, Qt::Key_Tab);
+            ASSERT_EQ(Desk::focus(), QStringLiteral("previewExport")) << "Tab does not reach Export PDF";
+            const std::filesystem::path file = desk.folder() / (number + ".pdf");
+            savePDFAs(file, way.backAtOnce ? preview : nullptr);
+            pressKey(preview, Qt::Key_Space);
+            ASSERT_TRUE(std::filesystem::exists(file)) << "no file was written";
+            EXPECT_EQ(fileText(file).substr(0, 5), "%PDF-");
+            EXPECT_EQ(QApplication::activeWindow(), preview) << "the preview did not take the keyboard back";
+            EXPECT_EQ(Desk::focus(), QStringLiteral("previewExport")) << "the keys are on " << Desk::heard().toStdString();
+            EXPECT_EQ(news.last(), "Export PDF");
+            if (way.changedUnder) {
+                republishBooks(desk);
+                letEventsRun();
+                ASSERT_EQ(QApplication::activeWindow(), preview);
+            }
+            news.clear();
+            pressKey(preview, Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == desk.window.get(); }))
+                << "no window has the keyboard once the preview closed";
+            EXPECT_EQ(Desk::focus(), QStringLiteral("documentPreviewCard"))
+                << "the keys are on " << Desk::heard().toStdString();
+            EXPECT_EQ(desk.keysOnThePage(), "");
+            EXPECT_EQ(news.detour(), "");
+            EXPECT_EQ(news.last(), Desk::heard().toStdString());
+        }
 }
 
 // A report exported as PDF by keys: the sidebar to Profit & loss, Tab to Export, Space; the
 // sheet shows PDF chosen, Return exports (the desktop's save panel shows, first cancelled: the
 // window takes the keyboard back, the keys where Return was pressed; then answered with the path:
-// the keys on the page's Export). The file is a PDF of the report's pages.
+// the keys on the page's Export), whether the desktop gives the keyboard back as the panel closes
+// or when the program asks. The file is a PDF of the report's pages. Another program taking the
+// keyboard, the page built anew meanwhile (the books published again), the window taking it back
+// has the keys on Export again, never on the window's start.
 TEST(MainTasksTest, AReportExportedAsPDF) {
-    Desk desk(QSize(1440, 900));
-    ASSERT_TRUE(desk.show(Screen::profitAndLoss));
-    ASSERT_TRUE(desk.tabTo("reportExport"));
-    desk.press(Qt::Key_Space);
-    auto* sheet = qobject_cast<ExportSheet*>(desk.layer().sheet());
-    ASSERT_TRUE(sheet) << "Space on Export opened no export";
-    EXPECT_EQ(desk.find<QAbstractButton>("exportRun")->text(), QStringLiteral("Export PDF…"));
-    const std::filesystem::path file = desk.folder() / "Profit and loss.pdf";
-    bool askedForPDF = false;
-    bool saves = false;
-    sheet->savePanel = [&](QWidget*, const QString&, bool pdf) -> std::optional<std::filesystem::path> {
-        askedForPDF = pdf;
-        if (!answerPanel(saves)) return std::nullopt;
-        return file;
-    };
-    QWidget* pressedIn = QApplication::focusWidget();
-    desk.press(Qt::Key_Return);
-    ASSERT_TRUE(desk.layer().sheet()) << "the panel cancelled took the export away";
-    EXPECT_EQ(QApplication::activeWindow(), desk.window.get()) << "the window did not take the keyboard back";
-    EXPECT_EQ(QApplication::focusWidget(), pressedIn) << "the keys are on " << Desk::heard().toStdString();
-    saves = true;
-    desk.press(Qt::Key_Return);
-    EXPECT_FALSE(desk.layer().sheet()) << "Return did not export";
-    EXPECT_EQ(QApplication::activeWindow(), desk.window.get()) << "the window did not take the keyboard back";
-    EXPECT_EQ(desk.keysOnThePage(), "");
-    EXPECT_EQ(Desk::focus(), QStringLiteral("reportExport")) << "the keys are on " << Desk::heard().toStdString();
-    // Nothing opens: the button the keys are back on says the file was written.
-    EXPECT_TRUE(Desk::toldOutcome(QStringLiteral("Exported “Profit and loss.pdf”")).starts_with("Exported “Profit and loss.pdf”"))
-        << Desk::toldOutcome(QStringLiteral("Exported"));
-    EXPECT_TRUE(askedForPDF);
-    ASSERT_TRUE(std::filesystem::exists(file)) << "no file was written";
-    const std::string pdf = fileText(file);
-    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-    // Its page objects ("/Type /Page", not the "/Pages" tree).
-    int pages = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
-    EXPECT_GE(pages, 1) << "the PDF has no page";
+    for (const bool backAtOnce : {false, true}) {
+        SCOPED_TRACE(backAtOnce ? "given back as the panel closes" : "given back when the program asks");
+        Desk desk(QSize(1440, 900));
+        ASSERT_TRUE(desk.show(Screen::profitAndLoss));
+        ASSERT_TRUE(desk.tabTo("reportExport"));
+        desk.press(Qt::Key_Space);
+        auto* sheet = qobject_cast<ExportSheet*>(desk.layer().sheet());
+        ASSERT_TRUE(sheet) << "Space on Export opened no export";
+        EXPECT_EQ(desk.find<QAbstractButton>("exportRun")->text(), QStringLiteral("Export PDF…"));
+        const std::filesystem::path file = desk.folder() / "Profit and loss.pdf";
+        bool askedForPDF = false;
+        bool saves = false;
+        sheet->savePanel = [&](QWidget*, const QString&, bool pdf) -> std::optional<std::filesystem::path> {
+            askedForPDF = pdf;
+            if (!answerPanel(saves, nullptr, backAtOnce ? desk.window.get() : nullptr)) return std::nullopt;
+            return file;
+        };
+        QWidget* pressedIn = QApplication::focusWidget();
+        desk.press(Qt::Key_Return);
+        ASSERT_TRUE(desk.layer().sheet()) << "the panel cancelled took the export away";
+        EXPECT_EQ(QApplication::activeWindow(), desk.window.get()) << "the window did not take the keyboard back";
+        EXPECT_EQ(QApplication::focusWidget(), pressedIn) << "the keys are on " << Desk::heard().toStdString();
+        saves = true;
+        desk.press(Qt::Key_Return);
+        EXPECT_FALSE(desk.layer().sheet()) << "Return did not export";
+        EXPECT_EQ(QApplication::activeWindow(), desk.window.get()) << "the window did not take the keyboard back";
+        EXPECT_EQ(desk.keysOnThePage(), "");
+        EXPECT_EQ(Desk::focus(), QStringLiteral("reportExport")) << "the keys are on " << Desk::heard().toStdString();
+        // Nothing opens: the button the keys are back on says the file was written.
+        EXPECT_TRUE(Desk::toldOutcome(QStringLiteral("Exported “Profit and loss.pdf”"))
+                        .starts_with("Exported “Profit and loss.pdf”"))
+            << Desk::toldOutcome(QStringLiteral("Exported"));
+        EXPECT_TRUE(askedForPDF);
+        ASSERT_TRUE(std::filesystem::exists(file)) << "no file was written";
+        const std::string pdf = fileText(file);
+        EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+        // Its page objects ("/Type /Page", not the "/Pages" tree).
+        int pages = 0;
+        for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+            if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+        EXPECT_GE(pages, 1) << "the PDF has no page";
+
+        {
+            const QPointer<QWidget> exportButton = QApplication::focusWidget();
+            OtherProgram other;
+            republishBooks(desk);
+            letEventsRun();
+            ASSERT_TRUE(exportButton.isNull() || !exportButton->isVisible()) << "the page was not built anew";
+            FocusNews news;
+            giveKeyboardTo(desk.window->windowHandle());
+            letEventsRun();
+        }
+        EXPECT_EQ(QApplication::activeWindow(), desk.window.get());
+        EXPECT_EQ(desk.keysOnThePage(), "");
+        EXPECT_EQ(Desk::focus(), QStringLiteral("reportExport")) << "the keys are on " << Desk::heard().toStdString();
+    }
 }
 
 // Other books opened and one of their settings changed, by keys: Ctrl+O (the desktop's open

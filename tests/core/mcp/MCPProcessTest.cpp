@@ -177,6 +177,11 @@ TEST(MCPProcessTest, SkipsTheConnectionCheckOnlyWithAChatKeyTheAppIssued) {
         const ProcessRun run = f.run(c.arguments, initialize + listAccounts, c.key);
         ASSERT_EQ(run.lines.size(), 2U) << c.name;
         EXPECT_EQ(refused(run.lines[1]), c.refused) << c.name << ": " << run.lines[1];
+        // One start-up line, as without "--chat"; a key that is not the app's is said in it.
+        const bool keyless = c.refused && c.name != std::string("outside agent");
+        EXPECT_EQ(run.errors, "Kelvo MCP server · " + f.books.string() +
+                                  (keyless ? " · --chat without a valid chat key: connections are checked" : "") + "\n")
+            << c.name;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/ledger/LedgerFixture.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/BankingState.h"
 #include "app/store/state/EntryState.h"
@@ -25,6 +26,7 @@
 #include "app/views/chart/AccountEditor.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/analytics/CurrencyPositions.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/StatementColumns.h"
@@ -408,13 +410,14 @@ void renderBankingStress(const std::filesystem::path& folder) {
     const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
     const Workspace books = SampleData::stress();
-    say("stress books: " + std::to_string(books.accounts.size()) + " accounts · " + std::to_string(books.entries.size()) +
-        " entries · " + std::to_string(books.documents.size()) + " documents");
+    printStressSummary(books);
     const std::vector<const Account*> list = bankList(books);
     for (const Account* account : list) {
         std::string codes;
         for (const CurrencyCode& code : account->currencies) codes += (codes.empty() ? "" : "/") + code.rawValue();
-        say(account->code + " " + account->name.substr(0, 40) + " · " + std::string(enumName(account->type)) + " · " + codes);
+        // Cut at 40 characters, never inside one: the names carry "·" and accents.
+        say(account->code + " " + UnicodeText::prefixCharacters(account->name, 40) + " · " +
+            std::string(enumName(account->type)) + " · " + codes);
     }
     const auto page = [&](std::string_view name, std::optional<std::string_view> code, bool chat, bool folded) {
         stressPage(books, folder / (prefix + std::string(name) + ".png"), name, code ? bankWithCode(list, *code) : nullptr,

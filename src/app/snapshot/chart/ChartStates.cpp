@@ -158,13 +158,6 @@ ChartFixture chartBooks() {
             say(std::string("couldn't post the adjustment: ") + error.what());
         }
     }
-    // The stocks account with 10.00 posted by hand besides its trades, as books kept before the
-    // account followed its holdings may carry (posting it now is refused, so the entry is put in
-    // the list as a file would bring it): its holdings no longer add up to its balance.
-    fixture.investmentGap = fixture.base;
-    if (const std::optional<JournalEntry> entry =
-            adjustment(fixture.investmentGap, "1610", "3000", Decimal(10), "Adjustment to investments"))
-        fixture.investmentGap.entries.append(*entry);
     fixture.starter = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal());
     fixture.starter.entries = {};
     return fixture;
@@ -207,9 +200,7 @@ void renderChartStates(const std::filesystem::path& folder) {
              {"selected-income", &base, "4000"},
              {"selected-equity", &base, "3000"},
              {"selected-exchange-role", &base, "7900"},
-             {"selected-unused", &rich, "1050"},
-             {"selected-investment-account", &base, "1610"},
-             {"selected-investment-account-differs", &fixture.investmentGap, "1610"}})
+             {"selected-unused", &rich, "1050"}})
         page(selectedPage(name, *books, fixture, code.empty() ? std::nullopt : std::optional(code)), folder, prefix);
     if (narrow) {
         page(selectedPage("selected-receivable-gap", rich, fixture, "1200"), folder, prefix);

@@ -16,12 +16,10 @@ namespace Snapshot {
 
 /// The books the chart of accounts shots are taken over: the demo books; the same with four
 /// more accounts, an income account archived and an adjustment on receivables no invoice
-/// explains; the demo books with 10.00 posted by hand to the stocks account, beside its trades;
-/// fresh starter books without entries; and every account's id by code.
+/// explains; fresh starter books without entries; and every account's id by code.
 struct ChartFixture {
     Workspace base;
     Workspace rich;
-    Workspace investmentGap;
     Workspace starter;
     std::map<std::string, Uuid> ids;
 };

@@ -14,13 +14,14 @@
 #include "app/snapshot/contacts/ContactsStates.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/DocumentsState.h"
+#include "app/store/state/SettingsSection.h"
 #include "app/views/documents/DocumentEditor.h"
 #include "app/views/documents/PaymentRows.h"
 #include "app/views/documents/PaymentSheet.h"
-#include "app/views/recurring/RecurringEditor.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/recurring/RecurringEditor.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
@@ -62,6 +63,16 @@ void paymentShot(AppStore& store, const BusinessDocument& document, bool refund,
             return new PaymentSheet(store, context, document, store.today(), refund, {});
         },
         std::nullopt, file);
+}
+
+void designLookShot(const Workspace& books, const std::filesystem::path& file) {
+    const std::unique_ptr<AppStore> design = store(books);
+    design->openSettings(SettingsSection::invoiceDesign);
+    design->setChatOpen(false);
+    Drive drive(rootView(*design), windowPoints());
+    drive.settle(60);
+    drive.shot(file);
+    drive.close();
 }
 
 void repeatShot(AppStore& store, const Uuid& documentID, const std::filesystem::path& file) {

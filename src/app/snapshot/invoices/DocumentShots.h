@@ -42,6 +42,9 @@ void editorShot(AppStore& store, DocumentKind kind, const std::optional<Business
                 const std::optional<Uuid>& contactID, const std::filesystem::path& file);
 /// Draws the payment sheet of `document` into `file`.
 void paymentShot(AppStore& store, const BusinessDocument& document, bool refund, const std::filesystem::path& file);
+/// Draws the invoice design page as the settings screen shows it, over `books` at the run's
+/// window size, into `file`: in a live window, so its previews draw before the capture.
+void designLookShot(const Workspace& books, const std::filesystem::path& file);
 /// Draws the recurring editor on the item that would repeat the document `documentID` (not
 /// stored) into `file`; a document that cannot repeat draws nothing.
 void repeatShot(AppStore& store, const Uuid& documentID, const std::filesystem::path& file);

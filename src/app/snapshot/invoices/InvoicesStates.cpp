@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 
-#include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
@@ -14,7 +13,6 @@
 #include "app/snapshot/invoices/DocumentShots.h"
 #include "app/snapshot/paper/InvoicePreview.h"
 #include "app/store/AppStoreCore.h"
-#include "app/store/state/SettingsSection.h"
 #include "app/views/documents/DocumentEditor.h"
 #include "app/views/documents/model/DocumentActions.h"
 #include "core/books/WorkspaceCore.h"
@@ -362,17 +360,7 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
         if (const std::optional<BusinessDocument> document = picked(picks, pickName))
             renderInvoicePreview(name, *document, term, books, folder);
     }
-    // The invoice design page as the settings screen shows it, in a live window so its previews
-    // draw before the capture.
-    {
-        const std::unique_ptr<AppStore> design = store(books);
-        design->openSettings(SettingsSection::invoiceDesign);
-        design->setChatOpen(false);
-        Drive drive(rootView(*design), QSizeF(window.width, window.height));
-        drive.settle(60);
-        drive.shot(folder / "design-look.png");
-        drive.close();
-    }
+    designLookShot(books, folder / "design-look.png");
     renderInvoicesDriven(folder, books, picks);
     say("done in " + secondsSince(start) + " s");
 }

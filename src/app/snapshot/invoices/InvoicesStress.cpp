@@ -6,9 +6,11 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/DocumentShots.h"
-#include "app/snapshot/paper/InvoicePreview.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
+#include "app/snapshot/ledger/LedgerFixture.h"
+#include "app/snapshot/paper/InvoicePreview.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/documents/model/DocumentActions.h"
 #include "core/base/EnumCases.h"
@@ -40,6 +42,7 @@ void renderInvoicesStress(const std::filesystem::path& folder) {
     if (const std::optional<AppLanguage> language = Snapshot::language()) L10n::use(*language);
     const Workspace books = SampleData::stress();
     say("stress books built in " + secondsSince(start) + " s · language " + std::string(enumName(L10n::language())));
+    printStressSummary(books);
     const std::vector<InvoicePick> picks = invoicePicks(books);
     const std::vector<TaxCode> codes = taxCodesOf(books);
 
@@ -128,9 +131,18 @@ void renderInvoicesStress(const std::filesystem::path& folder) {
         }
         paymentShot(*forms, *document, refund, folder / ("form-" + std::string(name) + ".png"));
     }
+    // The statement of the longest invoice's customer and of the yen invoice's, this quarter; a
+    // document without a contact has none.
+    const PeriodChoice quarter = PeriodChoice::ofPreset(DatePreset::thisQuarter);
+    for (const auto& [name, document] :
+         {std::pair<const char*, const BusinessDocument*>{"long-customer", big}, {"tokyo", yen}})
+        if (document && document->contactID)
+            render(statementSheet(*forms, *document->contactID, quarter), std::nullopt,
+                   folder / ("form-statement-" + std::string(name) + ".png"));
     if (big) renderInvoicePreview("25-lines", *big, std::nullopt, books, folder);
     if (yen) renderInvoicePreview("jpy", *yen, std::nullopt, books, folder);
     if (const BusinessDocument* plan = pickIn(picks, "plan")) renderInvoicePreview("plan-request", *plan, 2, books, folder);
+    designLookShot(books, folder / "design-look.png");
     say("done in " + secondsSince(start) + " s");
 }
 

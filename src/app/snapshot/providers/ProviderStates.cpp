@@ -189,10 +189,15 @@ std::vector<AIUsageRecord> settingsAppUsage(const SettingsAppProviders& provider
     return records;
 }
 
+bool settingsAppHasUsage() {
+    std::error_code missing;
+    return std::filesystem::exists(AIProviderStore::shared().logFile(), missing);
+}
+
 bool settingsAppAddUsage(const std::vector<AIUsageRecord>& records) {
     AIProviderStore& store = AIProviderStore::shared();
     std::error_code missing;
-    if (std::filesystem::exists(store.logFile(), missing)) {
+    if (settingsAppHasUsage()) {
         say("AIUsage.json already exists: not touching the real usage log");
         return false;
     }
@@ -360,48 +365,6 @@ void settingsAppSheets(const Workspace& books, const SettingsAppProviders& provi
             },
             std::nullopt, folder / (prefix + "check-" + check.name + ".png"));
     }
-}
-
-void renderProviderStates(const std::filesystem::path& folder) {
-    // The programs are shown as found, whatever this computer has.
-    ChatModelsView::setProgramFinder([](int) { return true; });
-    settingsAppReset();
-    const Workspace books = SampleData::demo();
-    const SnapshotSize window = windowSize();
-
-    // The AI agents page with no providers, then with the six fixtures and their usage.
-    const auto pageShot = [&](const std::string& name, const char* tab) {
-        const std::unique_ptr<AppStore> shotStore = store(books);
-        shotStore->openSettings(SettingsSection::agents);
-        try {
-            Preferences::standard().set("aiAgentsTab", JSONValue(tab));
-        } catch (const std::exception&) {
-        }
-        render(rootView(*shotStore), QSizeF(window.width, window.height), folder / (name + ".png"));
-    };
-    pageShot("agents-chat-models-empty", "Chat models");
-    const SettingsAppProviders providers = settingsAppProviders(false);
-    settingsAppSetProviders(providers.all());
-    const bool added = settingsAppAddUsage(settingsAppUsage(providers));
-    pageShot("agents-chat-models", "Chat models");
-    {
-        const std::unique_ptr<AppStore> shotStore = store(books);
-        shotStore->setScreen(Screen::settings);
-        render(
-            [&shotStore](ViewContext&) -> QWidget* {
-                auto* page = new QWidget;
-                auto* layout = new QHBoxLayout(page);
-                layout->setContentsMargins(24, 24, 24, 24);
-                layout->addWidget(new ChatModelsView(*shotStore, snapshotChat(), AIProviderStore::shared()));
-                page->setFixedWidth(860);
-                return page;
-            },
-            std::nullopt, folder / "agents-chat-models-whole.png");
-    }
-    settingsAppSheets(books, providers, folder, "");
-    if (added) settingsAppDeleteUsage();
-    settingsAppReset();
-    ChatModelsView::setProgramFinder({});
 }
 
 } // namespace kelvo::Snapshot

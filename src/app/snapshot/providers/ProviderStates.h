@@ -45,6 +45,8 @@ struct SettingsAppProviders {
 /// Records them in the run's usage log, unless a log is there already (then prints a line and
 /// gives false).
 bool settingsAppAddUsage(const std::vector<AIUsageRecord>& records);
+/// Whether the run's usage log is there.
+[[nodiscard]] bool settingsAppHasUsage();
 void settingsAppDeleteUsage();
 /// Removes the run's providers (with their keys) and the settings keys the shots read.
 void settingsAppReset();
@@ -64,10 +66,6 @@ void settingsFormScrolled(const std::string& name, const SnapshotView& view, con
 /// nine check cases.
 void settingsAppSheets(const Workspace& books, const SettingsAppProviders& providers, const std::filesystem::path& folder,
                        const std::string& prefix);
-
-/// The "settings-app" states: the AI agents page (chat models, usage, no providers) and the
-/// provider sheets run.
-void renderProviderStates(const std::filesystem::path& folder);
 
 } // namespace Snapshot
 } // namespace kelvo

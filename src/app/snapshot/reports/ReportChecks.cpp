@@ -10,6 +10,7 @@
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStoreCore.h"
 #include "core/base/EnumCases.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/chart/ControlChecks.h"
 #include "core/reports/AgingReport.h"
@@ -55,14 +56,6 @@ std::optional<Decimal> lastRowValue(const Report& report, std::size_t index) {
 std::optional<Decimal> lastRowLastValue(const Report& report) {
     if (report.rows.empty() || report.rows.back().values.empty()) return std::nullopt;
     return report.rows.back().values.back();
-}
-
-// The first `count` characters of UTF-8 `text`, never cutting one in two.
-std::string leading(const std::string& text, std::size_t count) {
-    std::size_t end = 0;
-    for (std::size_t seen = 0; end < text.size(); ++end)
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && seen++ == count) break;
-    return text.substr(0, end);
 }
 
 // Day 1 of the fiscal year holding `today`, from the books' stored start month.
@@ -128,7 +121,7 @@ std::vector<std::string> reportCheckLines(const Workspace& books, LocalDate toda
         for (std::size_t i = 0; i < currencies.size(); ++i) list += (i ? ", \"" : "\"") + currencies[i] + "\"";
         list += "]";
         lines.push_back("  unbalanced entry " + entry.number + " " + entry.date.toString() + " net " + net.toString() +
-                        " · " + leading(entry.memo, 40) + " · currencies " + list);
+                        " · " + UnicodeText::prefixCharacters(entry.memo, 40) + " · currencies " + list);
     }
 
     const Report cash = cashFlowReport(books, period);

@@ -128,7 +128,8 @@ void settingsAppDriven(const Workspace& books, const SettingsAppProviders& provi
     settingsAppReset();
     settingsAppSetProviders(providers.all());
     ChatModelsView::setProgramFinder([](int) { return true; });
-    const bool wroteUsage = settingsAppAddUsage(settingsAppUsage(providers));
+    // A log already there (the states run's own, or a real one) is left as it is, without a word.
+    const bool wroteUsage = !settingsAppHasUsage() && settingsAppAddUsage(settingsAppUsage(providers));
     planLimitsOn();
     if (arguments().has("--flow-only")) {
         flows(books, folder);

@@ -11,10 +11,11 @@ namespace kelvo::Snapshot {
 /// user's folder.
 [[nodiscard]] std::vector<AgentConnection> settingsAppConnections();
 
-/// The "settings-app" states: the privacy and security page in the window shell with the lock
-/// off and on, the decided programs and approval off; the notifications page with the reminder
-/// defaults, chosen days and every reminder off (the preferences they need are put back
-/// afterwards); then the AI providers' states.
+/// The "settings-app" states: the app's own settings pages in the window shell, group by group
+/// (agents, privacy, notifications, appearance, help, about), then the provider sheets and the
+/// driven stage, and "done in "; "--only" and a group's word ("sheets", "driven" too) runs that
+/// one alone, "--driven-only" the driven stage alone. A narrow window takes a short list of page
+/// shots and nothing more. The settings the shots change are put back when it ends.
 void renderSettingsAppStates(const std::filesystem::path& folder);
 
 } // namespace kelvo::Snapshot

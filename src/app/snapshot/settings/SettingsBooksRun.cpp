@@ -81,6 +81,7 @@ void settingsBooksShot(const SettingsBooksFixture& fixture, const BooksShot& sho
 void settingsBooksNarrow(const SettingsBooksFixture& fixture, const std::filesystem::path& folder) {
     const BooksShot shots[] = {
         {"business", "base", SettingsSection::business},
+        {"design-look", "base", SettingsSection::invoiceDesign},
         {"design-look-labs", "base", SettingsSection::invoiceDesign, fixture.labs},
         {"brands", "rich", SettingsSection::brands},
         {"design-look-chat-folded", "base", SettingsSection::invoiceDesign, std::nullopt, true},
@@ -108,10 +109,12 @@ void settingsBooksFull(const SettingsBooksFixture& fixture, const std::filesyste
         {"business-empty-full", "empty", S::business, none, false, 3600},
         {"business-tax-off-full", "tax-off", S::business, none, false, 3600},
         {"business-chat", "base", S::business, none, true},
+        {"design-look", "base", S::invoiceDesign},
         {"design-look-labs", "base", S::invoiceDesign, fixture.labs},
         {"design-look-wide-logo", "wide", S::invoiceDesign},
         {"design-look-square-logo", "square", S::invoiceDesign},
         {"design-look-styled", "styled", S::invoiceDesign},
+        {"design-look-no-brands", "only-main", S::invoiceDesign},
         {"design-look-chat", "base", S::invoiceDesign, none, true},
         {"brands", "base", S::brands},
         {"brands-only-main", "only-main", S::brands},

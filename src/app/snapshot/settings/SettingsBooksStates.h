@@ -4,11 +4,12 @@
 
 namespace kelvo::Snapshot {
 
-/// The "settings-books" states: the settings screen in the window shell on the business page,
-/// over the demo books kept in a scratch file (so the danger zone shows), over new books kept in
-/// memory only, with the tax numbers left off invoices, and with a block of bank details just
-/// added; one PNG per shot in `folder`, the whole page tall. Narrower than 1200: the demo shot
-/// alone, named "narrow-…".
+/// The "settings-books" states: the business, invoice design and brands pages of the fixture
+/// books in their named states, the brand editor and logo sheets alone, the business page of
+/// books kept in a file, then the driven stage and "done in ". Narrower than 1200 points: five
+/// page shots named "narrow-…" and nothing more, whatever the flags; otherwise "--parts-check"
+/// runs the paper parts check alone, "--driven-only" the driven stage and "--chat-only" the
+/// three chat states.
 void renderSettingsBooksStates(const std::filesystem::path& folder);
 
 } // namespace kelvo::Snapshot

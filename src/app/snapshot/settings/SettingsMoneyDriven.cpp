@@ -254,11 +254,9 @@ private:
             // leaves the lock date where it was.
             const Workspace holdings = investmentsFixture().w;
             const auto shown = page(S::fiscal, &holdings);
-            const std::size_t before = shown->store->workspace().entries.size();
             press(*shown, "closingRevalueButton");
             shown->drive->shot(file("fiscal-after-revalue"));
-            say("entries posted by Revalue: " + std::to_string(shown->store->workspace().entries.size() - before) +
-                " \u00b7 closed through " + optionalDay(shown->store->workspace().closedThrough));
+            say("closed through after revalue: " + optionalDay(shown->store->workspace().closedThrough));
         }
     }
 

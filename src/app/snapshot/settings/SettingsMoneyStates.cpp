@@ -23,6 +23,7 @@
 #include "app/snapshot/settings/SettingsMoneyDriven.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/Closing.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
@@ -91,7 +92,7 @@ std::optional<WorkspaceFile> backupFile(const Workspace& books, int count, const
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     try {
-        const std::string name = WorkspaceFile::safeName(books.name.substr(0, 40), 0);
+        const std::string name = WorkspaceFile::safeName(UnicodeText::prefixCharacters(books.name, 40), 0);
         WorkspaceFile file(folder / (name + "." + std::string(WorkspaceFile::fileExtension)));
         makePrivateFolders(folder);
         (void)file.save(books);

@@ -17,6 +17,10 @@ struct ActivityState {
     /// The change set the activity log selects; taken by it, which then also shows changes by
     /// everybody.
     std::optional<Uuid> activityFocusID;
+    /// The change set whose record the user opened from the log's panel, and the tab the log
+    /// was on: the log comes back to them (Back from the record), and takes them as it does.
+    std::optional<Uuid> openedFromID;
+    std::string openedFromTab;
 
     friend bool operator==(const ActivityState&, const ActivityState&) = default;
 };

@@ -411,6 +411,8 @@ ActivityList::ActivityList(ViewContext& context, QWidget* parent) : ListView(par
     setItemDelegate(new ActivityDelegate(*model_, covered_, this));
     setUniformItemSizes(false);
     followSnapshot(context);
+    // A change's panel open beside the list follows the keys from row to row.
+    setChoiceFollowsKeys(true);
 }
 
 void ActivityList::setLines(std::vector<ActivityLine> lines) {

@@ -78,6 +78,15 @@ ActivityView::ActivityView(AppStore& store, ViewContext& context, std::string ta
     setObjectName(QStringLiteral("activityPage"));
     state_.tab = std::move(tab);
     state_.selectedID = selectedID;
+    // Back from a record opened from its panel: the change it was opened from, on its tab.
+    if (const ActivityState& left = store_.state<ActivityState>(); left.openedFromID) {
+        state_.tab = left.openedFromTab;
+        state_.selectedID = left.openedFromID;
+        store_.editState<ActivityState>([](ActivityState& s) {
+            s.openedFromID.reset();
+            s.openedFromTab.clear();
+        });
+    }
     buildHeader();
 
     auto* top = new QWidget(this);
@@ -378,6 +387,12 @@ void ActivityView::refreshPanel(const std::vector<ActivityItem>& items) {
         panelFor_ = state_.selectedID;
         panel_->close = [this] { edit([](ActivityPageState& s) { s.selectedID.reset(); }); };
         panel_->showAll = [this] { requestRefresh(); };
+        panel_->opening = [this] {
+            store_.editState<ActivityState>([this](ActivityState& s) {
+                s.openedFromID = state_.selectedID;
+                s.openedFromTab = state_.tab;
+            });
+        };
     }
     panel_->setView(ChangePanelModel::panel(basis_->shared(), store_.accountIndex(), sets, panel_->showsAll()));
     split_->setProps({ActivityPage::panelWidth, ActivityPage::minListWidth, true});

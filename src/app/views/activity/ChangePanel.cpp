@@ -402,7 +402,10 @@ QWidget* ChangePanel::card(const RecordCardView& made, QWidget* parent) {
         open->setSymbolAfter(true);
         open->setObjectName(QStringLiteral("openRecord"));
         open->setToolTip(kelvo::tr("Open it where it lives; ‹ brings you back here"));
-        open->onClick = [store = &store_, change] { RecordActions::open(*store, change); };
+        open->onClick = [this, store = &store_, change] {
+            if (opening) opening();
+            RecordActions::open(*store, change); // takes this panel away
+        };
         head->addWidget(open);
     }
     column->addLayout(head);

@@ -29,6 +29,8 @@ public:
     std::function<void()> close;
     /// The panel asks for a new view with all cards.
     std::function<void()> showAll;
+    /// A card's Open is about to show its record elsewhere (which takes this panel away).
+    std::function<void()> opening;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -366,8 +366,11 @@ ImportReview::RowTexts ImportReviewList::rowTexts(std::size_t candidate) const {
                                   *props_.repeated, rule);
 }
 
-QString ImportReviewList::lineWords(std::size_t candidate, const QString& date) const {
-    QStringList words{date, QString::fromStdString((*props_.candidates)[candidate].line.text).simplified()};
+QString ImportReviewList::lineWords(std::size_t candidate, const ImportReview::RowTexts& texts) const {
+    // Two lines of one day and one description (two payments to one shop) are told apart by
+    // their amounts.
+    QStringList words{texts.date, QString::fromStdString((*props_.candidates)[candidate].line.text).simplified(),
+                      texts.amount};
     words.removeAll(QString());
     return words.join(QStringLiteral(", "));
 }
@@ -382,7 +385,7 @@ std::vector<PaintedPart> ImportReviewList::partsOf(int row) const {
         return QRect(viewport()->mapTo(this, box.topLeft()), box.size());
     };
     // Every line has the same controls: each is called by its line's date and words as well.
-    const QString line = lineWords(at, texts.date);
+    const QString line = lineWords(at, texts);
     std::vector<PaintedPart> parts;
     parts.push_back({QAccessible::CheckBox, rowName(includeName(), line), {}, {}, true, choice.include,
                      !candidate.inClosedPeriod, rect(Cell::include)});
@@ -756,7 +759,7 @@ ASelect* ImportReviewList::placePicker(int row, Cell cell) {
     // The real picker has the keys while its list is open and as it closes: it is called as the
     // line's control it stands over.
     const QString control = cell == Cell::category ? kelvo::tr("Category") : kelvo::tr("Contact");
-    select->setAccessibleName(rowName(control, lineWords(at, rowTexts(at).date)));
+    select->setAccessibleName(rowName(control, lineWords(at, rowTexts(at))));
     select->setGeometry(box);
     select->show();
     editor_ = select;
@@ -782,7 +785,7 @@ void ImportReviewList::openRuleField(int row, RuleFieldOpening opening) {
     edit->setText(QString::fromStdString(choiceOf(at).ruleText));
     edit->setGeometry(box);
     // Called as the painted field it stands over: by its line, and whether it is saved.
-    edit->setAccessibleName(rowName(kelvo::tr("When the description contains"), lineWords(at, texts.date)));
+    edit->setAccessibleName(rowName(kelvo::tr("When the description contains"), lineWords(at, texts)));
     edit->setAccessibleDescription(texts.ruleTicked ? savedAsRule() : QString());
     ruleTextOpened_ = choiceOf(at).ruleText;
     editedCandidate_ = at;

@@ -166,8 +166,8 @@ private:
     /// The controls of list row `row` for assistive technologies.
     [[nodiscard]] std::vector<PaintedPart> partsOf(int row) const;
     /// The words every control of the line of `candidate` is called by after its own: its date
-    /// as the row shows it (`date`) and its text.
-    [[nodiscard]] QString lineWords(std::size_t candidate, const QString& date) const;
+    /// and its amount as the row shows them (`texts`), and its text.
+    [[nodiscard]] QString lineWords(std::size_t candidate, const ImportReview::RowTexts& texts) const;
     /// Forgets every kept height, sized for the props' candidates.
     void forgetHeights();
     Props props_;

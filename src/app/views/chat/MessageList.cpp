@@ -17,6 +17,7 @@
 #include "app/views/kit/AccessibleLeaf.h"
 #include "app/views/kit/TabOrder.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -90,11 +91,12 @@ public:
         return QAccessibleWidget::parent();
     }
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        // In plain words, as the row's words are read, not as they are drawn.
         const QString own = QAccessibleWidget::text(kind);
-        if (kind != QAccessible::Name || !own.isEmpty()) return own;
+        if (kind != QAccessible::Name || !own.isEmpty()) return SpokenText::plain(own);
         MessageList* list = listOfRow(widget());
         const std::optional<std::size_t> row = list ? list->rowHolding(widget()) : std::nullopt;
-        return row ? list->spoken(*row).value_or(QString()) : QString();
+        return row ? SpokenText::plain(list->spoken(*row).value_or(QString())) : QString();
     }
 };
 
@@ -109,7 +111,7 @@ public:
     }
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         const std::optional<std::size_t> row = at();
-        return kind == QAccessible::Name && row ? list_->spoken(*row).value_or(QString()) : QString();
+        return kind == QAccessible::Name && row ? SpokenText::plain(list_->spoken(*row).value_or(QString())) : QString();
     }
     [[nodiscard]] QRect rect() const override {
         const std::optional<std::size_t> row = at();

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
@@ -248,6 +249,12 @@ DocumentPanel::DocumentPanel(AppStore& store, ViewContext& context, DocumentPape
     };
     connect(&store_, &AppStore::workspaceChanged, this, later);
     connect(&store_, &AppStore::todayChanged, this, later);
+    // Escape with the keys in the panel closes it, as its Close button does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (close) close();
+    });
     rebuild();
 }
 

@@ -1,5 +1,6 @@
 #include "app/views/documents/DocumentsPage.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -15,6 +16,8 @@
 #include "app/views/documents/DocumentList.h"
 #include "app/views/documents/DocumentPanel.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FocusKeeper.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/SearchField.h"
@@ -383,7 +386,13 @@ void DocumentsPage::refreshPanel(bool replacesList) {
         delete panel_.data();
         panel_ = new DocumentPanel(store_, context(), parts_, document->id);
         panel_->select = [this](const Uuid& id) { select(id); };
-        panel_->close = [this] { select(std::nullopt); };
+        panel_->close = [this] {
+            // Closed from the keys (its Close, Escape), the panel gives them back to the list, on
+            // the document's row, not to what follows the panel once it goes.
+            if (panel_ && panel_->isAncestorOf(QApplication::focusWidget()))
+                FocusKeeper::of(this)->giveBackSoon(FocusPlace::of(list_));
+            select(std::nullopt);
+        };
     }
     QWidget* host = alone ? aloneHost_ : panelHost_;
     if (panel_->parentWidget() != host) {

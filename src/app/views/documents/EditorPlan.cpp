@@ -278,6 +278,8 @@ void PaperStripView::setProps(const Props& props) {
     currency_->setProps({props.books, props.currency, false, std::nullopt});
     currency_->setEnabled(!props.locked);
     sample_->setText(strip.sample);
+    // Said as the sample reads, without the marks that keep its figure whole where it is drawn.
+    sample_->setAccessibleName(SpokenText::plain(strip.sample));
     sample_->setTint(tinted ? std::optional<ColorRole>(tint) : std::nullopt);
     rateRow_->setVisible(strip.showsRateLine);
     if (strip.showsRateLine)

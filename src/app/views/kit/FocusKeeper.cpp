@@ -208,16 +208,16 @@ void FocusKeeper::settle() {
         movedTo_ = nullptr;
         return;
     }
+    // Another window (a panel of the desktop, a dialog) has the keyboard now: where the keys are
+    // due is kept for when this one takes it back (`takeKeyboardBack`).
+    if (QApplication::activeWindow() && QApplication::activeWindow() != window_) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() != window_) return;
     const bool due = backDue();
     const FocusPlace lost = std::exchange(lost_, {});
     const FocusPlace back = std::exchange(backTo_, {});
     const bool toChosenRow = std::exchange(backToChosenRow_, false);
     const QPointer<QWidget> moved = std::exchange(movedTo_, nullptr);
-    // Another window (a panel of the desktop, a dialog) has the keyboard now; none has it once a
-    // dialog closed, until the window takes it back.
-    if (QApplication::activeWindow() && QApplication::activeWindow() != window_) return;
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() != window_) return;
     // Held on the control that hid, or on one of the sheet that closed.
     const bool held = focus && !focus->isVisible() && (focus == lost.control() || due);
     if (due) {
@@ -239,9 +239,12 @@ void FocusKeeper::settle() {
 }
 
 bool FocusKeeper::giveBack(const FocusPlace& place) {
-    if (place.restore()) return true;
-    if (home_.restore()) return true;
-    return main_ && main_->isVisible() && FocusPlace::focusRecordIn(main_);
+    // The window's own first control last, when no part of it takes them (a preview's).
+    const bool given = place.restore() || home_.restore() ||
+                       (main_ && main_->isVisible() && FocusPlace::focusRecordIn(main_)) ||
+                       FocusPlace::focusRecordIn(window_);
+    if (given) noteGiven();
+    return given;
 }
 
 bool FocusKeeper::giveBackDue(const FocusPlace& back, bool toChosenRow) {
@@ -261,6 +264,17 @@ void FocusKeeper::giveBackSoon(const FocusPlace& place) {
     settleSoon();
 }
 
+void FocusKeeper::moveBackSoon(const FocusPlace& place) {
+    moveBack_ = place;
+    afterBuilt([this, moves = userMoves_] {
+        const FocusPlace place = std::exchange(moveBack_, {});
+        if (place.empty() || userMoves_ != moves || toMainPart_) return;
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window_ && onOverlay(focus))
+            return; // a sheet or a popover has them
+        if (place.restore()) noteGiven();
+    });
+}
+
 void FocusKeeper::giveToChosenRowSoon(const FocusPlace& otherwise) {
     backTo_ = otherwise;
     backToChosenRow_ = true;
@@ -273,22 +287,46 @@ void FocusKeeper::giveToFirstFieldSoon(QWidget* part) { giveIntoSoon(part, true)
 
 void FocusKeeper::giveIntoSoon(QPointer<QWidget> part, bool firstField) {
     toMainPart_ = true;
-    afterBuilt([this, part, firstField] {
-        toMainPart_ = false;
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->window() == window_ && onOverlay(focus) && focus->isVisible()) return;
-        QWidget* into = firstField ? part.data() : main_.data();
-        if (!into || !into->isVisible()) return;
-        lost_ = {};
-        backTo_ = {};
-        backToChosenRow_ = false;
-        if (!firstField) {
-            (void)FocusPlace::focusRecordIn(into);
-            return;
-        }
+    intoPart_ = part;
+    intoFirstField_ = firstField;
+    afterBuilt([this] { giveIntoNow(); });
+}
+
+void FocusKeeper::giveIntoNow() {
+    // Given already: the window took the keyboard back, or a key came, before this turn.
+    if (!std::exchange(toMainPart_, false)) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == window_ && onOverlay(focus) && focus->isVisible()) return;
+    QWidget* into = intoFirstField_ ? intoPart_.data() : main_.data();
+    if (!into || !into->isVisible()) return;
+    lost_ = {};
+    backTo_ = {};
+    backToChosenRow_ = false;
+    if (!intoFirstField_) {
+        (void)FocusPlace::focusRecordIn(into);
+    } else {
         FocusPlace::layOut(into);
         OverlayLayer::focusFirstField(into);
-    });
+    }
+    noteGiven();
+}
+
+void FocusKeeper::settleNow() {
+    if (toMainPart_) {
+        giveIntoNow();
+        return;
+    }
+    settle();
+}
+
+void FocusKeeper::noteGiven() {
+    // With the keyboard the window tells each move (followFocus); without it the control it will
+    // give the keys to is only remembered by the window, which forgets it when that control goes.
+    if (QApplication::activeWindow() == window_) return;
+    QWidget* child = window_->focusWidget();
+    if (!child || !isControl(child)) return;
+    last_ = FocusPlace::of(child);
+    if (!onOverlay(child)) home_ = last_;
 }
 
 void FocusKeeper::followDialog(QWidget* dialog, bool shown) {
@@ -308,11 +346,13 @@ void FocusKeeper::followDialog(QWidget* dialog, bool shown) {
     }
     if (found == dialogs_.end()) return;
     const FocusPlace opener = found->opener;
+    dialogOpener_ = opener;
     dialogs_.erase(found);
-    // Without a window manager nothing gives the window the keyboard back, and with one the
-    // window may come back with the keys on whatever Qt finds first in it. Once what the
-    // dialog's answer built is shown: the keys where they are due (a sheet it closed gives them
-    // to its opener), else on the control that opened the dialog; then the window is made active.
+    // The desktop may give the window the keyboard back at any time from now (`takeKeyboardBack`
+    // settles the keys then, with what the dialog's answer built by then); without a window
+    // manager nothing does. Once what the answer built is shown: the keys where they are due (a
+    // sheet it closed gives them to its opener), else on the control that opened the dialog; then
+    // the window is asked to take the keyboard.
     afterBuilt([this, opener] {
         if (!window_->isVisible()) return;
         for (const QWidget* widget : QApplication::topLevelWidgets())
@@ -336,6 +376,13 @@ void FocusKeeper::takeKeyboardBack() {
     // window's first control.
     QWidget* remembered = window_->focusWidget();
     const bool usable = remembered && remembered->isVisible() && remembered->isEnabled() && isControl(remembered);
+    const FocusPlace opener = std::exchange(dialogOpener_, {});
+    // Due to a part built this turn (other books opened): given now, laid out at once, however
+    // soon the desktop gave the keyboard back.
+    if (toMainPart_) {
+        giveIntoNow();
+        return;
+    }
     if (backDue() || !lost_.empty()) {
         // Due elsewhere (a sheet closed while another window had the keyboard): they go there now.
         const bool due = backDue();
@@ -347,9 +394,13 @@ void FocusKeeper::takeKeyboardBack() {
         (void)giveBackDue(place, toChosenRow);
         return;
     }
-    // The control it remembers hid or was turned off meanwhile; a window never given the keys
-    // before starts where Qt starts it.
-    if (remembered && !usable) (void)giveBack(last_);
+    if (usable) return;
+    // The control it remembers hid, was turned off or went (the part it stood in built anew)
+    // while another window had the keyboard: the keys go to the place it stood in, else to the
+    // control the dialog that closed was opened from. A window never given the keys before
+    // starts where Qt starts it.
+    if (last_.empty() && opener.empty()) return;
+    if (!last_.restore()) (void)giveBack(opener);
 }
 
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
@@ -375,14 +426,25 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
             hiddenWithKeys_ = focus;
         return false;
     }
+    // A key while no control has the keys, which went this turn (deleted with the part they were
+    // in, a sheet closed): they are given on first, and the key goes where they went, never to
+    // the window itself, which drops it.
+    if (event->type() == QEvent::KeyPress && watched == window_ && !QApplication::focusWidget() &&
+        QApplication::activeWindow() == window_ && (toMainPart_ || backDue() || !lost_.empty())) {
+        settleNow();
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now->window() != window_) return false;
+        QCoreApplication::sendEvent(now, event);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == QApplication::focusWidget() &&
         static_cast<QWidget*>(watched)->window() == window_) {
         auto* focus = static_cast<QWidget*>(watched);
         const int key = static_cast<QKeyEvent*>(event)->key();
         // A key while the keys are held on a control that hid: they are given on first, and the
         // key goes where they went.
-        if (holdsOn(focus) || (backDue() && !focus->isVisible())) {
-            settle();
+        if (holdsOn(focus) || ((backDue() || toMainPart_) && !focus->isVisible())) {
+            settleNow();
             QWidget* now = QApplication::focusWidget();
             if (now && now != focus && now->isVisible()) QCoreApplication::sendEvent(now, event);
             return true;
@@ -410,6 +472,9 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // Sent before the focus change is told (followFocus), which reads it.
     lastReason_ = reason;
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        ++userMoves_;
     if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
     // At once as well: the focus is told to assistive technologies after this event, with the
     // place the control stands in then, which a magnifier and a screen reader's highlight go to.

@@ -26,7 +26,11 @@ namespace kelvo {
 /// sight. A control turned off while it has the keys (a button busy while its work runs) keeps
 /// them, what would press it going nowhere, until Tab moves them. A dialog of the desktop's over
 /// the window (a file panel) closing gives the window the keyboard back, the keys on the control
-/// that opened it. One keeper per window, a child of it, made on first use.
+/// that opened it. Where the keys go never waits on the order things come in: a key that comes
+/// while they are still to be given on is sent where they go, and the window taking the keyboard
+/// back, however soon or late the desktop gives it, puts them where they are due then (the place
+/// they were given, built anew meanwhile, included). One keeper per window, a child of it, made
+/// on first use.
 class FocusKeeper : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +55,11 @@ public:
     /// build anew), unless a control took them meanwhile; until then they stay where they are.
     void giveBackSoon(const FocusPlace& place);
 
+    /// Once what this turn builds is shown, moves the keys to `place` (`FocusPlace::restore`)
+    /// wherever they are, unless the user moved them meanwhile (Tab, a click, a shortcut): a part
+    /// that hid their control for a while (the chat's room) and shows it again gives them back.
+    void moveBackSoon(const FocusPlace& place);
+
     /// Once what this turn builds is shown, gives the keys to the chosen row of a list in the
     /// main part (a sheet closed whose save made the record chosen there), else back to
     /// `otherwise` as `giveBackSoon` does; until then they stay where they are.
@@ -67,6 +76,10 @@ public:
     void giveToFirstFieldSoon(QWidget* part);
     /// Whether the keys are due to the main part's record (`giveToMainPartSoon`).
     [[nodiscard]] bool givesToMainPart() const { return toMainPart_; }
+    /// Why the control with the keys took them last: the user's Tab, click or shortcut, or the
+    /// program's own choice (`Qt::OtherFocusReason`: the keeper giving them on from a part that
+    /// hid).
+    [[nodiscard]] Qt::FocusReason lastReason() const { return lastReason_; }
 
     /// The control with the keys in the window, or, while they wait to go back to the control a
     /// sheet was opened from (`giveBackSoon`), that control: what a part built anew meanwhile
@@ -91,6 +104,14 @@ private:
     // Once what this turn builds is shown, gives the keys into `part` (none: the main part), to
     // its first field (`firstField`) or to its record, unless a sheet or a popover has them.
     void giveIntoSoon(QPointer<QWidget> part, bool firstField);
+    // Gives the keys into the part they are due to (`giveIntoSoon`) now, if still due.
+    void giveIntoNow();
+    // Settles now what would settle once this turn's building is shown: a key came, or the
+    // window took the keyboard back, first.
+    void settleNow();
+    // The keeper gave the keys while the window had not the keyboard: the control the window
+    // remembers is noted as the one with them, since no focus change tells it.
+    void noteGiven();
     // Settles once what this turn builds is shown, if it is not due already.
     void settleSoon();
     // After a turn in which the control with the keys went: gives them back unless a control
@@ -124,8 +145,13 @@ private:
     QPointer<QWidget> movedTo_;        // where Qt passed the keys on from a control hidden
     QPointer<QWidget> hiddenWithKeys_; // hid (or a part of it did) while it had the keys
     Qt::FocusReason lastReason_ = Qt::OtherFocusReason; // why the last control took the keys
+    int userMoves_ = 0;    // how often the user moved the keys (Tab, a click, a shortcut)
+    FocusPlace moveBack_;  // where `moveBackSoon` moves the keys once built
     bool settleQueued_ = false;
     bool toMainPart_ = false; // the keys are due to the main part's record once it is built
+    QPointer<QWidget> intoPart_; // or, with `intoFirstField_`, to the first field of this part
+    bool intoFirstField_ = false;
+    FocusPlace dialogOpener_; // the control a dialog that closed was opened from, until the window takes the keyboard
     bool tabbing_ = false; // a Tab or Shift+Tab moves the keys on from a control turned off
     struct Dialog {
         QPointer<QWidget> window; // a dialog over this window, shown

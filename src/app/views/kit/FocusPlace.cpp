@@ -5,7 +5,9 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/TabOrder.h"
@@ -184,6 +186,8 @@ bool FocusPlace::restore() const {
         return true;
     }
     bool laidOut = false;
+    // The window's start (its first stop, the workspace switcher), once a part around it is met.
+    std::optional<QPointer<QWidget>> windowStart;
     for (std::size_t at = 1; at < chain_.size(); ++at) {
         const QPointer<QWidget> part = chain_[at];
         if (!part || !part->isVisible()) continue;
@@ -198,6 +202,15 @@ bool FocusPlace::restore() const {
         // A screen's header shows no record: its first control is the window's Hide sidebar, far
         // from where the user works. The keys go on to the screen's own content around it.
         if (qobject_cast<const ScreenHeader*>(part.data())) continue;
+        // Nor does the window, nor a part around its start (the shell around the sidebar and the
+        // page): their first control is the window's start, the workspace switcher. Whoever gives
+        // the keys back knows a better place (the page) and tries it first.
+        if (part->isWindow()) continue;
+        if (!windowStart) {
+            const std::vector<QWidget*> stops = TabOrder::shownStops(part->window());
+            windowStart = QPointer<QWidget>(stops.empty() ? nullptr : stops.front());
+        }
+        if (*windowStart && part->isAncestorOf(*windowStart)) continue;
         if (focusRecordIn(part)) return true;
     }
     return false;

@@ -34,8 +34,8 @@ public:
     /// names, else the same kind and name), else to the record that part shows (the chosen row
     /// of a list, the detail panel), else to its first control outside a screen's header; a
     /// part with no control, and a screen's header (whose first control is the window's), leave
-    /// it to the one around it. Returns whether a control took
-    /// the keys.
+    /// it to the one around it, and the window's own start is left to the caller, which knows
+    /// a better place (the page). Returns whether a control took the keys.
     bool restore() const;
     /// Gives the keys to the control of `root` (a part the place lies in) that stands where this
     /// one stood, for a part built anew at once: the control itself while shown, else the one

@@ -26,6 +26,7 @@
 #include "app/views/kit/controls/ChoiceGroup.h"
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/StepBack.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -123,7 +124,16 @@ bool namedFirst(const QWidget* widget) {
 class SheetAccessible : public QAccessibleWidget {
 public:
     explicit SheetAccessible(QWidget* sheet) : QAccessibleWidget(sheet, QAccessible::Dialog) {}
-    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+    // In plain words, as the title is read, not as it is drawn.
+    [[nodiscard]] QString text(QAccessible::Text kind) const override { return SpokenText::plain(drawnText(kind)); }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = true;
+        return state;
+    }
+
+private:
+    [[nodiscard]] QString drawnText(QAccessible::Text kind) const {
         const QString own = QAccessibleWidget::text(kind);
         if (kind != QAccessible::Name || !own.isEmpty()) return own;
         auto* frame = qobject_cast<SheetScaffold*>(widget());
@@ -132,11 +142,6 @@ public:
         for (const QLabel* label : widget()->findChildren<QLabel*>())
             if (label->isVisibleTo(widget()) && !label->text().isEmpty()) return label->text();
         return {};
-    }
-    [[nodiscard]] QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.modal = true;
-        return state;
     }
 };
 

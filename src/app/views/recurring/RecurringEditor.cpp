@@ -271,6 +271,8 @@ public:
         bool bill = false;
         /// The discount field shows ("Add discount" was pressed, or a line has one).
         bool showsDiscount = false;
+        /// The line's place in the list, from 1: its controls are called by it.
+        std::size_t number = 1;
     };
     using Change = std::function<void(RecurringEditorForm::Line&)>;
     explicit RecurringLineCard(QWidget* parent) : Box(ColorRole::bgSurface, ColorRole::border, 8, parent) {
@@ -320,25 +322,25 @@ public:
         remove_ = new SymbolButton(QStringLiteral("minus.circle"), 22, 12, Icons::Weight::regular, this);
         remove_->setObjectName(QStringLiteral("recurringLineRemove"));
         remove_->setRole(ColorRole::textTertiary);
-        iconHelp(remove_, kelvo::tr("Remove line"));
         remove_->onClick = [this] {
             if (onRemove) onRemove();
         };
         row->addWidget(remove_);
-        // Named for screen readers as the document editor's columns are, the card having no
-        // labels of its own.
-        const auto name = [](QWidget* control, const char* key) {
-            control->setAccessibleName(trKit(key));
-            if (auto* field = qobject_cast<TextField*>(control)) field->editor()->setAccessibleName(trKit(key));
-        };
-        name(description_, textKey("Description"));
-        name(quantity_, textKey("Quantity"));
-        name(price_, textKey("Price"));
-        name(discount_, textKey("Discount"));
-        name(account_, textKey("Account"));
-        name(tax_, textKey("Tax code"));
     }
     void setProps(const Props& props) {
+        // Named for screen readers as the document editor's lines are, the card having no labels
+        // of its own: by its column and, as every line has the same ones, by the line's number.
+        if (props.number != named_) {
+            named_ = props.number;
+            const QString number = QString::number(props.number);
+            nameByRow(description_, kelvo::tr("Description"), number);
+            nameByRow(quantity_, kelvo::tr("Quantity"), number);
+            nameByRow(price_, kelvo::tr("Price"), number);
+            nameByRow(discount_, kelvo::tr("Discount"), number);
+            nameByRow(account_, kelvo::tr("Account"), number);
+            nameByRow(tax_, kelvo::tr("Tax code"), number);
+            rowButtonHelp(remove_, kelvo::tr("Remove line"), number);
+        }
         const RecurringEditorForm::Line& line = props.line;
         description_->setProps({QString::fromStdString(line.description), QString::fromUtf8(textKey("Description"))});
         quantity_->setProps({QString::fromStdString(line.quantity), QStringLiteral("1"), true, Qt::AlignTrailing});
@@ -382,6 +384,7 @@ private:
     AccountPicker* account_;
     ASelect* tax_;
     SymbolButton* remove_;
+    std::size_t named_ = 0; // the number its controls are called by; none yet
 };
 
 // One run in the preview of the next runs: its date, and its note and amount when it has them.
@@ -1169,31 +1172,8 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
     cardsColumn->setContentsMargins(0, 0, 0, 0);
     cardsColumn->setSpacing(8);
     auto list = std::make_shared<KeyedWidgets<Uuid, RecurringLineCard>>();
-    host_->onRefresh(section, [this, section, count, cards, cardsColumn, list] {
-        const Form& f = host_->form();
-        section->setVisible(f.makes != Form::Makes::entry);
-        count->setText(kelvo::trn("%ld lines", "1 line", static_cast<std::int64_t>(f.lines.size())));
-        std::vector<Uuid> ids;
-        ids.reserve(f.lines.size());
-        for (const Form::Line& line : f.lines) ids.push_back(line.id);
-        list->sync(cardsColumn, 0, ids, [this, cards](const Uuid& id) {
-            auto* card = new RecurringLineCard(cards);
-            card->onChange = [this, id](const RecurringLineCard::Change& change) {
-                host_->edit([&](Form& form) {
-                    for (Form::Line& line : form.lines)
-                        if (line.id == id) change(line);
-                });
-            };
-            card->onRemove = host_->editor([id](Form& form) {
-                if (form.lines.size() > 1) std::erase_if(form.lines, [&](const Form::Line& l) { return l.id == id; });
-            });
-            return card;
-        }, [&](RecurringLineCard* card, std::size_t i) {
-            card->setProps({f.lines[i], &store_.workspace(), f.lines.size() > 1, f.makes == RecurringEditorForm::Makes::bill,
-                            f.showsDiscount()});
-        });
-    });
-    column->addWidget(new SheetScrollingPart(150, cards, section));
+    // The foot under the lines, made first: the lines made with each refresh are put before
+    // its "Add line" in Tab's order.
     QHBoxLayout* linesFoot = nullptr;
     QWidget* foot = hbox(section, 20, linesFoot);
     linesFoot->setAlignment(Qt::AlignTop);
@@ -1221,6 +1201,34 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
         addDiscount->setVisible(!shows);
         discountHint->setVisible(shows);
     });
+    host_->onRefresh(section, [this, section, count, cards, cardsColumn, list, add] {
+        const Form& f = host_->form();
+        section->setVisible(f.makes != Form::Makes::entry);
+        count->setText(kelvo::trn("%ld lines", "1 line", static_cast<std::int64_t>(f.lines.size())));
+        std::vector<Uuid> ids;
+        ids.reserve(f.lines.size());
+        for (const Form::Line& line : f.lines) ids.push_back(line.id);
+        const std::vector<RecurringLineCard*>& made = list->sync(cardsColumn, 0, ids, [this, cards](const Uuid& id) {
+            auto* card = new RecurringLineCard(cards);
+            card->onChange = [this, id](const RecurringLineCard::Change& change) {
+                host_->edit([&](Form& form) {
+                    for (Form::Line& line : form.lines)
+                        if (line.id == id) change(line);
+                });
+            };
+            card->onRemove = host_->editor([id](Form& form) {
+                if (form.lines.size() > 1) std::erase_if(form.lines, [&](const Form::Line& l) { return l.id == id; });
+            });
+            return card;
+        }, [&](RecurringLineCard* card, std::size_t i) {
+            card->setProps({f.lines[i], &store_.workspace(), f.lines.size() > 1,
+                            f.makes == RecurringEditorForm::Makes::bill, f.showsDiscount(), i + 1});
+        });
+        // Drawn above "Add line" and the sheet's buttons, the lines are reached before them,
+        // though they are made once the form is.
+        placeInTabOrderBefore(std::vector<QWidget*>(made.begin(), made.end()), add);
+    });
+    column->addWidget(new SheetScrollingPart(150, cards, section));
     linesFoot->addWidget(buttonsBox, 1, Qt::AlignTop);
     linesFoot->addWidget(buildTotals(foot));
     column->addWidget(foot);

@@ -1,9 +1,12 @@
 #include "app/views/shell/MenuItemAccessible.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 #include "app/views/kit/AccessibleFactories.h"
@@ -97,10 +100,15 @@ private:
     QPointer<QAction> action_;
 };
 
-// The menu a command stands in, for a command of a menu (not of the menu bar: its menus' titles
-// are Qt's to say).
+// The menu a command stands in, for a command of a menu; none for a title of the menu bar, which
+// Qt says as the bar shows it. A title is also held by the menu of the titles a narrow bar has no
+// room for, which shows only while it is open: said as an item of that menu, every title but the
+// first would be told hidden, though the bar draws it.
 QMenu* menuOf(QAction* action) {
-    for (QObject* holder : action->associatedObjects())
+    const QObjectList holders = action->associatedObjects();
+    if (std::ranges::any_of(holders, [](const QObject* holder) { return qobject_cast<const QMenuBar*>(holder); }))
+        return nullptr;
+    for (QObject* holder : holders)
         if (auto* menu = qobject_cast<QMenu*>(holder)) return menu;
     return nullptr;
 }

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -88,20 +87,20 @@ QWidget* PreviewWindows::open(const PreviewRequest& request) {
 
 bool PreviewWindows::eventFilter(QObject* watched, QEvent* event) {
     // A preview with the keyboard closing (Escape, the close key, its title bar) gives it back to
-    // the main window, the keys where they were in it (the document's panel that opened it),
-    // where no window manager or other window takes it. Qt takes the keyboard from it between
-    // its close and its hiding.
+    // the main window as it hides, as a window manager does, where none or no other window takes
+    // it; the main window's keeper puts the keys where they were in it (the document's panel that
+    // opened it) as it takes the keyboard, whenever the desktop answers. Qt takes the keyboard
+    // from the preview between its close and its hiding.
     if (event->type() == QEvent::Close && QApplication::activeWindow() == watched) closingWithKeyboard_ = watched;
     if (event->type() == QEvent::Hide && watched == closingWithKeyboard_) {
         closingWithKeyboard_ = nullptr;
-        if (!store_.lock().isLocked())
-            QTimer::singleShot(0, this, [this] {
-                auto* main = qobject_cast<QWidget*>(parent());
-                if (!main || !main->isVisible() || QApplication::activeModalWidget()) return;
-                if (QWidget* active = QApplication::activeWindow(); active && active != main) return;
-                (void)FocusKeeper::of(main)->giveBack({});
-                if (QApplication::activeWindow() != main) main->activateWindow();
-            });
+        auto* main = qobject_cast<QWidget*>(parent());
+        QWidget* active = QApplication::activeWindow();
+        if (main && main->isVisible() && !store_.lock().isLocked() && !QApplication::activeModalWidget() &&
+            (!active || active == watched || active == main)) {
+            (void)FocusKeeper::of(main);
+            if (active != main) main->activateWindow();
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/ScreenRegistry.h"
@@ -78,7 +79,15 @@ ShellView::ShellView(AppStore& store, ViewContext& context, const ShellServices&
     }
     Painting::followTheme(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (chat_ && now && old && chat_->isAncestorOf(now) && !chat_->isAncestorOf(old) && isAncestorOf(old))
+        if (!chat_ || !now || !isAncestorOf(now)) return;
+        if (!chat_->isAncestorOf(now)) {
+            // Moved by the user while the chat is open (the reason its focus event told).
+            if (chatShown_ && FocusKeeper::of(this)->lastReason() != Qt::OtherFocusReason) movedInPage_ = true;
+            return;
+        }
+        // Into the chat from where the user took the keys; from where its room only moved them
+        // on, the place they had when it opened stands.
+        if (old && !chat_->isAncestorOf(old) && isAncestorOf(old) && (movedInPage_ || beforeChat_.empty()))
             beforeChat_ = FocusPlace::of(old);
     });
     auto* regions = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this);
@@ -217,12 +226,25 @@ void ShellView::relayout() {
     context_.setContentWidth(pageWidth);
     context_.setChatOverlap(store_.isChatOpen() && frame_.chatFloats ? frame_.chatWidth : 0);
 
+    QWidget* focus = QApplication::focusWidget();
+    // Opened, the chat remembers where the keys were: its room may hide their control (a list
+    // the page's panel stands in for at a narrower width), and the keeper give them on.
+    if (store_.isChatOpen() && !std::exchange(chatShown_, true)) {
+        movedInPage_ = false;
+        beforeChat_ = focus && isAncestorOf(focus) && !(chat_ && chat_->isAncestorOf(focus)) ? FocusPlace::of(focus)
+                                                                                             : FocusPlace();
+    }
     if (!store_.isChatOpen()) {
         // Closed with the keys, the chat gives them back to where they came from, else to the
         // page's record, before it hides: hidden with them, it would pass them on to the
-        // window's start.
-        if (chat_ && chat_->isAncestorOf(QApplication::focusWidget()) && !beforeChat_.restore())
-            FocusPlace::focusRecordIn(page_);
+        // window's start. Once the page is laid out again (its room given back) they go back to
+        // that place itself, as they do where the chat's room only moved them on and the user
+        // left them there.
+        const bool closing = std::exchange(chatShown_, false);
+        const bool inChat = chat_ && chat_->isAncestorOf(focus);
+        if (inChat && !beforeChat_.restore()) FocusPlace::focusRecordIn(page_);
+        if (closing && (inChat || !movedInPage_) && !beforeChat_.empty())
+            FocusKeeper::of(this)->moveBackSoon(beforeChat_);
         if (chat_) chat_->hide();
         handle_->hide();
         return;

@@ -49,8 +49,11 @@ private:
     SidebarView* sidebar_;
     PageArea* page_;
     QPointer<QWidget> chat_;
-    /// Where the keys were when they went into the chat: closed with them, it gives them back.
+    /// Where the keys were when the chat opened, or when they went into it: closed, it gives them
+    /// back.
     FocusPlace beforeChat_;
+    bool chatShown_ = false;   // the chat was open at the last layout
+    bool movedInPage_ = false; // the user moved the keys outside the chat since it opened
     ChatResizeHandle* handle_;
     ShellFrame frame_;
 };

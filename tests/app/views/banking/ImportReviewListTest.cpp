@@ -259,9 +259,10 @@ TEST(ImportReviewKeysTest, ARealStatementsLinesAreCategorisedAndLeftOutByKeysAlo
         pressKey(&r.shown.window, Qt::Key_Return);
         EXPECT_EQ(r.choiceOf("COMPASS VENDING").contactID, c.vending.id);
         EXPECT_EQ(QApplication::focusWidget(), r.list());
-        // Each control is called by its line as well: every line has them.
+        // Each control is called by its line as well (its date, words and amount): every line
+        // has them.
         const std::vector<PartSeen> vending = partsOfCurrentRow(r.list());
-        const std::string line = " · Jan 12, COMPASS VENDING BURNABY BC #000000190";
+        const std::string line = " · Jan 12, COMPASS VENDING BURNABY BC #000000190, −$6.14";
         ASSERT_GE(vending.size(), 3u);
         EXPECT_EQ(vending[0], (PartSeen{"Include" + line, "", true, true, ""}));
         EXPECT_EQ(vending[1], (PartSeen{"Category" + line, "6100 · Office", false, true, "Changed by you"}));
@@ -331,7 +332,7 @@ TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheC
             pressKey(&r.shown.window, Qt::Key_Tab, tab.modifiers);
             EXPECT_EQ(QApplication::focusWidget(), r.list());
             EXPECT_EQ(r.list()->currentCell(), tab.then) << tab.heard;
-            EXPECT_EQ(news.last(), std::string(tab.heard) + " · Jan 31, Interest Paid")
+            EXPECT_EQ(news.last(), std::string(tab.heard) + " · Jan 31, Interest Paid, +$0.09")
                 << "a screen reader is not told the control the ring is on, by its line";
         }
         ASSERT_TRUE(r.currentText().starts_with("Interest Paid"));
@@ -347,7 +348,7 @@ TEST(ImportReviewKeysTest, TabGoesThroughALinesControlsInOrderAndTypingOpensTheC
             << "the keys did not come back to the line";
         EXPECT_TRUE(r.currentText().starts_with("Interest Paid")) << "the typed digits moved the list";
         EXPECT_EQ(r.list()->currentCell(), Cell::category);
-        EXPECT_EQ(news.last(), "Category · Jan 31, Interest Paid")
+        EXPECT_EQ(news.last(), "Category · Jan 31, Interest Paid, +$0.09")
             << "a screen reader is not told the keys are back on the category";
         // The picker holds the keys a moment as its list closes: it is said as the same line's
         // category, no nameless stop on the way back.
@@ -436,7 +437,7 @@ TEST(ImportReviewKeysTest, TheRuleTextTakesTypingAndEscapeDropsTheEdit) {
         EXPECT_EQ(r.list()->currentCell(), Cell::ruleText);
         EXPECT_EQ(field()->selectedText().toStdString(), rule) << "the text is not chosen whole as Tab reaches it";
         EXPECT_TRUE(isOnScreen(field()));
-        const std::string name = "When the description contains · Jan 12, COMPASS VENDING BURNABY BC #000000190";
+        const std::string name = "When the description contains · Jan 12, COMPASS VENDING BURNABY BC #000000190, −$6.14";
         EXPECT_EQ(news.last(), name);
         QAccessibleInterface* focused = focusedElement();
         ASSERT_TRUE(focused);

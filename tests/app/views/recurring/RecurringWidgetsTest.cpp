@@ -300,9 +300,10 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
             auto* account = cards[i]->findChild<ASelect*>(QStringLiteral("recurringLineAccount"));
             auto* taxCode = cards[i]->findChild<ASelect*>(QStringLiteral("recurringLineTax"));
             ASSERT_TRUE(description && price && account && taxCode);
-            // A screen reader names the fields by what they hold.
-            EXPECT_EQ(price->editor()->accessibleName().toStdString(), "Price");
-            EXPECT_EQ(account->accessibleName().toStdString(), "Account");
+            // A screen reader names the fields by what they hold and the line they stand in.
+            const std::string line = " · " + std::to_string(i + 1);
+            EXPECT_EQ(price->editor()->accessibleName().toStdString(), "Price" + line);
+            EXPECT_EQ(account->accessibleName().toStdString(), "Account" + line);
             const QString words = QStringLiteral("Month %1").arg(i + 1);
             typeKeyByKey(description->editor(), words);
             typeKeyByKey(price->editor(), QString::fromLatin1(prices[i]));
@@ -380,7 +381,7 @@ TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
         letEventsRun();
         EXPECT_FALSE(addDiscount->isVisible());
         ASSERT_TRUE(discount->isVisible());
-        EXPECT_EQ(discount->editor()->accessibleName().toStdString(), "Discount");
+        EXPECT_EQ(discount->editor()->accessibleName().toStdString(), "Discount · 1");
 
         auto* price = editor->findChild<TextField*>(QStringLiteral("recurringLinePrice"));
         typeKeyByKey(price->editor(), QStringLiteral("1000"));

@@ -82,6 +82,27 @@ TEST(SummaryTabTest, ChipsSayHowAReturnAndItsDeadlineStand) {
     EXPECT_DOUBLE_EQ(matched.front().backgroundOpacity, 0.12);
 }
 
+// A narrow list shows its chips short; a screen reader hears them whole, whatever is drawn:
+// the row is called the same at every width.
+TEST(SummaryTabTest, ChipsShownShortAreSaidInTheirWholeWords) {
+    TaxBooks t;
+    TaxReturn paidMatched = q1(t);
+    paidMatched.filing = handFiling(paidMatched, "100", "2024-04-20");
+    paidMatched.filing->matchedAutomatically = true;
+    for (const auto& [taxReturn, today] : {std::pair{q1(t), "2024-05-03"}, std::pair{paidMatched, "2024-05-03"}}) {
+        TaxRow wide;
+        wide.title = QStringLiteral("Sales tax");
+        wide.chips = taxReturnChips(taxReturn, day(today), false);
+        TaxRow narrow = wide;
+        narrow.chips = taxReturnChips(taxReturn, day(today), true);
+        EXPECT_NE(narrow.chips, wide.chips);
+        EXPECT_EQ(spokenText(narrow), spokenText(wide));
+    }
+    TaxRow late;
+    late.chips = taxReturnChips(q1(t), day("2024-05-03"), true);
+    EXPECT_EQ(spokenText(late), QStringLiteral("3 days late"));
+}
+
 TEST(SummaryTabTest, RowsShowWhatIsOwedAndWhereTheChipsGo) {
     TaxBooks t;
     SummaryTab::Inputs inputs{day("2024-03-15"), CurrencyCode::usd(), day("2024-01-01"), std::nullopt, 1100};

@@ -1,6 +1,8 @@
 #include "app/views/kit/controls/Fields.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 
+#include "app/views/kit/AccessibleFactories.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -24,6 +27,36 @@
 #include "core/money/NumberInput.h"
 
 namespace kelvo {
+
+namespace {
+
+// The editor of a field turned off, to assistive technologies: it shows words the program put
+// there (the account a form books to), not the user's, and says them in plain words, without the
+// marks that keep their parts in order where they are drawn. A field that takes typing keeps
+// Qt's element, whose text the user edits as it stands.
+class ShownTextAccessible : public QAccessibleWidget {
+public:
+    explicit ShownTextAccessible(QLineEdit* editor) : QAccessibleWidget(editor, QAccessible::EditableText) {}
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return SpokenText::plain(static_cast<QLineEdit*>(widget())->text());
+        return SpokenText::plain(QAccessibleWidget::text(kind));
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* shownTextFactory(const QString& className, QObject* object) {
+    auto* editor = qobject_cast<QLineEdit*>(object);
+    if (!editor || className != QLatin1String("QLineEdit") || editor->isEnabled() ||
+        !qobject_cast<TextField*>(editor->parentWidget()))
+        return nullptr;
+    return new ShownTextAccessible(editor);
+}
+
+} // namespace
 
 FieldChrome::FieldChrome(QWidget* parent) : QWidget(parent), layout_(new QHBoxLayout(this)) {
     layout_->setContentsMargins(10, 6, 10, 6);
@@ -72,6 +105,11 @@ TextField::TextField(QWidget* parent) : FieldChrome(parent), editor_(new QLineEd
         if (onEdited) onEdited(text);
     });
     connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, [this] { apply(textProps_); });
+    static const bool installed = [] {
+        installAccessibleFactory(&shownTextFactory);
+        return true;
+    }();
+    (void)installed;
     apply(textProps_);
 }
 
@@ -93,7 +131,12 @@ void TextField::apply(const Props& props) {
     }
     setPrompt(props.placeholder.isEmpty() ? QString() : trKit(props.placeholder.toStdString()));
     placeText();
-    editor_->setEnabled(props.enabled);
+    if (editor_->isEnabled() != props.enabled) {
+        editor_->setEnabled(props.enabled);
+        // Its element is made again for what it now is: Qt's for typing, or the shown words'.
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(editor_))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
     QPalette palette = editor_->palette();
     palette.setColor(QPalette::Text, Theme::color(props.enabled ? ColorRole::textPrimary : ColorRole::textDisabled));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));

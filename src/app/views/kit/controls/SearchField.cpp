@@ -11,6 +11,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/l10n/Tr.h"
 
 namespace kelvo {
@@ -113,10 +114,17 @@ void SearchField::reveal() {
 }
 
 void SearchField::clear() {
-    if (props_.text.isEmpty()) editor_->clearFocus();
+    if (props_.text.isEmpty()) giveUpFocus();
     setText(QString());
     open_ = false;
     refresh();
+}
+
+void SearchField::giveUpFocus() {
+    // The keys go on as Tab takes them, to what follows the field (the list it searches): with
+    // its focus only cleared, the window would give them straight back to the field.
+    if (editor_->hasFocus()) focusNextChild();
+    if (editor_->hasFocus()) editor_->clearFocus();
 }
 
 void SearchField::setText(const QString& text) {
@@ -131,8 +139,13 @@ void SearchField::refresh() {
     const QString prompt = trKit(props_.prompt.toStdString());
     const QString shownPrompt = TextField::shownPlaceholder(prompt, layoutDirection());
     if (editor_->placeholderText() != shownPrompt) editor_->setPlaceholderText(shownPrompt);
-    // The prompt leaves the empty field when typing starts; a screen reader keeps it as the name.
-    editor_->setAccessibleName(prompt);
+    // The prompt leaves the empty field when typing starts; a screen reader keeps it as the name,
+    // and as the description Qt would take from the prompt drawn (with the space and the marks a
+    // right-to-left field draws it with).
+    if (const QString said = SpokenText::plain(prompt); editor_->accessibleName() != said) {
+        editor_->setAccessibleName(said);
+        editor_->setAccessibleDescription(said);
+    }
     QPalette palette = editor_->palette();
     palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));

@@ -79,7 +79,8 @@ public:
 
     /// Opens the field and asks for the focus on the next turn of the event loop.
     void reveal();
-    /// Empties the search, folds the field back and, when it was already empty, gives up the focus.
+    /// Empties the search, folds the field back and, when it was already empty, gives up the focus
+    /// to what follows the field, as Tab would.
     void clear();
 
 protected:
@@ -93,6 +94,7 @@ private:
     void refresh();
     void place();
     void setText(const QString& text);
+    void giveUpFocus();
     Props props_;
     bool open_ = false;
     bool focused_ = false;

@@ -129,4 +129,15 @@ void placeInTabOrder(QBoxLayout* layout, int first, const std::vector<QWidget*>&
         }
 }
 
+void placeInTabOrderBefore(const std::vector<QWidget*>& rows, QWidget* next) {
+    if (rows.empty() || !next) return;
+    QWidget* previous = controlBefore(next, rows);
+    if (!previous) return;
+    for (QWidget* row : rows)
+        for (QWidget* control : visitedIn(row)) {
+            if (previous->nextInFocusChain() != control) QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
+}
+
 } // namespace kelvo

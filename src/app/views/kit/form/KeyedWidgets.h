@@ -21,6 +21,12 @@ namespace kelvo {
 /// left the form, and a sheet, which keeps the keyboard, gave it back to the same control.
 void placeInTabOrder(QBoxLayout* layout, int first, const std::vector<QWidget*>& rows);
 
+/// Puts the controls of `rows` into the order Tab visits right before `next`, row by row, for a
+/// list whose layout holds its rows alone, laid out where nothing in that layout tells what
+/// follows it (a list in a part that scrolls, its "Add line" below that part): with the rows made
+/// after the form, Tab would reach them only past the sheet's buttons.
+void placeInTabOrderBefore(const std::vector<QWidget*>& rows, QWidget* next);
+
 /// The first control of `row` that Tab visits; none when it holds none.
 [[nodiscard]] QWidget* firstControlOf(QWidget* row);
 

@@ -70,6 +70,10 @@ void ListView::setModel(QAbstractItemModel* model) {
             QModelIndex near = pressableFrom(row, 1);
             if (!near.isValid()) near = pressableFrom(row, -1);
             placeCurrent(near.isValid() ? near.row() : row);
+        } else if (hasFocus()) {
+            // The keys came into the list before it had rows (a tab shown, its rows set after):
+            // they stand on its first row the keys work.
+            placeCurrent(pressableFrom(0, 1).row());
         }
         keptRow_ = -1;
     });
@@ -219,6 +223,10 @@ void ListView::focusInEvent(QFocusEvent* event) {
     takingKeys_ = true;
     if (!currentIndex().isValid() || !back) placeCurrent(chosenRow());
     QListView::focusInEvent(event);
+    // With nothing chosen and no row of its own (its rows set anew since it last had the keys),
+    // it comes in on its first row the keys work: a screen reader is told a row, not a list.
+    if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason)
+        placeCurrent(pressableFrom(0, 1).row());
     takingKeys_ = false;
     // Said once the list itself is told focused (after this event), so a screen reader ends on
     // the row.

@@ -18,10 +18,19 @@ bool saysNothing(const QString& part) {
 QString plain(QString text) {
     text.removeIf([](QChar c) {
         const char16_t code = c.unicode();
+        // The marks that steer the direction of drawn words, and the spaces of no width.
         return code == 0x200E || code == 0x200F || code == 0x061C || (code >= 0x2066 && code <= 0x2069) ||
-               (code >= 0x202A && code <= 0x202E);
+               (code >= 0x202A && code <= 0x202E) || code == 0x200B || code == 0x2060 || code == 0xFEFF;
     });
-    return text;
+    // The spaces of a width of their own (the en space a language sets around a middle dot, the
+    // thin one that keeps a prompt off a field's edge) are one plain space; none at either end.
+    for (QChar& c : text)
+        if (c.unicode() >= 0x2000 && c.unicode() <= 0x200A) c = QLatin1Char(' ');
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == QLatin1Char(' ')) ++from;
+    while (to > from && text[to - 1] == QLatin1Char(' ')) --to;
+    return from == 0 && to == text.size() ? text : text.mid(from, to - from);
 }
 
 // What each of these gives is said, not drawn: plain text, whatever marks the drawn words it is

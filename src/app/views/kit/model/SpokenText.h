@@ -23,7 +23,8 @@ namespace kelvo::SpokenText {
 
 /// `text` as the accessibility tree gives it: without the marks that only steer the direction
 /// of drawn text (the isolates around a name or a figure, the direction marks), which a screen
-/// reader does not say and a braille display would show.
+/// reader does not say and a braille display would show, and with the spaces that only set how
+/// wide a gap is drawn (an en space, a thin space) as plain spaces, none left at either end.
 [[nodiscard]] QString plain(QString text);
 
 /// `items` read one after another (a chart's columns, its notes), parted as the interface

@@ -94,13 +94,15 @@ std::vector<TaxChip> taxReturnChips(const TaxReturn& taxReturn, LocalDate today,
     const bool open = taxReturn.isOpen(today);
     if (taxReturn.filing && taxReturn.filing->matchedAutomatically == true && (!open || taxReturn.isPartPaid()))
         chips.push_back(TaxChip{compact ? tr("Matched") : tr("Matched automatically"), ColorRole::info,
-                                ColorRole::info, 0.12, QStringLiteral("link")});
+                                ColorRole::info, 0.12, QStringLiteral("link"),
+                                compact ? tr("Matched automatically") : QString()});
     if (std::optional<TaxChip> chip = statusChip(taxReturn, status)) chips.push_back(std::move(*chip));
     if (const std::optional<std::int64_t> late = daysLate(taxReturn, today)) {
         TaxChip chip{{}, ColorRole::negative, ColorRole::negativeSubtle, 1, std::nullopt};
         if (compact) {
             chip.text = tr("%ld d", *late);
             chip.symbol = QStringLiteral("exclamationmark");
+            chip.spoken = trn("%ld days late", "1 day late", *late);
         } else {
             chip.text = trn("%ld days late", "1 day late", *late);
         }
@@ -124,7 +126,8 @@ std::vector<TaxChip> taxReturnChips(const TaxReturn& taxReturn, LocalDate today,
 
 QString spokenText(const TaxRow& row) {
     QStringList words{row.date, row.number, row.title};
-    for (const TaxChip& chip : row.chips) words << chip.text;
+    // A chip shown short is said in its whole words, whatever the list's width.
+    for (const TaxChip& chip : row.chips) words << (chip.spoken.isEmpty() ? chip.text : chip.spoken);
     words << row.subtitle << row.amount << row.amountDetail;
     words.removeAll(QString());
     return words.join(QStringLiteral(", "));

@@ -22,6 +22,9 @@ struct TaxChip {
     /// The share of the background role's opacity the chip is filled with.
     double backgroundOpacity = 1;
     std::optional<QString> symbol;
+    /// What a screen reader says of it where a narrow list shows it short ("523 days late" for
+    /// "523 d"); empty: its text.
+    QString spoken;
     friend bool operator==(const TaxChip&, const TaxChip&) = default;
 };
 
