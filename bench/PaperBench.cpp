@@ -1,6 +1,7 @@
-// Cost of printed documents: one invoice page to PDF, and a 300-line invoice of several pages
-// with carried totals (page split and writing), on an offscreen application; one Chinese page,
-// whose fonts' text maps are rewritten after painting.
+// Cost of printed documents: one invoice page to PDF, and a 300-line and a 3,000-line invoice of
+// several pages with carried totals (page split and writing), on an offscreen application, the
+// second ten times the first when each page costs what it prints; one Chinese page, whose fonts'
+// text maps are rewritten after painting.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -73,6 +74,16 @@ void BM_ThreeHundredLineInvoiceToPDF(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_ThreeHundredLineInvoiceToPDF)->Unit(benchmark::kMillisecond);
+
+void BM_ThreeThousandLineInvoiceToPDF(benchmark::State& state) {
+    const InvoiceBooks fixture(3000);
+    int pages = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DocumentPDF::documentPDF(fixture.books, fixture.request, LocalDate(2026, 3, 10), &pages));
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ThreeThousandLineInvoiceToPDF)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelvo
