@@ -22703,5 +22703,9 @@
         <source>Exported “%@”</source>
         <translation>تم تصدير “%@”</translation>
     </message>
+    <message>
+        <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
+        <translation>يجب أن يكون خصم السطر نسبة مئوية حتى 100٪ أو مبلغًا يُخصم من السطر للحفظ.</translation>
+    </message>
 </context>
 </TS>

@@ -21791,5 +21791,9 @@
         <source>Exported “%@”</source>
         <translation>„%@“ exportiert</translation>
     </message>
+    <message>
+        <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
+        <translation>Der Rabatt einer Zeile muss ein Prozentsatz bis 100 % oder ein Betrag sein, der von der Zeile abgeht, um zu sichern.</translation>
+    </message>
 </context>
 </TS>

@@ -21791,5 +21791,9 @@
         <source>Exported “%@”</source>
         <translation>Se exportó «%@»</translation>
     </message>
+    <message>
+        <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
+        <translation>El descuento de una línea debe ser un porcentaje de hasta el 100 % o un importe a descontar de la línea para guardar.</translation>
+    </message>
 </context>
 </TS>

@@ -21791,5 +21791,9 @@
         <source>Exported “%@”</source>
         <translation>« %@ » exporté</translation>
     </message>
+    <message>
+        <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
+        <translation>La remise d’une ligne doit être un pourcentage jusqu’à 100 % ou un montant déduit de la ligne pour enregistrer.</translation>
+    </message>
 </context>
 </TS>

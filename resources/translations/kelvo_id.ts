@@ -21563,5 +21563,9 @@
         <source>Exported “%@”</source>
         <translation>“%@” diekspor</translation>
     </message>
+    <message>
+        <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
+        <translation>Diskon baris harus berupa persentase hingga 100% atau jumlah potongan dari baris untuk menyimpan.</translation>
+    </message>
 </context>
 </TS>

@@ -21563,5 +21563,9 @@
         <source>Exported “%@”</source>
         <translation>「%@」を書き出しました</translation>
     </message>
+    <message>
+        <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
+        <translation>保存するには、行の割引を 100% までの割合か、行から差し引く金額にしてください。</translation>
+    </message>
 </context>
 </TS>

@@ -21791,5 +21791,9 @@
         <source>Exported “%@”</source>
         <translation>“%@” exportado</translation>
     </message>
+    <message>
+        <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
+        <translation>O desconto de uma linha deve ser uma porcentagem de até 100% ou um valor a descontar da linha para salvar.</translation>
+    </message>
 </context>
 </TS>

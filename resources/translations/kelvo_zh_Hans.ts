@@ -21563,5 +21563,9 @@
         <source>Exported “%@”</source>
         <translation>已导出“%@”</translation>
     </message>
+    <message>
+        <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
+        <translation>行的折扣必须是不超过 100% 的百分比或从该行扣减的金额，才能保存。</translation>
+    </message>
 </context>
 </TS>

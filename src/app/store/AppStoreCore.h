@@ -502,7 +502,8 @@ public:
     /// fails (then an alert says why).
     bool backUpNow();
     /// Posts the draft entry as the user's edit; a refusal raises the alert "Couldn’t post".
-    void post(const Uuid& draftID);
+    /// Whether it was posted.
+    bool post(const Uuid& draftID);
     /// The account with this id, none when there is none. Answered from an index built once
     /// per state of the account list.
     [[nodiscard]] const Account* account(const Uuid& id) const;

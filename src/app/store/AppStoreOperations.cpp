@@ -176,15 +176,17 @@ bool AppStore::backUpNow() {
     }
 }
 
-void AppStore::post(const Uuid& draftID) {
+bool AppStore::post(const Uuid& draftID) {
     const JournalEntry* found = JournalIndex::firstWithID(workspace_.entries, draftID);
-    if (found == nullptr) return;
+    if (found == nullptr) return false;
     JournalEntry posted = *found;
     posted.status = EntryStatus::posted;
     try {
         update([&posted](Workspace& books) { record(books, posted); });
+        return true;
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t post %@", posted.number), describe(error)});
+        return false;
     }
 }
 

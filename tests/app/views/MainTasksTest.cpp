@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -965,6 +966,10 @@ TEST(MainTasksTest, AMonthlyRecurringItemStartingOnADayPickedByArrows) {
     desk.press(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not save";
     EXPECT_EQ(desk.keysOnThePage(), "");
+    // Said where the keys went back to, as Undo would name it.
+    EXPECT_TRUE(Desk::toldOutcome(QStringLiteral("Added Studio cleaning")).starts_with("Added Studio cleaning"))
+        << "the keys are on " << Desk::focus().toStdString() << ", which says \""
+        << Desk::toldOutcome(QStringLiteral("Added Studio cleaning")) << "\"";
 
     const Workspace books = desk.saved();
     const auto item = std::ranges::find_if(books.recurring, [](const RecurringItem& r) { return r.name == "Studio cleaning"; });
@@ -1415,6 +1420,111 @@ TEST(MainTasksTest, NewBooksAndOtherBooksOpenWithTheKeysOnTheirFirstScreen) {
             EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
             desk.press(Qt::Key_Tab);
             EXPECT_EQ(desk.keysOnThePage(), "") << "Tab went from the first control to the window's start";
+        }
+}
+
+// Runs the palette's row whose title starts with `title`, found by typing `typed`: Ctrl+K, the
+// text typed, Down to the row past those above it, Return.
+void runFromPalette(Desk& desk, const QString& typed, const QString& title) {
+    desk.press(Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(desk.store->isCommandMenuOpen()) << "Ctrl+K opened no palette";
+    desk.type(typed);
+    auto* palette = desk.window->findChild<CommandPalette*>();
+    ASSERT_NE(palette, nullptr);
+    const auto& rows = palette->rows();
+    const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.title.startsWith(title); });
+    ASSERT_NE(row, rows.end()) << "the palette does not offer " << title.toStdString();
+    for (auto at = rows.begin(); at != row; ++at) desk.press(Qt::Key_Down);
+    desk.press(Qt::Key_Return);
+}
+
+// In the activity log opened from Ctrl+K, the agent's edit of the Stripe payout opened in its
+// panel by Return on its row, Undo pressed by Space and the question answered by Return.
+void undoTheStripePayoutEdit(Desk& desk) {
+    runFromPalette(desk, QStringLiteral("Activity"), QStringLiteral("Activity"));
+    ASSERT_EQ(desk.store->screen(), Screen::agents) << "the palette did not open the activity log";
+    ASSERT_TRUE(desk.tabTo("activityRows"));
+    for (int press = 0; press < 12 && !Desk::heard().contains(QStringLiteral("Stripe payout")); ++press) desk.press(Qt::Key_Down);
+    ASSERT_TRUE(Desk::heard().contains(QStringLiteral("Edited JE-0115 · Stripe payout"))) << Desk::heard().toStdString();
+    desk.press(Qt::Key_Return);
+    ASSERT_TRUE(desk.tabTo("undoChange", 12)) << "Tab did not reach the panel's Undo";
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(desk.store->confirmation()) << "Undo asked nothing";
+    desk.press(Qt::Key_Return);
+    ASSERT_FALSE(desk.store->confirmation());
+}
+
+// Whether JE-0115, the Stripe payout, credits 4100 · Templates & UI Kits as the agent's edit made it.
+bool payoutAsEdited(const Workspace& books) {
+    const auto payout = std::ranges::find_if(books.entries, [](const JournalEntry& e) { return e.number == "JE-0115"; });
+    const Uuid templates = accountCoded(books, "4100").id;
+    return payout != books.entries.end() && std::ranges::any_of(payout->lines, [&](const JournalLine& line) { return line.accountID == templates; });
+}
+
+// The last run of the Jakarta payroll made or passed over.
+std::optional<LocalDate> payrollThrough(const Workspace& books) {
+    const auto item = std::ranges::find_if(books.recurring, [](const RecurringItem& r) { return r.name == "Payroll · Jakarta team"; });
+    return item == books.recurring.end() ? std::nullopt : item->generatedThrough;
+}
+
+// What an action pressed by keys in a page's panel did, with nothing on the page saying it in
+// words, is said by the control the keys go on to, as its description: Undo and Redo in an
+// activity change's panel (what the toast draws), Skip next on a repeating item (the next run it
+// moved to), Post on a draft opened from Ctrl+K (what Undo would take back). At both sizes, each
+// read back from the books file.
+TEST(MainTasksTest, WhatAPanelsActionDidIsSaidWhereTheKeysGoOn) {
+    const struct {
+        const char* name;
+        std::function<void(Desk&)> keys;
+        const char* told; // what the control the keys end on says first
+        std::function<bool(const Workspace&)> done;
+    } cases[] = {
+        {"Undo in an activity change's panel", undoTheStripePayoutEdit, "Undid: Edited JE-0115 · Stripe payout",
+         [](const Workspace& books) { return !payoutAsEdited(books); }},
+        {"Redo in it",
+         [](Desk& desk) {
+             undoTheStripePayoutEdit(desk);
+             if (::testing::Test::HasFatalFailure()) return;
+             ASSERT_TRUE(desk.tabTo("redoChange", 12)) << "Tab did not reach the panel's Redo";
+             desk.press(Qt::Key_Space);
+         },
+         "Redid: Edited JE-0115 · Stripe payout", payoutAsEdited},
+        {"Skip next on a repeating item",
+         [](Desk& desk) {
+             ASSERT_TRUE(desk.show(Screen::recurring));
+             ASSERT_TRUE(desk.tabTo("recurringRows"));
+             ASSERT_TRUE(Desk::heard().contains(QStringLiteral("Payroll · Jakarta team"))) << Desk::heard().toStdString();
+             desk.press(Qt::Key_Return);
+             ASSERT_TRUE(desk.tabTo("recurringPanelSkipNext", 12)) << "Tab did not reach Skip next";
+             desk.press(Qt::Key_Space);
+         },
+         "Changed Payroll · Jakarta team · Next Thu, Feb 25, 2027",
+         [](const Workspace& books) { return payrollThrough(books) == LocalDate(2027, 1, 25); }},
+        {"Post on a draft opened from Ctrl+K",
+         [](Desk& desk) {
+             runFromPalette(desk, QStringLiteral("Depreciation"), QStringLiteral("JE-0123"));
+             ASSERT_TRUE(Desk::heard().contains(QStringLiteral("JE-0123"))) << Desk::heard().toStdString();
+             ASSERT_TRUE(desk.tabTo("footerPost", 16)) << "Tab did not reach Post entry";
+             desk.press(Qt::Key_Space);
+         },
+         "Recorded JE-0123 · Depreciation · 2026",
+         [](const Workspace& books) {
+             const JournalEntry* entry = entryDescribed(books, "Depreciation · 2026");
+             return entry && entry->status == EntryStatus::posted;
+         }},
+    };
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+        for (const auto& [name, keys, told, done] : cases) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(size.width()));
+            Desk desk(size);
+            keys(desk);
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(desk.keysOnThePage(), "");
+            EXPECT_TRUE(Desk::toldOutcome(QString::fromUtf8(told)).starts_with(told))
+                << "the keys are on " << Desk::focus().toStdString() << ", which says \""
+                << Desk::toldOutcome(QString::fromUtf8(told)) << "\"";
+            EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+            EXPECT_TRUE(done(desk.saved())) << "the books file does not hold it";
         }
 }
 

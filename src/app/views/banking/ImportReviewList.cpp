@@ -483,7 +483,7 @@ void ImportReviewList::activate(int row, Cell cell) {
     }
 }
 
-bool ImportReviewList::showsKeysRing() const { return hasFocus() && workingByKeys(); }
+bool ImportReviewList::showsKeysRing() const { return holdsKeys() && workingByKeys(); }
 
 void ImportReviewList::keyPressEvent(QKeyEvent* event) {
     const QModelIndex current = currentIndex();
@@ -796,6 +796,8 @@ void ImportReviewList::openRuleField(int row, RuleFieldOpening opening) {
     connect(edit, &QLineEdit::editingFinished, edit, [this, edit] {
         if (editor_ == edit) editor_ = nullptr;
         edit->hide();
+        // The ring drawn around the field while it had the keys goes with it.
+        viewport()->update();
         edit->deleteLater();
         if (onRuleTextDone) onRuleTextDone();
     });

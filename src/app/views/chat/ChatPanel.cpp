@@ -297,6 +297,7 @@ ChatPanel::ChatPanel(AppStore& store, AgentChat& chat, AIProviderStore& provider
     rows.estimate = [this](std::size_t index, int width) { return estimate(index, width); };
     rows.spoken = [this](std::size_t index) { return spoken(index); };
     shown_ = chat.messages();
+    shownChat_ = chat.currentID();
     running_ = chat.isRunning();
     list_ = new MessageList(context, std::move(rows), this);
     column->addWidget(list_, 1);
@@ -418,14 +419,16 @@ int ChatPanel::estimate(std::size_t index, int width) const {
 void ChatPanel::messagesChanged() {
     const std::vector<ChatMessage>& messages = environment_.chat.messages();
     const bool countChanged = messages.size() != shown_.size();
+    // Another chat opened, by its own id: a new chat whose first question is answered at once
+    // grows the chat shown, which keeps its id.
+    const bool otherChat = environment_.chat.currentID() != shownChat_ && !messages.empty();
+    shownChat_ = environment_.chat.currentID();
     bool sameIDs = !countChanged;
     for (std::size_t i = 0; sameIDs && i < messages.size(); ++i) sameIDs = messages[i].id == shown_[i].id;
     if (!sameIDs) {
         const bool wasEmpty = shown_.empty();
-        // Another chat opened (none of its messages shown before), or a problem answered at
-        // once (a program not installed): said where the keys stay, in Message or the list.
-        const bool otherChat = !messages.empty() && (shown_.empty() || messages.front().id != shown_.front().id) &&
-                               messages.size() > 1;
+        // Another chat opened, or a problem answered (a program not installed): said where the
+        // keys stay, in Message or on Earlier chats.
         if (otherChat)
             ToldOutcome::tell(PanelModel::title(messages, environment_.chat.title()));
         else if (countChanged && !messages.empty() && messages.back().role == ChatMessage::Role::error)

@@ -74,6 +74,8 @@ private:
     ChatEnvironment environment_;
     bool openSteps_ = false;
     std::vector<ChatMessage> shown_;
+    /// The chat whose messages `shown_` holds.
+    Uuid shownChat_;
     bool running_ = false;
     std::optional<Uuid> booksID_;
     QWidget* header_;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QUndoGroup>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -16,6 +17,7 @@
 #include "app/views/entry/model/HistorySection.h"
 #include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/controls/AIBadge.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -211,9 +213,15 @@ void EntryFooterBar::refresh() {
             switch (action) {
             case EntryFooter::Action::deleteDraft: store->confirmDeleteDraft(entry.id); break;
             case EntryFooter::Action::edit: store->setSheet(EditorSheet{sheets::Entry{entry}}); break;
-            case EntryFooter::Action::post: store->post(entry.id); break;
+            // Posting and restoring change the entry in place: where the keys go on (the
+            // button that took the place of the one pressed) says what the step did.
+            case EntryFooter::Action::post:
+                if (store->post(entry.id)) ToldOutcome::tell(store->undoGroup()->undoText());
+                break;
             case EntryFooter::Action::duplicate: EntryActions::duplicateEntry(*store, entry); break;
-            case EntryFooter::Action::restore: EntryActions::restore(*store, entry.id); break;
+            case EntryFooter::Action::restore:
+                if (EntryActions::restore(*store, entry.id)) ToldOutcome::tell(store->undoGroup()->undoText());
+                break;
             case EntryFooter::Action::voidEntry: store->setSheet(EditorSheet{sheets::VoidEntry{entry.id}}); break;
             case EntryFooter::Action::recordCorrection:
                 store->setSheet(EditorSheet{sheets::NewEntry{TransactionKind::journal, std::nullopt}});

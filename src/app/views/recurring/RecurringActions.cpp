@@ -73,9 +73,16 @@ void RecurringActions::createDue() const {
 void RecurringActions::skip() const {
     const Uuid id = item_.id;
     const LocalDate today = store_.today();
-    if (store_.perform(QStringLiteral("Couldn’t skip it"), [&](Workspace& books) { (void)skipRecurringRun(books, id, today); }))
-        // The next run moves in the panel; the control the keys are on says what was skipped.
-        ToldOutcome::tell(store_.undoGroup()->undoText());
+    if (!store_.perform(QStringLiteral("Couldn’t skip it"), [&](Workspace& books) { (void)skipRecurringRun(books, id, today); }))
+        return;
+    // The next run moves in the panel; the control the keys are on says the change and the run
+    // that is next now.
+    QStringList told{store_.undoGroup()->undoText()};
+    const auto& items = store_.workspace().recurring;
+    if (const auto skipped = std::ranges::find(items, id, &RecurringItem::id); skipped != items.end())
+        if (const std::optional<LocalDate> next = RecurringActions(store_, *skipped).nextToSkip())
+            told << tr("Next %@", RecurringWording::weekdayDate(*next));
+    ToldOutcome::tell(BidiText::joined(told));
 }
 
 void RecurringActions::edit() const { store_.setSheet(EditorSheet{sheets::Recurring{item_}}); }

@@ -5,9 +5,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/import/ImportCandidates.h"
 #include "core/records/Contact.h"
@@ -450,11 +453,28 @@ TEST(ImportReviewKeysTest, TheRuleTextTakesTypingAndEscapeDropsTheEdit) {
         ASSERT_TRUE(line);
         EXPECT_EQ(line->focusChild(), focused) << "the field is not under its line in the tree";
         EXPECT_GE(line->indexOfChild(focused), 0);
+        // The keys' ring stands around the field, and the line's around the line, as they were
+        // around the tick before: the user sees where the keys are while typing.
+        const auto ringed = [&] {
+            const QImage shot = r.list()->viewport()->grab().toImage();
+            const qreal ratio = shot.devicePixelRatio();
+            const QRect box = field()->geometry();
+            const QRect row = r.list()->visualRect(r.list()->currentIndex());
+            const QColor accent = Theme::color(ColorRole::accent);
+            const auto accentAt = [&](QPoint at) {
+                const QColor c = shot.pixelColor(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)));
+                return std::abs(c.red() - accent.red()) + std::abs(c.green() - accent.green()) +
+                           std::abs(c.blue() - accent.blue()) < 60;
+            };
+            return accentAt(QPoint(box.left() - 2, box.center().y())) && accentAt(QPoint(1, row.center().y()));
+        };
+        EXPECT_TRUE(ringed()) << "no ring is seen where the keys are";
 
         pressKey(&r.shown.window, Qt::Key_End);
         typeText(&r.shown.window, QStringLiteral(" Bank"));
         ASSERT_TRUE(field()) << "typing left the field";
         EXPECT_EQ(field()->text().toStdString(), rule + " Bank");
+        EXPECT_TRUE(ringed()) << "the ring went as the user typed";
         pressKey(&r.shown.window, Qt::Key_Left);
         pressKey(&r.shown.window, Qt::Key_Backspace);
         ASSERT_TRUE(field()) << "Left left the field";

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -748,6 +750,73 @@ TEST(ChatHistoryKeys, TheOpenChatIsHeardAsTheSelectedOneAndSaysItIsOpen) {
         EXPECT_EQ(rows, static_cast<int>(f.chat->threads().size())) << "Down did not go through every chat";
         EXPECT_EQ(openRows, 1) << "the chat opened, " << opened.toStdString() << ", is not listed once";
     }
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// What the chat did without moving the keys is said by the control they stay on, as its
+// description: Return on an earlier chat opens it and the keys go back to Earlier chats, which
+// says the chat's title; a question nothing can answer, asked by Return in Message, is answered at
+// once by why (the agent program is not installed here) and Message, where the keys stay, says
+// the answer, not the question. By keys at both sizes.
+TEST(ChatOutcomeKeys, WhatTheChatDidIsSaidWhereTheKeysStay) {
+    const QString notInstalled =
+        QStringLiteral("Claude Code isn’t installed. Install it and sign in, or connect another AI app from AI agents.");
+    const struct {
+        const char* name;
+        std::function<void(PendingChat&, PanelInWindow&)> keys;
+        const char* keysOn;
+        std::function<QString(const PendingChat&)> told;
+    } cases[] = {
+        {"an earlier chat opened",
+         [](PendingChat&, PanelInWindow& shown) {
+             openHistory(shown);
+             test::pressKey(&shown.window, Qt::Key_Down);
+             test::pressKey(&shown.window, Qt::Key_Down);
+             test::pressKey(&shown.window, Qt::Key_Return);
+         },
+         "historyButton",
+         [](const PendingChat& f) {
+             EXPECT_EQ(f.chat->messages().size(), 2U) << "Return opened no earlier chat";
+             return f.chat->messages().empty() ? QString() : QString::fromStdString(f.chat->messages().front().text);
+         }},
+        {"a question nothing answers",
+         [](PendingChat&, PanelInWindow& shown) {
+             shown.page->setFocus();
+             ASSERT_TRUE(shown.tabUntil([](const QWidget* w) { return named(w, "questionField"); }));
+             test::typeText(&shown.window, QStringLiteral("What is my cash?"));
+             test::pressKey(&shown.window, Qt::Key_Return);
+         },
+         "questionField",
+         [notInstalled](const PendingChat& f) {
+             EXPECT_EQ(f.chat->messages().size(), 2U) << "Return asked nothing";
+             return notInstalled;
+         }},
+    };
+    for (const test::WindowSize size : test::windowSizes)
+        for (const auto& [name, keys, keysOn, told] : cases) {
+            SCOPED_TRACE(std::string(name) + " at the " + size.name + " size");
+            PendingChat f;
+            f.keepInFile();
+            saveChats(f, {"List the unpaid invoices"});
+            PanelInWindow shown(f, size);
+            keys(f, shown);
+            if (HasFatalFailure()) return;
+            const QString words = told(f);
+            ASSERT_FALSE(words.isEmpty());
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && named(focus, keysOn)) << "the keys went to " << focusPlace();
+            const auto said = [] {
+                QAccessibleInterface* face = test::focusedElement();
+                return face ? face->text(QAccessible::Description) : QString();
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return said().startsWith(words); }, 2000))
+                << "the keys' control says \"" << said().toStdString() << "\", not \"" << words.toStdString() << "\"";
+        }
 }
 
 } // namespace

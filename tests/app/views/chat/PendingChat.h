@@ -4,6 +4,7 @@
 // store and a chat of their own folders that show the question and the reply: the chat panel's
 // tests work on it as a user would.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
@@ -58,6 +60,17 @@ struct PendingChat {
         othersWaiting = store->workspace().pending.size() - 1;
         chat = quietChat(preferences, folder.path(), providers);
         chat->setMessages({question, reply});
+    }
+
+    /// Keeps the books in a file of the fixture's folder, as books the user saved, and the store
+    /// over it: the chat asks an agent program only about books in a file.
+    void keepInFile() {
+        const std::filesystem::path file = folder / "Studio.kelvo";
+        WorkspaceFile(file).save(store->workspace());
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        store = std::make_unique<AppStore>(fixture.workspace, WorkspaceFile(file), options);
+        store->setToday(fixture.today);
     }
 
     [[nodiscard]] Uuid pendingID() const { return reply.pendingChangeIDs.value().at(0); }

@@ -396,6 +396,12 @@ TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
         EXPECT_EQ(discount->editor()->text().toStdString(), "1x");
         EXPECT_TRUE(discount->editor()->hasFocus());
         EXPECT_EQ(discount->editor()->palette().color(QPalette::Text), Theme::color(ColorRole::negative));
+        // The footer says what is wrong: the discount, not a line missing its account or price.
+        auto* status = editor->findChild<TextLabel*>(QStringLiteral("sheetStatus"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->text().toStdString(),
+                  "A line’s discount must be a percentage up to 100% or an amount off the line to save.");
+        EXPECT_TRUE(isOnScreen(status));
         auto* totals = editor->findChild<QWidget*>(QStringLiteral("recurringTotals"));
         ASSERT_NE(totals, nullptr);
         EXPECT_FALSE(totals->isVisible());
@@ -408,6 +414,7 @@ TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
         EXPECT_EQ(discount->editor()->text().toStdString(), "10%");
         EXPECT_NE(discount->editor()->palette().color(QPalette::Text), Theme::color(ColorRole::negative));
         EXPECT_TRUE(totals->isVisible());
+        EXPECT_FALSE(status->text().contains(QStringLiteral("discount"))) << status->text().toStdString();
 
         QTest::keyClick(discount->editor(), Qt::Key_Return, Qt::ControlModifier);
         letEventsRun();

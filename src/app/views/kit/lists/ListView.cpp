@@ -1,5 +1,6 @@
 #include "app/views/kit/lists/ListView.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -241,9 +242,15 @@ void ListView::focusOutEvent(QFocusEvent* event) {
     viewport()->update(); // the ring goes
 }
 
+bool ListView::holdsKeys() const {
+    if (hasFocus()) return true;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && viewport()->isAncestorOf(focus);
+}
+
 void ListView::paintEvent(QPaintEvent* event) {
     QListView::paintEvent(event);
-    if (!hasFocus() || !KeysWatch::byKeys()) return;
+    if (!holdsKeys() || !KeysWatch::byKeys()) return;
     const QModelIndex current = currentIndex();
     if (!current.isValid()) return;
     const QRect row = visualRect(current);

@@ -33,6 +33,9 @@ public:
     void followChoice();
     /// Whether one of its rows stands for the screen's choice (a record whose panel is open).
     [[nodiscard]] bool showsChoice() const { return chosenRow() >= 0; }
+    /// Whether the keys are on its rows: on the list itself, or in a control standing over one
+    /// of its rows (a field typed in over a painted one), whose row keeps the keys' ring.
+    [[nodiscard]] bool holdsKeys() const;
 
 protected:
     /// While one of its rows stands for the screen's choice (its panel open beside the list), the

@@ -245,6 +245,8 @@ std::optional<Decimal> Form::parsedRate(const Workspace& books) const {
     return value;
 }
 
+bool Form::Line::filled() const { return !trimmed(description).empty() || !trimmed(price).empty(); }
+
 bool Form::Line::discountReads() const {
     std::optional<LineDiscount> read;
     return readDiscount(discount, read);
@@ -257,7 +259,7 @@ bool Form::showsDiscount() const {
 std::optional<std::vector<DocumentLine>> Form::parsedLines() const {
     std::vector<DocumentLine> read;
     for (const Line& line : lines) {
-        if (trimmed(line.description).empty() && trimmed(line.price).empty()) continue;
+        if (!line.filled()) continue;
         if (!line.accountID) return std::nullopt;
         const std::optional<Decimal> quantity = trimmed(line.quantity).empty() ? Decimal(1) : readNumber(line.quantity);
         const std::optional<Decimal> price = readNumber(line.price);
@@ -430,6 +432,10 @@ std::optional<QString> Form::missingLine(const Workspace& books) const {
         if (!creditID) parts.push_back(tr("the account it’s paid from"));
         if (debitID && creditID && *debitID == *creditID) return tr("The two accounts must be different to save.");
     } else {
+        // A discount that does not read (drawn red) is said as it is: the line has its account
+        // and price, and adding any would not save it.
+        if (std::ranges::any_of(lines, [](const Line& line) { return line.filled() && !line.discountReads(); }))
+            return tr("A line’s discount must be a percentage up to 100% or an amount off the line to save.");
         if (!contactID) parts.push_back(makes == Makes::bill ? tr("a supplier") : tr("a customer"));
         if (!parsedLines()) parts.push_back(tr("a line with an account and a price"));
     }

@@ -38,6 +38,8 @@ struct RecurringEditorForm {
         std::optional<Uuid> accountID;
         std::optional<Uuid> taxCodeID;
         friend bool operator==(const Line&, const Line&) = default;
+        /// Something is typed in it: a description or a price. A line with neither is left out.
+        [[nodiscard]] bool filled() const;
         /// The discount as typed reads: empty, an amount off, or a percentage up to 100.
         [[nodiscard]] bool discountReads() const;
     };
