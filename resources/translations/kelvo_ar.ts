@@ -15640,16 +15640,8 @@
         <translation>ما الذي تغيّر</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>ولا توجد مصروفات تشغيلية هذا الشهر.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>حسب الربع</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>تغطي %@ من المصروفات التشغيلية في %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -22706,6 +22698,28 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>يجب أن يكون خصم السطر نسبة مئوية حتى 100٪ أو مبلغًا يُخصم من السطر للحفظ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld بند متكرر ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>بند متكرر واحد ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>بندان متكرران ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>%ld بنود متكررة ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>%ld بندًا متكررًا ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>%ld بند متكرر ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld بند متكرر تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
+            <numerusform>بند متكرر واحد يغطي %2$@ من المصروفات التشغيلية في %3$@.</numerusform>
+            <numerusform>بندان متكرران يغطيان %2$@ من المصروفات التشغيلية في %3$@.</numerusform>
+            <numerusform>%ld بنود متكررة تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
+            <numerusform>%ld بندًا متكررًا تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
+            <numerusform>%ld بند متكرر تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

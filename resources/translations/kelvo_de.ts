@@ -15080,16 +15080,8 @@
         <translation>Was sich bewegt hat</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>und kein Betriebsaufwand in diesem Monat.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>nach Quartal</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>decken %@ des Betriebsaufwands im %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21794,6 +21786,20 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>Zum Sichern muss der Rabatt einer Zeile ein Prozentsatz bis 100 % oder ein Betrag sein, der von der Zeile abgezogen wird.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld wiederkehrender Posten und kein Betriebsaufwand in diesem Monat.</numerusform>
+            <numerusform>%ld wiederkehrende Posten und kein Betriebsaufwand in diesem Monat.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld wiederkehrender Posten deckt %@ des Betriebsaufwands im %@.</numerusform>
+            <numerusform>%ld wiederkehrende Posten decken %@ des Betriebsaufwands im %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -15080,16 +15080,8 @@
         <translation>Qué cambió</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>y no hay gastos operativos este mes.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>por trimestre</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>cubren el %@ de los gastos operativos de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21794,6 +21786,20 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>El descuento de una línea debe ser un porcentaje de hasta el 100 % o un importe a descontar de la línea para guardar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld elemento recurrente y no hay gastos operativos este mes.</numerusform>
+            <numerusform>%ld elementos recurrentes y no hay gastos operativos este mes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld elemento recurrente cubre el %@ de los gastos operativos de %@.</numerusform>
+            <numerusform>%ld elementos recurrentes cubren el %@ de los gastos operativos de %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

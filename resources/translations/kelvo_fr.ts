@@ -15080,16 +15080,8 @@
         <translation>Ce qui a bougé</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>et aucune charge d’exploitation ce mois-ci.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>par trimestre</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>couvrent %@ des charges d’exploitation de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21794,6 +21786,20 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>La remise d’une ligne doit être un pourcentage jusqu’à 100 % ou un montant déduit de la ligne pour enregistrer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld élément récurrent et aucune charge d’exploitation ce mois-ci.</numerusform>
+            <numerusform>%ld éléments récurrents et aucune charge d’exploitation ce mois-ci.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld élément récurrent couvre %@ des charges d’exploitation de %@.</numerusform>
+            <numerusform>%ld éléments récurrents couvrent %@ des charges d’exploitation de %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
