@@ -351,9 +351,11 @@ protected:
         window.show();
         QApplication::processEvents();
     }
+    // Declared before the window: the window dies first, and the field's focus leaving as it
+    // closes may still hand over a last change.
+    std::vector<std::string> changes;
     QWidget window;
     MoneyField* field = nullptr;
-    std::vector<std::string> changes;
 };
 
 TEST_F(MoneyFieldTest, RegroupsAsTheUserTypesAndOnLeaving) {
