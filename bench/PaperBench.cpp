@@ -1,6 +1,7 @@
-// Cost of printed documents: one invoice page to PDF, and a 300-line invoice of several pages
-// with carried totals (page split and writing), on an offscreen application; one Chinese page,
-// whose fonts' text maps are rewritten after painting.
+// Cost of printed documents: one invoice page to PDF, and a 300-line and a 3,000-line invoice of
+// several pages with carried totals (page split and writing), on an offscreen application, the
+// second ten times the first when each page costs what it prints; one Chinese page, whose fonts'
+// text maps are rewritten after painting.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -44,35 +45,26 @@ struct InvoiceBooks {
     }
 };
 
-void BM_OneInvoicePageToPDF(benchmark::State& state) {
-    const InvoiceBooks fixture(3);
+/// Writes the invoice of `fixture` to PDF on every turn, counting its pages.
+void invoiceToPDF(benchmark::State& state, const InvoiceBooks& fixture) {
     int pages = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(DocumentPDF::documentPDF(fixture.books, fixture.request, LocalDate(2026, 3, 10), &pages));
     }
     state.counters["pages"] = pages;
 }
+
+void BM_OneInvoicePageToPDF(benchmark::State& state) { invoiceToPDF(state, InvoiceBooks(3)); }
 BENCHMARK(BM_OneInvoicePageToPDF)->Unit(benchmark::kMillisecond);
 
-void BM_OneChineseInvoicePageToPDF(benchmark::State& state) {
-    const InvoiceBooks fixture(3, true);
-    int pages = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(DocumentPDF::documentPDF(fixture.books, fixture.request, LocalDate(2026, 3, 10), &pages));
-    }
-    state.counters["pages"] = pages;
-}
+void BM_OneChineseInvoicePageToPDF(benchmark::State& state) { invoiceToPDF(state, InvoiceBooks(3, true)); }
 BENCHMARK(BM_OneChineseInvoicePageToPDF)->Unit(benchmark::kMillisecond);
 
-void BM_ThreeHundredLineInvoiceToPDF(benchmark::State& state) {
-    const InvoiceBooks fixture(300);
-    int pages = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(DocumentPDF::documentPDF(fixture.books, fixture.request, LocalDate(2026, 3, 10), &pages));
-    }
-    state.counters["pages"] = pages;
-}
+void BM_ThreeHundredLineInvoiceToPDF(benchmark::State& state) { invoiceToPDF(state, InvoiceBooks(300)); }
 BENCHMARK(BM_ThreeHundredLineInvoiceToPDF)->Unit(benchmark::kMillisecond);
+
+void BM_ThreeThousandLineInvoiceToPDF(benchmark::State& state) { invoiceToPDF(state, InvoiceBooks(3000)); }
+BENCHMARK(BM_ThreeThousandLineInvoiceToPDF)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelvo

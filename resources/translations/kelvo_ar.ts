@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Couldn’t open “%@”</source>
-        <translation>تعذّر فتح “%@”</translation>
+        <translation>تعذّر فتح «%@»</translation>
     </message>
     <message>
         <source>Couldn’t reach the update server. Check your connection and try again.</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Undid “%@”</source>
-        <translation>تم التراجع عن “%@”</translation>
+        <translation>تم التراجع عن «%@»</translation>
     </message>
     <message>
         <source>Accounting</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
         <source>Undid “%1”</source>
-        <translation>تم التراجع عن “%1”</translation>
+        <translation>تم التراجع عن «%1»</translation>
     </message>
     <message>
         <source>%@ can connect. Ask it to try again.</source>
@@ -10285,7 +10285,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like %@ MRR by June.</source>
-        <translation>لا توجد أهداف بعد. حدد هدفًا في الأهداف، مثل إيراد شهري متكرر %@ بحلول يونيو.</translation>
+        <translation>لا توجد أهداف بعد. حدد هدفًا في الأهداف، مثل %@ إيرادات شهرية متكررة بحلول يونيو.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -15589,7 +15589,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>متكرر · الإيراد الشهري %@</translation>
+        <translation>متكرر · الإيراد الشهري حتى %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15640,16 +15640,8 @@
         <translation>ما الذي تغيّر</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>ولا توجد مصروفات تشغيلية هذا الشهر.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>حسب الربع</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>تغطي %@ من المصروفات التشغيلية لـ %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15787,7 +15779,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>الهدف رقم تصل إليه بحلول تاريخ، مثل %@ إيرادات متكررة شهرية بحلول يونيو. الحد الآمن خط لا تريد تجاوزه، مثل نقد يغطي ٦ أشهر من التكاليف. يتحقق Kelvo من كليهما مقابل دفاترك كل يوم.</translation>
+        <translation>الهدف رقم تصل إليه بحلول تاريخ، مثل %@ إيرادات شهرية متكررة بحلول يونيو. الحد الآمن خط لا تريد تجاوزه، مثل نقد يغطي ٦ أشهر من التكاليف. يتحقق Kelvo من كليهما مقابل دفاترك كل يوم.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15847,7 +15839,7 @@
     </message>
     <message>
         <source>Archived “%@”</source>
-        <translation>تمت أرشفة “%@”</translation>
+        <translation>تمت أرشفة «%@»</translation>
     </message>
     <message>
         <source>Archived: not checked and no alerts until you restore it. Its history is kept.</source>
@@ -16035,7 +16027,7 @@
     </message>
     <message>
         <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
-        <translation>انظر إلى هدفي “%@” (%@: %@ الآن، %@ %@). لماذا هو %@، وما الذي في دفاتري سيحركه أكثر؟</translation>
+        <translation>انظر إلى هدفي «%@» (%@: %@ الآن، %@ %@). لماذا هو %@، وما الذي في دفاتري سيحركه أكثر؟</translation>
     </message>
     <message>
         <source>Measure</source>
@@ -16059,7 +16051,7 @@
     </message>
     <message>
         <source>Monthly recurring revenue</source>
-        <translation>الإيرادات المتكررة الشهرية</translation>
+        <translation>الإيرادات الشهرية المتكررة</translation>
     </message>
     <message>
         <source>Months of costs covered by cash</source>
@@ -16179,7 +16171,7 @@
     </message>
     <message>
         <source>Restored “%@”</source>
-        <translation>تمت استعادة “%@”</translation>
+        <translation>تمت استعادة «%@»</translation>
     </message>
     <message>
         <source>Revenue this month</source>
@@ -16318,7 +16310,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>مثلًا %@ إيرادات متكررة شهرية بحلول يونيو</translation>
+        <translation>مثلًا %@ إيرادات شهرية متكررة بحلول يونيو</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -22701,11 +22693,33 @@
     </message>
     <message>
         <source>Exported “%@”</source>
-        <translation>تم تصدير “%@”</translation>
+        <translation>تم تصدير «%@»</translation>
     </message>
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>يجب أن يكون خصم السطر نسبة مئوية حتى 100٪ أو مبلغًا يُخصم من السطر للحفظ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld بند متكرر ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>بند متكرر واحد ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>بندان متكرران ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>%ld بنود متكررة ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>%ld بندًا متكررًا ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>%ld بند متكرر ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld بند متكرر تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
+            <numerusform>بند متكرر واحد يغطي %2$@ من المصروفات التشغيلية في %3$@.</numerusform>
+            <numerusform>بندان متكرران يغطيان %2$@ من المصروفات التشغيلية في %3$@.</numerusform>
+            <numerusform>%ld بنود متكررة تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
+            <numerusform>%ld بندًا متكررًا تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
+            <numerusform>%ld بند متكرر تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

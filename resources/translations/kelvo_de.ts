@@ -14731,7 +14731,7 @@
     </message>
     <message>
         <source>100%</source>
-        <translation>100 %</translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>12-month figures fill in as you book</source>
@@ -14926,7 +14926,7 @@
     </message>
     <message>
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
-        <translation>Es sind keine Umsatzkosten gebucht, daher liegt die Bruttomarge bei 100 %. Kennzeichnen Sie Konten als Umsatzkosten im</translation>
+        <translation>Es sind keine Umsatzkosten gebucht, daher liegt die Bruttomarge bei 100 %. Kennzeichnen Sie Konten als Umsatzkosten im</translation>
     </message>
     <message numerus="yes">
         <source>No full %ld months before to compare</source>
@@ -15029,7 +15029,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Wiederkehrend · %@ pro Monat</translation>
+        <translation>Wiederkehrend · pro Monat, Stand %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15080,16 +15080,8 @@
         <translation>Was sich bewegt hat</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>und kein Betriebsaufwand in diesem Monat.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>nach Quartal</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>decken %@ des Betriebsaufwands im %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15247,11 +15239,11 @@
     </message>
     <message>
         <source>Add a limit to save.</source>
-        <translation>Geben Sie eine Grenze ein, um zu speichern.</translation>
+        <translation>Geben Sie eine Grenze ein, um zu sichern.</translation>
     </message>
     <message>
         <source>Add an amount to save.</source>
-        <translation>Geben Sie einen Betrag ein, um zu speichern.</translation>
+        <translation>Geben Sie einen Betrag ein, um zu sichern.</translation>
     </message>
     <message>
         <source>Aging report</source>
@@ -15587,7 +15579,7 @@
     </message>
     <message>
         <source>Pick an account to save.</source>
-        <translation>Wählen Sie ein Konto, um zu speichern.</translation>
+        <translation>Wählen Sie ein Konto, um zu sichern.</translation>
     </message>
     <message>
         <source>Projected</source>
@@ -21793,7 +21785,21 @@
     </message>
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
-        <translation>Der Rabatt einer Zeile muss ein Prozentsatz bis 100 % oder ein Betrag sein, der von der Zeile abgeht, um zu sichern.</translation>
+        <translation>Zum Sichern muss der Rabatt einer Zeile ein Prozentsatz bis 100 % oder ein Betrag sein, der von der Zeile abgezogen wird.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld wiederkehrender Posten und kein Betriebsaufwand in diesem Monat.</numerusform>
+            <numerusform>%ld wiederkehrende Posten und kein Betriebsaufwand in diesem Monat.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld wiederkehrender Posten deckt %@ des Betriebsaufwands im %@.</numerusform>
+            <numerusform>%ld wiederkehrende Posten decken %@ des Betriebsaufwands im %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4372,7 +4372,7 @@
     </message>
     <message>
         <source>10% or 500</source>
-        <translation>10 % o 500</translation>
+        <translation>10 % o 500</translation>
     </message>
     <message>
         <source>2 weeks</source>
@@ -5334,7 +5334,7 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>Escribe 10 % para un porcentaje, o un importe a descontar de la línea.</translation>
+        <translation>Escribe 10 % para un porcentaje, o un importe a descontar de la línea.</translation>
     </message>
     <message>
         <source>Type a number</source>
@@ -14731,7 +14731,7 @@
     </message>
     <message>
         <source>100%</source>
-        <translation>100 %</translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>12-month figures fill in as you book</source>
@@ -14926,7 +14926,7 @@
     </message>
     <message>
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
-        <translation>No hay coste de ventas registrado, así que el margen bruto es del 100 %. Marca cuentas como coste de ventas en</translation>
+        <translation>No hay coste de ventas registrado, así que el margen bruto es del 100 %. Marca cuentas como coste de ventas en</translation>
     </message>
     <message numerus="yes">
         <source>No full %ld months before to compare</source>
@@ -14997,7 +14997,7 @@
     </message>
     <message>
         <source>Over budget</source>
-        <translation>Por encima del presupuesto</translation>
+        <translation>Excedido</translation>
     </message>
     <message>
         <source>Profit</source>
@@ -15029,7 +15029,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Recurrente · %@ al mes</translation>
+        <translation>Recurrente · mensual al %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15080,16 +15080,8 @@
         <translation>Qué cambió</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>y no hay gastos operativos este mes.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>por trimestre</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>cubren el %@ de los gastos operativos de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21789,11 +21781,25 @@
     </message>
     <message>
         <source>Exported “%@”</source>
-        <translation>Se exportó «%@»</translation>
+        <translation>«%@» exportado</translation>
     </message>
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
-        <translation>El descuento de una línea debe ser un porcentaje de hasta el 100 % o un importe a descontar de la línea para guardar.</translation>
+        <translation>El descuento de una línea debe ser un porcentaje de hasta el 100 % o un importe a descontar de la línea para guardar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld elemento recurrente y no hay gastos operativos este mes.</numerusform>
+            <numerusform>%ld elementos recurrentes y no hay gastos operativos este mes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld elemento recurrente cubre el %@ de los gastos operativos de %@.</numerusform>
+            <numerusform>%ld elementos recurrentes cubren el %@ de los gastos operativos de %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Quit without saving?</source>
-        <translation>Quitter sans enregistrer ?</translation>
+        <translation>Quitter sans enregistrer ?</translation>
     </message>
     <message>
         <source>See what’s new</source>
@@ -209,11 +209,11 @@
     </message>
     <message>
         <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
-        <translation>Un autre programme a placé d’autres livres dans « %@ ». Vos modifications sont conservées ici : enregistrez-les ailleurs avec Exporter une copie.</translation>
+        <translation>Un autre programme a placé d’autres livres dans « %@ ». Vos modifications sont conservées ici : enregistrez-les ailleurs avec Exporter une copie.</translation>
     </message>
     <message>
         <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
-        <translation>Un autre programme a utilisé les mêmes numéros entre-temps, les vôtres passent donc aux suivants : %@</translation>
+        <translation>Un autre programme a utilisé les mêmes numéros entre-temps, les vôtres passent donc aux suivants : %@</translation>
     </message>
     <message>
         <source>books name</source>
@@ -300,11 +300,11 @@
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
-        <translation>%@ vous attend : %@</translation>
+        <translation>%@ vous attend : %@</translation>
     </message>
     <message>
         <source>%@ is waiting for you: %ld changes</source>
-        <translation>%@ vous attend : %ld modifications</translation>
+        <translation>%@ vous attend : %ld modifications</translation>
     </message>
     <message>
         <source>%@ proposed a setup for %@</source>
@@ -316,11 +316,11 @@
     </message>
     <message>
         <source>%@: %@</source>
-        <translation>%@ : %@</translation>
+        <translation>%@ : %@</translation>
     </message>
     <message>
         <source>%@; %@</source>
-        <translation>%@ ; %@</translation>
+        <translation>%@ ; %@</translation>
     </message>
     <message>
         <source>Review</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>Un agent a modifié %@ pendant votre saisie. Votre version a été conservée ; la modification de l’agent figure dans le journal d’activité.</translation>
+        <translation>Un agent a modifié %@ pendant votre saisie. Votre version a été conservée ; la modification de l’agent figure dans le journal d’activité.</translation>
     </message>
     <message>
         <source>Debits (%@) and credits (%@) must be equal.</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>The books changed since it was asked; decline it and ask again.</source>
-        <translation>Les livres ont changé depuis la demande ; refusez-la et redemandez.</translation>
+        <translation>Les livres ont changé depuis la demande ; refusez-la et redemandez.</translation>
     </message>
     <message numerus="yes">
         <source>Approved %ld changes</source>
@@ -559,19 +559,19 @@
     </message>
     <message>
         <source>Drafts to review: %ld. Recorded automatically: %ld.</source>
-        <translation>Brouillons à vérifier : %ld. Enregistrés automatiquement : %ld.</translation>
+        <translation>Brouillons à vérifier : %ld. Enregistrés automatiquement : %ld.</translation>
     </message>
     <message>
         <source>Invoices made: %@.</source>
-        <translation>Factures créées : %@.</translation>
+        <translation>Factures créées : %@.</translation>
     </message>
     <message>
         <source>Bills made: %@.</source>
-        <translation>Factures fournisseurs créées : %@.</translation>
+        <translation>Factures fournisseurs créées : %@.</translation>
     </message>
     <message>
         <source>Entries created: %ld</source>
-        <translation>Écritures créées : %ld</translation>
+        <translation>Écritures créées : %ld</translation>
     </message>
     <message>
         <source>Couldn’t post %@</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>This computer has no Trash for this user: the data folder is not known.</source>
-        <translation>Cet ordinateur n’a pas de corbeille pour cet utilisateur : le dossier de données est inconnu.</translation>
+        <translation>Cet ordinateur n’a pas de corbeille pour cet utilisateur : le dossier de données est inconnu.</translation>
     </message>
     <message>
         <source>The Trash folder could not be made in “%@”.</source>
@@ -619,15 +619,15 @@
     </message>
     <message>
         <source>Items added: %ld</source>
-        <translation>Éléments ajoutés : %ld</translation>
+        <translation>Éléments ajoutés : %ld</translation>
     </message>
     <message>
         <source>Already in your books: %ld</source>
-        <translation>Déjà dans vos livres : %ld</translation>
+        <translation>Déjà dans vos livres : %ld</translation>
     </message>
     <message>
         <source>Different from your copy (your version was kept): %ld</source>
-        <translation>Différents de votre copie (votre version a été conservée) : %ld</translation>
+        <translation>Différents de votre copie (votre version a été conservée) : %ld</translation>
     </message>
     <message>
         <source>Imported “%@”</source>
@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>Delete draft %@?</source>
-        <translation>Supprimer le brouillon %@ ?</translation>
+        <translation>Supprimer le brouillon %@ ?</translation>
     </message>
     <message>
         <source>You can undo this from Activity.</source>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <source>Undo all %ld?</source>
-        <translation>Tout annuler (%ld) ?</translation>
+        <translation>Tout annuler (%ld) ?</translation>
     </message>
     <message>
         <source>Every record these changes touched goes back the way it was, each as a change you can redo.</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Records it touches: %ld.</source>
-        <translation>Enregistrements concernés : %ld.</translation>
+        <translation>Enregistrements concernés : %ld.</translation>
     </message>
     <message>
         <source>Later changes to the same records are overwritten.</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>Undo “%@”?</source>
-        <translation>Annuler « %@ » ?</translation>
+        <translation>Annuler « %@ » ?</translation>
     </message>
     <message>
         <source>Undo anyway</source>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Remove %@?</source>
-        <translation>Retirer %@ ?</translation>
+        <translation>Retirer %@ ?</translation>
     </message>
     <message>
         <source>Undoing takes it out of the books completely. To keep a trace, void it instead.</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Nothing changes until the range is valid; the page keeps the last good period.</source>
-        <translation>Rien ne change tant que la période n’est pas valide ; la page garde la dernière période correcte.</translation>
+        <translation>Rien ne change tant que la période n’est pas valide ; la page garde la dernière période correcte.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>Needs you: %ld</source>
-        <translation>Vous attend : %ld</translation>
+        <translation>Vous attend : %ld</translation>
     </message>
     <message>
         <source>Nothing needs you</source>
@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>Un agent a modifié %1 pendant votre saisie. Votre version a été conservée ; la modification de l’agent figure dans le journal d’activité.</translation>
+        <translation>Un agent a modifié %1 pendant votre saisie. Votre version a été conservée ; la modification de l’agent figure dans le journal d’activité.</translation>
     </message>
     <message>
         <source>Debits (%1) and credits (%2) must be equal.</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>Ask agent: “%@”</source>
-        <translation>Demander à l’agent : « %@ »</translation>
+        <translation>Demander à l’agent : « %@ »</translation>
     </message>
     <message>
         <source>Books language</source>
@@ -1042,7 +1042,7 @@
     </message>
     <message>
         <source>Close the books through %@?</source>
-        <translation>Clôturer les livres jusqu’au %@ ?</translation>
+        <translation>Clôturer les livres jusqu’au %@ ?</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation>Placer « %@ » dans la corbeille ?</translation>
+        <translation>Placer « %@ » dans la corbeille ?</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <source>New to bookkeeping?</source>
-        <translation>Nouveau en comptabilité ?</translation>
+        <translation>Nouveau en comptabilité ?</translation>
     </message>
     <message>
         <source>New workspace</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Les rapports, budgets et objectifs utilisent la devise de présentation ; les comptes peuvent en tenir d’autres. Les soldes d’ouverture sont datés de la veille du début de la comptabilité. Vous ajouterez votre adresse et votre numéro fiscal dans la liste de configuration.</translation>
+        <translation>Les rapports, budgets et objectifs utilisent la devise de présentation ; les comptes peuvent en tenir d’autres. Les soldes d’ouverture sont datés de la veille du début de la comptabilité. Vous ajouterez votre adresse et votre numéro fiscal dans la liste de configuration.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1324,7 +1324,7 @@
     </message>
     <message>
         <source>The AI chat isn’t available in this version yet, so the question wasn’t sent.</source>
-        <translation>Le chat IA n’est pas encore disponible dans cette version ; la question n’a pas été envoyée.</translation>
+        <translation>Le chat IA n’est pas encore disponible dans cette version ; la question n’a pas été envoyée.</translation>
     </message>
     <message>
         <source>The AI chat isn’t available in this version yet.</source>
@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Only what Kelvo needs to work; add the rest as you go</source>
-        <translation>Seulement ce dont Kelvo a besoin ; ajoutez le reste au fur et à mesure</translation>
+        <translation>Seulement ce dont Kelvo a besoin ; ajoutez le reste au fur et à mesure</translation>
     </message>
     <message>
         <source>No tax</source>
@@ -1696,7 +1696,7 @@
     </message>
     <message>
         <source>Your password couldn’t be checked: %@</source>
-        <translation>Votre mot de passe n’a pas pu être vérifié : %@</translation>
+        <translation>Votre mot de passe n’a pas pu être vérifié : %@</translation>
     </message>
     <message>
         <source>Discount</source>
@@ -1791,7 +1791,7 @@
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
-        <translation>Des comptes de cinq types, regroupés comme la plupart des entreprises présentent leurs rapports. Renommez, ajoutez ou archivez des comptes au fil de l’eau ; les soldes se remplissent à mesure que vous saisissez transactions, factures et factures fournisseurs.</translation>
+        <translation>Des comptes de cinq types, regroupés comme la plupart des entreprises présentent leurs rapports. Renommez, ajoutez ou archivez des comptes au fil de l’eau ; les soldes se remplissent à mesure que vous saisissez transactions, factures et factures fournisseurs.</translation>
     </message>
     <message>
         <source>Add account</source>
@@ -1815,7 +1815,7 @@
     </message>
     <message>
         <source>Archive %@?</source>
-        <translation>Archiver %@ ?</translation>
+        <translation>Archiver %@ ?</translation>
     </message>
     <message>
         <source>Archived</source>
@@ -1863,7 +1863,7 @@
     </message>
     <message>
         <source>Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one.</source>
-        <translation>Les comptes bancaires, de caisse et de carte sont des actifs ou des dettes : choisissez Actif ou Dette pour en marquer un.</translation>
+        <translation>Les comptes bancaires, de caisse et de carte sont des actifs ou des dettes : choisissez Actif ou Dette pour en marquer un.</translation>
     </message>
     <message>
         <source>Bills post what you owe suppliers to this account.</source>
@@ -1923,7 +1923,7 @@
     </message>
     <message>
         <source>Delete %@?</source>
-        <translation>Supprimer %@ ?</translation>
+        <translation>Supprimer %@ ?</translation>
     </message>
     <message>
         <source>Delete account</source>
@@ -2129,7 +2129,7 @@
     </message>
     <message>
         <source>None set: it posts in %@, the books’ currency.</source>
-        <translation>Aucune définie : il passe en %@, la devise des livres.</translation>
+        <translation>Aucune définie : il passe en %@, la devise des livres.</translation>
     </message>
     <message>
         <source>Normal balance</source>
@@ -2185,7 +2185,7 @@
     </message>
     <message>
         <source>Remove the group “%@”?</source>
-        <translation>Retirer le groupe « %@ » ?</translation>
+        <translation>Retirer le groupe « %@ » ?</translation>
     </message>
     <message>
         <source>Rename group…</source>
@@ -2476,7 +2476,7 @@
     </message>
     <message>
         <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
-        <translation>Les factures fournisseurs déjà émises continuent de se régler sur %@ : leurs paiements, remboursements et avoirs soldent le compte sur lequel elles ont été émises.</translation>
+        <translation>Les factures fournisseurs déjà émises continuent de se régler sur %@ : leurs paiements, remboursements et avoirs soldent le compte sur lequel elles ont été émises.</translation>
     </message>
     <message>
         <source>Choose account</source>
@@ -2504,11 +2504,11 @@
     </message>
     <message>
         <source>Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
-        <translation>Les factures déjà émises continuent de se régler sur %@ : leurs paiements, remboursements et avoirs soldent le compte sur lequel elles ont été émises.</translation>
+        <translation>Les factures déjà émises continuent de se régler sur %@ : leurs paiements, remboursements et avoirs soldent le compte sur lequel elles ont été émises.</translation>
     </message>
     <message>
         <source>No other account can do this job yet: add one of the same type first.</source>
-        <translation>Aucun autre compte ne peut encore assurer ce rôle : ajoutez-en d’abord un du même type.</translation>
+        <translation>Aucun autre compte ne peut encore assurer ce rôle : ajoutez-en d’abord un du même type.</translation>
     </message>
     <message>
         <source>Now</source>
@@ -2516,7 +2516,7 @@
     </message>
     <message>
         <source>Past entries don’t move: %@ keeps its %@ and its history.</source>
-        <translation>Les écritures passées ne bougent pas : %@ garde ses %@ et son historique.</translation>
+        <translation>Les écritures passées ne bougent pas : %@ garde ses %@ et son historique.</translation>
     </message>
     <message>
         <source>Switch…</source>
@@ -2524,7 +2524,7 @@
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
-        <translation>Elles y sont réglées, les deux comptes en portent donc un moment ; la balance âgée et le contrôle du panneau les additionnent.</translation>
+        <translation>Elles y sont réglées, les deux comptes en portent donc un moment ; la balance âgée et le contrôle du panneau les additionnent.</translation>
     </message>
     <message>
         <source>Use %@</source>
@@ -2536,11 +2536,11 @@
     </message>
     <message>
         <source>Use %@ for bills?</source>
-        <translation>Utiliser %@ pour les factures fournisseurs ?</translation>
+        <translation>Utiliser %@ pour les factures fournisseurs ?</translation>
     </message>
     <message>
         <source>Use %@ for exchange gains and losses?</source>
-        <translation>Utiliser %@ pour les gains et pertes de change ?</translation>
+        <translation>Utiliser %@ pour les gains et pertes de change ?</translation>
     </message>
     <message>
         <source>Use %@ for invoices</source>
@@ -2548,7 +2548,7 @@
     </message>
     <message>
         <source>Use %@ for invoices?</source>
-        <translation>Utiliser %@ pour les factures ?</translation>
+        <translation>Utiliser %@ pour les factures ?</translation>
     </message>
     <message>
         <source>You can switch back here any time.</source>
@@ -2584,11 +2584,11 @@
     </message>
     <message>
         <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
-        <translation>%@ fixe les séparateurs de toutes ses factures : cette facture en %@ s’écrit donc %@, et non %@.</translation>
+        <translation>%@ fixe les séparateurs de toutes ses factures : cette facture en %@ s’écrit donc %@, et non %@.</translation>
     </message>
     <message>
         <source>This invoice is in %@ and %@, so amounts are written %@.</source>
-        <translation>Cette facture est en %@ et en %@ : les montants s’écrivent donc %@.</translation>
+        <translation>Cette facture est en %@ et en %@ : les montants s’écrivent donc %@.</translation>
     </message>
     <message>
         <source>Your books stay in %@ (%@).</source>
@@ -2788,7 +2788,7 @@
     </message>
     <message>
         <source>Paid in full on %@. Thank you!</source>
-        <translation>Payée en totalité le %@. Merci !</translation>
+        <translation>Payée en totalité le %@. Merci !</translation>
     </message>
     <message>
         <source>Paid so far</source>
@@ -2824,7 +2824,7 @@
     </message>
     <message>
         <source>Questions? %@</source>
-        <translation>Des questions ? %@</translation>
+        <translation>Des questions ? %@</translation>
     </message>
     <message>
         <source>Quote</source>
@@ -3068,7 +3068,7 @@
     </message>
     <message>
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>L’exercice des livres est réglé pour commencer au mois %ld, qui n’existe pas : les dates proposées comptent donc l’année à partir de %@.</translation>
+        <translation>L’exercice des livres est réglé pour commencer au mois %ld, qui n’existe pas : les dates proposées comptent donc l’année à partir de %@.</translation>
     </message>
     <message>
         <source>Brand</source>
@@ -3144,7 +3144,7 @@
     </message>
     <message>
         <source>Redo %@</source>
-        <translation>Rétablir : %@</translation>
+        <translation>Rétablir : %@</translation>
     </message>
     <message>
         <source>Search and Commands…</source>
@@ -3164,7 +3164,7 @@
     </message>
     <message>
         <source>Undo %@</source>
-        <translation>Annuler : %@</translation>
+        <translation>Annuler : %@</translation>
     </message>
     <message>
         <source>View</source>
@@ -3208,7 +3208,7 @@
     </message>
     <message>
         <source>Add and change brands; delete only brands without invoices</source>
-        <translation>Ajouter et modifier des marques ; supprimer uniquement les marques sans factures</translation>
+        <translation>Ajouter et modifier des marques ; supprimer uniquement les marques sans factures</translation>
     </message>
     <message>
         <source>Add and edit customers and vendors</source>
@@ -3260,7 +3260,7 @@
     </message>
     <message>
         <source>Create, edit, issue, credit and void them; payments and refunds</source>
-        <translation>Les créer, modifier, émettre, créditer et annuler ; paiements et remboursements</translation>
+        <translation>Les créer, modifier, émettre, créditer et annuler ; paiements et remboursements</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -3269,8 +3269,8 @@
     <message numerus="yes">
         <source>Decline %ld changes?</source>
         <translation>
-            <numerusform>Refuser %ld modification ?</numerusform>
-            <numerusform>Refuser %ld modifications ?</numerusform>
+            <numerusform>Refuser %ld modification ?</numerusform>
+            <numerusform>Refuser %ld modifications ?</numerusform>
         </translation>
     </message>
     <message>
@@ -3287,7 +3287,7 @@
     </message>
     <message>
         <source>Discard the setup from %@?</source>
-        <translation>Écarter la configuration de %@ ?</translation>
+        <translation>Écarter la configuration de %@ ?</translation>
     </message>
     <message>
         <source>Done</source>
@@ -3339,7 +3339,7 @@
     </message>
     <message>
         <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
-        <translation>Rien n’en est appliqué. %@ apprend qu’elle a été écartée. Vos fichiers restent ; vous pourrez les transmettre à nouveau.</translation>
+        <translation>Rien n’en est appliqué. %@ apprend qu’elle a été écartée. Vos fichiers restent ; vous pourrez les transmettre à nouveau.</translation>
     </message>
     <message>
         <source>Nothing in them is made. The agents are told they were declined.</source>
@@ -3355,7 +3355,7 @@
     </message>
     <message>
         <source>Opening balances need a date: the day before the books start.</source>
-        <translation>Les soldes d’ouverture ont besoin d’une date : la veille du début de la comptabilité.</translation>
+        <translation>Les soldes d’ouverture ont besoin d’une date : la veille du début de la comptabilité.</translation>
     </message>
     <message>
         <source>Opening balances on %@ are in a closed period (closed through %@).</source>
@@ -3371,7 +3371,7 @@
     </message>
     <message>
         <source>Other accounts already in the books stay as they are: %ld.</source>
-        <translation>Les autres comptes déjà présents restent tels quels : %ld.</translation>
+        <translation>Les autres comptes déjà présents restent tels quels : %ld.</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -3435,27 +3435,27 @@
     </message>
     <message>
         <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>Il manquait %@ au crédit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+        <translation>Il manquait %@ au crédit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
     </message>
     <message>
         <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
-        <translation>Il manquait %@ au débit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+        <translation>Il manquait %@ au débit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
     </message>
     <message>
         <source>The fiscal year can’t start in month %ld; use %ld–%ld.</source>
-        <translation>L’exercice ne peut pas commencer au mois %ld ; utilisez %ld–%ld.</translation>
+        <translation>L’exercice ne peut pas commencer au mois %ld ; utilisez %ld–%ld.</translation>
     </message>
     <message>
         <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
-        <translation>La proposition n’a pas pu être vérifiée : demandez à %@ de l’envoyer à nouveau.</translation>
+        <translation>La proposition n’a pas pu être vérifiée : demandez à %@ de l’envoyer à nouveau.</translation>
     </message>
     <message>
         <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
-        <translation>Elle ne peut pas être appliquée telle quelle : %@ Demandez à %@ de la corriger, ou écartez-la.</translation>
+        <translation>Elle ne peut pas être appliquée telle quelle : %@ Demandez à %@ de la corriger, ou écartez-la.</translation>
     </message>
     <message>
         <source>Tick statement lines against the books; finishing needs Allow</source>
-        <translation>Pointer les lignes de relevé avec les comptes ; terminer demande Autoriser</translation>
+        <translation>Pointer les lignes de relevé avec les comptes ; terminer demande Autoriser</translation>
     </message>
     <message>
         <source>Total · %@</source>
@@ -3467,7 +3467,7 @@
     </message>
     <message>
         <source>Was %@</source>
-        <translation>Avant : %@</translation>
+        <translation>Avant : %@</translation>
     </message>
     <message>
         <source>Website</source>
@@ -3475,7 +3475,7 @@
     </message>
     <message>
         <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
-        <translation>Vous avez choisi d’approuver vous-même ces types de modifications. Chacune a été vérifiée sur les comptes ; l’approuver la fait exactement comme indiqué.</translation>
+        <translation>Vous avez choisi d’approuver vous-même ces types de modifications. Chacune a été vérifiée sur les comptes ; l’approuver la fait exactement comme indiqué.</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3707,11 +3707,11 @@
     </message>
     <message>
         <source>Recurring entry ready: %@</source>
-        <translation>Écriture récurrente prête : %@</translation>
+        <translation>Écriture récurrente prête : %@</translation>
     </message>
     <message>
         <source>Reminder: %@</source>
-        <translation>Rappel : %@</translation>
+        <translation>Rappel : %@</translation>
     </message>
     <message>
         <source>Renew it or move the money.</source>
@@ -3719,11 +3719,11 @@
     </message>
     <message>
         <source>Repeating bill due: %@</source>
-        <translation>Facture fournisseur périodique due : %@</translation>
+        <translation>Facture fournisseur périodique due : %@</translation>
     </message>
     <message>
         <source>Repeating invoice due: %@</source>
-        <translation>Facture périodique due : %@</translation>
+        <translation>Facture périodique due : %@</translation>
     </message>
     <message>
         <source>Revalue</source>
@@ -3732,13 +3732,13 @@
     <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
         <translation>
-            <numerusform>Réévaluer %ld position aux cours du %@ ?</numerusform>
-            <numerusform>Réévaluer %ld positions aux cours du %@ ?</numerusform>
+            <numerusform>Réévaluer %ld position aux cours du %@ ?</numerusform>
+            <numerusform>Réévaluer %ld positions aux cours du %@ ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
-        <translation>Réévaluer 1 position aux cours du %@ ?</translation>
+        <translation>Réévaluer 1 position aux cours du %@ ?</translation>
     </message>
     <message>
         <source>Revalue investments for %@</source>
@@ -3750,7 +3750,7 @@
     </message>
     <message>
         <source>Tax deadline %@: %@</source>
-        <translation>Échéance fiscale %@ : %@</translation>
+        <translation>Échéance fiscale %@ : %@</translation>
     </message>
     <message>
         <source>To review</source>
@@ -3930,7 +3930,7 @@
     </message>
     <message>
         <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
-        <translation>Les résultats des années antérieures ne sont pas passés : Kelvo les calcule à partir des produits et des charges, comme la balance générale et le bilan, et les ajoute ici à ce compte. Rien ne change dans vos livres.</translation>
+        <translation>Les résultats des années antérieures ne sont pas passés : Kelvo les calcule à partir des produits et des charges, comme la balance générale et le bilan, et les ajoute ici à ce compte. Rien ne change dans vos livres.</translation>
     </message>
     <message>
         <source>Edited</source>
@@ -4141,7 +4141,7 @@
     </message>
     <message>
         <source>The search looked through every date: memo, number, contact, offset account and amount.</source>
-        <translation>La recherche a parcouru toutes les dates : libellé, numéro, contact, contrepartie et montant.</translation>
+        <translation>La recherche a parcouru toutes les dates : libellé, numéro, contact, contrepartie et montant.</translation>
     </message>
     <message>
         <source>Total credits</source>
@@ -4253,7 +4253,7 @@
     </message>
     <message>
         <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
-        <translation>%@ vous doit %@ : des avoirs sont arrivés après votre paiement intégral. Enregistrez le remboursement quand il arrive sur votre compte.</translation>
+        <translation>%@ vous doit %@ : des avoirs sont arrivés après votre paiement intégral. Enregistrez le remboursement quand il arrive sur votre compte.</translation>
     </message>
     <message>
         <source>%@ paid of %@</source>
@@ -4380,11 +4380,11 @@
     </message>
     <message>
         <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
-        <translation>Petit rappel : la facture %@ de %@ arrive à échéance le %@.</translation>
+        <translation>Petit rappel : la facture %@ de %@ arrive à échéance le %@.</translation>
     </message>
     <message>
         <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
-        <translation>Petit rappel : la facture %@ de %@ était à régler le %@.</translation>
+        <translation>Petit rappel : la facture %@ de %@ était à régler le %@.</translation>
     </message>
     <message>
         <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
@@ -4408,7 +4408,7 @@
     </message>
     <message>
         <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
-        <translation>Ajoutez d’abord une ligne avec un prix. Les échéances répartissent le total de la facture : il n’y a encore rien à répartir.</translation>
+        <translation>Ajoutez d’abord une ligne avec un prix. Les échéances répartissent le total de la facture : il n’y a encore rien à répartir.</translation>
     </message>
     <message>
         <source>Add discount</source>
@@ -4627,11 +4627,11 @@
     </message>
     <message>
         <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
-        <translation>Brouillon. Il n’est dans vos comptes qu’une fois saisi : rien n’est encore dû.</translation>
+        <translation>Brouillon. Il n’est dans vos comptes qu’une fois saisi : rien n’est encore dû.</translation>
     </message>
     <message>
         <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
-        <translation>Brouillon. Il n’est dans vos comptes qu’une fois émis : rien n’est encore dû.</translation>
+        <translation>Brouillon. Il n’est dans vos comptes qu’une fois émis : rien n’est encore dû.</translation>
     </message>
     <message>
         <source>Drafted by %@. It isn’t in your books until you enter it.</source>
@@ -4675,7 +4675,7 @@
     </message>
     <message>
         <source>Each term is billed on its date: it becomes income and is owed then.</source>
-        <translation>Chaque échéance est facturée à sa date : elle devient alors un produit et est due.</translation>
+        <translation>Chaque échéance est facturée à sa date : elle devient alors un produit et est due.</translation>
     </message>
     <message>
         <source>Edit %@</source>
@@ -4767,7 +4767,7 @@
     </message>
     <message>
         <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
-        <translation>Pour des biens ou un travail terminé. Tout le produit aujourd’hui ; les échéances fixent seulement quand payer.</translation>
+        <translation>Pour des biens ou un travail terminé. Tout le produit aujourd’hui ; les échéances fixent seulement quand payer.</translation>
     </message>
     <message>
         <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
@@ -4814,7 +4814,7 @@
     </message>
     <message>
         <source>Issued before these books started, so it’s part of the opening balances.</source>
-        <translation>Émise avant le début de cette comptabilité : elle fait partie des soldes d’ouverture.</translation>
+        <translation>Émise avant le début de cette comptabilité : elle fait partie des soldes d’ouverture.</translation>
     </message>
     <message>
         <source>Issued, then voided</source>
@@ -4822,11 +4822,11 @@
     </message>
     <message>
         <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
-        <translation>Il réduit ce que %@ doit sur %@ ; ce n’est ni une entrée ni une sortie d’argent.</translation>
+        <translation>Il réduit ce que %@ doit sur %@ ; ce n’est ni une entrée ni une sortie d’argent.</translation>
     </message>
     <message>
         <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
-        <translation>Il réduit ce que vous devez à %@ sur %@ ; ce n’est ni une entrée ni une sortie d’argent.</translation>
+        <translation>Il réduit ce que vous devez à %@ sur %@ ; ce n’est ni une entrée ni une sortie d’argent.</translation>
     </message>
     <message>
         <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
@@ -4838,7 +4838,7 @@
     </message>
     <message>
         <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
-        <translation>Son écriture est annulée : il sort des comptes. Un document annulé ne peut pas être réémis ; créez-en un nouveau.</translation>
+        <translation>Son écriture est annulée : il sort des comptes. Un document annulé ne peut pas être réémis ; créez-en un nouveau.</translation>
     </message>
     <message>
         <source>Journal entry %@</source>
@@ -5174,7 +5174,7 @@
     </message>
     <message>
         <source>Reminder: %@ due %@</source>
-        <translation>Rappel : %@ à régler le %@</translation>
+        <translation>Rappel : %@ à régler le %@</translation>
     </message>
     <message>
         <source>Remove payment</source>
@@ -5186,11 +5186,11 @@
     </message>
     <message>
         <source>Remove the payment of %@?</source>
-        <translation>Retirer le paiement de %@ ?</translation>
+        <translation>Retirer le paiement de %@ ?</translation>
     </message>
     <message>
         <source>Remove the refund of %@?</source>
-        <translation>Retirer le remboursement de %@ ?</translation>
+        <translation>Retirer le remboursement de %@ ?</translation>
     </message>
     <message>
         <source>Reopen</source>
@@ -5290,7 +5290,7 @@
     </message>
     <message>
         <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
-        <translation>Réduit %@. Jusqu’à %@ peuvent être crédités ; si davantage a été payé, un remboursement devient dû.</translation>
+        <translation>Réduit %@. Jusqu’à %@ peuvent être crédités ; si davantage a été payé, un remboursement devient dû.</translation>
     </message>
     <message>
         <source>Tax</source>
@@ -5302,7 +5302,7 @@
     </message>
     <message>
         <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
-        <translation>Tout le montant a été facturé à l’émission ; les échéances fixent quand payer.</translation>
+        <translation>Tout le montant a été facturé à l’émission ; les échéances fixent quand payer.</translation>
     </message>
     <message>
         <source>This payment</source>
@@ -5374,7 +5374,7 @@
     </message>
     <message>
         <source>Void %@?</source>
-        <translation>Annuler %@ ?</translation>
+        <translation>Annuler %@ ?</translation>
     </message>
     <message>
         <source>Voided · not owed, not in your books</source>
@@ -5672,7 +5672,7 @@
     </message>
     <message>
         <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
-        <translation>Vous avez changé d’avis ? Restaurez-la depuis l’écriture, ou annulez-la dans Activité.</translation>
+        <translation>Vous avez changé d’avis ? Restaurez-la depuis l’écriture, ou annulez-la dans Activité.</translation>
     </message>
     <message>
         <source>Check the amounts and rates.</source>
@@ -5840,11 +5840,11 @@
     </message>
     <message>
         <source>Last time: %@</source>
-        <translation>La dernière fois : %@</translation>
+        <translation>La dernière fois : %@</translation>
     </message>
     <message>
         <source>Left to allocate: %@</source>
-        <translation>Reste à répartir : %@</translation>
+        <translation>Reste à répartir : %@</translation>
     </message>
     <message>
         <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
@@ -5852,7 +5852,7 @@
     </message>
     <message>
         <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
-        <translation>Rapprochée du relevé bancaire du %@. La catégorie, le contact et la description peuvent encore changer ; pour changer le montant, rouvrez ce rapprochement.</translation>
+        <translation>Rapprochée du relevé bancaire du %@. La catégorie, le contact et la description peuvent encore changer ; pour changer le montant, rouvrez ce rapprochement.</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -5860,7 +5860,7 @@
     </message>
     <message>
         <source>Not income or expense: it moves money between your accounts</source>
-        <translation>Ni produit ni charge : elle déplace de l’argent entre vos comptes</translation>
+        <translation>Ni produit ni charge : elle déplace de l’argent entre vos comptes</translation>
     </message>
     <message>
         <source>Open Investments</source>
@@ -5916,7 +5916,7 @@
     </message>
     <message>
         <source>Remove “%@”?</source>
-        <translation>Retirer « %@ » ?</translation>
+        <translation>Retirer « %@ » ?</translation>
     </message>
     <message>
         <source>Removed by %@</source>
@@ -5964,7 +5964,7 @@
     </message>
     <message>
         <source>Split adds up: %@ · nothing left to allocate</source>
-        <translation>La répartition tombe juste : %@ · plus rien à répartir</translation>
+        <translation>La répartition tombe juste : %@ · plus rien à répartir</translation>
     </message>
     <message>
         <source>Taken from the From account</source>
@@ -6020,7 +6020,7 @@
     </message>
     <message>
         <source>Void %@ · %@?</source>
-        <translation>Annuler %@ · %@ ?</translation>
+        <translation>Annuler %@ · %@ ?</translation>
     </message>
     <message>
         <source>Void entry…</source>
@@ -6216,7 +6216,7 @@
     </message>
     <message>
         <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
-        <translation>Un fournisseur petit ou privé fonctionne aussi : choisissez Autre fournisseur et copiez l’adresse, le format et la clé depuis sa documentation.</translation>
+        <translation>Un fournisseur petit ou privé fonctionne aussi : choisissez Autre fournisseur et copiez l’adresse, le format et la clé depuis sa documentation.</translation>
     </message>
     <message>
         <source>AI agents</source>
@@ -6284,15 +6284,15 @@
     </message>
     <message>
         <source>Am I on pace for my goals?</source>
-        <translation>Suis-je dans les temps pour mes objectifs ?</translation>
+        <translation>Suis-je dans les temps pour mes objectifs ?</translation>
     </message>
     <message>
         <source>Another model on this computer: Ollama, LM Studio or any local server</source>
-        <translation>Un autre modèle sur cet ordinateur : Ollama, LM Studio ou tout serveur local</translation>
+        <translation>Un autre modèle sur cet ordinateur : Ollama, LM Studio ou tout serveur local</translation>
     </message>
     <message>
         <source>Another provider: any address, any key</source>
-        <translation>Un autre fournisseur : n’importe quelle adresse, n’importe quelle clé</translation>
+        <translation>Un autre fournisseur : n’importe quelle adresse, n’importe quelle clé</translation>
     </message>
     <message>
         <source>Anthropic</source>
@@ -6364,7 +6364,7 @@
     </message>
     <message>
         <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
-        <translation>Vérifiez la clé. Si elle est juste, le fournisseur la veut peut-être envoyée autrement : sa documentation indique Bearer, x-api-key ou un nom d’en-tête.</translation>
+        <translation>Vérifiez la clé. Si elle est juste, le fournisseur la veut peut-être envoyée autrement : sa documentation indique Bearer, x-api-key ou un nom d’en-tête.</translation>
     </message>
     <message>
         <source>Checking…</source>
@@ -6435,7 +6435,7 @@
     </message>
     <message>
         <source>Couldn’t start %@: %@</source>
-        <translation>Impossible de lancer %@ : %@</translation>
+        <translation>Impossible de lancer %@ : %@</translation>
     </message>
     <message>
         <source>Create one at aistudio.google.com → Get API key.</source>
@@ -6586,19 +6586,19 @@
     </message>
     <message>
         <source>How did we do this month?</source>
-        <translation>Comment s’est passé ce mois-ci ?</translation>
+        <translation>Comment s’est passé ce mois-ci ?</translation>
     </message>
     <message>
         <source>How long does my cash last?</source>
-        <translation>Combien de temps ma trésorerie tient-elle ?</translation>
+        <translation>Combien de temps ma trésorerie tient-elle ?</translation>
     </message>
     <message>
         <source>How much should I set aside for tax?</source>
-        <translation>Combien devrais-je mettre de côté pour les impôts ?</translation>
+        <translation>Combien devrais-je mettre de côté pour les impôts ?</translation>
     </message>
     <message>
         <source>How much tax should I set aside?</source>
-        <translation>Combien d’impôts devrais-je mettre de côté ?</translation>
+        <translation>Combien d’impôts devrais-je mettre de côté ?</translation>
     </message>
     <message>
         <source>How to install</source>
@@ -6614,7 +6614,7 @@
     </message>
     <message>
         <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
-        <translation>Dans le portail Azure : votre ressource → Keys and Endpoint. Mettez le nom de votre ressource dans l’adresse.</translation>
+        <translation>Dans le portail Azure : votre ressource → Keys and Endpoint. Mettez le nom de votre ressource dans l’adresse.</translation>
     </message>
     <message>
         <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
@@ -6697,7 +6697,7 @@
     </message>
     <message>
         <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
-        <translation>Les modèles n’ont pas tous les mêmes capacités. Les plus grands suivent les règles comptables avec plus de soin ; les petits ou bon marché peuvent mal comprendre une demande ou choisir le mauvais compte. Tout ce qu’un modèle modifie est signalé et peut être annulé dans Activité.</translation>
+        <translation>Les modèles n’ont pas tous les mêmes capacités. Les plus grands suivent les règles comptables avec plus de soin ; les petits ou bon marché peuvent mal comprendre une demande ou choisir le mauvais compte. Tout ce qu’un modèle modifie est signalé et peut être annulé dans Activité.</translation>
     </message>
     <message>
         <source>Monthly limit</source>
@@ -6705,7 +6705,7 @@
     </message>
     <message>
         <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
-        <translation>La plupart des fournisseurs reprennent le format d’OpenAI : leur documentation indique « compatible OpenAI ».</translation>
+        <translation>La plupart des fournisseurs reprennent le format d’OpenAI : leur documentation indique « compatible OpenAI ».</translation>
     </message>
     <message>
         <source>Most used</source>
@@ -6737,7 +6737,7 @@
     </message>
     <message>
         <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
-        <translation>Rien ne quitte cet ordinateur. Les modèles locaux sont en général plus lents et moins capables que les grands modèles en ligne, les résultats peuvent donc varier : vérifiez ce qu’ils modifient.</translation>
+        <translation>Rien ne quitte cet ordinateur. Les modèles locaux sont en général plus lents et moins capables que les grands modèles en ligne, les résultats peuvent donc varier : vérifiez ce qu’ils modifient.</translation>
     </message>
     <message>
         <source>OUTPUT / 1M</source>
@@ -6817,7 +6817,7 @@
     </message>
     <message>
         <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
-        <translation>Les prix sont en dollars américains par million de jetons, d’après la page des tarifs du fournisseur. Laissez-les vides si vous ne les connaissez pas : la discussion fonctionne quand même, elle ne peut simplement pas compter le coût.</translation>
+        <translation>Les prix sont en dollars américains par million de jetons, d’après la page des tarifs du fournisseur. Laissez-les vides si vous ne les connaissez pas : la discussion fonctionne quand même, elle ne peut simplement pas compter le coût.</translation>
     </message>
     <message>
         <source>Private</source>
@@ -6869,7 +6869,7 @@
     </message>
     <message>
         <source>Stress-test my scenario: what could break it?</source>
-        <translation>Mettre mon scénario à l’épreuve : qu’est-ce qui pourrait le faire échouer ?</translation>
+        <translation>Mettre mon scénario à l’épreuve : qu’est-ce qui pourrait le faire échouer ?</translation>
     </message>
     <message>
         <source>Suggest 3 goals for my business</source>
@@ -6925,7 +6925,7 @@
     </message>
     <message>
         <source>The service is slow or down. Try again later; nothing was saved.</source>
-        <translation>Le service est lent ou indisponible. Réessayez plus tard ; rien n’a été enregistré.</translation>
+        <translation>Le service est lent ou indisponible. Réessayez plus tard ; rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
@@ -6945,7 +6945,7 @@
     </message>
     <message>
         <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
-        <translation>Outils : si le modèle peut utiliser les outils de Kelvo, d’après un tout petit appel de test. Un modèle sans outils peut toujours répondre aux questions, mais ne peut ni lire ni modifier vos livres.</translation>
+        <translation>Outils : si le modèle peut utiliser les outils de Kelvo, d’après un tout petit appel de test. Un modèle sans outils peut toujours répondre aux questions, mais ne peut ni lire ni modifier vos livres.</translation>
     </message>
     <message>
         <source>Try %@</source>
@@ -6973,47 +6973,47 @@
     </message>
     <message>
         <source>What do I have to pay this week?</source>
-        <translation>Que dois-je payer cette semaine ?</translation>
+        <translation>Que dois-je payer cette semaine ?</translation>
     </message>
     <message>
         <source>What drives recurring revenue?</source>
-        <translation>Qu’est-ce qui porte les revenus récurrents ?</translation>
+        <translation>Qu’est-ce qui porte les revenus récurrents ?</translation>
     </message>
     <message>
         <source>What should I look at?</source>
-        <translation>Sur quoi devrais-je me pencher ?</translation>
+        <translation>Sur quoi devrais-je me pencher ?</translation>
     </message>
     <message>
         <source>What’s due next?</source>
-        <translation>Qu’est-ce qui arrive à échéance ensuite ?</translation>
+        <translation>Qu’est-ce qui arrive à échéance ensuite ?</translation>
     </message>
     <message>
         <source>What’s overdue?</source>
-        <translation>Qu’est-ce qui est en retard ?</translation>
+        <translation>Qu’est-ce qui est en retard ?</translation>
     </message>
     <message>
         <source>Which goal is most at risk?</source>
-        <translation>Quel objectif est le plus menacé ?</translation>
+        <translation>Quel objectif est le plus menacé ?</translation>
     </message>
     <message>
         <source>Which invoices are overdue?</source>
-        <translation>Quelles factures sont en retard ?</translation>
+        <translation>Quelles factures sont en retard ?</translation>
     </message>
     <message>
         <source>Which vendors cost the most?</source>
-        <translation>Quels fournisseurs coûtent le plus ?</translation>
+        <translation>Quels fournisseurs coûtent le plus ?</translation>
     </message>
     <message>
         <source>Who should I chase first?</source>
-        <translation>Qui devrais-je relancer en premier ?</translation>
+        <translation>Qui devrais-je relancer en premier ?</translation>
     </message>
     <message>
         <source>Why did costs move?</source>
-        <translation>Pourquoi les coûts ont-ils bougé ?</translation>
+        <translation>Pourquoi les coûts ont-ils bougé ?</translation>
     </message>
     <message>
         <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
-        <translation>Avec une clé d’API, ce que la discussion lit dans vos livres part chez ce fournisseur, comme avec toute app d’IA. Les clés restent dans le trousseau de cet ordinateur : jamais dans le fichier des livres, jamais dans les sauvegardes, jamais montrées aux agents. Les comptes masqués restent masqués.</translation>
+        <translation>Avec une clé d’API, ce que la discussion lit dans vos livres part chez ce fournisseur, comme avec toute app d’IA. Les clés restent dans le trousseau de cet ordinateur : jamais dans le fichier des livres, jamais dans les sauvegardes, jamais montrées aux agents. Les comptes masqués restent masqués.</translation>
     </message>
     <message>
         <source>Write a progress note on my goals</source>
@@ -7264,7 +7264,7 @@
     </message>
     <message>
         <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
-        <translation>Un virement entre vos propres comptes : aucun argent n’entre ni ne sort, il ne compte donc dans aucun total mensuel. Le planificateur le déplace tout de même entre les deux soldes.</translation>
+        <translation>Un virement entre vos propres comptes : aucun argent n’entre ni ne sort, il ne compte donc dans aucun total mensuel. Le planificateur le déplace tout de même entre les deux soldes.</translation>
     </message>
     <message>
         <source>Active [tab]</source>
@@ -7395,7 +7395,7 @@
     </message>
     <message>
         <source>Delete “%@”?</source>
-        <translation>Supprimer « %@ » ?</translation>
+        <translation>Supprimer « %@ » ?</translation>
     </message>
     <message>
         <source>Draft to check</source>
@@ -7431,7 +7431,7 @@
     </message>
     <message>
         <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
-        <translation>Chacune est créée au taux de vos comptes à sa date ; celui-ci sert de secours.</translation>
+        <translation>Chacune est créée au taux de vos comptes à sa date ; celui-ci sert de secours.</translation>
     </message>
     <message>
         <source>Each run</source>
@@ -7447,7 +7447,7 @@
     </message>
     <message>
         <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
-        <translation>Chaque exécution attend en brouillon avec le dernier montant ; la prévision utilise la moyenne des trois derniers.</translation>
+        <translation>Chaque exécution attend en brouillon avec le dernier montant ; la prévision utilise la moyenne des trois derniers.</translation>
     </message>
     <message>
         <source>Edit “%@”</source>
@@ -7467,7 +7467,7 @@
     </message>
     <message>
         <source>End “%@” now?</source>
-        <translation>Terminer « %@ » maintenant ?</translation>
+        <translation>Terminer « %@ » maintenant ?</translation>
     </message>
     <message>
         <source>Ended</source>
@@ -7539,7 +7539,7 @@
     </message>
     <message>
         <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
-        <translation>Tout ce qui est dû jusqu’à aujourd’hui, %@. Décochez ce que vous ne voulez pas maintenant : cela reste dû.</translation>
+        <translation>Tout ce qui est dû jusqu’à aujourd’hui, %@. Décochez ce que vous ne voulez pas maintenant : cela reste dû.</translation>
     </message>
     <message>
         <source>Extend…</source>
@@ -7555,7 +7555,7 @@
     </message>
     <message>
         <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
-        <translation>Depuis Factures fournisseur : dépenses enregistrées en écritures plutôt qu’en factures, comme les salaires, le ménage et les logiciels payés par carte.</translation>
+        <translation>Depuis Factures fournisseur : dépenses enregistrées en écritures plutôt qu’en factures, comme les salaires, le ménage et les logiciels payés par carte.</translation>
     </message>
     <message>
         <source>If it falls on a weekend</source>
@@ -7595,7 +7595,7 @@
     </message>
     <message>
         <source>Made %ld: %@.</source>
-        <translation>%ld créés : %@.</translation>
+        <translation>%ld créés : %@.</translation>
     </message>
     <message>
         <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
@@ -7695,7 +7695,7 @@
     </message>
     <message>
         <source>Nothing was made: every date is in a closed period.</source>
-        <translation>Rien n’a été créé : chaque date est dans une période clôturée.</translation>
+        <translation>Rien n’a été créé : chaque date est dans une période clôturée.</translation>
     </message>
     <message>
         <source>Numbered and posted on the date.</source>
@@ -7707,11 +7707,11 @@
     </message>
     <message>
         <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
-        <translation>Un simple rappel : rien n’est créé. Vous l’enregistrez vous-même une fois payé.</translation>
+        <translation>Un simple rappel : rien n’est créé. Vous l’enregistrez vous-même une fois payé.</translation>
     </message>
     <message>
         <source>Only a reminder; you record it yourself.</source>
-        <translation>Un simple rappel ; vous l’enregistrez vous-même.</translation>
+        <translation>Un simple rappel ; vous l’enregistrez vous-même.</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -7751,7 +7751,7 @@
     </message>
     <message>
         <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
-        <translation>En pause : rien n’est créé pendant la pause, et il ne compte dans aucun total. La reprise commence à la prochaine date après aujourd’hui ; les dates intermédiaires ne sont pas créées.</translation>
+        <translation>En pause : rien n’est créé pendant la pause, et il ne compte dans aucun total. La reprise commence à la prochaine date après aujourd’hui ; les dates intermédiaires ne sont pas créées.</translation>
     </message>
     <message>
         <source>Payment terms</source>
@@ -8170,11 +8170,11 @@
     </message>
     <message>
         <source>weekend: Friday before</source>
-        <translation>week-end : vendredi avant</translation>
+        <translation>week-end : vendredi avant</translation>
     </message>
     <message>
         <source>weekend: Monday after</source>
-        <translation>week-end : lundi après</translation>
+        <translation>week-end : lundi après</translation>
     </message>
     <message>
         <source>weeks</source>
@@ -8218,7 +8218,7 @@
     </message>
     <message>
         <source>%@ is before your books start (%@), so there is nothing to list yet.</source>
-        <translation>%@ est antérieur au début de votre comptabilité (%@) : il n’y a encore rien à afficher.</translation>
+        <translation>%@ est antérieur au début de votre comptabilité (%@) : il n’y a encore rien à afficher.</translation>
     </message>
     <message>
         <source>%@ isn’t in this report. Check it before exporting.</source>
@@ -8242,7 +8242,7 @@
     </message>
     <message>
         <source>%@: none</source>
-        <translation>%@ : aucun</translation>
+        <translation>%@ : aucun</translation>
     </message>
     <message numerus="yes">
         <source>%ld months</source>
@@ -8292,7 +8292,7 @@
     </message>
     <message>
         <source>Balance-sheet accounts at their balance; income and expenses for this fiscal year.</source>
-        <translation>Comptes de bilan à leur solde ; produits et charges de cet exercice.</translation>
+        <translation>Comptes de bilan à leur solde ; produits et charges de cet exercice.</translation>
     </message>
     <message>
         <source>Balanced · assets = liabilities + equity</source>
@@ -8324,7 +8324,7 @@
     </message>
     <message>
         <source>Cash basis is worked out for this report from the same entries: invoices and bills count when paid, in proportion to what was paid. Nothing in the books changes.</source>
-        <translation>La comptabilité de trésorerie est calculée pour ce rapport à partir des mêmes écritures : les factures et factures fournisseurs comptent une fois payées, au prorata du montant payé. Rien ne change dans les livres.</translation>
+        <translation>La comptabilité de trésorerie est calculée pour ce rapport à partir des mêmes écritures : les factures et factures fournisseurs comptent une fois payées, au prorata du montant payé. Rien ne change dans les livres.</translation>
     </message>
     <message>
         <source>Cash basis · income when it is received, expenses when they are paid</source>
@@ -8388,7 +8388,7 @@
     </message>
     <message>
         <source>Figures up to %@ are final (books closed through that day); later ones can still change.</source>
-        <translation>Les chiffres jusqu’au %@ sont définitifs (livres clôturés jusqu’à ce jour) ; les suivants peuvent encore changer.</translation>
+        <translation>Les chiffres jusqu’au %@ sont définitifs (livres clôturés jusqu’à ce jour) ; les suivants peuvent encore changer.</translation>
     </message>
     <message>
         <source>Final [report]</source>
@@ -8460,7 +8460,7 @@
     </message>
     <message>
         <source>Entries dated before your books start (%@) count in the opening balances, not in this report: %@.</source>
-        <translation>Les écritures datées d’avant le début de votre comptabilité (%@) comptent dans les soldes d’ouverture, pas dans ce rapport : %@.</translation>
+        <translation>Les écritures datées d’avant le début de votre comptabilité (%@) comptent dans les soldes d’ouverture, pas dans ce rapport : %@.</translation>
     </message>
     <message>
         <source>Movement [report]</source>
@@ -8612,7 +8612,7 @@
     </message>
     <message>
         <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
-        <translation>Les livres sont clôturés jusqu’au %@ : ces chiffres sont définitifs. Rouvrez-les dans Réglages › Exercice et clôture.</translation>
+        <translation>Les livres sont clôturés jusqu’au %@ : ces chiffres sont définitifs. Rouvrez-les dans Réglages › Exercice et clôture.</translation>
     </message>
     <message>
         <source>The columns read %@.</source>
@@ -8668,7 +8668,7 @@
     </message>
     <message>
         <source>Your figures are already short: thousands would round them away.</source>
-        <translation>Vos chiffres sont déjà courts : en milliers, ils seraient arrondis à rien.</translation>
+        <translation>Vos chiffres sont déjà courts : en milliers, ils seraient arrondis à rien.</translation>
     </message>
     <message>
         <source>accounts with no activity are hidden (View)</source>
@@ -8676,7 +8676,7 @@
     </message>
     <message>
         <source>accrual basis: %@</source>
-        <translation>engagement : %@</translation>
+        <translation>engagement : %@</translation>
     </message>
     <message>
         <source>aged by invoice date in %@</source>
@@ -8684,7 +8684,7 @@
     </message>
     <message>
         <source>balance-sheet accounts at their balance; income and expenses for the fiscal year from %@</source>
-        <translation>comptes de bilan à leur solde ; produits et charges de l’exercice à partir du %@</translation>
+        <translation>comptes de bilan à leur solde ; produits et charges de l’exercice à partir du %@</translation>
     </message>
     <message>
         <source>bank and cash accounts %@</source>
@@ -8732,7 +8732,7 @@
     </message>
     <message>
         <source>— %@ is before your books start (%@), so there’s nothing to compare with yet.</source>
-        <translation>— %@ est antérieur au début de votre comptabilité (%@) : rien à comparer pour l’instant.</translation>
+        <translation>— %@ est antérieur au début de votre comptabilité (%@) : rien à comparer pour l’instant.</translation>
     </message>
     <message>
         <source>Accrual</source>
@@ -8889,8 +8889,8 @@
     <message numerus="yes">
         <source>Create %ld drafts for recurring items due by today?</source>
         <translation>
-            <numerusform>Créer %ld brouillon pour les éléments récurrents dus jusqu’à aujourd’hui ?</numerusform>
-            <numerusform>Créer %ld brouillons pour les éléments récurrents dus jusqu’à aujourd’hui ?</numerusform>
+            <numerusform>Créer %ld brouillon pour les éléments récurrents dus jusqu’à aujourd’hui ?</numerusform>
+            <numerusform>Créer %ld brouillons pour les éléments récurrents dus jusqu’à aujourd’hui ?</numerusform>
         </translation>
     </message>
     <message>
@@ -9027,7 +9027,7 @@
     </message>
     <message>
         <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
-        <translation>Cette comptabilité commence en %@ : rien n’est donc comptabilisé ni prévu ce mois-ci.</translation>
+        <translation>Cette comptabilité commence en %@ : rien n’est donc comptabilisé ni prévu ce mois-ci.</translation>
     </message>
     <message>
         <source>Today is %@</source>
@@ -9216,7 +9216,7 @@
     </message>
     <message>
         <source>Exempt sales are listed on sales returns; nothing is owed on them.</source>
-        <translation>Les ventes exonérées figurent dans les déclarations de ventes ; rien n’est dû sur elles.</translation>
+        <translation>Les ventes exonérées figurent dans les déclarations de ventes ; rien n’est dû sur elles.</translation>
     </message>
     <message>
         <source>Has open balance</source>
@@ -9288,11 +9288,11 @@
     </message>
     <message>
         <source>Open: nothing is locked.</source>
-        <translation>Ouvert : rien n’est verrouillé.</translation>
+        <translation>Ouvert : rien n’est verrouillé.</translation>
     </message>
     <message>
         <source>Open: only the opening balances on %@ are locked.</source>
-        <translation>Ouvert : seuls les soldes d’ouverture du %@ sont verrouillés.</translation>
+        <translation>Ouvert : seuls les soldes d’ouverture du %@ sont verrouillés.</translation>
     </message>
     <message>
         <source>Optional. Printed as “Attn.” under their name on invoices.</source>
@@ -9344,7 +9344,7 @@
     </message>
     <message>
         <source>Reopen the books?</source>
-        <translation>Rouvrir la comptabilité ?</translation>
+        <translation>Rouvrir la comptabilité ?</translation>
     </message>
     <message>
         <source>Return due</source>
@@ -9857,7 +9857,7 @@
     </message>
     <message>
         <source>Last 12 months: %@</source>
-        <translation>12 derniers mois : %@</translation>
+        <translation>12 derniers mois : %@</translation>
     </message>
     <message>
         <source>MRR</source>
@@ -9977,7 +9977,7 @@
     </message>
     <message>
         <source>Where a straight line to the deadline would be today: %@</source>
-        <translation>Où serait aujourd’hui une ligne droite jusqu’à l’échéance : %@</translation>
+        <translation>Où serait aujourd’hui une ligne droite jusqu’à l’échéance : %@</translation>
     </message>
     <message>
         <source>Your formula · click to change</source>
@@ -10025,7 +10025,7 @@
     </message>
     <message>
         <source>%@ of profit · paid in %@: %@</source>
-        <translation>%@ du bénéfice · payé sur %@ : %@</translation>
+        <translation>%@ du bénéfice · payé sur %@ : %@</translation>
     </message>
     <message>
         <source>%@ of profit, minus %@ paid</source>
@@ -10033,7 +10033,7 @@
     </message>
     <message>
         <source>%@ shows %@: %@ was posted without a tax code</source>
-        <translation>%@ affiche %@ : %@ a été comptabilisé sans code de taxe</translation>
+        <translation>%@ affiche %@ : %@ a été comptabilisé sans code de taxe</translation>
     </message>
     <message>
         <source>%@ so far</source>
@@ -10045,7 +10045,7 @@
     </message>
     <message>
         <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
-        <translation>%@ · %@ · %@ (%@) est arrivé sur %@ sans déclaration, il a donc payé la plus ancienne déclaration ouverte de ce compte : %@ · %@.</translation>
+        <translation>%@ · %@ · %@ (%@) est arrivé sur %@ sans déclaration, il a donc payé la plus ancienne déclaration ouverte de ce compte : %@ · %@.</translation>
     </message>
     <message numerus="yes">
         <source>%ld codes</source>
@@ -10228,11 +10228,11 @@
     </message>
     <message>
         <source>How was it paid?</source>
-        <translation>Comment a-t-elle été payée ?</translation>
+        <translation>Comment a-t-elle été payée ?</translation>
     </message>
     <message>
         <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
-        <translation>L’impôt sur le revenu n’est pas un code : son taux se règle dans la provision pour impôt sur le revenu du Résumé.</translation>
+        <translation>L’impôt sur le revenu n’est pas un code : son taux se règle dans la provision pour impôt sur le revenu du Résumé.</translation>
     </message>
     <message>
         <source>Income tax reserve</source>
@@ -10252,7 +10252,7 @@
     </message>
     <message>
         <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
-        <translation>Kelvo calcule les taxes à partir de ce que vous saisissez. Ce n’est pas un conseil fiscal : vérifiez les déclarations avec votre comptable ou l’administration fiscale avant de les déposer.</translation>
+        <translation>Kelvo calcule les taxes à partir de ce que vous saisissez. Ce n’est pas un conseil fiscal : vérifiez les déclarations avec votre comptable ou l’administration fiscale avant de les déposer.</translation>
     </message>
     <message>
         <source>Mark as filed…</source>
@@ -10280,7 +10280,7 @@
     </message>
     <message>
         <source>Matches %@: %@ in the account.</source>
-        <translation>Concorde avec %@ : %@ sur le compte.</translation>
+        <translation>Concorde avec %@ : %@ sur le compte.</translation>
     </message>
     <message>
         <source>Net owed</source>
@@ -10344,7 +10344,7 @@
     </message>
     <message>
         <source>Nothing to export yet: returns appear once a tax code is used.</source>
-        <translation>Rien à exporter pour l’instant : les déclarations apparaissent dès qu’un code de taxe est utilisé.</translation>
+        <translation>Rien à exporter pour l’instant : les déclarations apparaissent dès qu’un code de taxe est utilisé.</translation>
     </message>
     <message>
         <source>Nothing to pay</source>
@@ -10368,7 +10368,7 @@
     </message>
     <message>
         <source>Nothing was charged or reclaimed in this period, so it is filed as a nil return. Nothing is posted.</source>
-        <translation>Rien n’a été facturé ni récupéré sur cette période : elle est déposée comme déclaration néant. Rien n’est comptabilisé.</translation>
+        <translation>Rien n’a été facturé ni récupéré sur cette période : elle est déposée comme déclaration néant. Rien n’est comptabilisé.</translation>
     </message>
     <message>
         <source>Open entry</source>
@@ -10408,7 +10408,7 @@
     </message>
     <message>
         <source>Paid and filed returns move to History. Last paid: %@ · %@ on %@.</source>
-        <translation>Les déclarations payées et déposées passent dans l’historique. Dernier paiement : %@ · %@ le %@.</translation>
+        <translation>Les déclarations payées et déposées passent dans l’historique. Dernier paiement : %@ · %@ le %@.</translation>
     </message>
     <message>
         <source>Paid in %@</source>
@@ -10536,7 +10536,7 @@
     </message>
     <message>
         <source>Tax account: %@. Codes: %@.</source>
-        <translation>Compte de taxe : %@. Codes : %@.</translation>
+        <translation>Compte de taxe : %@. Codes : %@.</translation>
     </message>
     <message>
         <source>Tax codes</source>
@@ -10584,11 +10584,11 @@
     </message>
     <message>
         <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
-        <translation>Le taux ou le montant payé a été modifié ailleurs après l’ouverture de ce panneau. Enregistrer le vôtre par-dessus ?</translation>
+        <translation>Le taux ou le montant payé a été modifié ailleurs après l’ouverture de ce panneau. Enregistrer le vôtre par-dessus ?</translation>
     </message>
     <message>
         <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
-        <translation>Ce paiement est arrivé sur %@ sans déclaration : Kelvo l’a donc affecté à la plus ancienne déclaration ouverte de ce compte.</translation>
+        <translation>Ce paiement est arrivé sur %@ sans déclaration : Kelvo l’a donc affecté à la plus ancienne déclaration ouverte de ce compte.</translation>
     </message>
     <message>
         <source>Undo filing</source>
@@ -10716,11 +10716,11 @@
     </message>
     <message>
         <source>%@ may handle bookkeeping differently from larger models. Check what it changes; everything can be undone in Activity.</source>
-        <translation>%@ peut tenir la comptabilité autrement que les modèles plus grands. Vérifiez ce qu’il change ; tout peut être annulé dans Activité.</translation>
+        <translation>%@ peut tenir la comptabilité autrement que les modèles plus grands. Vérifiez ce qu’il change ; tout peut être annulé dans Activité.</translation>
     </message>
     <message>
         <source>%@: read only</source>
-        <translation>%@ : lecture seule</translation>
+        <translation>%@ : lecture seule</translation>
     </message>
     <message>
         <source>%@’s monthly limit reached</source>
@@ -10816,11 +10816,11 @@
     </message>
     <message>
         <source>Asks first, in every mode: %@</source>
-        <translation>Demande d’abord, dans tous les modes : %@</translation>
+        <translation>Demande d’abord, dans tous les modes : %@</translation>
     </message>
     <message>
         <source>Attach a file: a receipt, an invoice PDF or a bank statement</source>
-        <translation>Joindre un fichier : un reçu, une facture PDF ou un relevé bancaire</translation>
+        <translation>Joindre un fichier : un reçu, une facture PDF ou un relevé bancaire</translation>
     </message>
     <message>
         <source>Attach files</source>
@@ -10844,7 +10844,7 @@
     </message>
     <message>
         <source>Can’t undo: %@</source>
-        <translation>Impossible d’annuler : %@</translation>
+        <translation>Impossible d’annuler : %@</translation>
     </message>
     <message>
         <source>Changes it made before you stopped stay.</source>
@@ -10916,7 +10916,7 @@
     </message>
     <message>
         <source>Couldn’t finish: %@</source>
-        <translation>Impossible de terminer : %@</translation>
+        <translation>Impossible de terminer : %@</translation>
     </message>
     <message>
         <source>Couldn’t make the change · nothing changed</source>
@@ -11179,7 +11179,7 @@
     </message>
     <message>
         <source>Not available: Settings → AI agents lets %@ read only.</source>
-        <translation>Indisponible : Réglages → Agents IA n’autorise %@ qu’à lire.</translation>
+        <translation>Indisponible : Réglages → Agents IA n’autorise %@ qu’à lire.</translation>
     </message>
     <message>
         <source>Nothing is overdue now.</source>
@@ -11191,11 +11191,11 @@
     </message>
     <message>
         <source>Off, in every mode: %@</source>
-        <translation>Désactivé dans tous les modes : %@</translation>
+        <translation>Désactivé dans tous les modes : %@</translation>
     </message>
     <message>
         <source>Off: none</source>
-        <translation>Désactivé : rien</translation>
+        <translation>Désactivé : rien</translation>
     </message>
     <message>
         <source>Open AI agents settings</source>
@@ -11339,7 +11339,7 @@
     </message>
     <message>
         <source>Results vary by model: larger ones are more careful with your books.</source>
-        <translation>Les résultats varient selon le modèle : les plus grands sont plus soigneux avec votre comptabilité.</translation>
+        <translation>Les résultats varient selon le modèle : les plus grands sont plus soigneux avec votre comptabilité.</translation>
     </message>
     <message>
         <source>Running a report</source>
@@ -11383,7 +11383,7 @@
     </message>
     <message>
         <source>Sees: %@ · %@</source>
-        <translation>Voit : %@ · %@</translation>
+        <translation>Voit : %@ · %@</translation>
     </message>
     <message>
         <source>Send</source>
@@ -11403,7 +11403,7 @@
     </message>
     <message>
         <source>The books moved on: %@ has a payment now.</source>
-        <translation>La comptabilité a changé : %@ a désormais un paiement.</translation>
+        <translation>La comptabilité a changé : %@ a désormais un paiement.</translation>
     </message>
     <message>
         <source>The only mode Settings allows now.</source>
@@ -11762,8 +11762,8 @@
     <message numerus="yes">
         <source>%ld rows have no readable date or amount and will be skipped: %@</source>
         <translation>
-            <numerusform>%ld ligne n’a ni date ni montant lisible et sera ignorée : %@</numerusform>
-            <numerusform>%ld lignes n’ont ni date ni montant lisible et seront ignorées : %@</numerusform>
+            <numerusform>%ld ligne n’a ni date ni montant lisible et sera ignorée : %@</numerusform>
+            <numerusform>%ld lignes n’ont ni date ni montant lisible et seront ignorées : %@</numerusform>
         </translation>
     </message>
     <message>
@@ -11783,7 +11783,7 @@
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>1 écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</translation>
+        <translation>1 écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11795,7 +11795,7 @@
     </message>
     <message>
         <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
-        <translation>Une carte créditrice reste sous Cartes : ce montant n’est pas ajouté à la trésorerie.</translation>
+        <translation>Une carte créditrice reste sous Cartes : ce montant n’est pas ajouté à la trésorerie.</translation>
     </message>
     <message>
         <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
@@ -11831,11 +11831,11 @@
     </message>
     <message>
         <source>Balance check: the file ends at %@ on %@, and so does %@ on that day. They match.</source>
-        <translation>Contrôle du solde : le fichier se termine à %@ le %@, tout comme %@ ce jour-là. Ils concordent.</translation>
+        <translation>Contrôle du solde : le fichier se termine à %@ le %@, tout comme %@ ce jour-là. Ils concordent.</translation>
     </message>
     <message>
         <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
-        <translation>Contrôle du solde : le fichier se termine à %@ le %@, mais %@ affiche %@ ce jour-là. Rapprochez pour trouver l’écart.</translation>
+        <translation>Contrôle du solde : le fichier se termine à %@ le %@, mais %@ affiche %@ ce jour-là. Rapprochez pour trouver l’écart.</translation>
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
@@ -11871,7 +11871,7 @@
     </message>
     <message>
         <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
-        <translation>Importez les transactions d’un fichier de relevé. Les règles choisissent la catégorie ; Kelvo apprend aussi de vos choix précédents.</translation>
+        <translation>Importez les transactions d’un fichier de relevé. Les règles choisissent la catégorie ; Kelvo apprend aussi de vos choix précédents.</translation>
     </message>
     <message>
         <source>By currency</source>
@@ -11891,7 +11891,7 @@
     </message>
     <message>
         <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
-        <translation>Les cartes sont listées à part de la trésorerie : ce que vous devez est affiché comme dû, jamais avec un signe moins, et n’est pas déduit de la trésorerie.</translation>
+        <translation>Les cartes sont listées à part de la trésorerie : ce que vous devez est affiché comme dû, jamais avec un signe moins, et n’est pas déduit de la trésorerie.</translation>
     </message>
     <message>
         <source>Checked in order. The first rule whose text appears in the description wins.</source>
@@ -11947,7 +11947,7 @@
     </message>
     <message>
         <source>Delete rule %ld?</source>
-        <translation>Supprimer la règle %ld ?</translation>
+        <translation>Supprimer la règle %ld ?</translation>
     </message>
     <message>
         <source>Detect again</source>
@@ -11991,7 +11991,7 @@
     </message>
     <message>
         <source>Hidden from pickers and from Banking; kept in reports.</source>
-        <translation>Masqué des listes de choix et de Banque ; conservé dans les rapports.</translation>
+        <translation>Masqué des listes de choix et de Banque ; conservé dans les rapports.</translation>
     </message>
     <message numerus="yes">
         <source>Import %ld transactions</source>
@@ -12038,7 +12038,7 @@
     </message>
     <message>
         <source>In credit: you paid more than you spent</source>
-        <translation>Créditrice : vous avez payé plus que vous n’avez dépensé</translation>
+        <translation>Créditrice : vous avez payé plus que vous n’avez dépensé</translation>
     </message>
     <message>
         <source>In or out of the amount</source>
@@ -12255,7 +12255,7 @@
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
-        <translation>Elles peuvent être réimportées ; les lignes déjà ajoutées sont reconnues.</translation>
+        <translation>Elles peuvent être réimportées ; les lignes déjà ajoutées sont reconnues.</translation>
     </message>
     <message>
         <source>This file holds more than Kelvo can read at once</source>
@@ -12387,7 +12387,7 @@
     </message>
     <message>
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
-        <translation>« %@ » : les imports cessent de l’utiliser. Les écritures passées ne changent pas.</translation>
+        <translation>« %@ » : les imports cessent de l’utiliser. Les écritures passées ne changent pas.</translation>
     </message>
     <message>
         <source>%@ in credit</source>
@@ -12484,7 +12484,7 @@
     </message>
     <message>
         <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
-        <translation>Tel qu’indiqué sur le relevé ; un signe moins s’il est à découvert.</translation>
+        <translation>Tel qu’indiqué sur le relevé ; un signe moins s’il est à découvert.</translation>
     </message>
     <message>
         <source>Can’t finish yet</source>
@@ -12528,7 +12528,7 @@
     </message>
     <message>
         <source>Discard this reconciliation?</source>
-        <translation>Abandonner ce rapprochement ?</translation>
+        <translation>Abandonner ce rapprochement ?</translation>
     </message>
     <message>
         <source>Discard…</source>
@@ -12556,7 +12556,7 @@
     </message>
     <message>
         <source>Finished %@. These ticks are locked; to change one, reopen %@ below.</source>
-        <translation>Terminé le %@. Ces coches sont verrouillées ; pour en modifier une, rouvrez %@ ci-dessous.</translation>
+        <translation>Terminé le %@. Ces coches sont verrouillées ; pour en modifier une, rouvrez %@ ci-dessous.</translation>
     </message>
     <message>
         <source>First statement · %@</source>
@@ -12637,8 +12637,8 @@
     <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
         <translation>
-            <numerusform>Rien de coché : %ld écriture est datée dans la période, mais elle n’est pas marquée comme figurant sur le relevé.</numerusform>
-            <numerusform>Rien de coché : %ld écritures sont datées dans la période, mais aucune n’est marquée comme figurant sur le relevé.</numerusform>
+            <numerusform>Rien de coché : %ld écriture est datée dans la période, mais elle n’est pas marquée comme figurant sur le relevé.</numerusform>
+            <numerusform>Rien de coché : %ld écritures sont datées dans la période, mais aucune n’est marquée comme figurant sur le relevé.</numerusform>
         </translation>
     </message>
     <message>
@@ -12659,7 +12659,7 @@
     </message>
     <message>
         <source>Or send the statement to your AI app: it ticks it for you to check.</source>
-        <translation>Ou envoyez le relevé à votre application d’IA : elle le coche pour vous, à vérifier.</translation>
+        <translation>Ou envoyez le relevé à votre application d’IA : elle le coche pour vous, à vérifier.</translation>
     </message>
     <message>
         <source>Owed at the start</source>
@@ -12703,7 +12703,7 @@
     </message>
     <message>
         <source>Ready. Finishing records an empty statement; nothing is ticked.</source>
-        <translation>Prêt. Terminer enregistre un relevé vide ; rien n’est coché.</translation>
+        <translation>Prêt. Terminer enregistre un relevé vide ; rien n’est coché.</translation>
     </message>
     <message>
         <source>Reconcile %@ · %@</source>
@@ -12723,7 +12723,7 @@
     </message>
     <message>
         <source>Reopen this reconciliation?</source>
-        <translation>Rouvrir ce rapprochement ?</translation>
+        <translation>Rouvrir ce rapprochement ?</translation>
     </message>
     <message>
         <source>Same amount, different date. If it’s the same, tick it.</source>
@@ -12735,7 +12735,7 @@
     </message>
     <message>
         <source>Saved in your books; carry on where it stopped.</source>
-        <translation>Enregistré dans vos comptes ; reprenez là où vous vous êtes arrêté.</translation>
+        <translation>Enregistré dans vos comptes ; reprenez là où vous vous êtes arrêté.</translation>
     </message>
     <message>
         <source>Search looks at the memo, the number and the amount.</source>
@@ -12806,7 +12806,7 @@
     </message>
     <message>
         <source>The difference is zero. Check the ticks, then finish: finishing is yours.</source>
-        <translation>L’écart est nul. Vérifiez les coches, puis terminez : terminer vous revient.</translation>
+        <translation>L’écart est nul. Vérifiez les coches, puis terminez : terminer vous revient.</translation>
     </message>
     <message>
         <source>The statement and the books both show no activity.</source>
@@ -12854,7 +12854,7 @@
     </message>
     <message>
         <source>Tick or add what’s still missing; finishing is yours.</source>
-        <translation>Cochez ou ajoutez ce qui manque encore ; terminer vous revient.</translation>
+        <translation>Cochez ou ajoutez ce qui manque encore ; terminer vous revient.</translation>
     </message>
     <message>
         <source>Ticked</source>
@@ -12898,7 +12898,7 @@
     </message>
     <message>
         <source>What the card says you owe; a minus sign if you’re in credit.</source>
-        <translation>Ce que la carte indique que vous devez ; un signe moins si vous êtes en crédit.</translation>
+        <translation>Ce que la carte indique que vous devez ; un signe moins si vous êtes en crédit.</translation>
     </message>
     <message>
         <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
@@ -12910,7 +12910,7 @@
     </message>
     <message>
         <source>You confirmed the statement shows no transactions; the entries in the period stay unticked.</source>
-        <translation>Vous avez confirmé que le relevé ne montre aucune opération ; les écritures de la période restent non cochées.</translation>
+        <translation>Vous avez confirmé que le relevé ne montre aucune opération ; les écritures de la période restent non cochées.</translation>
     </message>
     <message>
         <source>closing balance</source>
@@ -12970,7 +12970,7 @@
     </message>
     <message>
         <source>Outside the statement; it will be dated %@</source>
-        <translation>Hors du relevé ; elle sera datée du %@</translation>
+        <translation>Hors du relevé ; elle sera datée du %@</translation>
     </message>
     <message>
         <source>Paid to</source>
@@ -12995,8 +12995,8 @@
     <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
         <translation>
-            <numerusform>%ld modification d’apps d’IA attend que vous l’examiniez. Elle est déjà dans vos comptes ; annulez-la si vous n’en voulez pas.</numerusform>
-            <numerusform>%ld modifications d’apps d’IA attendent que vous les examiniez. Elles sont déjà dans vos comptes ; annulez celles dont vous ne voulez pas.</numerusform>
+            <numerusform>%ld modification d’apps d’IA attend que vous l’examiniez. Elle est déjà dans vos comptes ; annulez-la si vous n’en voulez pas.</numerusform>
+            <numerusform>%ld modifications d’apps d’IA attendent que vous les examiniez. Elles sont déjà dans vos comptes ; annulez celles dont vous ne voulez pas.</numerusform>
         </translation>
     </message>
     <message>
@@ -13059,7 +13059,7 @@
     </message>
     <message>
         <source>Changed: %@</source>
-        <translation>Modifié : %@</translation>
+        <translation>Modifié : %@</translation>
     </message>
     <message>
         <source>Closed the books through %@</source>
@@ -13131,7 +13131,7 @@
     </message>
     <message>
         <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
-        <translation>Conservé 90 jours dans votre fichier de comptes. Les modifications d’une période clôturée ne peuvent pas être annulées : contrepassez-les par une écriture ou rouvrez la période.</translation>
+        <translation>Conservé 90 jours dans votre fichier de comptes. Les modifications d’une période clôturée ne peuvent pas être annulées : contrepassez-les par une écriture ou rouvrez la période.</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -13179,7 +13179,7 @@
     </message>
     <message>
         <source>Open it where it lives; ‹ brings you back here</source>
-        <translation>L’ouvrir là où il se trouve ; ‹ vous ramène ici</translation>
+        <translation>L’ouvrir là où il se trouve ; ‹ vous ramène ici</translation>
     </message>
     <message>
         <source>Opening date</source>
@@ -13241,7 +13241,7 @@
     </message>
     <message>
         <source>Some of these are on or before %@, when the books are closed. Reopen the period to undo them; undo the others one by one.</source>
-        <translation>Certaines sont datées du %@ ou avant, date de clôture des comptes. Rouvrez la période pour les annuler ; annulez les autres une par une.</translation>
+        <translation>Certaines sont datées du %@ ou avant, date de clôture des comptes. Rouvrez la période pour les annuler ; annulez les autres une par une.</translation>
     </message>
     <message>
         <source>Symbol</source>
@@ -13277,7 +13277,7 @@
     </message>
     <message>
         <source>Undid: %@</source>
-        <translation>Annulé : %@</translation>
+        <translation>Annulé : %@</translation>
     </message>
     <message>
         <source>Undo all %ld</source>
@@ -13399,7 +13399,7 @@
     </message>
     <message>
         <source>Drafts have no number: an invoice or credit note gets the next number when it’s issued, so deleting a draft never leaves a gap. Quotes are numbered when they’re made, because they’re sent as drafts.</source>
-        <translation>Les brouillons n’ont pas de numéro : une facture ou un avoir reçoit le numéro suivant à son émission, donc supprimer un brouillon ne laisse jamais de trou. Les devis sont numérotés à leur création, car ils sont envoyés comme brouillons.</translation>
+        <translation>Les brouillons n’ont pas de numéro : une facture ou un avoir reçoit le numéro suivant à son émission, donc supprimer un brouillon ne laisse jamais de trou. Les devis sont numérotés à leur création, car ils sont envoyés comme brouillons.</translation>
     </message>
     <message>
         <source>Enter a rate above zero.</source>
@@ -13435,7 +13435,7 @@
     </message>
     <message>
         <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
-        <translation>La réévaluation de fin de mois et les rapports utilisent le taux du %@ (%@) jusqu’à ce que vous en ajoutiez un. Les taux viennent de vous ; Kelvo ne les récupère jamais.</translation>
+        <translation>La réévaluation de fin de mois et les rapports utilisent le taux du %@ (%@) jusqu’à ce que vous en ajoutiez un. Les taux viennent de vous ; Kelvo ne les récupère jamais.</translation>
     </message>
     <message>
         <source>No %@ rate for %@ yet</source>
@@ -13459,7 +13459,7 @@
     </message>
     <message>
         <source>Remove the %@ rate for %@?</source>
-        <translation>Supprimer le taux %@ du %@ ?</translation>
+        <translation>Supprimer le taux %@ du %@ ?</translation>
     </message>
     <message>
         <source>Remove this rate</source>
@@ -13495,7 +13495,7 @@
     </message>
     <message>
         <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
-        <translation>Le numéro suivant ne peut qu’avancer. Les apps d’IA utilisent les mêmes séries : une facture rédigée par un agent reçoit le numéro suivant comme toute autre.</translation>
+        <translation>Le numéro suivant ne peut qu’avancer. Les apps d’IA utilisent les mêmes séries : une facture rédigée par un agent reçoit le numéro suivant comme toute autre.</translation>
     </message>
     <message>
         <source>Type it the other way round</source>
@@ -13594,11 +13594,11 @@
     </message>
     <message>
         <source>Forget: it asks again next time</source>
-        <translation>Oublier : il redemandera la prochaine fois</translation>
+        <translation>Oublier : il redemandera la prochaine fois</translation>
     </message>
     <message>
         <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
-        <translation>Kelvo ne peut pas vérifier les mots de passe sur cet ordinateur ; il ne peut donc pas être verrouillé.</translation>
+        <translation>Kelvo ne peut pas vérifier les mots de passe sur cet ordinateur ; il ne peut donc pas être verrouillé.</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -13710,7 +13710,7 @@
     </message>
     <message>
         <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
-        <translation>Si le mois dernier n’est pas encore clôturé : rapprochez les banques et verrouillez-le</translation>
+        <translation>Si le mois dernier n’est pas encore clôturé : rapprochez les banques et verrouillez-le</translation>
     </message>
     <message>
         <source>Invoices customers owe</source>
@@ -13718,7 +13718,7 @@
     </message>
     <message>
         <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
-        <translation>Kelvo vous prévient avant qu’un paiement soit dû et quand un agent attend, même s’il n’est pas au premier plan. Un seul endroit pour chaque rappel ; les notifications restent sur cet ordinateur.</translation>
+        <translation>Kelvo vous prévient avant qu’un paiement soit dû et quand un agent attend, même s’il n’est pas au premier plan. Un seul endroit pour chaque rappel ; les notifications restent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Money due</source>
@@ -13746,7 +13746,7 @@
     </message>
     <message>
         <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
-        <translation>Factures et factures fournisseurs récurrentes à créer, écritures en brouillon et éléments avec rappel : la veille ou le jour même</translation>
+        <translation>Factures et factures fournisseurs récurrentes à créer, écritures en brouillon et éléments avec rappel : la veille ou le jour même</translation>
     </message>
     <message>
         <source>Tax deadlines</source>
@@ -13906,7 +13906,7 @@
     </message>
     <message>
         <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
-        <translation>Une fois par jour. Kelvo ne lit que le numéro de version ; rien de vos comptes n’est envoyé.</translation>
+        <translation>Une fois par jour. Kelvo ne lit que le numéro de version ; rien de vos comptes n’est envoyé.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -13962,7 +13962,7 @@
     </message>
     <message>
         <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
-        <translation>Toujours, quel que soit votre choix : les agents ne peuvent pas modifier les périodes clôturées, ils annulent ou contrepassent les écritures comptabilisées au lieu de les supprimer, et ne déplacent jamais d’argent. Kelvo n’est connecté à aucune banque.</translation>
+        <translation>Toujours, quel que soit votre choix : les agents ne peuvent pas modifier les périodes clôturées, ils annulent ou contrepassent les écritures comptabilisées au lieu de les supprimer, et ne déplacent jamais d’argent. Kelvo n’est connecté à aucune banque.</translation>
     </message>
     <message>
         <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
@@ -14022,7 +14022,7 @@
     </message>
     <message>
         <source>Branded PDF: cover, commentary and the main reports</source>
-        <translation>PDF à votre marque : couverture, commentaire et principaux rapports</translation>
+        <translation>PDF à votre marque : couverture, commentaire et principaux rapports</translation>
     </message>
     <message>
         <source>CSV of every line, for spreadsheets or another accounting app</source>
@@ -14034,7 +14034,7 @@
     </message>
     <message>
         <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
-        <translation>Tout : comptes, écritures, réglages et historique. L’import fusionne par ID, rien n’est dupliqué.</translation>
+        <translation>Tout : comptes, écritures, réglages et historique. L’import fusionne par ID, rien n’est dupliqué.</translation>
     </message>
     <message>
         <source>Export data</source>
@@ -14058,7 +14058,7 @@
     </message>
     <message>
         <source>Restore this backup?</source>
-        <translation>Restaurer cette sauvegarde ?</translation>
+        <translation>Restaurer cette sauvegarde ?</translation>
     </message>
     <message>
         <source>Restore…</source>
@@ -14098,7 +14098,7 @@
     </message>
     <message>
         <source>%@ is set up. %@ did most of it; you approved it.</source>
-        <translation>%@ est configuré. %@ a fait l’essentiel ; vous l’avez approuvé.</translation>
+        <translation>%@ est configuré. %@ a fait l’essentiel ; vous l’avez approuvé.</translation>
     </message>
     <message>
         <source>%@ is set up. Everything from here is ordinary bookkeeping.</source>
@@ -14119,8 +14119,8 @@
     <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
         <translation>
-            <numerusform>%ld compte · vérification facultative : renommez, ajoutez ou archivez-en selon votre activité.</numerusform>
-            <numerusform>%ld comptes · vérification facultative : renommez, ajoutez ou archivez-en selon votre activité.</numerusform>
+            <numerusform>%ld compte · vérification facultative : renommez, ajoutez ou archivez-en selon votre activité.</numerusform>
+            <numerusform>%ld comptes · vérification facultative : renommez, ajoutez ou archivez-en selon votre activité.</numerusform>
         </translation>
     </message>
     <message>
@@ -14137,7 +14137,7 @@
     </message>
     <message>
         <source>A new business: nothing to bring over. The first entry is the first day.</source>
-        <translation>Une nouvelle activité : rien à reprendre. La première écriture marque le premier jour.</translation>
+        <translation>Une nouvelle activité : rien à reprendre. La première écriture marque le premier jour.</translation>
     </message>
     <message>
         <source>Add business details</source>
@@ -14145,7 +14145,7 @@
     </message>
     <message>
         <source>Add my recurring items: rent, payroll, subscriptions and retainers. Ask me what repeats and how often.</source>
-        <translation>Ajoute mes éléments récurrents : loyer, salaires, abonnements et forfaits. Demande-moi ce qui se répète et à quelle fréquence.</translation>
+        <translation>Ajoute mes éléments récurrents : loyer, salaires, abonnements et forfaits. Demande-moi ce qui se répète et à quelle fréquence.</translation>
     </message>
     <message>
         <source>Add recurring item</source>
@@ -14169,7 +14169,7 @@
     </message>
     <message>
         <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
-        <translation>Demande-moi tout ce que tu ne peux pas en déduire, puis envoie tout dans un seul propose_setup : comptes, soldes d’ouverture, contacts, codes de taxe et informations de l’entreprise.</translation>
+        <translation>Demande-moi tout ce que tu ne peux pas en déduire, puis envoie tout dans un seul propose_setup : comptes, soldes d’ouverture, contacts, codes de taxe et informations de l’entreprise.</translation>
     </message>
     <message>
         <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
@@ -14217,11 +14217,11 @@
     </message>
     <message>
         <source>Choose the files your agent should read: balance sheet, statements, chart of accounts</source>
-        <translation>Choisissez les fichiers que votre agent doit lire : bilan, relevés, plan comptable</translation>
+        <translation>Choisissez les fichiers que votre agent doit lire : bilan, relevés, plan comptable</translation>
     </message>
     <message>
         <source>Command and arguments (stdio):</source>
-        <translation>Commande et arguments (stdio) :</translation>
+        <translation>Commande et arguments (stdio) :</translation>
     </message>
     <message>
         <source>Connect your agent</source>
@@ -14233,7 +14233,7 @@
     </message>
     <message>
         <source>Copied: paste it in %@</source>
-        <translation>Copié : collez-le dans %@</translation>
+        <translation>Copié : collez-le dans %@</translation>
     </message>
     <message>
         <source>Copy for %@</source>
@@ -14262,8 +14262,8 @@
     <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
         <translation>
-            <numerusform>Chaque opération depuis le début de l’activité figure dans les comptes : %ld écriture depuis le %@.</numerusform>
-            <numerusform>Chaque opération depuis le début de l’activité figure dans les comptes : %ld écritures depuis le %@.</numerusform>
+            <numerusform>Chaque opération depuis le début de l’activité figure dans les comptes : %ld écriture depuis le %@.</numerusform>
+            <numerusform>Chaque opération depuis le début de l’activité figure dans les comptes : %ld écritures depuis le %@.</numerusform>
         </translation>
     </message>
     <message>
@@ -14272,7 +14272,7 @@
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
-        <translation>Remplis les informations de mon entreprise : raison sociale, adresse et numéro fiscal. Demande-moi ce que tu ne sais pas.</translation>
+        <translation>Remplis les informations de mon entreprise : raison sociale, adresse et numéro fiscal. Demande-moi ce que tu ne sais pas.</translation>
     </message>
     <message>
         <source>Full history brought in</source>
@@ -14300,15 +14300,15 @@
     </message>
     <message>
         <source>How your books begin: pick the one that’s true for you.</source>
-        <translation>Comment vos comptes commencent : choisissez ce qui vous correspond.</translation>
+        <translation>Comment vos comptes commencent : choisissez ce qui vous correspond.</translation>
     </message>
     <message>
         <source>It works in the chat on the right. Answer its questions there; this page shows what’s done. Nothing changes until you approve.</source>
-        <translation>Il travaille dans le chat à droite. Répondez-y à ses questions ; cette page montre ce qui est fait. Rien ne change avant votre accord.</translation>
+        <translation>Il travaille dans le chat à droite. Répondez-y à ses questions ; cette page montre ce qui est fait. Rien ne change avant votre accord.</translation>
     </message>
     <message>
         <source>Items: %ld</source>
-        <translation>Éléments : %ld</translation>
+        <translation>Éléments : %ld</translation>
     </message>
     <message>
         <source>Its progress shows here as it works.</source>
@@ -14316,11 +14316,11 @@
     </message>
     <message>
         <source>Last heard from %@ %@</source>
-        <translation>Dernières nouvelles de %@ : %@</translation>
+        <translation>Dernières nouvelles de %@ : %@</translation>
     </message>
     <message>
         <source>Left out: %@ (moved or deleted).</source>
-        <translation>Laissés de côté : %@ (déplacés ou supprimés).</translation>
+        <translation>Laissés de côté : %@ (déplacés ou supprimés).</translation>
     </message>
     <message>
         <source>Let your AI agent set up your books</source>
@@ -14352,7 +14352,7 @@
     </message>
     <message>
         <source>No agent installed, or rather do it yourself?</source>
-        <translation>Pas d’agent installé, ou vous préférez le faire vous-même ?</translation>
+        <translation>Pas d’agent installé, ou vous préférez le faire vous-même ?</translation>
     </message>
     <message>
         <source>No tax to collect</source>
@@ -14372,11 +14372,11 @@
     </message>
     <message>
         <source>Not ready yet?</source>
-        <translation>Pas encore prêt ?</translation>
+        <translation>Pas encore prêt ?</translation>
     </message>
     <message>
         <source>Nothing new for a minute. Check its window; it may have asked you something.</source>
-        <translation>Rien de nouveau depuis une minute. Regardez sa fenêtre ; il vous a peut-être posé une question.</translation>
+        <translation>Rien de nouveau depuis une minute. Regardez sa fenêtre ; il vous a peut-être posé une question.</translation>
     </message>
     <message>
         <source>One setup to review before anything changes.</source>
@@ -14408,7 +14408,7 @@
     </message>
     <message>
         <source>Paste this in a terminal once:</source>
-        <translation>Collez ceci une fois dans un terminal :</translation>
+        <translation>Collez ceci une fois dans un terminal :</translation>
     </message>
     <message>
         <source>Post short progress lines and mark steps that don’t apply with update_setup.</source>
@@ -14425,8 +14425,8 @@
     <message numerus="yes">
         <source>Read the %ld files in %@: %@.</source>
         <translation>
-            <numerusform>Lis le fichier de %2$@ : %3$@.</numerusform>
-            <numerusform>Lis les %ld fichiers de %@ : %@.</numerusform>
+            <numerusform>Lis le fichier de %2$@ : %3$@.</numerusform>
+            <numerusform>Lis les %ld fichiers de %@ : %@.</numerusform>
         </translation>
     </message>
     <message>
@@ -14475,7 +14475,7 @@
     </message>
     <message>
         <source>Settings → Developer → Edit Config, add this to “mcpServers”, then restart Claude:</source>
-        <translation>Réglages → Développeur → Modifier la configuration, ajoutez ceci à « mcpServers », puis redémarrez Claude :</translation>
+        <translation>Réglages → Développeur → Modifier la configuration, ajoutez ceci à « mcpServers », puis redémarrez Claude :</translation>
     </message>
     <message>
         <source>Skip for now · this stays on Overview until it’s done</source>
@@ -14491,7 +14491,7 @@
     </message>
     <message>
         <source>Start over?</source>
-        <translation>Recommencer ?</translation>
+        <translation>Recommencer ?</translation>
     </message>
     <message>
         <source>Starting from zero</source>
@@ -14503,7 +14503,7 @@
     </message>
     <message>
         <source>Stuck on one?</source>
-        <translation>Bloqué sur l’une d’elles ?</translation>
+        <translation>Bloqué sur l’une d’elles ?</translation>
     </message>
     <message>
         <source>Suggest the sales tax, VAT and withholding codes a business like mine needs. Ask me which country I’m in first, then list each code with its rate for me to confirm.</source>
@@ -14527,11 +14527,11 @@
     </message>
     <message>
         <source>These tick themselves as the books fill in, whoever does them; mark anything that doesn’t apply to you as not needed.</source>
-        <translation>Elles se cochent d’elles-mêmes à mesure que les comptes se remplissent, qui que ce soit qui s’en charge ; marquez comme pas nécessaire ce qui ne vous concerne pas.</translation>
+        <translation>Elles se cochent d’elles-mêmes à mesure que les comptes se remplissent, qui que ce soit qui s’en charge ; marquez comme pas nécessaire ce qui ne vous concerne pas.</translation>
     </message>
     <message>
         <source>These tick themselves as the books fill in; mark anything that doesn’t apply to you as not needed.</source>
-        <translation>Elles se cochent d’elles-mêmes à mesure que les comptes se remplissent ; marquez comme pas nécessaire ce qui ne vous concerne pas.</translation>
+        <translation>Elles se cochent d’elles-mêmes à mesure que les comptes se remplissent ; marquez comme pas nécessaire ce qui ne vous concerne pas.</translation>
     </message>
     <message>
         <source>This is right</source>
@@ -14579,15 +14579,15 @@
     </message>
     <message>
         <source>When it needs something only you know, it asks in its own window: answer there and it carries on. Nothing changes here until you approve.</source>
-        <translation>Quand il a besoin d’une information que vous seul connaissez, il la demande dans sa propre fenêtre : répondez-y et il continue. Rien ne change ici avant votre accord.</translation>
+        <translation>Quand il a besoin d’une information que vous seul connaissez, il la demande dans sa propre fenêtre : répondez-y et il continue. Rien ne change ici avant votre accord.</translation>
     </message>
     <message>
         <source>Where is %@ now?</source>
-        <translation>Où se trouve %@ maintenant ?</translation>
+        <translation>Où se trouve %@ maintenant ?</translation>
     </message>
     <message>
         <source>Which AI app do you use?</source>
-        <translation>Quelle app d’IA utilisez-vous ?</translation>
+        <translation>Quelle app d’IA utilisez-vous ?</translation>
     </message>
     <message>
         <source>With your %@ sign-in</source>
@@ -14595,11 +14595,11 @@
     </message>
     <message>
         <source>You can leave this screen: the bell tells you when the setup is ready to review.</source>
-        <translation>Vous pouvez quitter cet écran : la cloche vous préviendra quand la configuration sera prête à vérifier.</translation>
+        <translation>Vous pouvez quitter cet écran : la cloche vous préviendra quand la configuration sera prête à vérifier.</translation>
     </message>
     <message>
         <source>Your bank, cash and card accounts. Rename the starter ones or add more; one account can hold several currencies.</source>
-        <translation>Vos comptes bancaires, de caisse et de carte. Renommez ceux de départ ou ajoutez-en ; un compte peut contenir plusieurs devises.</translation>
+        <translation>Vos comptes bancaires, de caisse et de carte. Renommez ceux de départ ou ajoutez-en ; un compte peut contenir plusieurs devises.</translation>
     </message>
     <message>
         <source>Your books are ready</source>
@@ -14639,7 +14639,7 @@
     </message>
     <message>
         <source>Questions, or something not working? Write to %@ and we’ll answer within a day.</source>
-        <translation>Une question, ou quelque chose ne marche pas ? Écrivez à %@, nous répondons sous un jour.</translation>
+        <translation>Une question, ou quelque chose ne marche pas ? Écrivez à %@, nous répondons sous un jour.</translation>
     </message>
     <message>
         <source>Read the agents’ guide</source>
@@ -14663,7 +14663,7 @@
     </message>
     <message>
         <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
-        <translation>%@ n’ont aucune écriture : ils restent vides au lieu d’être tracés à %@.</translation>
+        <translation>%@ n’ont aucune écriture : ils restent vides au lieu d’être tracés à %@.</translation>
     </message>
     <message>
         <source>%@ mo if revenue stopped</source>
@@ -14731,7 +14731,7 @@
     </message>
     <message>
         <source>100%</source>
-        <translation>100 %</translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>12-month figures fill in as you book</source>
@@ -14739,7 +14739,7 @@
     </message>
     <message>
         <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
-        <translation>Sur 24 mois, les barres sont regroupées par trimestre pour rester lisibles. Cliquez sur un trimestre pour ouvrir ses mois ; survolez pour les chiffres.</translation>
+        <translation>Sur 24 mois, les barres sont regroupées par trimestre pour rester lisibles. Cliquez sur un trimestre pour ouvrir ses mois ; survolez pour les chiffres.</translation>
     </message>
     <message>
         <source>3-month average</source>
@@ -14762,7 +14762,7 @@
     </message>
     <message>
         <source>Add retainers or subscriptions in Recurring and this box shows MRR and how much of your costs they cover.</source>
-        <translation>Ajoutez des forfaits ou abonnements dans Récurrents : ce cadre affichera le revenu récurrent mensuel et la part de vos coûts qu’il couvre.</translation>
+        <translation>Ajoutez des forfaits ou abonnements dans Récurrents : ce cadre affichera le revenu récurrent mensuel et la part de vos coûts qu’il couvre.</translation>
     </message>
     <message>
         <source>All one-off</source>
@@ -14794,11 +14794,11 @@
     </message>
     <message>
         <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
-        <translation>Revenus comptabilisés répartis entre éléments récurrents et tout le reste. Cliquez sur un mois pour l’ouvrir ; survolez pour les chiffres.</translation>
+        <translation>Revenus comptabilisés répartis entre éléments récurrents et tout le reste. Cliquez sur un mois pour l’ouvrir ; survolez pour les chiffres.</translation>
     </message>
     <message>
         <source>Books start %@</source>
-        <translation>Début de la comptabilité : %@</translation>
+        <translation>Début de la comptabilité : %@</translation>
     </message>
     <message>
         <source>Cash &amp; burn</source>
@@ -14866,7 +14866,7 @@
     </message>
     <message>
         <source>Explain what moved net income between %@ and %@: which accounts and contacts changed, and why.</source>
-        <translation>Explique ce qui a fait bouger le résultat net entre %@ et %@ : quels comptes et contacts ont changé, et pourquoi.</translation>
+        <translation>Explique ce qui a fait bouger le résultat net entre %@ et %@ : quels comptes et contacts ont changé, et pourquoi.</translation>
     </message>
     <message>
         <source>First month of books</source>
@@ -14886,7 +14886,7 @@
     </message>
     <message>
         <source>Kept out of every figure on this page: they measure the business itself.</source>
-        <translation>Exclus de tous les autres chiffres de cette page : ceux-ci mesurent l’activité elle-même.</translation>
+        <translation>Exclus de tous les autres chiffres de cette page : ceux-ci mesurent l’activité elle-même.</translation>
     </message>
     <message>
         <source>Less than %@</source>
@@ -14926,7 +14926,7 @@
     </message>
     <message>
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
-        <translation>Aucun coût des ventes n’est comptabilisé : la marge brute affiche donc 100 %. Marquez des comptes comme coût des ventes dans</translation>
+        <translation>Aucun coût des ventes n’est comptabilisé : la marge brute affiche donc 100 %. Marquez des comptes comme coût des ventes dans</translation>
     </message>
     <message numerus="yes">
         <source>No full %ld months before to compare</source>
@@ -14977,7 +14977,7 @@
     </message>
     <message>
         <source>Nothing is booked in %@ yet. Each part of this page starts from something you add:</source>
-        <translation>Rien n’est encore comptabilisé dans %@. Chaque partie de cette page part de quelque chose que vous ajoutez :</translation>
+        <translation>Rien n’est encore comptabilisé dans %@. Chaque partie de cette page part de quelque chose que vous ajoutez :</translation>
     </message>
     <message>
         <source>One-off</source>
@@ -14997,7 +14997,7 @@
     </message>
     <message>
         <source>Over budget</source>
-        <translation>Budget dépassé</translation>
+        <translation>Dépassement</translation>
     </message>
     <message>
         <source>Profit</source>
@@ -15029,7 +15029,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Récurrent · %@ par mois</translation>
+        <translation>Récurrent · mensuel au %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15080,16 +15080,8 @@
         <translation>Ce qui a bougé</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>et aucune charge d’exploitation ce mois-ci.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>par trimestre</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>couvrent %@ des charges d’exploitation de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -15161,11 +15153,11 @@
     </message>
     <message>
         <source>%@: all reached. Set the next one to keep the momentum.</source>
-        <translation>%@ : tous atteints. Fixez le suivant pour garder l’élan.</translation>
+        <translation>%@ : tous atteints. Fixez le suivant pour garder l’élan.</translation>
     </message>
     <message>
         <source>%@’s figure is %@; to reach %@ by %@ it has to grow about %@ every month.</source>
-        <translation>Le chiffre de %@ est de %@ ; pour atteindre %@ d’ici %@, il doit progresser d’environ %@ par mois.</translation>
+        <translation>Le chiffre de %@ est de %@ ; pour atteindre %@ d’ici %@, il doit progresser d’environ %@ par mois.</translation>
     </message>
     <message>
         <source>%ld behind</source>
@@ -15182,8 +15174,8 @@
     <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
         <translation>
-            <numerusform>Une facture est en retard : %2$@ sur %3$@ qui vous sont dus.</numerusform>
-            <numerusform>%ld factures sont en retard : %@ sur %@ qui vous sont dus.</numerusform>
+            <numerusform>Une facture est en retard : %2$@ sur %3$@ qui vous sont dus.</numerusform>
+            <numerusform>%ld factures sont en retard : %@ sur %@ qui vous sont dus.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -15227,7 +15219,7 @@
     </message>
     <message>
         <source>Above the minimum: %@ against %@. Kelvo checks it every day.</source>
-        <translation>Au-dessus du minimum : %@ contre %@. Kelvo le vérifie chaque jour.</translation>
+        <translation>Au-dessus du minimum : %@ contre %@. Kelvo le vérifie chaque jour.</translation>
     </message>
     <message>
         <source>Achieved</source>
@@ -15283,7 +15275,7 @@
     </message>
     <message>
         <source>Archived: not checked and no alerts until you restore it. Its history is kept.</source>
-        <translation>Archivé : ni vérification ni alerte tant que vous ne le restaurez pas. Son historique est conservé.</translation>
+        <translation>Archivé : ni vérification ni alerte tant que vous ne le restaurez pas. Son historique est conservé.</translation>
     </message>
     <message>
         <source>Ask AI why</source>
@@ -15307,7 +15299,7 @@
     </message>
     <message>
         <source>At this pace it won’t reach %@ by %@; it needs about %@ a month.</source>
-        <translation>À ce rythme, il n’atteindra pas %@ d’ici le %@ ; il faut environ %@ par mois.</translation>
+        <translation>À ce rythme, il n’atteindra pas %@ d’ici le %@ ; il faut environ %@ par mois.</translation>
     </message>
     <message>
         <source>Average days to pay</source>
@@ -15467,7 +15459,7 @@
     </message>
     <message>
         <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
-        <translation>Regarde mon objectif « %@ » (%@ : %@ maintenant, %@ %@). Pourquoi est-il %@, et qu’est-ce qui, dans mes comptes, le ferait le plus bouger ?</translation>
+        <translation>Regarde mon objectif « %@ » (%@ : %@ maintenant, %@ %@). Pourquoi est-il %@, et qu’est-ce qui, dans mes comptes, le ferait le plus bouger ?</translation>
     </message>
     <message>
         <source>Measure</source>
@@ -15535,7 +15527,7 @@
     </message>
     <message>
         <source>Next: %@</source>
-        <translation>Prochain : %@</translation>
+        <translation>Prochain : %@</translation>
     </message>
     <message>
         <source>No trend yet</source>
@@ -15555,7 +15547,7 @@
     </message>
     <message>
         <source>One invoice is overdue: %@ of %@ owed to you.</source>
-        <translation>Une facture est en retard : %@ sur %@ qui vous sont dus.</translation>
+        <translation>Une facture est en retard : %@ sur %@ qui vous sont dus.</translation>
     </message>
     <message>
         <source>Operating costs</source>
@@ -15718,7 +15710,7 @@
     </message>
     <message>
         <source>Within the limit: %@ against %@. Kelvo checks it every day.</source>
-        <translation>Dans la limite : %@ contre %@. Kelvo le vérifie chaque jour.</translation>
+        <translation>Dans la limite : %@ contre %@. Kelvo le vérifie chaque jour.</translation>
     </message>
     <message>
         <source>Written for you · type to rename</source>
@@ -15836,15 +15828,15 @@
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
         <translation>
-            <numerusform>%ld autre compte de charges n’a pas de limite : %@</numerusform>
-            <numerusform>%ld autres comptes de charges n’ont pas de limite : %@</numerusform>
+            <numerusform>%ld autre compte de charges n’a pas de limite : %@</numerusform>
+            <numerusform>%ld autres comptes de charges n’ont pas de limite : %@</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
         <translation>
-            <numerusform>%ld autre compte de charges n’a pas de limite : %@ et %ld de plus</numerusform>
-            <numerusform>%ld autres comptes de charges n’ont pas de limite : %@ et %ld de plus</numerusform>
+            <numerusform>%ld autre compte de charges n’a pas de limite : %@ et %ld de plus</numerusform>
+            <numerusform>%ld autres comptes de charges n’ont pas de limite : %@ et %ld de plus</numerusform>
         </translation>
     </message>
     <message>
@@ -15876,7 +15868,7 @@
     </message>
     <message>
         <source>A scenario is your forecast plus the changes you pick: a hire, a client leaving, a price rise. Your books never change.</source>
-        <translation>Un scénario, c’est votre prévision plus les changements que vous choisissez : une embauche, un client qui part, une hausse de prix. Vos comptes ne changent jamais.</translation>
+        <translation>Un scénario, c’est votre prévision plus les changements que vous choisissez : une embauche, un client qui part, une hausse de prix. Vos comptes ne changent jamais.</translation>
     </message>
     <message>
         <source>Add change</source>
@@ -15916,11 +15908,11 @@
     </message>
     <message>
         <source>Build a planner scenario for this, with its changes: %@</source>
-        <translation>Crée un scénario de planification pour ceci, avec ses changements : %@</translation>
+        <translation>Crée un scénario de planification pour ceci, avec ses changements : %@</translation>
     </message>
     <message>
         <source>Build me a planner scenario: ask me what I’m considering, then add it with its changes.</source>
-        <translation>Crée-moi un scénario de planification : demande-moi ce que j’envisage, puis ajoute-le avec ses changements.</translation>
+        <translation>Crée-moi un scénario de planification : demande-moi ce que j’envisage, puis ajoute-le avec ses changements.</translation>
     </message>
     <message>
         <source>Built from</source>
@@ -15980,7 +15972,7 @@
     </message>
     <message>
         <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
-        <translation>Couvre l’argent ni récurrent ni dû : Autres dépenses et Autres entrées.</translation>
+        <translation>Couvre l’argent ni récurrent ni dû : Autres dépenses et Autres entrées.</translation>
     </message>
     <message numerus="yes">
         <source>Create %ld budgets</source>
@@ -15995,7 +15987,7 @@
     </message>
     <message>
         <source>Delete the scenario “%@”?</source>
-        <translation>Supprimer le scénario « %@ » ?</translation>
+        <translation>Supprimer le scénario « %@ » ?</translation>
     </message>
     <message>
         <source>Due dates</source>
@@ -16158,7 +16150,7 @@
     </message>
     <message>
         <source>No changes are on, so this is the forecast as it is.</source>
-        <translation>Aucun changement n’est activé : c’est la prévision telle quelle.</translation>
+        <translation>Aucun changement n’est activé : c’est la prévision telle quelle.</translation>
     </message>
     <message>
         <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
@@ -16262,7 +16254,7 @@
     </message>
     <message>
         <source>Remove this budget?</source>
-        <translation>Supprimer ce budget ?</translation>
+        <translation>Supprimer ce budget ?</translation>
     </message>
     <message>
         <source>Revenue growth · all income</source>
@@ -16350,7 +16342,7 @@
     </message>
     <message>
         <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
-        <translation>Nous avons examiné les 3 derniers mois de chaque compte de charges et arrondi au-dessus. Choisissez ceux à surveiller ; la vue d’ensemble vous alerte à 80 % et 100 %.</translation>
+        <translation>Nous avons examiné les 3 derniers mois de chaque compte de charges et arrondi au-dessus. Choisissez ceux à surveiller ; la vue d’ensemble vous alerte à 80 % et 100 %.</translation>
     </message>
     <message>
         <source>With %@</source>
@@ -16442,7 +16434,7 @@
     </message>
     <message>
         <source>“What if Acme leaves in April and we hire one designer?”</source>
-        <translation>« Et si Acme part en avril et que nous embauchons un designer ? »</translation>
+        <translation>« Et si Acme part en avril et que nous embauchons un designer ? »</translation>
     </message>
     <message>
         <source>Change costs by %</source>
@@ -16726,7 +16718,7 @@
     </message>
     <message>
         <source>Books are closed through %@; figures after that date can still change.</source>
-        <translation>Les comptes sont clôturés jusqu’au %@ ; les chiffres postérieurs peuvent encore changer.</translation>
+        <translation>Les comptes sont clôturés jusqu’au %@ ; les chiffres postérieurs peuvent encore changer.</translation>
     </message>
     <message>
         <source>Branded, ready to share</source>
@@ -16925,11 +16917,11 @@
     </message>
     <message>
         <source>Books are closed through %@, so every figure in this pack is final.</source>
-        <translation>Les comptes sont clôturés jusqu’au %@ : tous les chiffres de ce dossier sont définitifs.</translation>
+        <translation>Les comptes sont clôturés jusqu’au %@ : tous les chiffres de ce dossier sont définitifs.</translation>
     </message>
     <message>
         <source>Books are closed through %@; %@ figures may still change.</source>
-        <translation>Les comptes sont clôturés jusqu’au %@ ; les chiffres de %@ peuvent encore changer.</translation>
+        <translation>Les comptes sont clôturés jusqu’au %@ ; les chiffres de %@ peuvent encore changer.</translation>
     </message>
     <message>
         <source>Cash forecast</source>
@@ -16981,7 +16973,7 @@
     </message>
     <message>
         <source>None yet: analyse the month’s reports first</source>
-        <translation>Aucun pour l’instant : analysez d’abord les rapports du mois</translation>
+        <translation>Aucun pour l’instant : analysez d’abord les rapports du mois</translation>
     </message>
     <message>
         <source>One page, the cards from Analytics</source>
@@ -17049,7 +17041,7 @@
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
-        <translation>Factures et factures fournisseurs ouvertes à leur échéance ; celles en retard le premier mois.</translation>
+        <translation>Factures et factures fournisseurs ouvertes à leur échéance ; celles en retard le premier mois.</translation>
     </message>
     <message>
         <source>Other currencies at the latest rate you entered.</source>
@@ -17189,7 +17181,7 @@
     </message>
     <message>
         <source>Clear chat history?</source>
-        <translation>Effacer l’historique des discussions ?</translation>
+        <translation>Effacer l’historique des discussions ?</translation>
     </message>
     <message>
         <source>Clear history…</source>
@@ -17233,11 +17225,11 @@
     </message>
     <message>
         <source>For these books: %@</source>
-        <translation>Pour ces livres : %@</translation>
+        <translation>Pour ces livres : %@</translation>
     </message>
     <message>
         <source>Forget these books in the workspace switcher. The file stays where it is; open it again any time.</source>
-        <translation>Oublie ces livres dans le sélecteur d’espaces de travail. Le fichier reste où il est ; rouvrez-le quand vous voulez.</translation>
+        <translation>Oublie ces livres dans le sélecteur d’espaces de travail. Le fichier reste où il est ; rouvrez-le quand vous voulez.</translation>
     </message>
     <message>
         <source>Identity</source>
@@ -17245,7 +17237,7 @@
     </message>
     <message>
         <source>Invoice numbers: %@ next</source>
-        <translation>Numéros de facture : prochain %@</translation>
+        <translation>Numéros de facture : prochain %@</translation>
     </message>
     <message>
         <source>Keep chat history</source>
@@ -17325,7 +17317,7 @@
     </message>
     <message>
         <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
-        <translation>Certaines apps d’IA fonctionnent mieux avec moins d’outils. Essentiels garde ceux du quotidien ; les autres fonctionnent toujours quand on les demande par leur nom.</translation>
+        <translation>Certaines apps d’IA fonctionnent mieux avec moins d’outils. Essentiels garde ceux du quotidien ; les autres fonctionnent toujours quand on les demande par leur nom.</translation>
     </message>
     <message>
         <source>Stored on this computer with each set of books, not in the books file.</source>
@@ -17357,7 +17349,7 @@
     </message>
     <message>
         <source>Who these books belong to, and your main brand: shown in the sidebar and on invoices, statements and reports.</source>
-        <translation>À qui appartiennent ces livres, et votre marque principale : affichée dans la barre latérale et sur les factures, relevés et rapports.</translation>
+        <translation>À qui appartiennent ces livres, et votre marque principale : affichée dans la barre latérale et sur les factures, relevés et rapports.</translation>
     </message>
     <message>
         <source>Your logo prints on invoices, statements and reports as it is, any shape. The app icon is the small square in the sidebar and switcher.</source>
@@ -17482,7 +17474,7 @@
     </message>
     <message>
         <source>Already held at the start: %@</source>
-        <translation>Déjà détenu au départ : %@</translation>
+        <translation>Déjà détenu au départ : %@</translation>
     </message>
     <message>
         <source>Already held at the start…</source>
@@ -17538,7 +17530,7 @@
     </message>
     <message>
         <source>Delete this trade?</source>
-        <translation>Supprimer cette opération ?</translation>
+        <translation>Supprimer cette opération ?</translation>
     </message>
     <message>
         <source>Delete trade</source>
@@ -17760,11 +17752,11 @@
     </message>
     <message>
         <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
-        <translation>Entièrement vendu le %@. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
+        <translation>Entièrement vendu le %@. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
     </message>
     <message>
         <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
-        <translation>Entièrement vendu. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
+        <translation>Entièrement vendu. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
     </message>
     <message>
         <source>Sold-out holdings and holdings with no trades yet</source>
@@ -17789,8 +17781,8 @@
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
         <translation>
-            <numerusform>Le prix date de %ld jour (%@). La fin de mois réévalue %@ avec lui : mettez-le d’abord à jour.</numerusform>
-            <numerusform>Le prix date de %ld jours (%@). La fin de mois réévalue %@ avec lui : mettez-le d’abord à jour.</numerusform>
+            <numerusform>Le prix date de %ld jour (%@). La fin de mois réévalue %@ avec lui : mettez-le d’abord à jour.</numerusform>
+            <numerusform>Le prix date de %ld jours (%@). La fin de mois réévalue %@ avec lui : mettez-le d’abord à jour.</numerusform>
         </translation>
     </message>
     <message>
@@ -17799,7 +17791,7 @@
     </message>
     <message>
         <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
-        <translation>Il n’y a pas encore de prix. La fin de mois réévalue %@ avec son prix : ajoutez-en un d’abord.</translation>
+        <translation>Il n’y a pas encore de prix. La fin de mois réévalue %@ avec son prix : ajoutez-en un d’abord.</translation>
     </message>
     <message>
         <source>Update price…</source>
@@ -17815,11 +17807,11 @@
     </message>
     <message>
         <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
-        <translation>Évalué au coût : aucun prix à tenir à jour. Une évaluation saisie s’affiche ici à titre indicatif ; la comptabilité garde le coût jusqu’à la vente.</translation>
+        <translation>Évalué au coût : aucun prix à tenir à jour. Une évaluation saisie s’affiche ici à titre indicatif ; la comptabilité garde le coût jusqu’à la vente.</translation>
     </message>
     <message>
         <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
-        <translation>Évalué au coût : la comptabilité garde %@ jusqu’à la vente ou l’échéance. Le prix est indicatif et ne change rien : il n’avertit donc jamais quand il est ancien.</translation>
+        <translation>Évalué au coût : la comptabilité garde %@ jusqu’à la vente ou l’échéance. Le prix est indicatif et ne change rien : il n’avertit donc jamais quand il est ancien.</translation>
     </message>
     <message>
         <source>What you paid · no market price</source>
@@ -17951,7 +17943,7 @@
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
-        <translation>2 pour une division 2 pour 1 ; 0,1 pour un regroupement 1 pour 10</translation>
+        <translation>2 pour une division 2 pour 1 ; 0,1 pour un regroupement 1 pour 10</translation>
     </message>
     <message>
         <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
@@ -17963,15 +17955,15 @@
     </message>
     <message>
         <source>After: %@</source>
-        <translation>Ensuite : %@</translation>
+        <translation>Ensuite : %@</translation>
     </message>
     <message>
         <source>After: %@ · average %@</source>
-        <translation>Ensuite : %@ · moyenne %@</translation>
+        <translation>Ensuite : %@ · moyenne %@</translation>
     </message>
     <message>
         <source>After: %@ · average stays %@</source>
-        <translation>Ensuite : %@ · la moyenne reste %@</translation>
+        <translation>Ensuite : %@ · la moyenne reste %@</translation>
     </message>
     <message>
         <source>Already held at the start</source>
@@ -18039,7 +18031,7 @@
     </message>
     <message>
         <source>No entry: units change, cost stays</source>
-        <translation>Aucune écriture : les parts changent, le coût reste</translation>
+        <translation>Aucune écriture : les parts changent, le coût reste</translation>
     </message>
     <message>
         <source>No rate for this date</source>
@@ -18047,7 +18039,7 @@
     </message>
     <message>
         <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
-        <translation>Facultatif. Évalué au marché, il entre à cette valeur ; l’écart avec ce que vous avez payé va aux capitaux d’ouverture, pas en plus- ou moins-value de l’année.</translation>
+        <translation>Facultatif. Évalué au marché, il entre à cette valeur ; l’écart avec ce que vous avez payé va aux capitaux d’ouverture, pas en plus- ou moins-value de l’année.</translation>
     </message>
     <message>
         <source>Other investments</source>
@@ -18111,11 +18103,11 @@
     </message>
     <message>
         <source>What they cost stays the same; the average cost per unit changes.</source>
-        <translation>Leur coût reste le même ; le coût moyen par part change.</translation>
+        <translation>Leur coût reste le même ; le coût moyen par part change.</translation>
     </message>
     <message>
         <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
-        <translation>Ce que vous possédiez avant le début de cette comptabilité. Il entre en contrepartie du bilan d’ouverture : aucun mouvement de trésorerie et aucune plus- ou moins-value le premier mois.</translation>
+        <translation>Ce que vous possédiez avant le début de cette comptabilité. Il entre en contrepartie du bilan d’ouverture : aucun mouvement de trésorerie et aucune plus- ou moins-value le premier mois.</translation>
     </message>
     <message>
         <source>Worth on that date (%@)</source>
@@ -18123,7 +18115,7 @@
     </message>
     <message>
         <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
-        <translation>Vous pouvez vendre au plus %@ le %@. Si votre courtier en montre plus, un achat manque : saisissez-le d’abord, puis la vente.</translation>
+        <translation>Vous pouvez vendre au plus %@ le %@. Si votre courtier en montre plus, un achat manque : saisissez-le d’abord, puis la vente.</translation>
     </message>
     <message>
         <source>You pay</source>
@@ -18191,7 +18183,7 @@
     </message>
     <message>
         <source>Every digit is kept: 7.125 stays 7.125.</source>
-        <translation>Chaque chiffre est conservé : 7,125 reste 7,125.</translation>
+        <translation>Chaque chiffre est conservé : 7,125 reste 7,125.</translation>
     </message>
     <message>
         <source>Fixed once it has trades.</source>
@@ -18204,13 +18196,13 @@
     <message numerus="yes">
         <source>Locked: it has %ld trades</source>
         <translation>
-            <numerusform>Verrouillé : %ld opération</numerusform>
-            <numerusform>Verrouillé : %ld opérations</numerusform>
+            <numerusform>Verrouillé : %ld opération</numerusform>
+            <numerusform>Verrouillé : %ld opérations</numerusform>
         </translation>
     </message>
     <message>
         <source>Locked: it has 1 trade</source>
-        <translation>Verrouillé : 1 opération</translation>
+        <translation>Verrouillé : 1 opération</translation>
     </message>
     <message>
         <source>Made for you the first time, under 1600 Investments.</source>
@@ -18246,7 +18238,7 @@
     </message>
     <message>
         <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
-        <translation>Demandez à votre agent : « Mets à jour les prix de mes placements pour aujourd’hui. » Il les cherche avec ses propres outils web et les remplit pour que vous les vérifiiez.</translation>
+        <translation>Demandez à votre agent : « Mets à jour les prix de mes placements pour aujourd’hui. » Il les cherche avec ses propres outils web et les remplit pour que vous les vérifiiez.</translation>
     </message>
     <message>
         <source>Couldn’t save the prices</source>
@@ -18254,7 +18246,7 @@
     </message>
     <message>
         <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
-        <translation>Il est évalué au coût : ce prix est indicatif et ne change rien en comptabilité.</translation>
+        <translation>Il est évalué au coût : ce prix est indicatif et ne change rien en comptabilité.</translation>
     </message>
     <message>
         <source>Month end revalues holdings at market with these prices.</source>
@@ -18266,7 +18258,7 @@
     </message>
     <message>
         <source>Not listed: 1 holding valued at cost (%@).</source>
-        <translation>Non listée : 1 position évaluée au coût (%@).</translation>
+        <translation>Non listée : 1 position évaluée au coût (%@).</translation>
     </message>
     <message>
         <source>Prices dated</source>
@@ -18289,11 +18281,11 @@
     </message>
     <message>
         <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
-        <translation>Leur prix ne change rien en comptabilité ; définissez-en un depuis le panneau de la position si vous voulez le voir.</translation>
+        <translation>Leur prix ne change rien en comptabilité ; définissez-en un depuis le panneau de la position si vous voulez le voir.</translation>
     </message>
     <message>
         <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
-        <translation>Le prix du jour de chaque position évaluée au marché. Kelvo ne récupère jamais les prix : vous les saisissez, ou votre agent les cherche.</translation>
+        <translation>Le prix du jour de chaque position évaluée au marché. Kelvo ne récupère jamais les prix : vous les saisissez, ou votre agent les cherche.</translation>
     </message>
     <message>
         <source>Update price · %@</source>
@@ -18329,19 +18321,19 @@
     </message>
     <message>
         <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
-        <translation>Moyenne : chaque part coûte la moyenne de ce que vous avez payé. Les plus anciens d’abord : une vente utilise d’abord les premiers achats (FIFO).</translation>
+        <translation>Moyenne : chaque part coûte la moyenne de ce que vous avez payé. Les plus anciens d’abord : une vente utilise d’abord les premiers achats (FIFO).</translation>
     </message>
     <message>
         <source>Example: %@, %@; sell %@</source>
-        <translation>Exemple : %@, %@ ; vente de %@</translation>
+        <translation>Exemple : %@, %@ ; vente de %@</translation>
     </message>
     <message>
         <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
-        <translation>Comment les positions sont évaluées dans votre comptabilité. Les changements s’appliquent dès la prochaine réévaluation ; les mois clôturés restent tels quels.</translation>
+        <translation>Comment les positions sont évaluées dans votre comptabilité. Les changements s’appliquent dès la prochaine réévaluation ; les mois clôturés restent tels quels.</translation>
     </message>
     <message>
         <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
-        <translation>Valeur de marché : réévaluée à chaque fin de mois, plus/moins-values latentes en 7200. Coût : gardé à ce que vous avez payé jusqu’à la vente ; son prix est indicatif et n’avertit jamais quand il est ancien. Une position peut remplacer le choix de son type.</translation>
+        <translation>Valeur de marché : réévaluée à chaque fin de mois, plus/moins-values latentes en 7200. Coût : gardé à ce que vous avez payé jusqu’à la vente ; son prix est indicatif et n’avertit jamais quand il est ancien. Une position peut remplacer le choix de son type.</translation>
     </message>
     <message>
         <source>then</source>
@@ -18376,7 +18368,7 @@
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
-        <translation>« %@ » est déjà utilisé par 1 position : les deux n’en font plus qu’un.</translation>
+        <translation>« %@ » est déjà utilisé par 1 position : les deux n’en font plus qu’un.</translation>
     </message>
     <message>
         <source>Add “%@”</source>
@@ -18432,7 +18424,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>SaaS souvent 3–8× le revenu récurrent annuel ; services 1–2× le chiffre d’affaires.</translation>
+        <translation>SaaS souvent 3–8× le revenu récurrent annuel ; services 1–2× le chiffre d’affaires.</translation>
     </message>
     <message>
         <source>Times</source>
@@ -18440,7 +18432,7 @@
     </message>
     <message>
         <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
-        <translation>Ce que vaut l’entreprise selon votre propre règle : comme la compterait un acheteur, un investisseur ou vous-même. Affiché dans Aperçu.</translation>
+        <translation>Ce que vaut l’entreprise selon votre propre règle : comme la compterait un acheteur, un investisseur ou vous-même. Affiché dans Aperçu.</translation>
     </message>
     <message>
         <source>e.g. a buyer’s offer or your last round</source>
@@ -18472,7 +18464,7 @@
     </message>
     <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
-        <translation>Une marque de %@. Seul ce que vous remplissez ici est imprimé ; le numéro fiscal peut venir d’Entreprise.</translation>
+        <translation>Une marque de %@. Seul ce que vous remplissez ici est imprimé ; le numéro fiscal peut venir d’Entreprise.</translation>
     </message>
     <message>
         <source>Add brand</source>
@@ -18484,7 +18476,7 @@
     </message>
     <message>
         <source>Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always shows your workspace.</source>
-        <translation>N’importe quelle forme, imprimé sur les factures de cette marque. Les marques n’ont pas d’icône d’app : la barre latérale montre toujours votre espace de travail.</translation>
+        <translation>N’importe quelle forme, imprimé sur les factures de cette marque. Les marques n’ont pas d’icône d’app : la barre latérale montre toujours votre espace de travail.</translation>
     </message>
     <message>
         <source>Brand colour · accents and the Bold band</source>
@@ -18516,7 +18508,7 @@
     </message>
     <message>
         <source>Each brand numbers its own invoices, so DPS-0012 and FIT-0004 never clash.</source>
-        <translation>Chaque marque numérote ses propres factures : DPS-0012 et FIT-0004 ne se heurtent jamais.</translation>
+        <translation>Chaque marque numérote ses propres factures : DPS-0012 et FIT-0004 ne se heurtent jamais.</translation>
     </message>
     <message>
         <source>Each brand numbers its own invoices.</source>
@@ -18571,7 +18563,7 @@
     </message>
     <message>
         <source>Next invoice: %@</source>
-        <translation>Prochaine facture : %@</translation>
+        <translation>Prochaine facture : %@</translation>
     </message>
     <message>
         <source>No bank details yet</source>
@@ -18595,11 +18587,11 @@
     </message>
     <message>
         <source>Printed on this brand’s invoices, beside the customer or in the footer. Only what you fill in prints; nothing is taken from Business.</source>
-        <translation>Imprimé sur les factures de cette marque, à côté du client ou en pied de page. Seul ce que vous remplissez est imprimé ; rien n’est repris d’Entreprise.</translation>
+        <translation>Imprimé sur les factures de cette marque, à côté du client ou en pied de page. Seul ce que vous remplissez est imprimé ; rien n’est repris d’Entreprise.</translation>
     </message>
     <message>
         <source>Products or services you sell under their own name. Each brand has its own logo, invoice design, numbers and bank details; the company behind them stays the same.</source>
-        <translation>Des produits ou services que vous vendez sous leur propre nom. Chaque marque a son logo, sa présentation de factures, ses numéros et ses coordonnées bancaires ; l’entreprise derrière reste la même.</translation>
+        <translation>Des produits ou services que vous vendez sous leur propre nom. Chaque marque a son logo, sa présentation de factures, ses numéros et ses coordonnées bancaires ; l’entreprise derrière reste la même.</translation>
     </message>
     <message>
         <source>Same as %@</source>
@@ -18658,11 +18650,11 @@
     </message>
     <message>
         <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
-        <translation>Un CSV de votre courtier ou de votre plateforme. Dites une fois à Kelvo ce que signifie chaque colonne ; il s’en souvient pour les fichiers de même présentation.</translation>
+        <translation>Un CSV de votre courtier ou de votre plateforme. Dites une fois à Kelvo ce que signifie chaque colonne ; il s’en souvient pour les fichiers de même présentation.</translation>
     </message>
     <message>
         <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
-        <translation>Une ligne déjà dans les comptes (même position, date, type et quantité) est ignorée. Une ligne qui vendrait plus que détenu vous attend : ajoutez d’abord l’achat manquant, puis importez à nouveau.</translation>
+        <translation>Une ligne déjà dans les comptes (même position, date, type et quantité) est ignorée. Une ligne qui vendrait plus que détenu vous attend : ajoutez d’abord l’achat manquant, puis importez à nouveau.</translation>
     </message>
     <message>
         <source>Already in the books</source>
@@ -18682,7 +18674,7 @@
     </message>
     <message>
         <source>Each row becomes a trade with its own entry, in date order. Nothing is posted until you import; undo it all from Activity.</source>
-        <translation>Chaque ligne devient une opération avec sa propre écriture, par ordre de date. Rien n’est comptabilisé avant l’import ; tout s’annule depuis Activité.</translation>
+        <translation>Chaque ligne devient une opération avec sa propre écriture, par ordre de date. Rien n’est comptabilisé avant l’import ; tout s’annule depuis Activité.</translation>
     </message>
     <message>
         <source>First row</source>
@@ -18721,11 +18713,11 @@
     </message>
     <message>
         <source>More than the %@ held then. Is a buy missing from the file?</source>
-        <translation>Plus que les %@ en portefeuille alors. Manque-t-il un achat dans le fichier ?</translation>
+        <translation>Plus que les %@ en portefeuille alors. Manque-t-il un achat dans le fichier ?</translation>
     </message>
     <message>
         <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>
-        <translation>Il faut un cours %@ au %@ : ajoutez-le dans Réglages → Devises.</translation>
+        <translation>Il faut un cours %@ au %@ : ajoutez-le dans Réglages → Devises.</translation>
     </message>
     <message>
         <source>Needs a look</source>
@@ -18749,18 +18741,18 @@
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
-        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus.</translation>
+        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus.</translation>
     </message>
     <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
         <translation>
-            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus. %ld ligne n’est pas une opération (total ou note) et est laissée de côté.</numerusform>
-            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus. %ld lignes ne sont pas des opérations (totaux ou notes) et sont laissées de côté.</numerusform>
+            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus. %ld ligne n’est pas une opération (total ou note) et est laissée de côté.</numerusform>
+            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus. %ld lignes ne sont pas des opérations (totaux ou notes) et sont laissées de côté.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
-        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus. 1 ligne n’est pas une opération (un total ou une note) et est laissée de côté.</translation>
+        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent cette position ; un nouveau symbole devient une nouvelle position du type ci-dessus. 1 ligne n’est pas une opération (un total ou une note) et est laissée de côté.</translation>
     </message>
     <message>
         <source>Same layout as last time</source>
@@ -18840,7 +18832,7 @@
     </message>
     <message>
         <source>Crop away empty space and place your logo. The original is kept, so you can change this any time.</source>
-        <translation>Retirez l’espace vide et placez votre logo. L’original est conservé : vous pouvez changer cela à tout moment.</translation>
+        <translation>Retirez l’espace vide et placez votre logo. L’original est conservé : vous pouvez changer cela à tout moment.</translation>
     </message>
     <message>
         <source>Drag the square onto the part of your logo that should be the icon, usually the mark.</source>
@@ -18860,7 +18852,7 @@
     </message>
     <message>
         <source>No logo yet: invoices print “%@” as text.</source>
-        <translation>Pas encore de logo : les factures impriment « %@ » en texte.</translation>
+        <translation>Pas encore de logo : les factures impriment « %@ » en texte.</translation>
     </message>
     <message>
         <source>PNG, SVG or JPG · any shape</source>
@@ -18892,7 +18884,7 @@
     </message>
     <message>
         <source>Space around the logo · %ld%%</source>
-        <translation>Espace autour du logo · %ld %%</translation>
+        <translation>Espace autour du logo · %ld %%</translation>
     </message>
     <message>
         <source>Space around the logo · %@</source>
@@ -18944,7 +18936,7 @@
     </message>
     <message>
         <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
-        <translation>Votre logo est carré : il sert d’icône d’app, sauf si vous y découpez un carré. Pour utiliser une icône et une couleur, retirez le logo.</translation>
+        <translation>Votre logo est carré : il sert d’icône d’app, sauf si vous y découpez un carré. Pour utiliser une icône et une couleur, retirez le logo.</translation>
     </message>
     <message>
         <source>Free [shape]</source>
@@ -18972,11 +18964,11 @@
     </message>
     <message>
         <source>Auto reads its shape: this logo is square.</source>
-        <translation>Auto lit sa forme : ce logo est carré.</translation>
+        <translation>Auto lit sa forme : ce logo est carré.</translation>
     </message>
     <message>
         <source>Auto reads its shape: this logo is wide.</source>
-        <translation>Auto lit sa forme : ce logo est large.</translation>
+        <translation>Auto lit sa forme : ce logo est large.</translation>
     </message>
     <message>
         <source>Beside customer</source>
@@ -19080,7 +19072,7 @@
     </message>
     <message>
         <source>No logo, only an icon. Auto prints the name; Square prints the icon.</source>
-        <translation>Pas de logo, seulement une icône. Auto imprime le nom ; Carré imprime l’icône.</translation>
+        <translation>Pas de logo, seulement une icône. Auto imprime le nom ; Carré imprime l’icône.</translation>
     </message>
     <message>
         <source>Off because the logo already shows the name.</source>
@@ -19186,11 +19178,11 @@
     </message>
     <message>
         <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
-        <translation>Méthode de coût : moyenne, selon les réglages des placements. Plus anciennes d’abord donnerait un coût de %@ et une plus/moins-value de %@.</translation>
+        <translation>Méthode de coût : moyenne, selon les réglages des placements. Plus anciennes d’abord donnerait un coût de %@ et une plus/moins-value de %@.</translation>
     </message>
     <message>
         <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
-        <translation>Méthode de coût : plus anciennes d’abord, selon les réglages des placements. La moyenne donnerait un coût de %@ et une plus/moins-value de %@.</translation>
+        <translation>Méthode de coût : plus anciennes d’abord, selon les réglages des placements. La moyenne donnerait un coût de %@ et une plus/moins-value de %@.</translation>
     </message>
     <message>
         <source>Differs from the account balance by %@</source>
@@ -19218,7 +19210,7 @@
     </message>
     <message>
         <source>No logo yet? Pick an icon and a color. You can upload an image anytime.</source>
-        <translation>Pas encore de logo ? Choisissez une icône et une couleur. Vous pourrez importer une image à tout moment.</translation>
+        <translation>Pas encore de logo ? Choisissez une icône et une couleur. Vous pourrez importer une image à tout moment.</translation>
     </message>
     <message>
         <source>PNG, JPG or SVG, square works best. Shown in the sidebar, on invoices and on reports. Drop a file here too.</source>
@@ -19230,11 +19222,11 @@
     </message>
     <message>
         <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
-        <translation>%@ : évaluation au coût par défaut, réglée dans Réglages des placements. Le coût reste ce que vous avez payé jusqu’à la vente.</translation>
+        <translation>%@ : évaluation au coût par défaut, réglée dans Réglages des placements. Le coût reste ce que vous avez payé jusqu’à la vente.</translation>
     </message>
     <message>
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
-        <translation>%@ : évaluation à la valeur de marché par défaut, réglée dans Réglages des placements. Elle est réévaluée à chaque fin de mois.</translation>
+        <translation>%@ : évaluation à la valeur de marché par défaut, réglée dans Réglages des placements. Elle est réévaluée à chaque fin de mois.</translation>
     </message>
     <message>
         <source>Boxed, amount in words</source>
@@ -19306,7 +19298,7 @@
     </message>
     <message>
         <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
-        <translation>Connectez une seule fois : les agents atteignent chaque espace de travail de votre liste, changer de livres ne demande donc jamais de reconnexion. Chaque app peut avoir un accès complet, en lecture seule, ou être désactivée.</translation>
+        <translation>Connectez une seule fois : les agents atteignent chaque espace de travail de votre liste, changer de livres ne demande donc jamais de reconnexion. Chaque app peut avoir un accès complet, en lecture seule, ou être désactivée.</translation>
     </message>
     <message>
         <source>Hidden from agents</source>
@@ -19326,11 +19318,11 @@
     </message>
     <message>
         <source>Compare: [report]</source>
-        <translation>Comparer :</translation>
+        <translation>Comparer :</translation>
     </message>
     <message>
         <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
-        <translation>Dates comparables : une période en cours est comparée au même nombre de jours.</translation>
+        <translation>Dates comparables : une période en cours est comparée au même nombre de jours.</translation>
     </message>
     <message>
         <source>Don’t import</source>
@@ -19518,7 +19510,7 @@
     </message>
     <message>
         <source>%@ is posted. Move it to another account or void it and record a new one; you can also edit it in Transactions.</source>
-        <translation>%@ est comptabilisée. Déplacez-la vers un autre compte, ou annulez-la et enregistrez-en une nouvelle ; vous pouvez aussi la modifier dans Opérations.</translation>
+        <translation>%@ est comptabilisée. Déplacez-la vers un autre compte, ou annulez-la et enregistrez-en une nouvelle ; vous pouvez aussi la modifier dans Opérations.</translation>
     </message>
     <message>
         <source>%@ is turned off for these books. You can turn it on in Settings → AI agents.</source>
@@ -19634,7 +19626,7 @@
     </message>
     <message>
         <source>The tool’s reason, in English:</source>
-        <translation>La raison donnée par l’outil, en anglais :</translation>
+        <translation>La raison donnée par l’outil, en anglais :</translation>
     </message>
     <message>
         <source>Pay a tax return</source>
@@ -19774,7 +19766,7 @@
     </message>
     <message>
         <source>The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let it make this change.</source>
-        <translation>Le chat est en mode Questions seulement : il peut lire les livres mais pas les modifier. Changez de mode pour qu’il puisse faire cette modification.</translation>
+        <translation>Le chat est en mode Questions seulement : il peut lire les livres mais pas les modifier. Changez de mode pour qu’il puisse faire cette modification.</translation>
     </message>
     <message>
         <source>The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it again.</source>
@@ -19874,7 +19866,7 @@
     </message>
     <message>
         <source>Import rule: “%@” goes to %@</source>
-        <translation>Règle d’importation : « %@ » va dans %@</translation>
+        <translation>Règle d’importation : « %@ » va dans %@</translation>
     </message>
     <message>
         <source>Import trades from %@</source>
@@ -20050,7 +20042,7 @@
     </message>
     <message>
         <source>%@ has entries, so it can be archived but not deleted.</source>
-        <translation>%@ a des écritures : il peut être archivé, mais pas supprimé.</translation>
+        <translation>%@ a des écritures : il peut être archivé, mais pas supprimé.</translation>
     </message>
     <message>
         <source>%@ is posted. Posted entries can’t be edited or deleted.</source>
@@ -20078,19 +20070,19 @@
     </message>
     <message>
         <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
-        <translation>%@ est le compte fournisseurs sur lequel les factures fournisseurs sont comptabilisées : il ne peut donc pas être supprimé, archivé ni changé de type. Choisissez d’abord un autre compte pour ce rôle dans son formulaire de compte.</translation>
+        <translation>%@ est le compte fournisseurs sur lequel les factures fournisseurs sont comptabilisées : il ne peut donc pas être supprimé, archivé ni changé de type. Choisissez d’abord un autre compte pour ce rôle dans son formulaire de compte.</translation>
     </message>
     <message>
         <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
-        <translation>%@ est le compte clients sur lequel les factures sont comptabilisées : il ne peut donc pas être supprimé, archivé ni changé de type. Choisissez d’abord un autre compte pour ce rôle dans son formulaire de compte.</translation>
+        <translation>%@ est le compte clients sur lequel les factures sont comptabilisées : il ne peut donc pas être supprimé, archivé ni changé de type. Choisissez d’abord un autre compte pour ce rôle dans son formulaire de compte.</translation>
     </message>
     <message>
         <source>%@ is where exchange gains and losses are booked, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
-        <translation>%@ est le compte où sont comptabilisés les gains et pertes de change : il ne peut donc pas être supprimé, archivé ni changé de type. Choisissez d’abord un autre compte pour ce rôle dans son formulaire de compte.</translation>
+        <translation>%@ est le compte où sont comptabilisés les gains et pertes de change : il ne peut donc pas être supprimé, archivé ni changé de type. Choisissez d’abord un autre compte pour ce rôle dans son formulaire de compte.</translation>
     </message>
     <message>
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
-        <translation>%@ est votre seul compte bancaire : il ne peut donc pas être supprimé, archivé ni changé de type. Ajoutez d’abord un autre compte bancaire.</translation>
+        <translation>%@ est votre seul compte bancaire : il ne peut donc pas être supprimé, archivé ni changé de type. Ajoutez d’abord un autre compte bancaire.</translation>
     </message>
     <message numerus="yes">
         <source>%2$@ price is %1$ld days old</source>
@@ -20144,8 +20136,8 @@
     <message numerus="yes">
         <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
         <translation>
-            <numerusform>« %2$@ » est déjà utilisé par %1$ld position : les deux n’en font plus qu’un.</numerusform>
-            <numerusform>« %2$@ » est déjà utilisé par %1$ld positions : les deux n’en font plus qu’un.</numerusform>
+            <numerusform>« %2$@ » est déjà utilisé par %1$ld position : les deux n’en font plus qu’un.</numerusform>
+            <numerusform>« %2$@ » est déjà utilisé par %1$ld positions : les deux n’en font plus qu’un.</numerusform>
         </translation>
     </message>
     <message>
@@ -20316,8 +20308,8 @@
     <message numerus="yes">
         <source>%2$@ is waiting for you: %1$ld changes</source>
         <translation>
-            <numerusform>%2$@ vous attend : %1$ld modification</numerusform>
-            <numerusform>%2$@ vous attend : %1$ld modifications</numerusform>
+            <numerusform>%2$@ vous attend : %1$ld modification</numerusform>
+            <numerusform>%2$@ vous attend : %1$ld modifications</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20400,7 +20392,7 @@
     </message>
     <message>
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>Un autre programme a modifié « %@ » sur le disque, et il ne contient plus de livres. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
+        <translation>Un autre programme a modifié « %@ » sur le disque, et il ne contient plus de livres. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
     </message>
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
@@ -20424,7 +20416,7 @@
     </message>
     <message>
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
-        <translation>Ce fichier d’image est incomplet : il s’arrête avant la fin de l’image. Choisissez le fichier complet de votre logo.</translation>
+        <translation>Ce fichier d’image est incomplet : il s’arrête avant la fin de l’image. Choisissez le fichier complet de votre logo.</translation>
     </message>
     <message>
         <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
@@ -20468,7 +20460,7 @@
     </message>
     <message>
         <source>Plain text: the password protects the PDF only</source>
-        <translation>Texte en clair : le mot de passe ne protège que le PDF</translation>
+        <translation>Texte en clair : le mot de passe ne protège que le PDF</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -20476,7 +20468,7 @@
     </message>
     <message>
         <source>Replace “%@”?</source>
-        <translation>Remplacer « %@ » ?</translation>
+        <translation>Remplacer « %@ » ?</translation>
     </message>
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
@@ -20485,15 +20477,15 @@
     <message numerus="yes">
         <source>Run %ld recurring items due by today?</source>
         <translation>
-            <numerusform>Exécuter %ld élément récurrent échu à ce jour ?</numerusform>
-            <numerusform>Exécuter %ld éléments récurrents échus à ce jour ?</numerusform>
+            <numerusform>Exécuter %ld élément récurrent échu à ce jour ?</numerusform>
+            <numerusform>Exécuter %ld éléments récurrents échus à ce jour ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld are posted or issued at once; the rest become drafts.</source>
         <translation>
-            <numerusform>%ld est comptabilisé ou émis aussitôt ; les autres deviennent des brouillons.</numerusform>
-            <numerusform>%ld sont comptabilisés ou émis aussitôt ; les autres deviennent des brouillons.</numerusform>
+            <numerusform>%ld est comptabilisé ou émis aussitôt ; les autres deviennent des brouillons.</numerusform>
+            <numerusform>%ld sont comptabilisés ou émis aussitôt ; les autres deviennent des brouillons.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20569,8 +20561,8 @@
     <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
         <translation>
-            <numerusform>%ld écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</numerusform>
-            <numerusform>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</numerusform>
+            <numerusform>%ld écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</numerusform>
+            <numerusform>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20597,8 +20589,8 @@
     <message numerus="yes">
         <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
         <translation>
-            <numerusform>%ld modèle trouvé chez %@. Les prix n’y figurent pas : ajoutez-les pour que les coûts et la limite mensuelle fonctionnent.</numerusform>
-            <numerusform>%ld modèles trouvés chez %@. Les prix n’y figurent pas : ajoutez-les pour que les coûts et la limite mensuelle fonctionnent.</numerusform>
+            <numerusform>%ld modèle trouvé chez %@. Les prix n’y figurent pas : ajoutez-les pour que les coûts et la limite mensuelle fonctionnent.</numerusform>
+            <numerusform>%ld modèles trouvés chez %@. Les prix n’y figurent pas : ajoutez-les pour que les coûts et la limite mensuelle fonctionnent.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20611,8 +20603,8 @@
     <message numerus="yes">
         <source>Not listed: %ld holdings valued at cost (%@).</source>
         <translation>
-            <numerusform>Non listée : %ld position évaluée au coût (%@).</numerusform>
-            <numerusform>Non listées : %ld positions évaluées au coût (%@).</numerusform>
+            <numerusform>Non listée : %ld position évaluée au coût (%@).</numerusform>
+            <numerusform>Non listées : %ld positions évaluées au coût (%@).</numerusform>
         </translation>
     </message>
     <message>
@@ -20621,7 +20613,7 @@
     </message>
     <message>
         <source>Discard your changes?</source>
-        <translation>Abandonner vos modifications ?</translation>
+        <translation>Abandonner vos modifications ?</translation>
     </message>
     <message>
         <source>What you typed hasn’t been saved.</source>
@@ -20633,11 +20625,11 @@
     </message>
     <message>
         <source>%@ fixes the separators for all its invoices, so this %@ quote is written %@, not %@.</source>
-        <translation>%@ fixe les séparateurs de toutes ses factures : ce devis en %@ s’écrit donc %@, et non %@.</translation>
+        <translation>%@ fixe les séparateurs de toutes ses factures : ce devis en %@ s’écrit donc %@, et non %@.</translation>
     </message>
     <message>
         <source>This quote is in %@ and %@, so amounts are written %@.</source>
-        <translation>Ce devis est en %@ et en %@ : les montants s’écrivent donc %@.</translation>
+        <translation>Ce devis est en %@ et en %@ : les montants s’écrivent donc %@.</translation>
     </message>
     <message>
         <source>Rate [exchange]</source>
@@ -20645,7 +20637,7 @@
     </message>
     <message>
         <source>Nothing was held to sell then. Is a buy missing from the file?</source>
-        <translation>Rien n’était détenu à vendre alors. Manque-t-il un achat dans le fichier ?</translation>
+        <translation>Rien n’était détenu à vendre alors. Manque-t-il un achat dans le fichier ?</translation>
     </message>
     <message>
         <source>Nothing held to sell on this date</source>
@@ -20653,15 +20645,15 @@
     </message>
     <message>
         <source>Could not read the details of the file “%@”: %@.</source>
-        <translation>Impossible de lire les détails du fichier « %@ » : %@.</translation>
+        <translation>Impossible de lire les détails du fichier « %@ » : %@.</translation>
     </message>
     <message>
         <source>Could not read the file “%@”: %@.</source>
-        <translation>Impossible de lire le fichier « %@ » : %@.</translation>
+        <translation>Impossible de lire le fichier « %@ » : %@.</translation>
     </message>
     <message>
         <source>Could not write the file “%@”: %@.</source>
-        <translation>Impossible d’écrire le fichier « %@ » : %@.</translation>
+        <translation>Impossible d’écrire le fichier « %@ » : %@.</translation>
     </message>
     <message>
         <source>a part of its path is a file, not a folder</source>
@@ -20677,7 +20669,7 @@
     </message>
     <message>
         <source>it is a folder, a pipe or a device, not a file, so it was not read</source>
-        <translation>c’est un dossier, un tube ou un périphérique, pas un fichier : il n’a donc pas été lu</translation>
+        <translation>c’est un dossier, un tube ou un périphérique, pas un fichier : il n’a donc pas été lu</translation>
     </message>
     <message>
         <source>it is larger than this program can read</source>
@@ -20749,22 +20741,22 @@
     <message numerus="yes">
         <source>%ld rows are balance or total lines and will be skipped: %@</source>
         <translation>
-            <numerusform>%ld ligne est une ligne de solde ou de total et sera ignorée : %@</numerusform>
-            <numerusform>%ld lignes sont des lignes de solde ou de total et seront ignorées : %@</numerusform>
+            <numerusform>%ld ligne est une ligne de solde ou de total et sera ignorée : %@</numerusform>
+            <numerusform>%ld lignes sont des lignes de solde ou de total et seront ignorées : %@</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld rows are not booked yet and will be skipped: %@</source>
         <translation>
-            <numerusform>%ld ligne n’est pas encore comptabilisée et sera ignorée : %@</numerusform>
-            <numerusform>%ld lignes ne sont pas encore comptabilisées et seront ignorées : %@</numerusform>
+            <numerusform>%ld ligne n’est pas encore comptabilisée et sera ignorée : %@</numerusform>
+            <numerusform>%ld lignes ne sont pas encore comptabilisées et seront ignorées : %@</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld rows have an amount of 0.00 and will be skipped: %@</source>
         <translation>
-            <numerusform>%ld ligne a un montant de 0,00 et sera ignorée : %@</numerusform>
-            <numerusform>%ld lignes ont un montant de 0,00 et seront ignorées : %@</numerusform>
+            <numerusform>%ld ligne a un montant de 0,00 et sera ignorée : %@</numerusform>
+            <numerusform>%ld lignes ont un montant de 0,00 et seront ignorées : %@</numerusform>
         </translation>
     </message>
     <message>
@@ -20849,7 +20841,7 @@
     </message>
     <message>
         <source>Year: %@</source>
-        <translation>Année : %@</translation>
+        <translation>Année : %@</translation>
     </message>
     <message>
         <source>Not imported</source>
@@ -20948,7 +20940,7 @@
     </message>
     <message>
         <source>A secure connection couldn’t be made: the service’s certificate isn’t trusted on this computer, or something on the network is in the way.</source>
-        <translation>Impossible d’établir une connexion sécurisée : le certificat du service n’est pas approuvé sur cet ordinateur, ou quelque chose sur le réseau fait obstacle.</translation>
+        <translation>Impossible d’établir une connexion sécurisée : le certificat du service n’est pas approuvé sur cet ordinateur, ou quelque chose sur le réseau fait obstacle.</translation>
     </message>
     <message>
         <source>That address isn’t valid. It should start with https:// (or http:// on this computer).</source>
@@ -21036,11 +21028,11 @@
     </message>
     <message>
         <source>Return %@ to draft?</source>
-        <translation>Remettre %@ en brouillon ?</translation>
+        <translation>Remettre %@ en brouillon ?</translation>
     </message>
     <message>
         <source>Undoing makes it a draft again, so it no longer counts in the books. To keep a trace, void it instead.</source>
-        <translation>L’annuler le remet en brouillon : il ne compte plus dans les livres. Pour en garder une trace, contrepassez-le plutôt.</translation>
+        <translation>L’annuler le remet en brouillon : il ne compte plus dans les livres. Pour en garder une trace, contrepassez-le plutôt.</translation>
     </message>
     <message>
         <source>Return to draft</source>
@@ -21083,7 +21075,7 @@
     </message>
     <message>
         <source>Scale: %@</source>
-        <translation>Échelle : %@</translation>
+        <translation>Échelle : %@</translation>
     </message>
     <message>
         <source>Your answer holds for this connection only. Kelvo asks again the next time this program connects.</source>
@@ -21171,7 +21163,7 @@
     </message>
     <message>
         <source>Months: %@</source>
-        <translation>Mois : %@</translation>
+        <translation>Mois : %@</translation>
     </message>
     <message>
         <source>current step</source>
@@ -21303,7 +21295,7 @@
     </message>
     <message>
         <source>These books can only be read here: Kelvo can’t save in their folder. To change them, export a copy to a folder you can write to and open the copy.</source>
-        <translation>Ces livres ne peuvent être que consultés ici : Kelvo ne peut pas enregistrer dans leur dossier. Pour les modifier, exportez une copie dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
+        <translation>Ces livres ne peuvent être que consultés ici : Kelvo ne peut pas enregistrer dans leur dossier. Pour les modifier, exportez une copie dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
     </message>
     <message>
         <source>Adjustments</source>
@@ -21568,7 +21560,7 @@
     </message>
     <message>
         <source>Redid: %@</source>
-        <translation>Rétabli : %@</translation>
+        <translation>Rétabli : %@</translation>
     </message>
     <message>
         <source>Other expenses [account group]</source>
@@ -21648,15 +21640,15 @@
     </message>
     <message>
         <source>The books file “%@” can only be read here: Kelvo may not write in its folder (a read-only disk or share, or a folder without write permission), so changes to these books can’t be saved. To change them, copy the file to a folder you can write to and open the copy.</source>
-        <translation>Le fichier de livres « %@ » ne peut être que consulté ici : Kelvo ne peut pas écrire dans son dossier (un disque ou un partage en lecture seule, ou un dossier sans droit d’écriture), les modifications de ces livres ne peuvent donc pas être enregistrées. Pour les modifier, copiez le fichier dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
+        <translation>Le fichier de livres « %@ » ne peut être que consulté ici : Kelvo ne peut pas écrire dans son dossier (un disque ou un partage en lecture seule, ou un dossier sans droit d’écriture), les modifications de ces livres ne peuvent donc pas être enregistrées. Pour les modifier, copiez le fichier dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
     </message>
     <message>
         <source>The books file “%@” is in use by another program. Nothing was read or written; try again in a moment.</source>
-        <translation>Le fichier de livres « %@ » est utilisé par un autre programme. Rien n’a été lu ni écrit ; réessayez dans un instant.</translation>
+        <translation>Le fichier de livres « %@ » est utilisé par un autre programme. Rien n’a été lu ni écrit ; réessayez dans un instant.</translation>
     </message>
     <message>
         <source>The books file “%@” was changed by another program since Kelvo last read it. Your edits were not saved over those changes; open the file again to see them.</source>
-        <translation>Le fichier de livres « %@ » a été modifié par un autre programme depuis la dernière lecture de Kelvo. Vos modifications n’ont pas été enregistrées par-dessus ; rouvrez le fichier pour les voir.</translation>
+        <translation>Le fichier de livres « %@ » a été modifié par un autre programme depuis la dernière lecture de Kelvo. Vos modifications n’ont pas été enregistrées par-dessus ; rouvrez le fichier pour les voir.</translation>
     </message>
     <message>
         <source>These books can only be read here</source>
@@ -21664,7 +21656,7 @@
     </message>
     <message>
         <source>These books were saved by a newer version of Kelvo. Update Kelvo to open them; nothing in the file was changed.</source>
-        <translation>Ces livres ont été enregistrés par une version plus récente de Kelvo. Mettez Kelvo à jour pour les ouvrir ; rien n’a été modifié dans le fichier.</translation>
+        <translation>Ces livres ont été enregistrés par une version plus récente de Kelvo. Mettez Kelvo à jour pour les ouvrir ; rien n’a été modifié dans le fichier.</translation>
     </message>
     <message>
         <source>Income [investment income]</source>
@@ -21676,15 +21668,15 @@
     </message>
     <message>
         <source>A quantity such as %@ could be decimals or thousands, and no other number in the file shows which: those rows are left out.</source>
-        <translation>Une quantité comme %@ peut se lire en décimales ou en milliers, et aucun autre nombre du fichier ne l’indique : ces lignes sont laissées de côté.</translation>
+        <translation>Une quantité comme %@ peut se lire en décimales ou en milliers, et aucun autre nombre du fichier ne l’indique : ces lignes sont laissées de côté.</translation>
     </message>
     <message>
         <source>The books file “%@” can only be read here: the file is marked read-only, so changes to these books can’t be saved. To change them, allow writing to the file, or copy it to a folder you can write to and open the copy.</source>
-        <translation>Le fichier de livres « %@ » ne peut être que consulté ici : le fichier est marqué en lecture seule, les modifications de ces livres ne peuvent donc pas être enregistrées. Pour les modifier, autorisez l’écriture dans le fichier, ou copiez-le dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
+        <translation>Le fichier de livres « %@ » ne peut être que consulté ici : le fichier est marqué en lecture seule, les modifications de ces livres ne peuvent donc pas être enregistrées. Pour les modifier, autorisez l’écriture dans le fichier, ou copiez-le dans un dossier où vous pouvez écrire, puis ouvrez cette copie.</translation>
     </message>
     <message>
         <source>These books can only be read here: their file is marked read-only, so Kelvo can’t save it. To change them, export a copy and open the copy.</source>
-        <translation>Ces livres ne peuvent être que consultés ici : leur fichier est marqué en lecture seule, Kelvo ne peut donc pas l’enregistrer. Pour les modifier, exportez une copie, puis ouvrez cette copie.</translation>
+        <translation>Ces livres ne peuvent être que consultés ici : leur fichier est marqué en lecture seule, Kelvo ne peut donc pas l’enregistrer. Pour les modifier, exportez une copie, puis ouvrez cette copie.</translation>
     </message>
     <message>
         <source>Kelvo’s own settings, kept on this computer. Books have settings of their own, shown once they are open.</source>
@@ -21704,7 +21696,7 @@
     </message>
     <message>
         <source>No program on this computer opens email links. Write to %@ from the mail program you use, with this text:</source>
-        <translation>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez à %@ depuis la messagerie que vous utilisez, avec ce texte :</translation>
+        <translation>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez à %@ depuis la messagerie que vous utilisez, avec ce texte :</translation>
     </message>
     <message>
         <source>No program on this computer opens email links. Write to %@ from the mail program you use.</source>
@@ -21712,7 +21704,7 @@
     </message>
     <message>
         <source>Issued as %@: %@ was taken meanwhile.</source>
-        <translation>Émise sous le numéro %@ : %@ a été pris entre-temps.</translation>
+        <translation>Émise sous le numéro %@ : %@ a été pris entre-temps.</translation>
     </message>
     <message numerus="yes">
         <source>%ld open [money in]</source>
@@ -21736,8 +21728,8 @@
     <message numerus="yes">
         <source>No program on this computer opens email links. Write these %ld emails from the mail program you use; “Copy all” gives each address with its text:</source>
         <translation>
-            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez cet e-mail depuis la messagerie que vous utilisez ; « Tout copier » donne son adresse avec son texte :</numerusform>
-            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez ces %ld e-mails depuis la messagerie que vous utilisez ; « Tout copier » donne chaque adresse avec son texte :</numerusform>
+            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez cet e-mail depuis la messagerie que vous utilisez ; « Tout copier » donne son adresse avec son texte :</numerusform>
+            <numerusform>Aucun logiciel de cet ordinateur n’ouvre les liens d’e-mail. Écrivez ces %ld e-mails depuis la messagerie que vous utilisez ; « Tout copier » donne chaque adresse avec son texte :</numerusform>
         </translation>
     </message>
     <message>
@@ -21757,7 +21749,7 @@
     </message>
     <message>
         <source>%@ · %@ · %@ (%@) reached %@ without a return, so it settled the oldest refund due on that account: %@ · %@.</source>
-        <translation>%@ · %@ · %@ (%@) est arrivé sur %@ sans déclaration, il a donc soldé le plus ancien remboursement dû de ce compte : %@ · %@.</translation>
+        <translation>%@ · %@ · %@ (%@) est arrivé sur %@ sans déclaration, il a donc soldé le plus ancien remboursement dû de ce compte : %@ · %@.</translation>
     </message>
     <message>
         <source>It’s in History, refunded.</source>
@@ -21769,7 +21761,7 @@
     </message>
     <message>
         <source>This refund reached %@ without a return, so Kelvo applied it to the oldest refund due on that account.</source>
-        <translation>Ce remboursement est arrivé sur %@ sans déclaration : Kelvo l’a donc affecté au plus ancien remboursement dû de ce compte.</translation>
+        <translation>Ce remboursement est arrivé sur %@ sans déclaration : Kelvo l’a donc affecté au plus ancien remboursement dû de ce compte.</translation>
     </message>
     <message>
         <source>Paid out as %@</source>
@@ -21794,6 +21786,20 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>La remise d’une ligne doit être un pourcentage jusqu’à 100 % ou un montant déduit de la ligne pour enregistrer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld élément récurrent et aucune charge d’exploitation ce mois-ci.</numerusform>
+            <numerusform>%ld éléments récurrents et aucune charge d’exploitation ce mois-ci.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld élément récurrent couvre %@ des charges d’exploitation de %@.</numerusform>
+            <numerusform>%ld éléments récurrents couvrent %@ des charges d’exploitation de %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -14889,7 +14889,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Berulang · %@ per bulan</translation>
+        <translation>Berulang · bulanan per %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -14940,16 +14940,8 @@
         <translation>Yang berubah</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>dan tidak ada beban operasional bulan ini.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>per kuartal</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>menutupi %@ beban operasional %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21566,6 +21558,18 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>Diskon baris harus berupa persentase hingga 100% atau jumlah potongan dari baris untuk menyimpan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld item berulang dan tidak ada beban operasional bulan ini.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld item berulang menutupi %@ beban operasional %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

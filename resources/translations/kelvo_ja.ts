@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Couldn’t open “%@”</source>
-        <translation>“%@”を開けませんでした</translation>
+        <translation>「%@」を開けませんでした</translation>
     </message>
     <message>
         <source>Couldn’t reach the update server. Check your connection and try again.</source>
@@ -14889,7 +14889,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>定期 · 月額 %@</translation>
+        <translation>定期 · %@時点の月額</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -14940,16 +14940,8 @@
         <translation>変動要因</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>今月の営業費用はありません。</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>四半期別</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>が営業費用の %@ を賄います（%@）。</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21545,11 +21537,11 @@
     </message>
     <message>
         <source>Paid out as %@</source>
-        <translation>%@として出金</translation>
+        <translation>%@ として出金</translation>
     </message>
     <message>
         <source>Received as %@</source>
-        <translation>%@として入金</translation>
+        <translation>%@ として入金</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -21566,6 +21558,18 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>保存するには、行の割引を 100% までの割合か、行から差し引く金額にしてください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld 件の定期項目があり、今月の営業費用はありません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld 件の定期項目が営業費用の %@ を賄います（%@）。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

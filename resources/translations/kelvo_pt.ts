@@ -14997,7 +14997,7 @@
     </message>
     <message>
         <source>Over budget</source>
-        <translation>Acima do orçamento</translation>
+        <translation>Excedido</translation>
     </message>
     <message>
         <source>Profit</source>
@@ -15029,7 +15029,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>Recorrente · %@ por mês</translation>
+        <translation>Recorrente · mensal em %@</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -15080,16 +15080,8 @@
         <translation>O que mudou</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>e nenhuma despesa operacional este mês.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>por trimestre</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>cobrem %@ das despesas operacionais de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21794,6 +21786,20 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>O desconto de uma linha deve ser uma porcentagem de até 100% ou um valor a descontar da linha para salvar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld item recorrente e nenhuma despesa operacional este mês.</numerusform>
+            <numerusform>%ld itens recorrentes e nenhuma despesa operacional este mês.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld item recorrente cobre %@ das despesas operacionais de %@.</numerusform>
+            <numerusform>%ld itens recorrentes cobrem %@ das despesas operacionais de %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -14881,7 +14881,7 @@
     </message>
     <message>
         <source>Recurring revenue</source>
-        <translation>定期收入</translation>
+        <translation>经常性收入</translation>
     </message>
     <message>
         <source>Recurring share of revenue · %@</source>
@@ -14889,7 +14889,7 @@
     </message>
     <message>
         <source>Recurring · MRR %@</source>
-        <translation>定期 · 月度经常性收入 %@</translation>
+        <translation>定期 · 截至 %@ 的月度经常性收入</translation>
     </message>
     <message>
         <source>Recurring · none</source>
@@ -14940,16 +14940,8 @@
         <translation>变动因素</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>本月没有营业费用。</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>按季度</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>可覆盖 %@ 的营业费用（%@）。</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21545,11 +21537,11 @@
     </message>
     <message>
         <source>Paid out as %@</source>
-        <translation>以%@支付</translation>
+        <translation>以 %@ 支付</translation>
     </message>
     <message>
         <source>Received as %@</source>
-        <translation>以%@收到</translation>
+        <translation>以 %@ 收到</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -21566,6 +21558,18 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>行的折扣必须是不超过 100% 的百分比或从该行扣减的金额，才能保存。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld 个定期项目，本月没有营业费用。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld 个定期项目可覆盖 %@ 的营业费用（%@）。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

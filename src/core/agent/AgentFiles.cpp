@@ -52,6 +52,8 @@ struct Given {
         if (!within(file, path)) return false;
         if (!hiddenRefused) return true;
         const fs::path below = file.lexically_relative(path);
+        // The place itself has no name below it that could be hidden.
+        if (below == ".") return true;
         return std::none_of(below.begin(), below.end(),
                             [](const fs::path& part) { return part.native().starts_with('.'); });
     }

@@ -167,7 +167,7 @@ std::vector<ToolSpec> makeBaseSpecs() {
         "number), statement (with contact_name: a customer's invoices, payments and what's open, from\u2013to), "
         "profit_and_loss, balance_sheet, cash_flow, trial_balance, aging, month_end_pack, analytics or forecast. "
         "Reports cover from\u2013to, a period (\"Last quarter\", \"Year to date\"\u2026) or a month; balance sheet, "
-        "trial balance and aging are as of `to`. A statement defaults to This quarter. The same PDF the user gets "
+        "trial balance and aging are as of `to`. A statement defaults to This quarter up to today. The same PDF the user gets "
         "from Export in the app.",
         T::object(
             {{"kind", T::text("invoice, bill, quote, statement, profit_and_loss, balance_sheet, cash_flow, "

@@ -105,6 +105,10 @@ ToolOutcome recordPaymentTool(const ToolCall& call) {
         amount = document.isCreditNote()
                      ? Decimal()
                      : document.billedTotal(taxCodesOf(call.books)) - document.amountPaid() - document.amountCredited();
+        // Nothing left to pay is what the agent is told, not to enter an amount it never gave.
+        if (!document.isCreditNote() && document.status == DocumentStatus::issued && amount->signum() <= 0) {
+            throw ToolError(document.number + " is paid in full: nothing is left to pay.");
+        }
     }
     Decimal rate(1);
     if (document.currency != call.books.reporting) {

@@ -176,6 +176,8 @@ ToolOutcome draftDocument(const ToolCall& call) {
     }
     LocalDate dueDate = issueDate.addingDays(contact != nullptr ? contact->paymentTermsDays.value_or(30) : 30);
     if (const std::optional<LocalDate> given = T::date(input["due_date"])) dueDate = *given;
+    // As when a draft is edited: a document due before it is issued is overdue the day it is made.
+    if (dueDate < issueDate) throw ToolError("The due date can't be before the issue date.");
 
     BusinessDocument document;
     document.id = Uuid::random();

@@ -333,6 +333,9 @@ std::optional<MCPServer::Answer> MCPServer::dispatch(const JSONValue& message) {
     const JSONValue* id = message["id"];
     if (id == nullptr || id->isNull()) return std::nullopt;
     const JSONValue* methodValue = message["method"];
+    // A response (a result or an error under an id, and no method) asks nothing: answering it
+    // would put an error under an id the client may be waiting on for a request of its own.
+    if (methodValue == nullptr && (message["result"] != nullptr || message["error"] != nullptr)) return std::nullopt;
     const std::string method =
         methodValue != nullptr && methodValue->kind() == JSONValue::Kind::string ? *methodValue->string() : "";
     static const JSONValue emptyObject{JSONValue::Object{}};

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/agent/AgentToolbox.h"
+#include "core/agent/SharedNameRename.h"
 #include "core/base/EnumCases.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
@@ -284,47 +285,16 @@ ToolOutcome renameAccountGroup(const JSONValue& input, Workspace& books, AgentPe
     const std::optional<AccountType> type = accountType(input["type"]);
     if (!type) throw ToolError("type must be asset, liability, equity, income or expense");
 
-    const std::vector<std::string> groups = accountGroups(books, *type);
-    const auto same = [](std::string_view a, std::string_view b) {
-        return UnicodeText::folded(cleanGroupName(a), true) == UnicodeText::folded(cleanGroupName(b), true);
-    };
-    const std::string written = T::requiredText(input, "name");
-    const auto found =
-        std::find_if(groups.begin(), groups.end(), [&](const std::string& group) { return same(group, written); });
-    if (found == groups.end()) {
-        std::string names;
-        for (const std::string& group : groups) names += (names.empty() ? "" : ", ") + group;
-        throw ToolError("No such name. In use: " + (names.empty() ? std::string("none") : names) + ".");
+    SharedNameRename rename{accountGroups(books, *type), {}, "account",
+                            [&books, &type](std::string_view typed) { return existingGroup(books, typed, *type); },
+                            [&books, &type](const std::string& from, const std::string& to) {
+                                renameGroup(books, from, to, *type);
+                            },
+                            [&books, &type](const std::string& name) { removeGroup(books, name, *type); }};
+    for (const Account& account : books.accounts) {
+        if (account.type == *type && account.group) ++rename.counts[*account.group];
     }
-    const std::string group = *found;
-    const auto count = std::count_if(books.accounts.begin(), books.accounts.end(), [&](const Account& account) {
-        return account.type == *type && account.group == group;
-    });
-    const std::string accounts = count == 1 ? "1 account" : std::to_string(count) + " accounts";
-
-    const std::string newName = cleanGroupName(text(input["new_name"]).value_or(""));
-    if (newName.empty()) {
-        removeGroup(books, group, *type);
-        const std::string message =
-            accounts + " no longer have a name here; nothing else changed. The user can undo it in Activity.";
-        return ToolOutcome{
-            JSONValue::makeObject({{"status", "removed"}, {"name", JSONValue(group)}, {"message", JSONValue(message)}}),
-            true};
-    }
-    const auto other = std::find_if(groups.begin(), groups.end(),
-                                    [&](const std::string& each) { return each != group && same(each, newName); });
-    renameGroup(books, group, newName, *type);
-    if (other != groups.end()) {
-        return ToolOutcome{JSONValue::makeObject({{"status", "merged"},
-                                                  {"name", JSONValue(*other)},
-                                                  {"message", JSONValue(accounts + " joined " + *other +
-                                                                        ", which was already in use.")}}),
-                           true};
-    }
-    return ToolOutcome{
-        JSONValue::makeObject(
-            {{"status", "renamed"}, {"name", JSONValue(newName)}, {"message", JSONValue(accounts + " renamed.")}}),
-        true};
+    return renameName(input, rename);
 }
 
 std::optional<Uuid> contactID(const std::optional<std::string>& name, const Workspace& books) {

@@ -26,17 +26,16 @@ std::optional<Uuid> recordNumbered(const std::string& number, const Workspace& b
 ToolOutcome attachFile(const ToolCall& call) {
     const std::optional<std::filesystem::path>& booksURL = AgentToolbox::booksURL();
     if (!booksURL) throw ToolError("These books aren't saved to a file, so files can't be attached.");
-    const std::optional<std::string> number = textOf(call.input["number"]);
-    const std::optional<std::string> path = textOf(call.input["path"]);
-    if (!number || !path) throw ToolError("number and path are required");
-    const std::optional<Uuid> recordID = recordNumbered(*number, call.books);
-    if (!recordID) throw ToolError("No entry, invoice or bill " + *number + ".");
+    const std::string number = AgentToolbox::requiredText(call.input, "number");
+    const std::string path = AgentToolbox::requiredText(call.input, "path");
+    const std::optional<Uuid> recordID = recordNumbered(number, call.books);
+    if (!recordID) throw ToolError("No entry, invoice or bill " + number + ".");
 
     const AttachmentFolder folder(*booksURL);
     Attachment attachment;
     try {
         // The folder reads only a regular file and checks its size before reading it.
-        attachment = attach(call.books, AgentFiles::readable(*path, call.books), *recordID, folder, std::string(call.agent), Clock::now());
+        attachment = attach(call.books, AgentFiles::readable(path, call.books), *recordID, folder, std::string(call.agent), Clock::now());
     } catch (const AttachmentError& error) {
         if (error.errorCase() != AttachmentError::Case::unreadable &&
             error.errorCase() != AttachmentError::Case::tooLarge) {
@@ -45,7 +44,7 @@ ToolOutcome attachFile(const ToolCall& call) {
         throw ToolError(error.what());
     }
     return ToolOutcome{JSONValue::makeObject({{"status", JSONValue("attached")},
-                                              {"number", JSONValue(*number)},
+                                              {"number", JSONValue(number)},
                                               {"name", JSONValue(attachment.name)},
                                               {"stored_at", JSONValue(folder.url(attachment).string())}}),
                        true};

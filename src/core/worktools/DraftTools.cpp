@@ -63,6 +63,11 @@ ToolOutcome fixEntry(const ToolCall& call) {
     if (const std::optional<std::string> name = textOf(call.input["contact_name"])) {
         const std::string_view trimmed = trimmingSpacesAndTabs(*name);
         const Contact* contact = trimmed.empty() ? nullptr : AgentToolbox::contactNamed(trimmed, books);
+        // An empty name takes the contact off; a name no contact has is refused, never taken as
+        // that, so a misspelt name cannot drop the entry's contact.
+        if (contact == nullptr && !trimmed.empty()) {
+            throw ToolError("No contact named " + *name + ". Add it with save_contact first.");
+        }
         entry.contactID = contact != nullptr ? std::optional(contact->id) : std::nullopt;
     }
     if (const JSONValue* lines = call.input["lines"])

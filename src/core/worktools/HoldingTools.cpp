@@ -139,45 +139,12 @@ ToolOutcome saveHolding(const JSONValue& input, Workspace& books) {
                        true};
 }
 
-ToolOutcome renameName(const JSONValue& input, const SharedNameRename& rename) {
-    const std::optional<std::string> old = rename.existing(AT::requiredText(input, "name"));
-    if (!old) {
-        std::string names;
-        for (const std::string& name : rename.names) names += (names.empty() ? "" : ", ") + name;
-        throw ToolError("No such name. In use: " + (names.empty() ? std::string("none") : names) + ".");
-    }
-    const auto counted = rename.counts.find(*old);
-    const std::int64_t count = counted == rename.counts.end() ? 0 : counted->second;
-    const std::string subject = count == 1 ? "1 " + rename.noun : std::to_string(count) + " " + rename.noun + "s";
-
-    const std::string newName = cleanGroupName(AT::string(input["new_name"]).value_or(""));
-    if (newName.empty()) {
-        rename.remove(*old);
-        return ToolOutcome{
-            JSONValue::makeObject({{"status", "removed"},
-                                   {"name", JSONValue(*old)},
-                                   {"message", JSONValue(subject + " no longer have a name here; nothing else "
-                                                                   "changed. The user can undo it in Activity.")}}),
-            true};
-    }
-    const std::optional<std::string> target = rename.existing(newName);
-    rename.rename(*old, newName);
-    if (target && *target != *old) {
-        return ToolOutcome{JSONValue::makeObject({{"status", "merged"},
-                                                  {"name", JSONValue(*target)},
-                                                  {"message", JSONValue(subject + " joined " + *target +
-                                                                        ", which was already in use.")}}),
-                           true};
-    }
-    return ToolOutcome{
-        JSONValue::makeObject(
-            {{"status", "renamed"}, {"name", JSONValue(newName)}, {"message", JSONValue(subject + " renamed.")}}),
-        true};
-}
-
 ToolOutcome renameHoldingNameTool(const JSONValue& input, Workspace& books) {
-    const HoldingNameKind kind =
-        AT::string(input["kind"]) == "group" ? HoldingNameKind::group : HoldingNameKind::heldAt;
+    // Which names are meant is never guessed: a kind left out or misspelt would rename the other
+    // kind's name of the same spelling.
+    const std::optional<std::string> kindText = AT::string(input["kind"]);
+    if (kindText != "group" && kindText != "held_at") throw ToolError("kind must be held_at or group");
+    const HoldingNameKind kind = kindText == "group" ? HoldingNameKind::group : HoldingNameKind::heldAt;
     const std::vector<Holding> holdings = books.holdings.toVector();
     SharedNameRename rename{
         holdingNames(holdings, kind, Locale("en_US")),

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/agent/SharedNameRename.h"
 #include "core/agent/ToolFamily.h"
 #include "core/records/Holding.h"
 #include "core/records/InvestmentType.h"
@@ -53,21 +54,5 @@ inline constexpr std::string_view cashAccountRequired =
 [[nodiscard]] ToolOutcome setPrices(const ToolCall& call);
 /// "revalue_holdings" under `allow`.
 [[nodiscard]] ToolOutcome revalueHoldingsTool(const ToolCall& call);
-
-/// What renaming a free name shared by several records needs (held-at places, holding groups,
-/// account groups): the names in use, how many records carry each, what one record is called,
-/// the spelling in use a typed name stands for, and the two changes.
-struct SharedNameRename {
-    std::vector<std::string> names;
-    std::map<std::string, std::int64_t> counts;
-    std::string noun;
-    std::function<std::optional<std::string>(std::string_view)> existing;
-    std::function<void(const std::string& oldName, const std::string& newName)> rename;
-    std::function<void(const std::string& name)> remove;
-};
-
-/// Renames, merges or removes the name "name" to "new_name" of `input`. Throws `ToolError`
-/// "No such name. In use: …" when no name in use matches.
-[[nodiscard]] ToolOutcome renameName(const JSONValue& input, const SharedNameRename& rename);
 
 } // namespace kelvo

@@ -170,10 +170,15 @@ ToolOutcome saveScenario(const ToolCall& call) {
     Workspace& books = call.books;
     const std::optional<std::string> name = nameArgument(call.input["name"]);
     if (!name) throw AgentToolbox::missing("name");
-    std::vector<Adjustment> adjustments;
-    if (const JSONValue* items = call.input["adjustments"]; items != nullptr && items->array() != nullptr) {
-        for (const JSONValue& item : *items->array()) adjustments.push_back(adjustmentFrom(item, books));
+    // The list replaces the scenario's whole plan, so an empty one is how the plan is cleared,
+    // never a list left out.
+    const JSONValue::Array* items = call.input["adjustments"] != nullptr ? call.input["adjustments"]->array() : nullptr;
+    if (items == nullptr) {
+        throw ToolError(AgentToolbox::missing("adjustments").message() +
+                        ": the whole list of changes, or an empty list to clear the plan.");
     }
+    std::vector<Adjustment> adjustments;
+    for (const JSONValue& item : *items) adjustments.push_back(adjustmentFrom(item, books));
     const std::size_t count = adjustments.size();
     for (std::size_t at = 0; at < books.scenarios.size(); ++at) {
         if (!UnicodeText::equalIgnoringCase(books.scenarios[at].name, *name)) continue;

@@ -198,6 +198,16 @@ TEST(BaseWritingToolsTest, PostVoidRecategorizeIssueAndPay) {
                 JSONValue::makeObject(
                     {{"number", "inv-0001"}, {"bank_account_code", shop.code("Bank account")}, {"rate", "7"}}));
     EXPECT_EQ(paid.result["amount"]->string(), "60");
+    // Asked again without an amount, it is told the invoice is paid, not to enter an amount.
+    const Workspace before = shop.books;
+    try {
+        (void)perform(shop, "record_payment",
+                      JSONValue::makeObject({{"number", "INV-0001"}, {"bank_account_code", shop.code("Bank account")}}));
+        ADD_FAILURE() << "paid twice";
+    } catch (const ToolError& error) {
+        EXPECT_EQ(error.message(), "INV-0001 is paid in full: nothing is left to pay.");
+    }
+    EXPECT_EQ(shop.books, before);
 }
 
 // A rate of none or less is refused in the words of the rate: the payment's own refusal spoke

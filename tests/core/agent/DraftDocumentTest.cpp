@@ -263,6 +263,12 @@ TEST(DraftDocumentTest, RefusalsChangeNothing) {
          "No EUR rate is entered. Pass rate or ask the user for one."},
         {"bad issue date", {{"issue_date", "tomorrow"}}, "Dates must be YYYY-MM-DD, got tomorrow"},
         {"unknown brand", {{"brand", "Other"}}, "No brand called Other. Brands: Shop."},
+        {"due before it is issued",
+         {{"issue_date", "2026-03-10"}, {"due_date", "2026-03-09"}},
+         "The due date can't be before the issue date."},
+        {"a quote valid until before its date",
+         {{"kind", "quote"}, {"issue_date", "2026-03-10"}, {"due_date", "2026-02-28"}},
+         "The due date can't be before the issue date."},
         {"plan short of the total", {{"payment_plan", plan}}, ""},
         {"plan on a bill", {{"kind", "bill"}, {"payment_plan", object({{"count", 2}})}}, ""},
     };

@@ -356,6 +356,12 @@ TEST(MCPProcessTest, ACallWithoutANeededArgumentIsToldItsName) {
         {"record_transactions", "{}", "transactions is required"},
         {"draft_journal_entry", R"({"memo":"Rent"})", "lines is required"},
         {"rename_account_group", R"({"type":"expense","new_name":"Running costs"})", "name is required"},
+        {"rename_account_group", R"({"type":"expense","name":"Operations"})",
+         "new_name is required: the new name, or an empty text to remove the name."},
+        {"rename_holding_name", R"({"name":"IBKR","new_name":"Broker"})", "kind must be held_at or group"},
+        {"save_scenario", R"({"name":"Lean"})",
+         "adjustments is required: the whole list of changes, or an empty list to clear the plan."},
+        {"attach_file", R"({"number":"JE-0001"})", "path is required"},
         {"delete_brand", "{}", "name is required"},
         {"export_pdf", "{}",
          "kind is required. Use invoice, bill, profit_and_loss, balance_sheet, cash_flow, trial_balance, aging, "

@@ -57,6 +57,10 @@ TEST(MCPServerTest, FramesEveryLineAndEchoesIdsExactly) {
          R"({"error":{"code":-32601,"message":"Method not found: resources/list"},"id":3,"jsonrpc":"2.0"})"},
         {"no method", R"({"jsonrpc":"2.0","id":4})",
          R"({"error":{"code":-32601,"message":"Method not found: "},"id":4,"jsonrpc":"2.0"})"},
+        // A response asks nothing, and the client may wait on its id for a request of its own.
+        {"a result", R"({"jsonrpc":"2.0","id":4,"result":{}})", std::nullopt},
+        {"an error", R"({"jsonrpc":"2.0","id":"a","error":{"code":-32601,"message":"Method not found"}})", std::nullopt},
+        {"a null result", R"({"jsonrpc":"2.0","id":4,"result":null})", std::nullopt},
         {"call without name", R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":7}})",
          R"({"error":{"code":-32602,"message":"Missing tool name"},"id":5,"jsonrpc":"2.0"})"},
     };

@@ -176,6 +176,11 @@ TEST_F(SetupToolsTest, RenameAccountGroupRenamesMergesAndRemoves) {
             AgentPermission::allow);
     EXPECT_EQ(statusOf(merged), "merged");
     EXPECT_EQ(textOf(merged, "name"), "Current assets");
+    // A group is removed by an empty new name, never by one left out.
+    EXPECT_EQ(refusal("rename_account_group", JSONValue::parse(R"({"type": "asset", "name": "Current assets"})"),
+                      AgentPermission::allow),
+              "new_name is required: the new name, or an empty text to remove the name.");
+    EXPECT_EQ(withCode("1010")->group, "Current assets");
     ToolOutcome removed =
         run("rename_account_group", JSONValue::parse(R"({"type": "asset", "name": "Current assets", "new_name": ""})"),
             AgentPermission::allow);

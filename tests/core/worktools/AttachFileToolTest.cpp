@@ -131,11 +131,16 @@ TEST(AttachFileToolTest, RefusalsLeaveTheBooks) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const Workspace before = shop.books;
     const std::vector<std::pair<std::string, std::string>> cases{
-        {R"({"number":"JE-1051"})", "number and path are required"},
+        {R"({"number":"JE-1051"})", "path is required"},
+        {R"({"number":"JE-1051","path":" "})", "path is required"},
+        {R"({"path":"/tmp/x"})", "number is required"},
         {R"({"number":"JE-9","path":"/tmp/x"})", "No entry, invoice or bill JE-9."},
         {R"({"number":"JE-1051","path":")" + (shop.folder / "file.pdf").string() + "\"}", "Couldn\u2019t read file.pdf."},
         {R"({"number":"JE-1051","path":")" + fifo.string() + "\"}", "Couldn\u2019t read pipe."},
         {R"({"number":"JE-1051","path":"/dev/zero"})", notGiven(shop.folder.path(), "/dev/zero")},
+        // The books' folder itself is no hidden file, and no file to read either.
+        {R"({"number":"JE-1051","path":")" + shop.folder.path().string() + "\"}",
+         "Couldn\u2019t read " + shop.folder.path().filename().string() + "."},
     };
     for (const auto& [input, message] : cases) EXPECT_EQ(shop.attachRefusal(input), message) << input;
     EXPECT_EQ(shop.refusal("attach_file", args(R"({"number":"JE-1051","path":"/tmp/x"})"), AgentPermission::allow),

@@ -55,7 +55,8 @@ TEST(DraftToolsTest, EditsADraftEntry) {
     EXPECT_EQ(edited.date, day("2026-03-07"));
     EXPECT_EQ(edited.contactID, shop.customer.id);
     EXPECT_EQ(edited.status, EntryStatus::draft);
-    (void)shop.run("edit_draft_entry", args(R"({"number":"JE-1050","contact_name":"Nobody"})"), AgentPermission::allow);
+    // An empty name takes the contact off.
+    (void)shop.run("edit_draft_entry", args(R"({"number":"JE-1050","contact_name":" "})"), AgentPermission::allow);
     EXPECT_EQ(shop.entryNumbered("JE-1050").contactID, std::nullopt);
 }
 
@@ -72,6 +73,8 @@ TEST(DraftToolsTest, EntryRefusalsChangeNothing) {
          R"({"account_code":"4000","credit":"90"}]})",
          "Debits (100) and credits (90) must be equal."},
         {R"({"number":"JE-1050","date":"5 March"})", "Dates must be YYYY-MM-DD, got 5 March"},
+        // A misspelt contact never drops the one the entry has.
+        {R"({"number":"JE-1050","contact_name":"Acme Studio"})", "No contact named Acme Studio. Add it with save_contact first."},
     };
     for (const auto& [input, message] : cases) {
         EXPECT_EQ(shop.refusal("edit_draft_entry", args(input), AgentPermission::allow), message) << input;

@@ -371,17 +371,32 @@ TEST(InvestmentToolsTest, RenamingHeldAtAndGroups) {
     EXPECT_EQ(test::answerField(outcome.result, "message"), "1 holding joined IBKR, which was already in use.");
     EXPECT_EQ(shop.books.holdings.back().heldAt, "IBKR");
 
+    // A name is removed by an empty new name, never by one left out.
+    EXPECT_EQ(shop.refused("rename_holding_name", JSONValue::parse(R"({"kind": "group", "name": "Reserve"})")),
+              "new_name is required: the new name, or an empty text to remove the name.");
+    EXPECT_EQ(shop.books.holdings.back().group, "Reserve");
     outcome = shop.allow("rename_holding_name",
                          JSONValue::parse(R"({"kind": "group", "name": "Reserve", "new_name": "   "})"));
     EXPECT_EQ(statusOf(outcome), "removed");
+    EXPECT_EQ(test::answerField(outcome.result, "message"),
+              "2 holdings no longer have a name here; nothing else changed. The user can undo it in Activity.");
     EXPECT_FALSE(shop.books.holdings.back().group.has_value());
+    (void)shop.allow("save_holding", JSONValue::parse(R"({"name": "Bund", "type": "bonds", "held_at": "Bank"})"));
+    outcome = shop.allow("rename_holding_name",
+                         JSONValue::parse(R"({"kind": "held_at", "name": "Bank", "new_name": ""})"));
+    EXPECT_EQ(test::answerField(outcome.result, "message"),
+              "1 holding no longer has a name here; nothing else changed. The user can undo it in Activity.");
 
     EXPECT_EQ(
         shop.refused("rename_holding_name", JSONValue::parse(R"({"kind": "group", "name": "Nope", "new_name": "x"})")),
         "No such name. In use: none.");
-    EXPECT_EQ(
-        shop.refused("rename_holding_name", JSONValue::parse(R"({"kind": "other", "name": "Nope", "new_name": "x"})")),
-        "No such name. In use: IBKR.");
+    // The kind of name is never guessed: another word or none would rename the held-at place of
+    // the same spelling.
+    const Workspace before = shop.books;
+    for (const char* input : {R"({"kind": "groups", "name": "IBKR", "new_name": "x"})", R"({"name": "IBKR", "new_name": "x"})"}) {
+        EXPECT_EQ(shop.refused("rename_holding_name", JSONValue::parse(input)), "kind must be held_at or group") << input;
+    }
+    EXPECT_EQ(shop.books, before);
 }
 
 TEST(InvestmentToolsTest, PricesAreSetTogetherOrNotAtAll) {

@@ -75,7 +75,11 @@ TEST(PlanningToolsTest, ScenariosReplaceTheirAdjustments) {
     EXPECT_EQ(stored.adjustments[0].value, dec("-0.1"));
     EXPECT_EQ(stored.adjustments[1].title, "One-time item");
     EXPECT_TRUE(stored.adjustments[1].isOn);
-    EXPECT_EQ(shop.run("save_scenario", args(R"({"name":"lean"})"), AgentPermission::allow).result.text(),
+    // Left out, the list clears nothing; an empty one clears the plan.
+    EXPECT_EQ(shop.refusal("save_scenario", args(R"({"name":"lean"})"), AgentPermission::allow),
+              "adjustments is required: the whole list of changes, or an empty list to clear the plan.");
+    EXPECT_EQ(shop.books.scenarios[0].adjustments.size(), 2u);
+    EXPECT_EQ(shop.run("save_scenario", args(R"({"name":"lean","adjustments":[]})"), AgentPermission::allow).result.text(),
               "{\"adjustments\":0,\"name\":\"Lean\",\"status\":\"changed\"}");
     EXPECT_TRUE(shop.books.scenarios[0].adjustments.empty());
 }

@@ -125,7 +125,7 @@ OperatingCostCard::OperatingCostCard(const Op::Table& table, const AnalyticsMode
             cell(text(kelvo::trn("%ld-mo avg", "1-mo avg", table.bookedMonths), headingFont, ColorRole::textTertiary), amountCell));
     headingRow->addWidget(cell(text(previous, headingFont, ColorRole::textTertiary), amountCell));
     headingRow->addWidget(cell(text(current, headingFont, ColorRole::textTertiary), amountCell));
-    headingRow->addWidget(cell(text(kelvo::tr("Change"), headingFont, ColorRole::textTertiary), changeWidth));
+    headingRow->addWidget(cell(text(kelvo::trc("Change", "difference"), headingFont, ColorRole::textTertiary), changeWidth));
     headingRow->addWidget(cell(text(kelvo::tr("Share"), headingFont, ColorRole::textTertiary), shareWidth));
     headingRow->addSpacing(10);
     content->add(headings);

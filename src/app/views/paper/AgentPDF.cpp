@@ -225,12 +225,18 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
     // period is.
     if ((!asOfOnly || start) && until < from) throw ToolError("from must be on or before to");
     // The password is checked before anything is written, so a refused password never leaves
-    // an unprotected file behind.
+    // an unprotected file behind. A number is its text, as every text argument reads it (a PIN
+    // sent as 48291375 locks the file); a value of another kind is refused, never taken as no
+    // password, so a file asked to be locked is never written open.
     std::optional<std::string> password;
-    if (const JSONValue* value = arguments["password"]) {
-        if (std::optional<std::string_view> text = value->stringView(); text && !text->empty()) {
+    if (const JSONValue* value = arguments["password"]; value != nullptr && !value->isNull()) {
+        static const JSONValue passwordKind = JSONValue::makeObject(
+            {{"type", "object"},
+             {"properties", JSONValue::makeObject({{"password", JSONValue::makeObject({{"type", "string"}})}})}});
+        (void)AgentToolbox::checkKinds(passwordKind, JSONValue::makeObject({{"password", *value}}));
+        if (std::optional<std::string> text = AgentToolbox::string(value); text && !text->empty()) {
             if (!PDFPassword::isLongEnough(*text)) throw ToolError("password needs at least 6 characters");
-            password = std::string(*text);
+            password = std::move(*text);
         }
     }
 
@@ -239,12 +245,14 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
         made = documentPDF(arguments, books, today, kind);
     } else if (kind == "statement") {
         if (!period) {
-            // A statement asked for without a period covers this fiscal quarter.
+            // A statement asked for without a period covers this fiscal quarter up to today: it
+            // states the balance and ages what is open as of its last day, and a day still to
+            // come would tell the customer an invoice not yet due is months overdue.
             const DateRange quarter = *DatePreset(DatePreset::thisQuarter)
                                            .range(today, books.tax.fiscalYearStartMonth, 2,
                                                   DatePreset::Use::periodReport);
             from = quarter.from;
-            until = quarter.to;
+            until = std::min(today, quarter.to);
         }
         made = statementPDF(arguments, books, from, until);
     } else if (const std::optional<AgentReport> report = reportKind(kind)) {

@@ -825,19 +825,25 @@ double Painter::table(double y) {
         for (const std::string& value : values) v = std::max(v, std::ceil(natural(value, valueFont)));
         return std::max({minimum, h, v}) + 2 + (formal ? 12 : 0);
     };
-    std::vector<std::string> quantities, prices, discounts, amounts;
-    for (const PrintedLine& line : lines) {
-        quantities.push_back(line.quantity);
-        prices.push_back(page_.number(line.price));
-        discounts.push_back(line.discount.value_or("\u2014"));
-        amounts.push_back(page_.number(line.amount));
-    }
-    for (const DocumentPrint::Total& total : page_.printed().totals) amounts.push_back(page_.number(total.amount.magnitude()));
     const bool discountsColumn = page_.hasDiscounts();
-    std::vector<double> needs{columnWidth(page_.text("Qty"), 24, quantities, monoFont),
-                              columnWidth(page_.text("Unit price"), 48, prices, monoFont)};
-    if (discountsColumn) needs.push_back(columnWidth(page_.text("Disc."), 36, discounts, monoFont));
-    needs.push_back(columnWidth(page_.amountTitle(), 60, amounts, amountFont));
+    // Measured over every line of the document, once for all its pages, which share the columns.
+    const std::vector<double>& needs = page_.figureNeeds([&] {
+        std::vector<std::string> quantities, prices, discounts, amounts;
+        for (const PrintedLine& line : lines) {
+            quantities.push_back(line.quantity);
+            prices.push_back(page_.number(line.price));
+            discounts.push_back(line.discount.value_or("\u2014"));
+            amounts.push_back(page_.number(line.amount));
+        }
+        for (const DocumentPrint::Total& total : page_.printed().totals) {
+            amounts.push_back(page_.number(total.amount.magnitude()));
+        }
+        std::vector<double> measured{columnWidth(page_.text("Qty"), 24, quantities, monoFont),
+                                     columnWidth(page_.text("Unit price"), 48, prices, monoFont)};
+        if (discountsColumn) measured.push_back(columnWidth(page_.text("Disc."), 36, discounts, monoFont));
+        measured.push_back(columnWidth(page_.amountTitle(), 60, amounts, amountFont));
+        return measured;
+    });
     const double numberW =
         formal ? std::max(26.0, std::ceil(natural(page_.text("No."), font(7.5, QFont::Bold))) + 12) : 0;
     const double gap = formal ? 0 : 10;

@@ -47,7 +47,7 @@ TEST(AnalyticsRangeTextTest, LabelsTakeTheLanguagesWordsAndTheNumberStylesDigits
         {AppLanguage::ar, "en_US", "يناير–يونيو 2025", "الربع الثاني 2025", "الربع الثاني 25"},
         {AppLanguage::ar, "ar_EG", "يناير–يونيو ٢٠٢٥", "الربع الثاني ٢٠٢٥", "الربع الثاني ٢٥"},
         {AppLanguage::de, "de_DE", "Jan–Jun 2025", "Q2 2025", "Q2 ’25"},
-        {AppLanguage::fr, "fr_FR", "Janv.–Juin 2025", "T2 2025", "T2 ’25"},
+        {AppLanguage::fr, "fr_FR", "Janv.–juin 2025", "T2 2025", "T2 ’25"},
         {AppLanguage::ja, "en_US", "2025年1月–6月", "2025/Q2", "25年Q2"},
         {AppLanguage::zh, "en_US", "2025年1月–6月", "2025年第2季度", "25年2季度"},
     };
@@ -61,6 +61,28 @@ TEST(AnalyticsRangeTextTest, LabelsTakeTheLanguagesWordsAndTheNumberStylesDigits
         // The marks that keep each part's direction in a right-to-left sentence aside.
         shortQuarter.removeIf([](QChar m) { return (m >= QChar(0x2066) && m <= QChar(0x2069)) || m == QChar(0x200F); });
         EXPECT_EQ(shortQuarter.toStdString(), c.shortQuarter);
+    }
+}
+
+// A range opens with a capital only where it stands alone as a caption: French, Spanish and
+// Portuguese write a month inside a label or a sentence in lower case, German its nouns with one.
+TEST(AnalyticsRangeTextTest, MonthsInsideARangeOrASentenceAreWrittenAsTheLanguageWritesThemThere) {
+    const struct {
+        AppLanguage language;
+        const char* caption;
+        const char* inSentence;
+        const char* acrossYears;
+    } cases[] = {
+        {AppLanguage::fr, "Janv.–juin 2025", "janv.–juin 2025", "nov. 2024–avr. 2025"},
+        {AppLanguage::es, "Ene–jun 2025", "ene–jun 2025", "nov 2024–abr 2025"},
+        {AppLanguage::de, "Jan–Jun 2025", "Jan–Jun 2025", "Nov. 2024–Apr. 2025"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)));
+        const test::ScopedLanguage inLanguage(c.language);
+        EXPECT_EQ(analyticsRangeText(day(2025, 1, 1), day(2025, 6, 30)).toStdString(), c.caption);
+        EXPECT_EQ(analyticsRangeText(day(2025, 1, 1), day(2025, 6, 30), false).toStdString(), c.inSentence);
+        EXPECT_EQ(analyticsRangeText(day(2024, 11, 1), day(2025, 4, 30), false).toStdString(), c.acrossYears);
     }
 }
 

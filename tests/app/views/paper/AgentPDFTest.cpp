@@ -178,6 +178,12 @@ TEST(AgentPDFTest, RefusesWithASentenceAndWritesNothing) {
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"term", 0}}), "INV-0042 has no term 0."},
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"term", 4}}), "INV-0042 has no term 4."},
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"password", "  abcde "}}), "password needs at least 6 characters"},
+        {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"password", 12345}}), "password needs at least 6 characters"},
+        // A password of another kind is no password: refused, never written open.
+        {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"password", true}}),
+         "password takes text, not true, so nothing was done."},
+        {JSONValue::makeObject({{"kind", "profit_and_loss"}, {"password", JSONValue::makeArray({"juniper-quartz"})}}),
+         "password takes text, not [\"juniper-quartz\"], so nothing was done."},
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"from", "2026-03-10"}, {"to", "2026-03-01"}}),
          "from must be on or before to"},
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"month", "March"}}), "month must be a date as YYYY-MM-DD"},
@@ -225,6 +231,12 @@ TEST(AgentPDFTest, AProtectedExportOpensOnlyWithThePassword) {
     EXPECT_TRUE(qpdfChecks(path, " harbor-river-2817"));
     EXPECT_TRUE(lockedWithAES256(path, " harbor-river-2817"));
     EXPECT_EQ(f.files(), 1u);
+    // A PIN sent as a JSON number locks the file with its digits.
+    const JSONValue pin = f.exportWith({{"kind", "invoice"}, {"number", "INV-0042"}, {"password", 48291375}});
+    EXPECT_EQ(pin["password_protected"]->flag(), true);
+    const std::filesystem::path locked = pin["path"]->string().value();
+    EXPECT_EQ(pdfPages(locked), -1);
+    EXPECT_EQ(pdfPages(locked, std::string("48291375")), 1);
 }
 
 TEST(AgentPDFTest, FileNamesStayOneComponentOfTheExportFolder) {
@@ -438,16 +450,30 @@ TEST(AgentPDFTest, AReportCoversTheWorkingMonthUnlessAPeriodIsGiven) {
     }
 }
 
-TEST(AgentPDFTest, AStatementCoversTheQuarterUnlessAPeriodIsGiven) {
+// Up to today: the statement ages what is open as of its last day, and an invoice due after
+// today is not yet overdue.
+TEST(AgentPDFTest, AStatementCoversTheQuarterToDateUnlessAPeriodIsGiven) {
     ExportBooks f;
+    BusinessDocument later = f.shop.draft({{"Retainer", "1", "400"}}, "2026-02-20"); // due 2026-03-22
+    later.number = "INV-0045";
+    later.status = DocumentStatus::issued;
+    f.shop.books.documents.append(later);
     const JSONValue quarter = f.exportWith({{"kind", "statement"}, {"contact_name", "acme"}});
     EXPECT_EQ(quarter["title"]->string(), "Statement Acme");
     EXPECT_EQ(quarter["pages"]->integer(), 1);
     const std::filesystem::path path = quarter["path"]->string().value();
-    EXPECT_EQ(path, f.folder / "Statement Acme 2026-03-31.pdf");
+    EXPECT_EQ(path, f.folder / "Statement Acme 2026-03-10.pdf");
     EXPECT_EQ(pdfPages(path), 1);
     if (const std::optional<std::string> text = pdfText(path)) {
         EXPECT_NE(text->find("INV-0042"), std::string::npos);
+        EXPECT_NE(oneLine(*text).find("Jan 1, 2026 \u2013 Mar 10, 2026"), std::string::npos) << oneLine(*text);
+        EXPECT_EQ(text->find("1\u201330 days"), std::string::npos) << *text;
+    }
+    // The whole quarter when asked for, aged on its last day.
+    const JSONValue whole = f.exportWith({{"kind", "statement"}, {"contact_name", "Acme"}, {"period", "This quarter"}});
+    EXPECT_EQ(std::filesystem::path(whole["path"]->string().value()).filename(), "Statement Acme 2026-03-31.pdf");
+    if (const std::optional<std::string> text = pdfText(whole["path"]->string().value())) {
+        EXPECT_NE(text->find("1\u201330 days"), std::string::npos) << *text;
     }
     const JSONValue month = f.exportWith({{"kind", "statement"}, {"contact_name", "Acme"}, {"period", "Last month"}});
     EXPECT_EQ(std::filesystem::path(month["path"]->string().value()).filename(), "Statement Acme 2026-02-28.pdf");

@@ -85,6 +85,31 @@ TEST(DocumentPDFTest, ALongInvoiceRunsOverPagesThatEachFitTheSheet) {
     }
 }
 
+// The figure columns are as wide as the widest figure of all the lines, on every page: measured
+// once for the page and read from there by each page drawn or tried for size, so a long invoice
+// costs what its pages print rather than its lines once for every page.
+TEST(DocumentPDFTest, EveryPageOfALongInvoiceSetsItsFiguresInColumnsMeasuredOnce) {
+    Books books(120);
+    for (DocumentLine& line : books.invoice.lines) line.description = "Design work for the spring catalogue, part " + line.description;
+    const PaperRequest request = books.request();
+    const std::vector<PagePart> parts = DocumentPDF::documentParts(books.shop.books, request, day("2026-03-10"));
+    ASSERT_GE(parts.size(), 3u);
+    // What the page holds is what every page draws: figures held wider leave the descriptions
+    // less room, and the same rows take more height on each page.
+    const PaperPage normal(books.shop.books, request, day("2026-03-10"));
+    const PaperPage wide(books.shop.books, request, day("2026-03-10"));
+    int asked = 0;
+    (void)wide.figureNeeds([&] {
+        ++asked;
+        return std::vector<double>{150, 150, 150};
+    });
+    // (The last page fills its sheet either way.)
+    for (std::size_t at = 0; at + 1 < parts.size(); ++at) {
+        EXPECT_GT(DocumentPaper::height(wide, parts[at]), DocumentPaper::height(normal, parts[at])) << at + 1;
+    }
+    EXPECT_EQ(asked, 1);
+}
+
 /// The lowest row of `image` with a pixel that is not white; -1 for a blank image.
 int lowestInk(const QImage& image) {
     for (int y = image.height() - 1; y >= 0; --y) {

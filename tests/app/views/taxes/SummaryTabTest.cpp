@@ -234,7 +234,7 @@ TEST(SummaryTabTest, TheReserveRowNamesItsFiscalYearAsASentenceDoes) {
     const struct {
         AppLanguage language;
         const char* reads;
-    } cases[] = {{AppLanguage::fr, "payé sur l’exercice 2026 :"},
+    } cases[] = {{AppLanguage::fr, "payé sur l’exercice 2026\u00a0:"},
                  {AppLanguage::de, "bezahlt im GJ 2026:"},
                  {AppLanguage::es, "pagado en el ejercicio 2026:"},
                  {AppLanguage::pt, "pago no exercício 2026:"}};

@@ -102,13 +102,14 @@ int pickOffset(LocalDate date, LocalDate today, int earliest) noexcept {
 
 } // namespace AnalyticsRange
 
-QString analyticsRangeText(LocalDate from, LocalDate to) {
+QString analyticsRangeText(LocalDate from, LocalDate to, bool standalone) {
     using AnalyticsText::date;
-    if (from.year() == to.year() && from.month() == to.month()) return date(from, "yMMM");
+    if (from.year() == to.year() && from.month() == to.month()) return date(from, "yMMM", standalone);
     const QString dash = QStringLiteral("\u2013");
-    if (from.year() != to.year()) return date(from, "yMMM") + dash + date(to, "yMMM");
-    if (Format::yearLeadsMonth()) return date(from, "yMMM") + dash + date(to, "LLL");
-    return date(from, "LLL") + dash + date(to, "LLL") + QLatin1Char(' ') + QString::fromStdString(L10n::number(to.year()));
+    if (from.year() != to.year()) return date(from, "yMMM", standalone) + dash + date(to, "yMMM", false);
+    if (Format::yearLeadsMonth()) return date(from, "yMMM", standalone) + dash + date(to, "LLL", false);
+    return date(from, "LLL", standalone) + dash + date(to, "LLL", false) + QLatin1Char(' ') +
+           QString::fromStdString(L10n::number(to.year()));
 }
 
 QString quarterLabel(LocalDate date, bool shortForm) {

@@ -61,7 +61,7 @@ Card card(const AnalyticsModel& m) {
                                 {kelvo::tr("Cash out"), money(period.cashOut, m.c), std::nullopt, false},
                                 {kelvo::tr("Net"), money(period.netCash(), m.c, true), std::nullopt, true}};
             if (!bar.selected)
-                bar.tooltip.hint = kelvo::tr("Click to open %@", AnalyticsText::date(period.start, "LLLL"));
+                bar.tooltip.hint = kelvo::tr("Click to open %@", AnalyticsText::date(period.start, "LLLL", false));
             bar.clickable = true;
         } else {
             bar.tooltip.rows = {{{}, kelvo::tr("Before your books started"), std::nullopt, false}};
@@ -84,7 +84,8 @@ Card card(const AnalyticsModel& m) {
     result.metrics[1] = {kelvo::tr("3-month average"),
                          lastThree.size() < 2
                              ? monthShort
-                             : kelvo::tr("%@ to %@", AnalyticsText::date(lastThree.front().start, "LLL"), monthShort),
+                             : kelvo::tr("%@ to %@", AnalyticsText::date(lastThree.front().start, "LLL"),
+                                         AnalyticsText::date(m.month, "LLL", false)),
                          money(burned.averageNetCashFlow, m.c, true), signRole(burned.averageNetCashFlow)};
     const Decimal runway = burned.runwayMonths.value_or(Decimal(99));
     result.metrics[2] = {kelvo::tr("Runway"), kelvo::tr("At the 3-month average"),

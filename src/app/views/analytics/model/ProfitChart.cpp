@@ -34,7 +34,7 @@ ColumnTooltip tooltip(const AnalyticsModel& m, const ProfitPeriod& period, bool 
                 {kelvo::tr("Profit"), money(period.profit(), m.c, true), std::nullopt, true}};
     if (!selected)
         tip.hint = kelvo::tr("Click to open %@", m.quarterly ? quarterLabel(period.start, false)
-                                                             : AnalyticsText::date(period.start, "LLLL"));
+                                                             : AnalyticsText::date(period.start, "LLLL", false));
     return tip;
 }
 
@@ -139,8 +139,8 @@ Card card(const AnalyticsModel& m) {
     }
 
     if (preBooks + 1 == m.chart.size())
-        result.footnote =
-            kelvo::tr("Only months with books are drawn. Click %@ to open it.", AnalyticsText::date(last.start, "LLLL"));
+        result.footnote = kelvo::tr("Only months with books are drawn. Click %@ to open it.",
+                                    AnalyticsText::date(last.start, "LLLL", false));
     else if (m.quarterly)
         result.footnote = kelvo::tr(
             "24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.");

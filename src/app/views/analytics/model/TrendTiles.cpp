@@ -121,16 +121,15 @@ std::array<TrendTile, 4> tiles(const AnalyticsModel& m) {
     if (bookedCount >= 2) {
         const Decimal selected = m.months.back().netCash();
         netTile.chip = {kelvo::trc("%@ in %@", "an amount in a month", FigureText::piece(money(selected, m.c, true)),
-                                   AnalyticsText::date(m.month, "LLL")),
+                                   AnalyticsText::date(m.month, "LLL", false)),
                         selected.signum() < 0 ? CardChip::Tone::negative : CardChip::Tone::positive,
                         {}};
     } else {
         netTile.chip.text = kelvo::tr("1 month of books");
     }
-    netTile.context = kelvo::tr("Cash in − cash out, %@",
-                                bookedCount >= static_cast<std::size_t>(m.range)
-                                    ? analyticsRangeText(m.rangeFrom(), lastStart)
-                                    : AnalyticsText::date(m.month, "LLLL"));
+    netTile.context = kelvo::tr("Cash in − cash out, %@", bookedCount >= static_cast<std::size_t>(m.range)
+                                                              ? analyticsRangeText(m.rangeFrom(), lastStart, false)
+                                                              : AnalyticsText::date(m.month, "LLLL", false));
     netTile.series = spark(valuesOf(booked, netOf), netTile.value);
     netTile.target = TrendTile::Target::cashFlow;
     return result;

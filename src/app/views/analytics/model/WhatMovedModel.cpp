@@ -56,8 +56,10 @@ Row driverRow(const IncomeDriver& driver, const QString& before, const QString& 
 Card card(const AnalyticsModel& m) {
     Card result;
     const LocalDate before = m.month.addingMonths(-1);
-    const QString beforeShort = AnalyticsText::date(before, "LLL");
+    // The month before is only ever named inside a note; this month also opens the card's note.
+    const QString beforeShort = AnalyticsText::date(before, "LLL", false);
     const QString nowShort = AnalyticsText::date(m.month, "LLL");
+    const QString nowInNote = AnalyticsText::date(m.month, "LLL", false);
     const Decimal net = m.months.back().profit();
     const Decimal change = net - m.previous.profit();
     const bool first = m.isFirstMonth();
@@ -69,9 +71,9 @@ Card card(const AnalyticsModel& m) {
     result.netIncome = money(net, m.c, true);
     if (first) {
         result.chip = {kelvo::tr("First month of books"), CardChip::Tone::neutral, {}};
-        result.footnote =
-            kelvo::tr("Comparisons start with your second month, %@. Until then this card shows %@ on its own.",
-                      AnalyticsText::date(m.month.addingMonths(1), "LLLL"), AnalyticsText::date(m.month, "LLLL"));
+        result.footnote = kelvo::tr(
+            "Comparisons start with your second month, %@. Until then this card shows %@ on its own.",
+            AnalyticsText::date(m.month.addingMonths(1), "LLLL", false), AnalyticsText::date(m.month, "LLLL", false));
         return result;
     }
     const bool fell = change.signum() < 0;
@@ -85,7 +87,7 @@ Card card(const AnalyticsModel& m) {
     Decimal rest;
     for (std::size_t i = 0; i < drivers.size(); ++i) {
         if (i < shownDrivers)
-            result.rows.push_back(driverRow(drivers[i], beforeShort, nowShort, m.c));
+            result.rows.push_back(driverRow(drivers[i], beforeShort, nowInNote, m.c));
         else
             rest = rest + drivers[i].change;
     }

@@ -202,6 +202,9 @@ PaperPage::PaperPage(const Workspace& books, PaperRequest request, LocalDate tod
     t_.currencyDisplay = style_.currency();
     installments_ = kelvo::installments(doc, codes_);
     lines_ = printedLines(doc, request_.request, t_, installments_);
+    runningTotals_.reserve(lines_.size() + 1);
+    runningTotals_.push_back(Decimal());
+    for (const PrintedLine& line : lines_) runningTotals_.push_back(runningTotals_.back() + line.amount);
     resolveHeader();
     resolveDetails();
     resolveLead();
@@ -719,15 +722,16 @@ std::pair<std::optional<Decimal>, std::optional<Decimal>> PaperPage::carried(con
     const int n = static_cast<int>(lines_.size());
     const IndexRange rows = part->rows.clamped(n);
     if (rows.empty()) return {};
-    const auto sum = [this](int upto) {
-        Decimal total;
-        for (int at = 0; at < upto; ++at) total += lines_[static_cast<std::size_t>(at)].amount;
-        return total;
-    };
+    const auto sum = [this](int upto) { return runningTotals_[static_cast<std::size_t>(upto)]; };
     std::pair<std::optional<Decimal>, std::optional<Decimal>> result;
     if (part->rows.lower != 0) result.first = sum(std::min(n, part->rows.lower));
     if (part->rows.upper < n) result.second = sum(std::min(n, part->rows.upper));
     return result;
+}
+
+const std::vector<double>& PaperPage::figureNeeds(const std::function<std::vector<double>()>& measure) const {
+    if (!figureNeeds_) figureNeeds_ = measure();
+    return *figureNeeds_;
 }
 
 bool PaperPage::showsAmountInWords() const {

@@ -242,6 +242,11 @@ public:
     /// The amounts brought and carried forward on a page showing `rows`.
     [[nodiscard]] std::pair<std::optional<Decimal>, std::optional<Decimal>> carried(
         const std::optional<PagePart>& part) const;
+    /// The widths the line table's figure columns need: `measure`'s answer, asked once for this
+    /// page and kept while it lives. Every page of the document sets its figures in the same
+    /// columns, as wide as the widest figure of all its lines, so the lines are measured once,
+    /// not again for each page drawn or tried for size.
+    [[nodiscard]] const std::vector<double>& figureNeeds(const std::function<std::vector<double>()>& measure) const;
 
     // The tail.
     [[nodiscard]] bool showsAmountInWords() const;
@@ -282,6 +287,10 @@ private:
     DocumentPrint printed_;
     std::vector<Installment> installments_;
     std::vector<PrintedLine> lines_;
+    /// The sum of the first `i` lines' amounts at `i`, one more than there are lines.
+    std::vector<Decimal> runningTotals_;
+    /// `figureNeeds` once measured.
+    mutable std::optional<std::vector<double>> figureNeeds_;
     std::string docTitle_;
     std::string docNumber_;
     std::string numberNote_;
