@@ -30,6 +30,7 @@
 #include <variant>
 
 #include "app/snapshot/SnapshotShell.h"
+#include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/FilePanels.h"
 #include "app/store/state/SettingsState.h"
@@ -51,6 +52,7 @@
 #include "app/views/shell/ShellView.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
@@ -63,6 +65,7 @@
 #include "support/FocusNews.h"
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/SharedTestData.h"
 #include "support/TempFolder.h"
 #include "support/UserInput.h"
@@ -1526,6 +1529,160 @@ TEST(MainTasksTest, WhatAPanelsActionDidIsSaidWhereTheKeysGoOn) {
             EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
             EXPECT_TRUE(done(desk.saved())) << "the books file does not hold it";
         }
+}
+
+
+// Whether the Jakarta payroll is paused.
+bool payrollPaused(const Workspace& books) {
+    const auto item = std::ranges::find_if(books.recurring, [](const RecurringItem& r) { return r.name == "Payroll · Jakarta team"; });
+    return item != books.recurring.end() && item->isPaused;
+}
+
+// The status of the 2026 depreciation entry, JE-0123, a draft in the demo books.
+std::optional<EntryStatus> depreciationStatus(const Workspace& books) {
+    const JournalEntry* entry = entryDescribed(books, "Depreciation · 2026");
+    return entry ? std::optional(entry->status) : std::nullopt;
+}
+
+// The demo books with JE-0123, the 2026 depreciation, posted, and voided where `voided`; with
+// another entry voided otherwise, so the Transactions page offers Show voided.
+Workspace withDepreciationPosted(bool voided) {
+    Workspace books = demoSample();
+    JournalEntry entry = *entryDescribed(books, "Depreciation · 2026");
+    entry.status = EntryStatus::posted;
+    record(books, entry);
+    if (!voided)
+        for (const JournalEntry& other : books.entries)
+            if (other.id != entry.id && other.status == EntryStatus::posted && !entryLock(books, other) &&
+                !reconciledOn(books, other)) {
+                voidEntry(books, other.id, std::string());
+                return books;
+            }
+    voidEntry(books, entry.id, std::string());
+    return books;
+}
+
+// The first open quote of the demo books, Kestrel's spring campaign.
+const BusinessDocument& kestrelQuote(const Workspace& books) {
+    const auto quote = std::ranges::find_if(books.documents, [](const BusinessDocument& d) {
+        return d.isQuote() && !d.lines.empty() && d.lines.front().description.starts_with("Spring campaign");
+    });
+    if (quote == books.documents.end()) throw std::runtime_error("no Kestrel quote");
+    return *quote;
+}
+
+// A button of a panel that gives way to its counterpart once pressed by keys leaves the keys on
+// the counterpart, in its place, never on the panel's Close or first control: Undo and Redo in an
+// activity change's panel, Pause and Resume on a repeating item, Mark declined and Reopen on a
+// quote, Post, Void entry… and Restore on an entry. The control they stay on says what the step did where the step tells it. Each step
+// by Space on the button the keys stand on (Undo's question answered by Return, the void sheet
+// by Ctrl+Return), in English and Arabic at both sizes, each read back from the books file. (Void
+// and Restore are tried on books of their own: one undone by the other at once folds the two
+// changes away.)
+TEST(MainTasksTest, AButtonThatGivesWayToItsCounterpartLeavesTheKeysOnIt) {
+    struct Step {
+        const char* keysOn;                         // the button Space presses
+        std::function<void(Desk&)> answer;          // what the press opened, answered; none
+        const char* then;                           // the button the keys stay on
+        const char* told;                           // words of what it says the step did; none
+        std::function<bool(const Workspace&)> done; // the books file holds the step
+    };
+    const auto answerUndo = [](Desk& desk) {
+        ASSERT_TRUE(desk.store->confirmation()) << "Undo asked nothing";
+        desk.press(Qt::Key_Return);
+        ASSERT_FALSE(desk.store->confirmation());
+    };
+    const auto undone = [](const Workspace& books) { return !payoutAsEdited(books); };
+    const auto posted = [](const Workspace& books) { return depreciationStatus(books) == EntryStatus::posted; };
+    // Void entries listed by the Transactions page's Show voided, so the panel of one stays.
+    const auto showVoidedAndOpenTheDepreciation = [](Desk& desk) {
+        ASSERT_TRUE(desk.tabTo("showVoided")) << "Tab did not reach Show voided";
+        desk.press(Qt::Key_Space);
+        runFromPalette(desk, QStringLiteral("Depreciation"), QStringLiteral("JE-0123"));
+    };
+    const struct {
+        const char* name;
+        Workspace books;
+        std::function<void(Desk&)> open; // opens the panel, the keys in it
+        std::vector<Step> steps;
+    } roads[] = {
+        {"an activity change's Undo and Redo", demoSample(),
+         [](Desk& desk) {
+             runFromPalette(desk, kelvo::tr("Activity"), kelvo::tr("Activity"));
+             ASSERT_EQ(desk.store->screen(), Screen::agents) << "the palette did not open the activity log";
+             ASSERT_TRUE(desk.tabTo("activityRows"));
+             for (int press = 0; press < 12 && !Desk::heard().contains(QStringLiteral("Stripe payout")); ++press)
+                 desk.press(Qt::Key_Down);
+             ASSERT_TRUE(Desk::heard().contains(QStringLiteral("Stripe payout"))) << Desk::heard().toStdString();
+             desk.press(Qt::Key_Return);
+         },
+         {{"undoChange", answerUndo, "redoChange", "Stripe payout", undone},
+          {"redoChange", nullptr, "undoChange", "Stripe payout", payoutAsEdited},
+          {"undoChange", answerUndo, "redoChange", "Stripe payout", undone}}},
+        {"a repeating item's Pause and Resume", demoSample(),
+         [](Desk& desk) {
+             ASSERT_TRUE(desk.show(Screen::recurring));
+             ASSERT_TRUE(desk.tabTo("recurringRows"));
+             for (int press = 0; press < 12 && !Desk::heard().contains(QStringLiteral("Payroll · Jakarta team")); ++press)
+                 desk.press(Qt::Key_Down);
+             ASSERT_TRUE(Desk::heard().contains(QStringLiteral("Payroll · Jakarta team"))) << Desk::heard().toStdString();
+             desk.press(Qt::Key_Return);
+         },
+         {{"recurringPanelPause", nullptr, "recurringPanelResume", nullptr, payrollPaused},
+          {"recurringPanelResume", nullptr, "recurringPanelPause", nullptr,
+           [](const Workspace& books) { return !payrollPaused(books); }}}},
+        {"a quote's Mark declined and Reopen", demoSample(),
+         [](Desk& desk) {
+             const QString number = QString::fromStdString(kestrelQuote(desk.store->workspace()).number);
+             runFromPalette(desk, number, number);
+         },
+         {{"documentSecondaryAction", nullptr, "documentMainAction", nullptr,
+           [](const Workspace& books) { return kestrelQuote(books).quoteStatus == QuoteStatus::declined; }},
+          {"documentMainAction", nullptr, "documentSecondaryAction", nullptr,
+           [](const Workspace& books) { return kestrelQuote(books).quoteStatus == QuoteStatus::open; }}}},
+        {"an entry's Post", demoSample(),
+         [](Desk& desk) { runFromPalette(desk, QStringLiteral("Depreciation"), QStringLiteral("JE-0123")); },
+         {{"footerPost", nullptr, "footerEdit", "Depreciation", posted}}},
+        {"an entry's Restore", withDepreciationPosted(true), showVoidedAndOpenTheDepreciation,
+         {{"footerRestore", nullptr, "footerVoid", "Depreciation", posted}}},
+        {"an entry's Void entry…", withDepreciationPosted(false), showVoidedAndOpenTheDepreciation,
+         {{"footerVoid",
+           [](Desk& desk) {
+               ASSERT_TRUE(desk.layer().sheet()) << "Void entry… opened no sheet";
+               desk.press(Qt::Key_Return, Qt::ControlModifier);
+               ASSERT_FALSE(desk.layer().sheet()) << "Ctrl+Return did not void the entry";
+           },
+           "footerRestore", "Depreciation", [](const Workspace& books) { return depreciationStatus(books) == EntryStatus::void_; }}}},
+    };
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar})
+        for (const QSize size : {QSize(1440, 900), QSize(1050, 540)})
+            for (const auto& [name, books, open, steps] : roads) {
+                SCOPED_TRACE(std::string(name) + " in " + std::string(enumName(language)) + " at " +
+                             std::to_string(size.width()));
+                const ScopedLanguage speaking(language);
+                Desk desk(size, books);
+                open(desk);
+                if (HasFatalFailure()) return;
+                for (const Step& step : steps) {
+                    SCOPED_TRACE(step.keysOn);
+                    // The first button is reached by Tab; one after it is where the last step left the
+                    // keys, or before them (Void entry… before Edit).
+                    if (&step == &steps.front()) ASSERT_TRUE(desk.tabTo(step.keysOn, 24)) << "Tab did not reach it";
+                    else ASSERT_TRUE(desk.tabTo(step.keysOn, 4, true)) << "Shift+Tab did not reach it";
+                    desk.press(Qt::Key_Space);
+                    if (step.answer) step.answer(desk);
+                    if (HasFatalFailure()) return;
+                    // Where the keys settle, once the panel is built anew.
+                    (void)QTest::qWaitFor([&] { return Desk::focus() == QLatin1String(step.then); }, 2000);
+                    EXPECT_EQ(Desk::focus().toStdString(), step.then) << "the keys are on \"" << Desk::heard().toStdString() << "\"";
+                    EXPECT_TRUE(isOnScreen(QApplication::focusWidget()));
+                    if (step.told)
+                        EXPECT_TRUE(QString::fromStdString(Desk::toldOutcome(QString::fromUtf8(step.told))).contains(QString::fromUtf8(step.told)))
+                            << "the keys are on " << Desk::focus().toStdString() << ", which says \""
+                            << Desk::toldOutcome(QString::fromUtf8(step.told)) << "\"";
+                    EXPECT_TRUE(step.done(desk.saved())) << "the books file does not hold it";
+                }
+            }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "app/views/activity/DiffBox.h"
 #include "app/views/activity/RecordActions.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -276,6 +277,8 @@ QWidget* ChangePanel::footer() {
         row->addStretch(1);
         auto* redo = new HeaderButton(HeaderButton::Kind::secondary, bar);
         redo->setObjectName(QStringLiteral("redoChange"));
+        // Redo gives way to Undo, and Undo to Redo: the keys stay on the one that took its place.
+        FocusPlace::setTurnsInto(redo, QStringLiteral("undoChange"));
         BooksLock::mark(redo);
         redo->setProps({QString::fromUtf8(textKey("Redo")), QStringLiteral("arrow.uturn.forward")});
         const Uuid target = *view_.redoTarget;
@@ -284,6 +287,7 @@ QWidget* ChangePanel::footer() {
     } else if (view_.undo == U::undoAnyway || view_.undo == U::undo) {
         auto* undo = new HeaderButton(HeaderButton::Kind::secondary, bar);
         undo->setObjectName(QStringLiteral("undoChange"));
+        FocusPlace::setTurnsInto(undo, QStringLiteral("redoChange"));
         BooksLock::mark(undo);
         if (view_.undo == U::undoAnyway) {
             undo->setProps({QString::fromUtf8(textKey("Undo anyway")), QStringLiteral("arrow.uturn.backward")});

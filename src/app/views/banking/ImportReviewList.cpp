@@ -781,8 +781,19 @@ void ImportReviewList::openRuleField(int row, RuleFieldOpening opening) {
     edit->setObjectName(QStringLiteral("reviewRuleText"));
     edit->setFrame(false);
     edit->setFont(ruleTextFont());
-    edit->setTextMargins(4, 0, 4, 0);
     edit->setText(QString::fromStdString(choiceOf(at).ruleText));
+    // Where and in which direction the painted text stood, at the field's leading end in either
+    // direction, as it goes on as the user types: not at the end its first letter would give it.
+    // A line edit keeps two pixels for its caret inside a right end it aligns to, where the
+    // painted text stands at the margin itself.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    edit->setTextMargins(4, 0, rightToLeft ? 2 : 4, 0);
+    edit->setAlignment(TextField::shownAlignment(Qt::AlignLeading | Qt::AlignVCenter, layoutDirection()));
+    const auto drawnWay = [edit, layout = layoutDirection()] {
+        TextField::layTextOut(edit, Painting::textDirection(edit->text(), layout));
+    };
+    drawnWay();
+    connect(edit, &QLineEdit::textChanged, edit, drawnWay);
     edit->setGeometry(box);
     // Called as the painted field it stands over: by its line, and whether it is saved.
     edit->setAccessibleName(rowName(kelvo::tr("When the description contains"), lineWords(at, texts)));

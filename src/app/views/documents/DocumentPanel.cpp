@@ -19,6 +19,7 @@
 #include "app/views/documents/model/DocumentActions.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/AIBadge.h"
@@ -732,6 +733,8 @@ QWidget* DocumentPanel::buildFooter(const BusinessDocument& doc) {
                                  ColorRole::onAccent, false, true};
         secondary->setProps(inner->secondaryProps);
         const PanelAction action = footer.secondary->action;
+        // A quote marked declined can be reopened by the main button: the keys go on to it.
+        if (action == PanelAction::declineQuote) FocusPlace::setTurnsInto(secondary, QStringLiteral("documentMainAction"));
         secondary->onClick = [this, action] { run(action); };
         row->addWidget(secondary);
     }
@@ -752,6 +755,8 @@ QWidget* DocumentPanel::buildFooter(const BusinessDocument& doc) {
         if (PanelModel::changesBooks(footer.main->action)) BooksLock::mark(main);
         main->setProps({footer.main->title, footer.main->symbol, ColorRole::accent, ColorRole::onAccent, false, true});
         const PanelAction action = footer.main->action;
+        // A quote reopened can be marked declined again: the keys go on to that button.
+        if (action == PanelAction::reopenQuote) FocusPlace::setTurnsInto(main, QStringLiteral("documentSecondaryAction"));
         main->onClick = [this, action] { run(action); };
         row->addWidget(main);
     }

@@ -16,6 +16,7 @@
 #include "app/views/entry/model/EntryNotes.h"
 #include "app/views/entry/model/HistorySection.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/controls/AIBadge.h"
@@ -45,6 +46,17 @@ QString footerName(EntryFooter::Action action) {
     case EntryFooter::Action::openOwner: return QStringLiteral("footerOpenOwner");
     }
     return {};
+}
+
+// The button that takes the place of `action`'s once it is done, if one does: a posted entry
+// is edited, a restored one can be voided again, a voided one restored.
+QString givesWayTo(EntryFooter::Action action) {
+    switch (action) {
+    case EntryFooter::Action::post: return footerName(EntryFooter::Action::edit);
+    case EntryFooter::Action::restore: return footerName(EntryFooter::Action::voidEntry);
+    case EntryFooter::Action::voidEntry: return footerName(EntryFooter::Action::restore);
+    default: return {};
+    }
 }
 
 void clear(QLayout* layout) {
@@ -199,6 +211,7 @@ void EntryFooterBar::refresh() {
     const auto make = [&](const EntryFooter::Button& button) {
         auto* control = new HeaderButton(button.primary ? HeaderButton::Kind::primary : HeaderButton::Kind::secondary, this);
         control->setObjectName(footerName(button.action));
+        if (const QString next = givesWayTo(button.action); !next.isEmpty()) FocusPlace::setTurnsInto(control, next);
         BooksLock::mark(control, EntryFooter::changesBooks(button.action));
         control->setHeaderCompact(button.compact);
         control->setProps({button.title, button.symbol, ColorRole::accent, ColorRole::onAccent, button.compact,

@@ -227,6 +227,12 @@ void FocusKeeper::settle() {
     // Where Qt passed them, or would have (held): kept when within the part that is left (a
     // button that hid itself: where Tab goes next).
     if (focus && isControl(focus) && !held && focus != moved) return; // given to a control meanwhile
+    // A button that gave way to another once pressed (Undo to Redo): the keys go on to that one,
+    // not to what follows it.
+    if (lost.turns()) {
+        giveBack(lost);
+        return;
+    }
     // Not within a screen's header left whole: what follows there is the window's own (the AI
     // panel's button, then round to Hide sidebar), and the screen's content takes them instead.
     if (QWidget* part = lost.survivingPart(); part && !qobject_cast<ScreenHeader*>(part) && moved &&

@@ -21,6 +21,9 @@ namespace {
 // "languageSettings"): enough for the kit's repeated inner names ("editor" of a field).
 constexpr std::size_t namesKept = 3;
 
+// The property that holds the name of the control a button gives way to (`setTurnsInto`).
+constexpr char turnsIntoProperty[] = "kelvoTurnsInto";
+
 // A name the program gave, not one Qt gives its own parts.
 bool ownName(const QString& name) { return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")); }
 
@@ -100,7 +103,12 @@ FocusPlace FocusPlace::of(QWidget* control) {
     }
     place.kind_ = QString::fromLatin1(control->metaObject()->className());
     place.name_ = control->accessibleName();
+    place.turnsInto_ = control->property(turnsIntoProperty).toString();
     return place;
+}
+
+void FocusPlace::setTurnsInto(QWidget* control, const QString& name) {
+    control->setProperty(turnsIntoProperty, name);
 }
 
 std::optional<FocusPlace> FocusPlace::inside(const QWidget* root) {
@@ -168,9 +176,26 @@ QWidget* FocusPlace::samePlaceIn(QWidget* part, std::size_t depth) const {
     std::vector<QString> names;
     for (std::size_t at = 0; at < depth && names.size() < namesKept; ++at)
         if (ownName(names_[at])) names.push_back(names_[at]);
-    if (!names.empty() && ownName(names_.front()))
+    // The control of the same names; with `calledSame`, only while it is called as it was.
+    const auto named = [&](bool calledSame) -> QWidget* {
+        if (names.empty() || !ownName(names_.front())) return nullptr;
         for (QWidget* candidate : part->findChildren<QWidget*>(names.front()))
-            if (takesKeys(candidate) && namesUpTo(candidate, part) == names) return candidate;
+            if (takesKeys(candidate) && namesUpTo(candidate, part) == names &&
+                (!calledSame || candidate->accessibleName() == name_))
+                return candidate;
+        return nullptr;
+    };
+    if (!turns()) {
+        if (QWidget* same = named(false)) return same;
+    } else {
+        // A button that gives way to another once pressed is met again only as it was called: a
+        // button of its name now called otherwise stands for another action (a panel's main
+        // button, Reopen become Turn into invoice), and the one that took its place comes first.
+        if (QWidget* same = named(true)) return same;
+        for (QWidget* candidate : part->findChildren<QWidget*>(turnsInto_))
+            if (takesKeys(candidate)) return candidate;
+        if (QWidget* same = named(false)) return same;
+    }
     // A control of no name of its own (a row's button): one of its kind called the same.
     if (!name_.isEmpty())
         for (QWidget* candidate : part->findChildren<QWidget*>())

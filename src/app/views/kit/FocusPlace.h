@@ -67,6 +67,15 @@ public:
     /// one shows a choice. Returns whether one took them.
     static bool focusChosenRowIn(QWidget* part);
 
+    /// Marks `control`, a button that gives way to another once pressed (Undo to Redo, Pause to
+    /// Resume, Restore to Void), with the object name of the one that takes its place. When it
+    /// goes with the keys, or is built anew called otherwise, and a control of that name stands
+    /// in the part it stood in, the keys go on to that control, not to what follows it or to the
+    /// part's first control; a control built anew called as it was keeps them as ever.
+    static void setTurnsInto(QWidget* control, const QString& name);
+    /// Whether the control of this place gives way to another once pressed (`setTurnsInto`).
+    [[nodiscard]] bool turns() const { return !turnsInto_.isEmpty(); }
+
 private:
     // The shown control of `part` that stands where this one stood, if any.
     [[nodiscard]] QWidget* samePlaceIn(QWidget* part, std::size_t depth) const;
@@ -75,6 +84,7 @@ private:
     std::vector<QString> names_;           // the object name of each, empty where it has none
     QString kind_;                         // the control's class
     QString name_;                         // its accessible name
+    QString turnsInto_;                    // the object name of the control that takes its place once pressed
 };
 
 } // namespace kelvo

@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -326,6 +327,9 @@ void RecurringPanel::rebuild() {
         static const char* names[] = {"recurringPanelEdit", "recurringPanelResume", "recurringPanelDuplicate",
                                       "recurringPanelExtend", "recurringPanelPause", "recurringPanelCreate"};
         button->setObjectName(QString::fromLatin1(names[static_cast<int>(action)]));
+        // Pause gives way to Resume, and Resume to Pause: the keys stay on the one in its place.
+        if (action == A::pause) FocusPlace::setTurnsInto(button, QStringLiteral("recurringPanelResume"));
+        if (action == A::resume) FocusPlace::setTurnsInto(button, QStringLiteral("recurringPanelPause"));
         // Each of the panel's buttons changes the item or opens its editor.
         BooksLock::mark(button);
         button->onClick = [actions, action] {

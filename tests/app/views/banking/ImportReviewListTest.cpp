@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <numeric>
@@ -25,6 +26,7 @@
 #include "support/FocusNews.h"
 #include "support/OnScreen.h"
 #include "support/PaintedText.h"
+#include "support/ScopedLanguage.h"
 #include "support/SharedTestData.h"
 #include "support/SheetInput.h"
 #include "support/TestWindow.h"
@@ -170,6 +172,14 @@ struct ReviewInWindow {
         pressKey(&shown.window, Qt::Key_Space);
         typeText(&shown.window, words);
         pressKey(&shown.window, Qt::Key_Return);
+    }
+    /// By keys, the COMPASS VENDING line's category picked as Office, which asks for a rule: Tab
+    /// into the list, the arrows to the line, Tab to its category, "Office" typed in its list
+    /// and taken; true once the keys are back on the list.
+    [[nodiscard]] bool categoriseTheVendingLine() {
+        if (!tabIntoList() || !arrowTo("COMPASS VENDING") || !tabToCell(ImportReviewList::Cell::category)) return false;
+        pickTyped(QStringLiteral("Office"));
+        return QTest::qWaitFor([&] { return QApplication::focusWidget() == list(); }, 2000);
     }
     [[nodiscard]] const ImportReview::RowChoice& choiceOf(const std::string& description) const {
         for (const ImportCandidate& candidate : sheet->candidates())
@@ -385,11 +395,7 @@ TEST(ImportReviewKeysTest, ARuleLineSaysSavedAsARuleOnlyWhileItsBoxIsTicked) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
         ReviewInWindow r(*statement, size.size);
-        ASSERT_TRUE(r.tabIntoList());
-        ASSERT_TRUE(r.arrowTo("COMPASS VENDING"));
-        ASSERT_TRUE(r.tabToCell(Cell::category));
-        r.pickTyped(QStringLiteral("Office"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == r.list(); }, 2000));
+        ASSERT_TRUE(r.categoriseTheVendingLine());
         const auto ruleText = [&] {
             const std::vector<PartSeen> parts = partsOfCurrentRow(r.list());
             return parts.size() == 5 ? parts[4] : PartSeen{};
@@ -425,11 +431,7 @@ TEST(ImportReviewKeysTest, TheRuleTextTakesTypingAndEscapeDropsTheEdit) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
         ReviewInWindow r(*statement, size.size);
-        ASSERT_TRUE(r.tabIntoList());
-        ASSERT_TRUE(r.arrowTo("COMPASS VENDING"));
-        ASSERT_TRUE(r.tabToCell(Cell::category));
-        r.pickTyped(QStringLiteral("Office"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == r.list(); }, 2000));
+        ASSERT_TRUE(r.categoriseTheVendingLine());
         ASSERT_TRUE(r.tabToCell(Cell::makeRule));
         const std::string rule = r.choiceOf("COMPASS VENDING").ruleText;
         ASSERT_FALSE(rule.empty());
@@ -503,6 +505,80 @@ TEST(ImportReviewKeysTest, TheRuleTextTakesTypingAndEscapeDropsTheEdit) {
         EXPECT_EQ(books.importRules[0].text, rule + " STOR");
         EXPECT_EQ(books.importRules[0].accountID, r.c.office.id);
     }
+}
+
+// Where the ink of the text drawn in `box` of `list`'s viewport lies now, as the user sees the
+// list with its open editor (a child of the viewport) over it: its first and last columns and
+// its centre of mass, from the box's left. A column inked nearly from top to bottom is the
+// caret, no letter's, and left out. None inked: first after last.
+struct Ink {
+    int first = 0;
+    int last = -1;
+    double centre = 0;
+};
+Ink inkIn(ImportReviewList* list, QRect box) {
+    const QImage shot = list->viewport()->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    Ink ink{box.width(), -1, 0};
+    long mass = 0;
+    const int top = box.top() + 2;
+    const int bottom = box.bottom() - 1;
+    for (int x = 1; x < box.width() - 1; ++x) {
+        int dark = 0;
+        for (int y = top; y < bottom; ++y)
+            if (qGray(shot.pixel(QPoint(qRound((box.left() + x) * ratio), qRound(y * ratio)))) < 110) ++dark;
+        if (dark == 0 || dark > (bottom - top) * 2 / 3) continue;
+        ink.first = std::min(ink.first, x);
+        ink.last = std::max(ink.last, x);
+        ink.centre += static_cast<double>(x) * dark;
+        mass += dark;
+    }
+    if (mass > 0) ink.centre /= static_cast<double>(mass);
+    return ink;
+}
+
+// The rule's text is typed where and as it is drawn: a Latin text at the field's leading end in
+// Arabic as in English, and a text of Latin and Arabic words in the direction the line draws it,
+// so nothing jumps as the field opens over the drawn text or closes on what was typed. Reached by
+// Tab (the text chosen whole), typed over key by key and kept by Return, at both sizes.
+TEST(ImportReviewKeysTest, TheRuleTextIsTypedWhereAndAsItIsDrawn) {
+    const auto statement = sharedTestFile("statements", "us-schwab-checking-title-lines.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    using Cell = ImportReviewList::Cell;
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar})
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(size.name) + " " + std::string(enumName(language)));
+            const ScopedLanguage speaking(language);
+            ReviewInWindow r(*statement, size.size);
+            ASSERT_TRUE(r.categoriseTheVendingLine());
+            const bool rightToLeft = r.list()->layoutDirection() == Qt::RightToLeft;
+            ASSERT_TRUE(r.tabToCell(Cell::makeRule));
+            for (const QString& typed : {QStringLiteral("ACME STORE"), QStringLiteral("ACME متجر"), QStringLiteral("متجر ACME")}) {
+                SCOPED_TRACE(typed.toStdString());
+                ASSERT_EQ(r.list()->currentCell(), Cell::makeRule);
+                pressKey(&r.shown.window, Qt::Key_Tab);
+                auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_TRUE(field) << "Tab to the rule's text put the keys in no field";
+                const QRect box = field->geometry();
+                typeText(&r.shown.window, typed);
+                ASSERT_EQ(field->text(), typed);
+                const Ink typing = inkIn(r.list(), box);
+                pressKey(&r.shown.window, Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), r.list());
+                EXPECT_EQ(r.choiceOf("COMPASS VENDING").ruleText, typed.toStdString());
+                const Ink drawn = inkIn(r.list(), box);
+                ASSERT_LE(drawn.first, drawn.last) << "no text is drawn";
+                // At the field's leading end, as the line draws it.
+                if (rightToLeft) EXPECT_GE(drawn.last, box.width() - 12) << "the text is not at the field's right";
+                else EXPECT_LE(drawn.first, 12) << "the text is not at the field's left";
+                // Typed where it is drawn, its words in the order they are drawn in: the caret and
+                // the shade of a pixel apart, never the width of a word.
+                EXPECT_NEAR(typing.first, drawn.first, 3) << "the text typed starts elsewhere than it is drawn";
+                EXPECT_NEAR(typing.last, drawn.last, 3) << "the text typed ends elsewhere than it is drawn";
+                EXPECT_NEAR(typing.centre, drawn.centre, 3) << "the words typed stand otherwise than they are drawn";
+                pressKey(&r.shown.window, Qt::Key_Backtab, Qt::ShiftModifier);
+            }
+        }
 }
 
 // What a screen reader finds in the result of an import: every element it comes to says what

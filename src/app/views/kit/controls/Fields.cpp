@@ -153,6 +153,15 @@ Qt::Alignment TextField::shownAlignment(Qt::Alignment alignment, Qt::LayoutDirec
     return Qt::AlignAbsolute | QStyle::visualAlignment(direction, horizontal) | (alignment & Qt::AlignVertical_Mask);
 }
 
+void TextField::layTextOut(QLineEdit* editor, Qt::LayoutDirection direction) {
+    // A line edit takes its text's direction from the text alone; the direction keys are its only
+    // way to be given another. Handed straight to the editor, the key passes no filter that
+    // would take it for the user's, and changes nothing but the direction.
+    QKeyEvent key(QEvent::KeyPress, direction == Qt::RightToLeft ? Qt::Key_Direction_R : Qt::Key_Direction_L,
+                  Qt::NoModifier);
+    static_cast<QObject*>(editor)->event(&key);
+}
+
 QString TextField::shownPlaceholder(const QString& prompt, Qt::LayoutDirection direction) {
     constexpr QChar thinSpace(0x2009);
     // A prompt read back from a field and given again already has its space.

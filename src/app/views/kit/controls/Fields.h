@@ -64,6 +64,11 @@ public:
     /// The editor's alignment for a field aligned `alignment` in `direction`: leading and
     /// trailing resolved to the field's own ends, whatever the direction of its text.
     [[nodiscard]] static Qt::Alignment shownAlignment(Qt::Alignment alignment, Qt::LayoutDirection direction);
+    /// Lays `editor`'s text out in `direction`, the direction it is drawn in where it is painted
+    /// (`Painting::textDirection`), not by its first letter as a line edit does by itself: an
+    /// editor opened over painted text shows it as it was drawn. The text, its caret and its
+    /// selection stay; called again after each change of the text, as the drawing would follow it.
+    static void layTextOut(QLineEdit* editor, Qt::LayoutDirection direction);
     /// The placeholder a field or a borderless search box shows for `prompt` in `direction`:
     /// right to left, a thin space ahead of it. The caret of the empty box stands just inside its
     /// edge, where an Arabic word's first letter (with no bearing) would be under it; empty stays
