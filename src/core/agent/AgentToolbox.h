@@ -294,6 +294,10 @@ public:
     /// texts (or which `describe` does not give). Known from the summary alone, so the changes
     /// older books keep waiting read as new ones do.
     [[nodiscard]] static std::span<const DescribedValue> describedValues(std::string_view summary);
+    /// The English form for one of a summary that counts, its count the first value ("Set
+    /// prices for 1 holding" for "Set prices for %@ holdings"): a screen shows such a summary as
+    /// the count text it is. Null for every other summary.
+    [[nodiscard]] static const char* oneForm(std::string_view summary);
 
     // MARK: Families of this area
 
