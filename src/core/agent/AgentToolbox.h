@@ -308,6 +308,10 @@ public:
 
     /// The answer of a changing tool that the user approves themselves, with `message`.
     [[nodiscard]] static ToolOutcome needsApproval(std::string_view message);
+    /// The answer of a call that left the books exactly as they were: `answer` (the tool's own
+    /// object, or an empty one) with the status "unchanged" and `message`, and `changed` false,
+    /// so nothing is recorded in the history or saved.
+    [[nodiscard]] static ToolOutcome unchanged(JSONValue answer, std::string_view message);
 };
 
 /// "all" and "essential".
