@@ -15640,16 +15640,8 @@
         <translation>ما الذي تغيّر</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>ولا توجد مصروفات تشغيلية هذا الشهر.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>حسب الربع</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>تغطي %@ من المصروفات التشغيلية في %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -22723,6 +22715,28 @@
             <numerusform>%2$@ مستخدمة في %1$ld مستندات (فواتير أو عروض أسعار أو فواتير متكررة). حذفها سيغيّر طريقة طباعتها، لذا لا يمكن حذفها إلا بنفسك، من الإعدادات ← العلامات التجارية.</numerusform>
             <numerusform>%2$@ مستخدمة في %1$ld مستندًا (فواتير أو عروض أسعار أو فواتير متكررة). حذفها سيغيّر طريقة طباعتها، لذا لا يمكن حذفها إلا بنفسك، من الإعدادات ← العلامات التجارية.</numerusform>
             <numerusform>%2$@ مستخدمة في %1$ld مستند (فواتير أو عروض أسعار أو فواتير متكررة). حذفها سيغيّر طريقة طباعتها، لذا لا يمكن حذفها إلا بنفسك، من الإعدادات ← العلامات التجارية.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld بند متكرر ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>بند متكرر واحد ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>بندان متكرران ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>%ld بنود متكررة ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>%ld بندًا متكررًا ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+            <numerusform>%ld بند متكرر ولا توجد مصروفات تشغيلية هذا الشهر.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld بند متكرر تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
+            <numerusform>بند متكرر واحد يغطي %2$@ من المصروفات التشغيلية في %3$@.</numerusform>
+            <numerusform>بندان متكرران يغطيان %2$@ من المصروفات التشغيلية في %3$@.</numerusform>
+            <numerusform>%ld بنود متكررة تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
+            <numerusform>%ld بندًا متكررًا تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
+            <numerusform>%ld بند متكرر تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
         </translation>
     </message>
 </context>

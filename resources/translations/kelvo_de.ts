@@ -15080,16 +15080,8 @@
         <translation>Was sich bewegt hat</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>und kein Betriebsaufwand in diesem Monat.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>nach Quartal</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>decken %@ des Betriebsaufwands im %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21803,6 +21795,20 @@
         <translation>
             <numerusform>%2$@ wird in einer Rechnung, einem Angebot oder einer wiederkehrenden Rechnung verwendet. Das Löschen würde ändern, wie dieses Dokument gedruckt wird, deshalb können nur Sie selbst die Marke löschen, unter Einstellungen → Marken.</numerusform>
             <numerusform>%2$@ wird in %1$ld Rechnungen, Angeboten oder wiederkehrenden Rechnungen verwendet. Das Löschen würde ändern, wie sie gedruckt werden, deshalb können nur Sie selbst die Marke löschen, unter Einstellungen → Marken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld wiederkehrender Posten und kein Betriebsaufwand in diesem Monat.</numerusform>
+            <numerusform>%ld wiederkehrende Posten und kein Betriebsaufwand in diesem Monat.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld wiederkehrender Posten deckt %@ des Betriebsaufwands im %@.</numerusform>
+            <numerusform>%ld wiederkehrende Posten decken %@ des Betriebsaufwands im %@.</numerusform>
         </translation>
     </message>
 </context>

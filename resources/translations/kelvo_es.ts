@@ -15080,16 +15080,8 @@
         <translation>Qué cambió</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>y no hay gastos operativos este mes.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>por trimestre</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>cubren el %@ de los gastos operativos de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21803,6 +21795,20 @@
         <translation>
             <numerusform>%2$@ figura en %1$ld factura, presupuesto o factura periódica. Eliminarla cambiaría cómo se imprime, así que solo tú puedes eliminarla, en Ajustes → Marcas.</numerusform>
             <numerusform>%2$@ figura en %1$ld facturas, presupuestos o facturas periódicas. Eliminarla cambiaría cómo se imprimen, así que solo tú puedes eliminarla, en Ajustes → Marcas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld elemento recurrente y no hay gastos operativos este mes.</numerusform>
+            <numerusform>%ld elementos recurrentes y no hay gastos operativos este mes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld elemento recurrente cubre el %@ de los gastos operativos de %@.</numerusform>
+            <numerusform>%ld elementos recurrentes cubren el %@ de los gastos operativos de %@.</numerusform>
         </translation>
     </message>
 </context>

@@ -15080,16 +15080,8 @@
         <translation>Ce qui a bougé</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>et aucune charge d’exploitation ce mois-ci.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>par trimestre</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>couvrent %@ des charges d’exploitation de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21803,6 +21795,20 @@
         <translation>
             <numerusform>%2$@ figure sur %1$ld facture, devis ou facture récurrente. La supprimer changerait son impression, elle ne peut donc être supprimée que par vous, dans Réglages → Marques.</numerusform>
             <numerusform>%2$@ figure sur %1$ld factures, devis ou factures récurrentes. La supprimer changerait leur impression, elle ne peut donc être supprimée que par vous, dans Réglages → Marques.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld élément récurrent et aucune charge d’exploitation ce mois-ci.</numerusform>
+            <numerusform>%ld éléments récurrents et aucune charge d’exploitation ce mois-ci.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld élément récurrent couvre %@ des charges d’exploitation de %@.</numerusform>
+            <numerusform>%ld éléments récurrents couvrent %@ des charges d’exploitation de %@.</numerusform>
         </translation>
     </message>
 </context>

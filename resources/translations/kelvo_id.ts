@@ -14940,16 +14940,8 @@
         <translation>Yang berubah</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>dan tidak ada beban operasional bulan ini.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>per kuartal</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>menutupi %@ beban operasional %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21573,6 +21565,18 @@
         <source>%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can delete it, in Settings → Brands.</source>
         <translation>
             <numerusform>%2$@ dipakai di %1$ld faktur, penawaran, atau faktur berulang. Menghapusnya akan mengubah cara dokumen tersebut dicetak, jadi hanya Anda yang dapat menghapusnya, di Pengaturan → Merek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld item berulang dan tidak ada beban operasional bulan ini.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld item berulang menutupi %@ beban operasional %@.</numerusform>
         </translation>
     </message>
 </context>

@@ -14940,16 +14940,8 @@
         <translation>変動要因</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>今月の営業費用はありません。</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>四半期別</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>が営業費用の %@ を賄います（%@）。</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21573,6 +21565,18 @@
         <source>%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can delete it, in Settings → Brands.</source>
         <translation>
             <numerusform>%2$@ は %1$ld 件の請求書・見積書・定期請求書で使われています。削除するとそれらの印刷内容が変わるため、設定 → ブランド からご自身で削除してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld 件の定期項目があり、今月の営業費用はありません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld 件の定期項目が営業費用の %@ を賄います（%@）。</numerusform>
         </translation>
     </message>
 </context>

@@ -15080,16 +15080,8 @@
         <translation>O que mudou</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>e nenhuma despesa operacional este mês.</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>por trimestre</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>cobrem %@ das despesas operacionais de %@.</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21803,6 +21795,20 @@
         <translation>
             <numerusform>%2$@ aparece em %1$ld fatura, orçamento ou fatura recorrente. Excluí-la mudaria a forma como ela é impressa, por isso só você pode excluí-la, em Ajustes → Marcas.</numerusform>
             <numerusform>%2$@ aparece em %1$ld faturas, orçamentos ou faturas recorrentes. Excluí-la mudaria a forma como eles são impressos, por isso só você pode excluí-la, em Ajustes → Marcas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld item recorrente e nenhuma despesa operacional este mês.</numerusform>
+            <numerusform>%ld itens recorrentes e nenhuma despesa operacional este mês.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld item recorrente cobre %@ das despesas operacionais de %@.</numerusform>
+            <numerusform>%ld itens recorrentes cobrem %@ das despesas operacionais de %@.</numerusform>
         </translation>
     </message>
 </context>

@@ -14940,16 +14940,8 @@
         <translation>变动因素</translation>
     </message>
     <message>
-        <source>and no operating cost this month.</source>
-        <translation>本月没有营业费用。</translation>
-    </message>
-    <message>
         <source>by quarter</source>
         <translation>按季度</translation>
-    </message>
-    <message>
-        <source>cover %@ of %@’s operating cost.</source>
-        <translation>可覆盖 %@ 的营业费用（%@）。</translation>
     </message>
     <message>
         <source>ended %@</source>
@@ -21573,6 +21565,18 @@
         <source>%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can delete it, in Settings → Brands.</source>
         <translation>
             <numerusform>%2$@ 用于 %1$ld 张发票、报价单或定期发票。删除它会改变这些单据的打印效果，因此只能由你在设置 → 品牌中删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items and no operating cost this month.</source>
+        <translation>
+            <numerusform>%ld 个定期项目，本月没有营业费用。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld recurring items cover %@ of %@’s operating cost.</source>
+        <translation>
+            <numerusform>%ld 个定期项目可覆盖 %@ 的营业费用（%@）。</numerusform>
         </translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/ChangeTexts.h"
 #include "app/store/RecentWorkspace.h"
+#include "core/books/BooksStart.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/history/AgentReview.h"
@@ -689,10 +690,12 @@ double AppStore::now() { return Clock::now(); }
 double AppStore::toldFrom() const { return rendersSnapshots_ ? today_.utcDate() + 12 * 3600 : now(); }
 
 std::optional<Uuid> AppStore::lastPostedEntry(const Workspace& books) {
+    // The entry the transactions screen opens on: one it lists, so an entry an agent dated
+    // before the books start, stored last, does not open the screen on an empty month.
+    const LocalDate opening = openingDay(books);
     for (std::size_t i = books.entries.size(); i-- > 0;) {
-        if (books.entries[i].status == EntryStatus::posted) {
-            return books.entries[i].id;
-        }
+        const JournalEntry& entry = books.entries[i];
+        if (entry.status == EntryStatus::posted && opening < entry.date) return entry.id;
     }
     return std::nullopt;
 }

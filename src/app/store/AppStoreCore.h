@@ -801,7 +801,8 @@ private:
     // marked reviewed; none when nothing changed.
     [[nodiscard]] std::optional<ChangeSet> recordAgentChange(Workspace& books, const Workspace& before,
                                                              const std::string& agent, const char* via);
-    /// The id of the last posted entry of `books`, none when none is posted.
+    /// The id of the last posted entry of `books` dated after their opening date (the last
+    /// one the transactions screen lists), none when there is none.
     [[nodiscard]] static std::optional<Uuid> lastPostedEntry(const Workspace& books);
     /// The paths stored under "recentWorkspaces", in their order.
     [[nodiscard]] static std::vector<std::string> storedRecentPaths(const Preferences& preferences);

@@ -15,6 +15,10 @@ namespace ScreenHandOver {
 /// Shows the invoices or bills screen (by `kind`) with the document `documentID` selected: those
 /// screens read their own hand-over (`DocumentsState`), not the store's focused record.
 void showDocument(AppStore& store, const Uuid& documentID, DocumentKind kind);
+/// Shows the journal entry `entryID` selected on the transactions screen; one dated on or before
+/// the books' opening date, which that screen never lists (an entry an agent dated before the
+/// books start), in the general ledger on its month instead, which lists every posted line.
+void showEntry(AppStore& store, const Uuid& entryID);
 /// Shows the investments screen filtered to the investment account `accountID`, with no record
 /// to bring into view.
 void showInvestments(AppStore& store, const Uuid& accountID);

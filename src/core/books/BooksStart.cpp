@@ -11,6 +11,8 @@ std::optional<LocalDate> booksStart(const Workspace& books) {
     return cutoff->addingDays(1);
 }
 
+LocalDate openingDay(const Workspace& books) { return books.profile.openingDate.value_or(LocalDate(1900, 1, 1)); }
+
 LocalDate countedFrom(const Workspace& books, LocalDate from) {
     const std::optional<LocalDate> start = booksStart(books);
     return start && from < *start ? *start : from;

@@ -18,6 +18,11 @@ struct Workspace;
 /// movements. Every reader of the books' first day asks this; none works it out again.
 [[nodiscard]] std::optional<LocalDate> booksStart(const Workspace& books);
 
+/// The business profile's opening date, 1 January 1900 for books without one: the lists of
+/// entries (transactions, the journal) show only what is dated after it, and a selection
+/// dated on or before it is never shown there.
+[[nodiscard]] LocalDate openingDay(const Workspace& books);
+
 /// The first day a period that begins on `from` counts: the later of `from` and the books start.
 [[nodiscard]] LocalDate countedFrom(const Workspace& books, LocalDate from);
 

@@ -29,8 +29,9 @@ std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, ReportKind 
     return entries;
 }
 
-std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, const Report& report) {
-    std::optional<LocalDate> first;
+std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, const Report& report,
+                                             std::optional<LocalDate> chosenFrom) {
+    std::optional<LocalDate> first = chosenFrom;
     for (const ReportColumn& column : report.columns) {
         if (column.from && (!first || *column.from < *first)) first = column.from;
     }

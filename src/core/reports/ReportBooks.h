@@ -33,8 +33,12 @@ struct Report;
 /// cash flow those with a line on a money account (`cashAccounts`). What such a report names so
 /// that nothing is left out unsaid. Empty for other kinds and for books without a start.
 [[nodiscard]] std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, ReportKind kind, LocalDate from);
-/// The same for `report`, from the earliest first day of its columns.
-[[nodiscard]] std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, const Report& report);
+/// The same for `report`, from the earliest first day of its columns, or from `chosenFrom` when
+/// that is earlier: the first day of the period the reader chose, which a report by month or
+/// quarter cuts back to the books start, while the entries of the months cut are left out all
+/// the same.
+[[nodiscard]] std::vector<JournalEntry> entriesBeforeBooks(const Workspace& books, const Report& report,
+                                                           std::optional<LocalDate> chosenFrom = std::nullopt);
 
 /// The books' fiscal-year start month when it is 1 to 12; January for any other number, so
 /// books made in memory with a stray month still report instead of failing.

@@ -259,6 +259,24 @@ TEST(AppStoreStateTest, InitialValuesFollowTheBooks) {
     EXPECT_EQ(empty->selectedEntryID(), std::nullopt);
 }
 
+TEST(AppStoreStateTest, TheEntrySelectedAtFirstIsOneTheTransactionsScreenLists) {
+    // Books that start on 1 January 2026: an agent's entry dated before that, stored last, and
+    // the opening balances are never listed on the transactions screen, so the store starts on
+    // the last posted entry that is, and on none when only those are posted.
+    StoreFixture fixture;
+    EditingBooks& shop = fixture.shop;
+    shop.books.profile.openingDate = LocalDate(2025, 12, 31);
+    shop.store(EditingBooks::entry("1", "2025-12-31", shop.bank, shop.sales));
+    const JournalEntry listed = shop.store(EditingBooks::entry("2", "2026-01-03", shop.bank, shop.sales));
+    shop.store(EditingBooks::entry("3", "2025-10-05", shop.bank, shop.sales));
+    EXPECT_EQ(fixture.memoryStore(shop.books)->selectedEntryID(), listed.id);
+
+    EditingBooks opening;
+    opening.books.profile.openingDate = LocalDate(2025, 12, 31);
+    opening.store(EditingBooks::entry("1", "2025-12-31", opening.bank, opening.sales));
+    EXPECT_EQ(fixture.memoryStore(opening.books)->selectedEntryID(), std::nullopt);
+}
+
 TEST(AppStoreStateTest, OnlyBooksMadeFromTheSamplesAreTheSampleBooksOfTheNotice) {
     // Books are sample books exactly when their id is the demo or the stress id, whether saved
     // or not; unsaved books of any other id still count as sample books for what skips real

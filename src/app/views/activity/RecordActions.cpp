@@ -9,6 +9,7 @@
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/RecurringScreenState.h"
 #include "app/store/state/SettingsState.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
@@ -74,8 +75,7 @@ void open(AppStore& store, const RecordChange& change) {
     const std::optional<Uuid> id = Uuid::parse(change.id);
     const Workspace& books = store.workspace();
     if (c == "entries") {
-        store.setSelectedEntryID(id);
-        store.setScreen(Screen::transactions);
+        if (id) ScreenHandOver::showEntry(store, *id);
     } else if (c == "documents") {
         openDocument(store, id);
     } else if (c == "contacts" || c == "accounts" || c == "goals" || c == "holdings") {
@@ -115,8 +115,7 @@ void open(AppStore& store, const RecordChange& change) {
             if (document(books, attachment.recordID)) {
                 openDocument(store, attachment.recordID);
             } else {
-                store.setSelectedEntryID(attachment.recordID);
-                store.setScreen(Screen::transactions);
+                ScreenHandOver::showEntry(store, attachment.recordID);
             }
             return;
         }

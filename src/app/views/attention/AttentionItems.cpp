@@ -13,6 +13,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/EntryHistory.h"
 #include "app/store/state/ActivityState.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/views/attention/model/AttentionTexts.h"
 #include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
@@ -182,8 +183,7 @@ AttentionItem draftItem(AppStore& store, const Workspace& books, const JournalEn
             QString::fromStdString(entry.memo), textKey("Review"),
             byAgent ? AttentionGroup::ai : AttentionGroup::books, moneyText(entry.totalDebits(2), books.reporting),
             false, std::nullopt, onStore(store, [id = entry.id](AppStore& s) {
-                s.setSelectedEntryID(id);
-                s.setScreen(Screen::transactions);
+                ScreenHandOver::showEntry(s, id);
             })};
 }
 

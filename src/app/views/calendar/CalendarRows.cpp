@@ -36,8 +36,7 @@ void follow(AppStore& store, const CalendarTarget& target) {
     const Uuid& id = target.id;
     switch (target.kind) {
     case K::entry:
-        store.setSelectedEntryID(id);
-        store.setScreen(Screen::transactions);
+        ScreenHandOver::showEntry(store, id);
         return;
     case K::recurring:
         store.editState<RecurringScreenState>([&](RecurringScreenState& state) { state.focusRecurringID = id; });

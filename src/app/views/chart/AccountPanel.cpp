@@ -13,6 +13,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/LedgerState.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/views/chart/BalanceHistory.h"
 #include "app/views/chart/HoldingsInAccount.h"
 #include "app/views/chart/RoleTag.h"
@@ -560,8 +561,7 @@ QWidget* AccountPanel::recentActivity(const PanelCards::Recent& recent, QWidget*
         line->addWidget(figure);
         const Uuid id = row.entry->id;
         button->onClick = [this, id] {
-            store_.setSelectedEntryID(id);
-            store_.setScreen(Screen::transactions);
+            ScreenHandOver::showEntry(store_, id);
         };
         column->addWidget(button);
     }
@@ -693,8 +693,7 @@ QWidget* AccountPanel::controlCheckBox(const ControlCheck& check, const Currency
             row->addWidget(arrow);
             const Uuid id = entry.id;
             button->onClick = [this, id] {
-                store_.setSelectedEntryID(id);
-                store_.setScreen(Screen::transactions);
+                ScreenHandOver::showEntry(store_, id);
             };
             column->addWidget(button);
         }

@@ -250,8 +250,7 @@ void ReplyCardsView::act(const std::string& key, Action action) {
         break;
     case Action::openEntry:
         if (!card.entry) return;
-        store.setSelectedEntryID(*card.entry);
-        store.setScreen(Screen::transactions);
+        ScreenHandOver::showEntry(store, *card.entry);
         break;
     case Action::undo:
         if (card.undoSet) store.confirmUndo(std::vector<ChangeSet>{*card.undoSet});

@@ -352,8 +352,7 @@ QWidget* ContactPanel::recent(QWidget* parent) {
             if (activity.isDocument) {
                 ScreenHandOver::showDocument(store_, activity.target, activity.kind);
             } else {
-                store_.setSelectedEntryID(activity.target);
-                store_.setScreen(Screen::transactions);
+                ScreenHandOver::showEntry(store_, activity.target);
             }
         };
         lines->addWidget(row);

@@ -4,6 +4,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/SettingsState.h"
+#include "app/store/ScreenHandOver.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"
 
@@ -42,8 +43,7 @@ void openTransactions(AppStore& store, const Uuid& accountID) {
 }
 
 void openEntry(AppStore& store, const Uuid& entryID) {
-    store.setSelectedEntryID(entryID);
-    store.setScreen(Screen::transactions);
+    ScreenHandOver::showEntry(store, entryID);
 }
 
 void openCurrencies(AppStore& store) { store.openSettings(SettingsSection::currencies); }

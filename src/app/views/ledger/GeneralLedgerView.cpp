@@ -11,6 +11,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/store/StoreBooksDates.h"
 #include "app/views/kit/BooksLock.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -29,6 +30,7 @@
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerRows.h"
 #include "core/base/TextKey.h"
+#include "core/books/BooksStart.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/ledger/EntryChanges.h"
 #include "core/ledger/GeneralLedger.h"
@@ -468,9 +470,8 @@ void GeneralLedgerView::refreshDetail(const JournalEntry* selected, bool replace
             store_.editState<LedgerState>([&](LedgerState& state) { state.ledgerEntryID = id; });
         };
         detail_->openInTransactions = [this] {
-            const std::optional<Uuid> id = store_.state<LedgerState>().ledgerEntryID;
-            store_.setSelectedEntryID(id);
-            store_.setScreen(Screen::transactions);
+            if (const std::optional<Uuid> id = store_.state<LedgerState>().ledgerEntryID)
+                ScreenHandOver::showEntry(store_, *id);
         };
     }
     QWidget* host = replacesTable ? aloneHost_ : panelHost_;
@@ -487,7 +488,8 @@ void GeneralLedgerView::refreshDetail(const JournalEntry* selected, bool replace
     props.position = EntryDetailModel::position(selected->id, listed);
     props.replacesList = replacesTable;
     props.origin = originText();
-    props.openInTransactions = true;
+    // The transactions screen never lists an entry of the opening date or before it.
+    props.openInTransactions = openingDay(store_.workspace()) < selected->date;
     detail_->setProps(std::move(props));
     split_->setVisible(!replacesTable);
     aloneHost_->setVisible(replacesTable);

@@ -200,7 +200,7 @@ void TransactionsView::showEntryPeriod(const std::optional<Uuid>& id) {
     if (!entry) return;
     ListPeriod::BooksDates dates = StoreBooksDates::of(store_).booksDates();
     dates.weekStart = RegionPreferences::weekStart(store_.preferences(), context().isSnapshot());
-    if (const std::optional<PeriodChoice> period = TransactionsList::periodFor(*entry, filters_, dates)) {
+    if (const std::optional<PeriodChoice> period = TransactionsList::periodFor(store_.workspace(), *entry, filters_, dates)) {
         filters_.period = *period;
         requestRefresh();
     }

@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/RowPaint.h"
@@ -180,8 +181,7 @@ void BudgetPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (local.x() < left || local.x() > left + (inline_ ? 300 : width() - 2 * panelPad)) return;
     const double index = (local.y() - top) / entryHeight;
     if (index < 0 || index >= static_cast<double>(rows.size())) return;
-    store_.setSelectedEntryID(rows[static_cast<std::size_t>(index)].id);
-    store_.setScreen(Screen::transactions);
+    ScreenHandOver::showEntry(store_, rows[static_cast<std::size_t>(index)].id);
 }
 
 bool BudgetPanel::event(QEvent* event) {

@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/ScreenHandOver.h"
 #include "app/views/kit/BooksLock.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -337,8 +338,7 @@ void TaxReturnPanel::run(Action::Kind action) {
     case Action::Kind::openPaymentEntry: {
         const ReturnPanelModel::Footer footer = ReturnPanelModel::footer(taxReturn, store_.today(), false);
         if (!footer.paymentEntry) break;
-        store_.setSelectedEntryID(*footer.paymentEntry);
-        store_.setScreen(Screen::transactions); // the page, and this panel, go
+        ScreenHandOver::showEntry(store_, *footer.paymentEntry); // the page, and this panel, go
         break;
     }
     case Action::Kind::undoFiling:
@@ -389,8 +389,7 @@ void TaxReturnPanel::refresh() {
         if (block.entry) {
             const Uuid entry = block.entry->id;
             openEntry_->onClick = [this, entry] {
-                store_.setSelectedEntryID(entry);
-                store_.setScreen(Screen::transactions); // the page, and this panel, go
+                ScreenHandOver::showEntry(store_, entry); // the page, and this panel, go
             };
         }
     }

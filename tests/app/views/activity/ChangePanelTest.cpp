@@ -11,6 +11,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/ChangeTexts.h"
 #include "app/store/state/DocumentsState.h"
+#include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/activity/RecordActions.h"
@@ -584,6 +585,37 @@ TEST(ChangePanelTest, ARecordOpensWhereItLives) {
     }
     RecordActions::open(store, change("settings", "investmentSettings", {}, "{}"));
     EXPECT_EQ(store.screen(), Screen::investments);
+}
+
+// An entry an agent dated before the books start, or the opening balances themselves, is never
+// listed on the transactions screen: opening its change shows it in the general ledger on its
+// month, all accounts, with the entry brought into view; an entry after the start opens on the
+// transactions screen as before.
+TEST(ChangePanelTest, AnEntryDatedBeforeTheBooksStartOpensInTheGeneralLedger) {
+    Workspace small;
+    small.profile.openingDate = test::day("2024-03-31");
+    small.entries.append(test::entry(1, "JE-0001", "Old card charge", EntryStatus::posted)); // 5 March
+    JournalEntry opening = test::entry(2, "JE-0002", "Opening balances", EntryStatus::posted);
+    opening.date = test::day("2024-03-31");
+    small.entries.append(opening);
+    JournalEntry april = test::entry(3, "JE-0003", "Lunch", EntryStatus::posted);
+    april.date = test::day("2024-04-01");
+    small.entries.append(april);
+    Books books(small);
+    AppStore& store = *books.store;
+    for (const auto& [n, month] : {std::pair{1U, "2024-03-01"}, std::pair{2U, "2024-03-01"}}) {
+        SCOPED_TRACE(n);
+        store.setScreen(Screen::overview);
+        RecordActions::open(store, change("entries", test::idText(n), {}, "{}"));
+        EXPECT_EQ(store.screen(), Screen::generalLedger);
+        const LedgerState& ledger = store.state<LedgerState>();
+        EXPECT_EQ(ledger.ledgerMonth, test::day(month));
+        EXPECT_EQ(ledger.ledgerFocusEntryID, test::id(n));
+        EXPECT_EQ(ledger.ledgerAccountID, std::nullopt);
+    }
+    RecordActions::open(store, change("entries", test::idText(3), {}, "{}"));
+    EXPECT_EQ(store.screen(), Screen::transactions);
+    EXPECT_EQ(store.selectedEntryID(), test::id(3));
 }
 
 TEST(ChangePanelTest, UndoingOneRecordAsksFirstAndLeavesTheRestOfTheChange) {

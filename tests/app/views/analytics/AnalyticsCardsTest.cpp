@@ -203,16 +203,14 @@ TEST(RevenueCardTest, NoRevenueShowsTheEmptyTrackAndNoMoves) {
     EXPECT_EQ(card.recurringRow.note, QStringLiteral("No retainers or subscriptions"));
 }
 
-// The recurring box names the day its monthly figure stands at, and its note is one sentence:
-// the month inside it as the language writes it there, and in Japanese no blank between the items
-// and what they cover.
-TEST(RevenueCardTest, TheRecurringBoxReadsAsOneSentenceOfItsLanguage) {
+// Books with `items` monthly income items of $125 each from January, and the month's rent.
+AnalyticsTestBooks recurringBooks(int items, const char* rent) {
     AnalyticsTestBooks books;
-    books.spend(books.rent, "2026-06-05", "500");
-    for (const char* name : {"Retainer", "Support"}) {
+    if (rent) books.spend(books.rent, "2026-06-05", rent);
+    for (int i = 0; i < items; ++i) {
         RecurringItem item;
         item.id = Uuid::random();
-        item.name = name;
+        item.name = "Retainer " + std::to_string(i + 1);
         item.frequency = frequency::Monthly{1};
         item.start = LocalDate(2026, 1, 1);
         item.amount = Money(dec("125"), CurrencyCode::usd());
@@ -221,28 +219,76 @@ TEST(RevenueCardTest, TheRecurringBoxReadsAsOneSentenceOfItsLanguage) {
         item.creditAccountID = books.sales.id;
         books.books.recurring.append(item);
     }
-    const AnalyticsBooks indexed(books.books);
+    return books;
+}
+
+// The recurring box names the day its monthly figure stands at, and its note is one sentence
+// counted by its items, so that the verb agrees with them ("1 recurring item covers", "2 ...
+// cover", German "deckt" and "decken", Arabic's singular, dual and plural): the month inside it
+// as the language writes it there, and in Japanese no blank between the items and what they cover.
+TEST(RevenueCardTest, TheRecurringBoxReadsAsOneSentenceCountedByItsItems) {
     const struct {
         AppLanguage language;
+        int items;
+        const char* rent;
         const char* title;
-        const char* noteStart;
-        const char* noteEnd;
+        const char* note;
     } cases[] = {
-        {AppLanguage::en, "Recurring \u00b7 MRR Jun 15", "2 recurring items cover ", " of June\u2019s operating cost."},
-        {AppLanguage::fr, "R\u00e9current \u00b7 mensuel au 15 juin", "2 \u00e9l\u00e9ments r\u00e9currents couvrent ",
-         " des charges d\u2019exploitation de juin."},
-        {AppLanguage::ja, "\u5b9a\u671f \u00b7 6\u670815\u65e5\u6642\u70b9\u306e\u6708\u984d",
-         "2 \u4ef6\u306e\u5b9a\u671f\u9805\u76ee\u304c\u55b6\u696d\u8cbb\u7528\u306e ", "\uff086\u6708\uff09\u3002"},
+        {AppLanguage::en, 1, "500", "Recurring \u00b7 MRR Jun 15",
+         "1 recurring item covers 25% of June\u2019s operating cost."},
+        {AppLanguage::en, 2, "500", "Recurring \u00b7 MRR Jun 15",
+         "2 recurring items cover 50% of June\u2019s operating cost."},
+        {AppLanguage::en, 1, nullptr, "Recurring \u00b7 MRR Jun 15",
+         "1 recurring item and no operating cost this month."},
+        {AppLanguage::en, 2, nullptr, "Recurring \u00b7 MRR Jun 15",
+         "2 recurring items and no operating cost this month."},
+        {AppLanguage::de, 1, "500", nullptr, "1 wiederkehrender Posten deckt 25\u00a0% des Betriebsaufwands im Juni."},
+        {AppLanguage::de, 2, "500", nullptr, "2 wiederkehrende Posten decken 50\u00a0% des Betriebsaufwands im Juni."},
+        {AppLanguage::fr, 1, "500", "R\u00e9current \u00b7 mensuel au 15 juin",
+         "1 \u00e9l\u00e9ment r\u00e9current couvre 25\u00a0% des charges d\u2019exploitation de juin."},
+        {AppLanguage::fr, 2, "500", nullptr,
+         "2 \u00e9l\u00e9ments r\u00e9currents couvrent 50\u00a0% des charges d\u2019exploitation de juin."},
+        {AppLanguage::ja, 2, "500", "\u5b9a\u671f \u00b7 6\u670815\u65e5\u6642\u70b9\u306e\u6708\u984d",
+         "2 \u4ef6\u306e\u5b9a\u671f\u9805\u76ee\u304c\u55b6\u696d\u8cbb\u7528\u306e 50% "
+         "\u3092\u8cc4\u3044\u307e\u3059\uff086\u6708\uff09\u3002"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(enumName(c.language)));
+        SCOPED_TRACE(std::string(enumName(c.language)) + " " + std::to_string(c.items) + (c.rent ? " with rent" : ""));
+        const AnalyticsTestBooks books = recurringBooks(c.items, c.rent);
+        const AnalyticsBooks indexed(books.books);
         const test::ScopedLanguage inLanguage(c.language);
         const RevenueCardModel::Card card =
             RevenueCardModel::card(buildAnalyticsModel(indexed, books.today, books.today, 12));
         ASSERT_TRUE(card.hasRecurringRevenue);
-        EXPECT_EQ(card.boxTitle, QString::fromUtf8(c.title));
-        EXPECT_TRUE(card.boxNote.startsWith(QString::fromUtf8(c.noteStart))) << card.boxNote.toStdString();
-        EXPECT_TRUE(card.boxNote.endsWith(QString::fromUtf8(c.noteEnd))) << card.boxNote.toStdString();
+        if (c.title) EXPECT_EQ(card.boxTitle, QString::fromUtf8(c.title));
+        EXPECT_EQ(card.boxNote, QString::fromUtf8(c.note));
+    }
+}
+
+// Arabic writes one item in the singular with its number as a word, two in the dual, a few in the
+// plural, each with the verb that agrees.
+TEST(RevenueCardTest, TheArabicRecurringBoxAgreesTheVerbWithOneTwoOrAFewItems) {
+    const struct {
+        int items;
+        const char* opening;
+    } cases[] = {
+        {1, "\u0628\u0646\u062f \u0645\u062a\u0643\u0631\u0631 \u0648\u0627\u062d\u062f \u064a\u063a\u0637\u064a "},
+        {2, "\u0628\u0646\u062f\u0627\u0646 \u0645\u062a\u0643\u0631\u0631\u0627\u0646 "
+            "\u064a\u063a\u0637\u064a\u0627\u0646 "},
+        {3, " \u0628\u0646\u0648\u062f \u0645\u062a\u0643\u0631\u0631\u0629 \u062a\u063a\u0637\u064a "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        const AnalyticsTestBooks books = recurringBooks(c.items, "500");
+        const AnalyticsBooks indexed(books.books);
+        const test::ScopedLanguage inLanguage(AppLanguage::ar);
+        const RevenueCardModel::Card card =
+            RevenueCardModel::card(buildAnalyticsModel(indexed, books.today, books.today, 12));
+        EXPECT_TRUE(card.boxNote.contains(QString::fromUtf8(c.opening))) << card.boxNote.toStdString();
+        EXPECT_TRUE(card.boxNote.endsWith(QString::fromUtf8(
+            " \u0645\u0646 \u0627\u0644\u0645\u0635\u0631\u0648\u0641\u0627\u062a "
+            "\u0627\u0644\u062a\u0634\u063a\u064a\u0644\u064a\u0629 \u0641\u064a \u064a\u0648\u0646\u064a\u0648.")))
+            << card.boxNote.toStdString();
     }
 }
 

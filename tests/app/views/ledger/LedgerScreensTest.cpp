@@ -120,6 +120,30 @@ TEST(GeneralLedgerViewTest, DetailStandsBesideTheTableFrom960AndInItsPlaceBelow)
     }
 }
 
+// The general ledger lists the entries the transactions screen never does, those of the opening
+// date or before it (an agent's entry dated before the books start): their panel offers no
+// "Open in Transactions", which would show nothing, while an entry after the opening date keeps it.
+TEST(GeneralLedgerViewTest, OnlyAnEntryTheTransactionsScreenListsOffersToOpenThere) {
+    Screens s;
+    s.b.books.profile.openingDate = day("2025-03-03");
+    s.open();
+    s.store->setScreen(Screen::generalLedger);
+    for (const auto& [entry, offered] : {std::pair{s.sale.id, false}, std::pair{s.paid.id, true}}) {
+        SCOPED_TRACE(offered);
+        s.store->editState<LedgerState>([&, id = entry](LedgerState& state) {
+            state.ledgerAccountID = s.bank.id;
+            state.ledgerMonth = day("2025-03-01");
+            state.ledgerFocusEntryID = id;
+        });
+        GeneralLedgerView page(*s.store, s.context, s.parts);
+        Screens::place(page, 1200);
+        auto* detail = page.findChild<EntryDetail*>(QStringLiteral("entryDetail"));
+        ASSERT_NE(detail, nullptr);
+        const auto* open = detail->findChild<QWidget*>(QStringLiteral("openInTransactions"));
+        EXPECT_EQ(open != nullptr && open->isVisible(), offered);
+    }
+}
+
 // The chat names the period the ledger shows, and no longer once another screen shows.
 TEST(GeneralLedgerViewTest, TellsTheChatThePeriodItShows) {
     struct Case {

@@ -123,13 +123,29 @@ TEST(TransactionsListTest, PeriodFollowsTheSelectedEntryUnlessSearching) {
     Shop shop;
     Filters filters;
     JournalEntry old = shop.b.post("2024-11-20", {{shop.bank, "1", "0"}, {shop.sales, "0", "1"}});
-    EXPECT_EQ(TransactionsList::periodFor(old, filters, march), PeriodChoice::ofMonth(day("2024-11-01")));
-    EXPECT_FALSE(TransactionsList::periodFor(shop.sale, filters, march));
+    const Workspace& books = shop.b.books;
+    EXPECT_EQ(TransactionsList::periodFor(books, old, filters, march), PeriodChoice::ofMonth(day("2024-11-01")));
+    EXPECT_FALSE(TransactionsList::periodFor(books, shop.sale, filters, march));
     filters.query = "x";
-    EXPECT_FALSE(TransactionsList::periodFor(old, filters, march));
+    EXPECT_FALSE(TransactionsList::periodFor(books, old, filters, march));
     filters.query = "";
     filters.period = PeriodChoice::ofPreset(DatePreset::allTime);
-    EXPECT_FALSE(TransactionsList::periodFor(old, filters, march));
+    EXPECT_FALSE(TransactionsList::periodFor(books, old, filters, march));
+}
+
+TEST(TransactionsListTest, AnEntryNoMonthListsLeavesThePeriodAlone) {
+    // Books that start on 1 December: the opening balances of 30 November and an entry an
+    // agent dated in October are never listed, so selecting one keeps the period where it is
+    // rather than opening an empty month; the day after the opening date still moves it.
+    Shop shop;
+    shop.b.books.profile.openingDate = day("2024-11-30");
+    const JournalEntry opening = shop.b.post("2024-11-30", {{shop.bank, "9", "0"}, {shop.sales, "0", "9"}});
+    const JournalEntry early = shop.b.post("2024-10-05", {{shop.bank, "1", "0"}, {shop.sales, "0", "1"}});
+    const JournalEntry first = shop.b.post("2024-12-01", {{shop.bank, "1", "0"}, {shop.sales, "0", "1"}});
+    const Filters filters;
+    EXPECT_FALSE(TransactionsList::periodFor(shop.b.books, opening, filters, march));
+    EXPECT_FALSE(TransactionsList::periodFor(shop.b.books, early, filters, march));
+    EXPECT_EQ(TransactionsList::periodFor(shop.b.books, first, filters, march), PeriodChoice::ofMonth(day("2024-12-01")));
 }
 
 TEST(TransactionsListTest, ClosedPeriodAndOrigin) {

@@ -441,6 +441,31 @@ TEST_F(ReportScreenTest, TheBalanceSheetEndsOnItsCheckLine) {
     }
 }
 
+// The warning lines a report screen shows under its table, in a real window, for books opened on
+// 15 December 2026 with the period from `from` to 30 November 2026 in `layout`.
+QStringList warningLines(const Workspace& books, Screen screen, ReportKind kind, ReportLayout layout, LocalDate from,
+                         ViewContext& context) {
+    report_test::StoreFixture opened;
+    AppStore& store = opened.over(books, day("2026-12-15"));
+    store.setScreen(screen);
+    ReportOptions options = ReportOptionsStore::options(store, kind);
+    options.customFrom = from;
+    options.customTo = day("2026-11-30");
+    options.layout = layout;
+    options.chosenLayout = layout;
+    ReportOptionsStore::setOptions(store, options, kind);
+    test::TestWindow window(test::windowSizes[0]);
+    auto* page = new ReportScreen(store, context, kind, window.content());
+    window.setCentralWidget(page);
+    QApplication::processEvents();
+    QStringList lines;
+    const auto* warnings = page->findChild<QWidget*>(QStringLiteral("reportWarnings"));
+    if (!warnings) return lines;
+    for (const QLabel* line : warnings->findChildren<QLabel*>())
+        if (line->isVisibleTo(page)) lines << line->text();
+    return lines;
+}
+
 // A profit and loss or cash flow by month or quarter whose range reaches back before the books
 // start says under its table that those months are left out, in English and in Chinese, even
 // when a single month of books is left of the range; one that starts with the books says nothing.
@@ -472,27 +497,36 @@ TEST_F(ReportScreenTest, APeriodReportReachingBeforeTheBooksSaysItsEarlyMonthsAr
         const test::ScopedLanguage shown(language.language);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " in " + std::string(enumName(language.language)));
-            report_test::StoreFixture opened;
-            AppStore& store = opened.over(books, day("2026-12-15"));
-            store.setScreen(c.screen);
-            ReportOptions options = ReportOptionsStore::options(store, c.kind);
-            options.customFrom = day(c.from);
-            options.customTo = day("2026-11-30");
-            options.layout = c.layout;
-            options.chosenLayout = c.layout;
-            ReportOptionsStore::setOptions(store, options, c.kind);
-            test::TestWindow window(test::windowSizes[0]);
-            auto* page = new ReportScreen(store, context, c.kind, window.content());
-            window.setCentralWidget(page);
-            QApplication::processEvents();
-            const auto* warnings = page->findChild<QWidget*>(QStringLiteral("reportWarnings"));
-            ASSERT_NE(warnings, nullptr);
-            QStringList lines;
-            for (const QLabel* line : warnings->findChildren<QLabel*>())
-                if (line->isVisibleTo(page)) lines << line->text();
+            const QStringList lines = warningLines(books, c.screen, c.kind, c.layout, day(c.from), context);
             EXPECT_EQ(lines.contains(QString::fromUtf8(language.text)), c.warned) << lines.join(u'|').toStdString();
         }
     }
+}
+
+// Entries dated before the books start (the demo's months before November 2026, which an agent
+// could have posted) in a period that reaches back before them are named under the report by
+// month or quarter as under the same period in one column: the months the columns leave out keep
+// their entries out all the same. A period from the books start names none.
+TEST_F(ReportScreenTest, AReportByMonthNamesTheEntriesDatedBeforeTheBooksAsItsTotalDoes) {
+    Workspace books = SampleData::demo();
+    books.profile.openingDate = day("2026-10-31");
+    const auto named = [](const QStringList& lines) {
+        for (const QString& line : lines)
+            if (line.startsWith(QStringLiteral("Entries dated before your books start (Nov 1, 2026)"))) return line;
+        return QString();
+    };
+    const QString total = named(warningLines(books, Screen::profitAndLoss, ReportKind::profitAndLoss,
+                                             ReportLayout::single, day("2025-12-01"), context));
+    ASSERT_TRUE(total.contains(QStringLiteral("JE-"))) << total.toStdString();
+    for (const ReportLayout layout : {ReportLayout::byMonth, ReportLayout::byQuarter}) {
+        SCOPED_TRACE(std::string(enumName(layout)));
+        EXPECT_EQ(named(warningLines(books, Screen::profitAndLoss, ReportKind::profitAndLoss, layout, day("2025-12-01"),
+                                     context)),
+                  total);
+    }
+    EXPECT_EQ(named(warningLines(books, Screen::profitAndLoss, ReportKind::profitAndLoss, ReportLayout::byMonth,
+                                 day("2026-11-01"), context)),
+              QString());
 }
 
 } // namespace

@@ -182,13 +182,14 @@ Card card(const AnalyticsModel& m) {
         // One run of figures: kept in its own order inside a right-to-left interface.
         result.boxAmount = BidiText::joined(
             {money(mrr, m.c), kelvo::tr("ARR %@", FigureText::piece(AnalyticsText::compact(mrr * Decimal(12), m.c)))});
-        const QString itemsText = kelvo::trn("%ld recurring items", "1 recurring item", items);
-        const QString cover = operating.signum() > 0
-                                  ? kelvo::tr("cover %@ of %@’s operating cost.", CountText::percent(mrr / operating),
-                                              AnalyticsText::date(m.month, "LLLL", false))
-                                  : kelvo::tr("and no operating cost this month.");
-        // Filled into one sentence, so that Japanese and Chinese join the two without a blank.
-        result.boxNote = kelvo::tr("%@ %@", itemsText, cover);
+        // One counted sentence per case, so that each language agrees the verb with the count.
+        result.boxNote =
+            operating.signum() > 0
+                ? kelvo::trn("%ld recurring items cover %@ of %@’s operating cost.",
+                             "1 recurring item covers %2$@ of %3$@’s operating cost.", items,
+                             CountText::percent(mrr / operating), AnalyticsText::date(m.month, "LLLL", false))
+                : kelvo::trn("%ld recurring items and no operating cost this month.",
+                             "1 recurring item and no operating cost this month.", items);
     } else {
         result.boxTitle = kelvo::tr("No recurring income yet");
         result.boxNote = kelvo::tr(

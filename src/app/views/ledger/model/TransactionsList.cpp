@@ -8,6 +8,7 @@
 #include "app/views/kit/model/PeriodText.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/UnicodeText.h"
+#include "core/books/BooksStart.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/ledger/EntryChanges.h"
 #include "core/dates/DatePreset.h"
@@ -44,8 +45,6 @@ bool inBase(const JournalEntry& entry, LocalDate opening, const Filters& filters
     return true;
 }
 
-LocalDate openingOf(const Workspace& books) { return books.profile.openingDate.value_or(LocalDate(1900, 1, 1)); }
-
 std::optional<DateRange> rangeOf(const Filters& filters, const ListPeriod::BooksDates& dates) {
     return searching(filters.query) ? std::nullopt : periodDates(filters.period, dates);
 }
@@ -53,7 +52,7 @@ std::optional<DateRange> rangeOf(const Filters& filters, const ListPeriod::Books
 } // namespace
 
 std::vector<Entry> inPeriod(const Workspace& books, const Filters& filters, const ListPeriod::BooksDates& dates) {
-    const LocalDate opening = openingOf(books);
+    const LocalDate opening = openingDay(books);
     const std::optional<DateRange> range = rangeOf(filters, dates);
     std::vector<Entry> result;
     const std::size_t count = books.entries.size();
@@ -104,7 +103,7 @@ std::optional<EntryChanges> patch(std::vector<Entry>& sortedBase, const RecordLi
                                   const Workspace& after, const Filters& filters, const ListPeriod::BooksDates& dates) {
     const std::optional<EntryChanges> changes = entryChanges(before, after.entries, mostFollowedChanges);
     if (!changes) return std::nullopt;
-    const LocalDate opening = openingOf(after);
+    const LocalDate opening = openingDay(after);
     const std::optional<DateRange> range = rangeOf(filters, dates);
     EntryChanges base;
     for (const Entry& gone : changes->removed)
@@ -255,9 +254,11 @@ bool wholePeriodClosed(const Workspace& books, const PeriodChoice& period, const
     return *books.closedThrough >= ListPeriod::range(period, dates).to;
 }
 
-std::optional<PeriodChoice> periodFor(const JournalEntry& entry, const Filters& filters,
+std::optional<PeriodChoice> periodFor(const Workspace& books, const JournalEntry& entry, const Filters& filters,
                                       const ListPeriod::BooksDates& dates) {
-    if (searching(filters.query)) return std::nullopt;
+    // No month lists an entry of the opening date or before it: moving there would show an
+    // empty month for an entry that is not in it.
+    if (searching(filters.query) || entry.date <= openingDay(books)) return std::nullopt;
     const std::optional<DateRange> range = periodDates(filters.period, dates);
     if (!range || (entry.date >= range->from && entry.date <= range->to)) return std::nullopt;
     return PeriodChoice::ofMonth(entry.date.startOfMonth());

@@ -127,9 +127,10 @@ using SharedWeek = std::shared_ptr<const Week>;
                                      const ListPeriod::BooksDates& dates);
 
 /// The period that shows the entry `entry`: none when the period already holds it, has no
-/// bounds or a search runs; else the entry's month.
-[[nodiscard]] std::optional<PeriodChoice> periodFor(const JournalEntry& entry, const Filters& filters,
-                                                    const ListPeriod::BooksDates& dates);
+/// bounds or a search runs, or when no period lists it (dated on or before the books' opening
+/// date); else the entry's month.
+[[nodiscard]] std::optional<PeriodChoice> periodFor(const Workspace& books, const JournalEntry& entry,
+                                                    const Filters& filters, const ListPeriod::BooksDates& dates);
 
 /// The room the page asks of the window: 560, wanting 960 while an entry is selected.
 [[nodiscard]] PageRoom room(bool entrySelected) noexcept;

@@ -48,8 +48,9 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
 
 QString longDate(LocalDate day) { return date(day, "yMMMMd"); }
 
-std::optional<QString> entriesBeforeBooksText(const ReportContext& context, const Report& report) {
-    const std::vector<JournalEntry> entries = entriesBeforeBooks(context.books, report);
+std::optional<QString> entriesBeforeBooksText(const ReportContext& context, const Report& report,
+                                              std::optional<LocalDate> chosenFrom) {
+    const std::vector<JournalEntry> entries = entriesBeforeBooks(context.books, report, chosenFrom);
     if (entries.empty()) return std::nullopt;
     std::vector<std::string> numbers;
     numbers.reserve(entries.size());

@@ -75,8 +75,10 @@ namespace ReportCaptions {
 /// Whether the books are closed for the report's range, part of it or none of it.
 [[nodiscard]] ClosedState closedState(const ReportContext& context, const Report& report);
 /// The sentence that names the entries the report's period figures leave out for being dated
-/// before the books start (`entriesBeforeBooks`), on screen and on paper; none when none are.
-[[nodiscard]] std::optional<QString> entriesBeforeBooksText(const ReportContext& context, const Report& report);
+/// before the books start (`entriesBeforeBooks`, from `chosenFrom` when that is earlier than the
+/// report's columns), on screen and on paper; none when none are.
+[[nodiscard]] std::optional<QString> entriesBeforeBooksText(const ReportContext& context, const Report& report,
+                                                            std::optional<LocalDate> chosenFrom = std::nullopt);
 /// "Cash basis" or "Accrual basis".
 [[nodiscard]] QString basisText(const Report& report);
 /// The heading of an aging bucket, long ("1–30 days") or short ("1–30").

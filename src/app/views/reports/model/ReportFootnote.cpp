@@ -131,6 +131,7 @@ std::vector<QString> warnings(const ReportContext& context, const Report& report
     std::vector<QString> shown;
     if (const std::optional<LocalDate> start = booksStart(context.books)) {
         const QString startText = ReportCaptions::date(*start, "yMMMd");
+        const LocalDate chosenFrom = ReportSettings::range(options, context.today, context.fiscalStart()).from;
         const ReportColumn* missing = nullptr;
         for (const ReportColumn& column : report.columns) {
             if (!column.available) {
@@ -141,11 +142,12 @@ std::vector<QString> warnings(const ReportContext& context, const Report& report
         if (missing) {
             shown.push_back(tr("— %@ is before your books start (%@), so there’s nothing to compare with yet.",
                                ReportCaptions::columnTitle(context, *missing), startText));
-        } else if (splitIntoPeriods(report, options) &&
-                   ReportSettings::range(options, context.today, context.fiscalStart()).from < *start) {
+        } else if (splitIntoPeriods(report, options) && chosenFrom < *start) {
             shown.push_back(tr("Months before your books start (%@) are left out.", startText));
         }
-        if (std::optional<QString> left = ReportCaptions::entriesBeforeBooksText(context, report))
+        // The period chosen, not the columns left of it: a report by month names the entries of
+        // the months it leaves out, as the same period in one column does.
+        if (std::optional<QString> left = ReportCaptions::entriesBeforeBooksText(context, report, chosenFrom))
             shown.push_back(std::move(*left));
     }
     if (report.holdingsCheck && !report.holdingsCheck->passed)
