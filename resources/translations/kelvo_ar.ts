@@ -20632,9 +20632,16 @@
         <source>Sell %@ %@ at %@</source>
         <translation>بيع %@ من %@ بسعر %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Set prices for %@ holdings</source>
-        <translation>تعيين الأسعار لعدد %@ من الحيازات</translation>
+        <translation>
+            <numerusform>تعيين أسعار %@ حيازة</numerusform>
+            <numerusform>تعيين سعر حيازة واحدة</numerusform>
+            <numerusform>تعيين أسعار حيازتين</numerusform>
+            <numerusform>تعيين أسعار %@ حيازات</numerusform>
+            <numerusform>تعيين أسعار %@ حيازةً</numerusform>
+            <numerusform>تعيين أسعار %@ حيازة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -22698,6 +22705,17 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>يجب أن يكون خصم السطر نسبة مئوية حتى 100٪ أو مبلغًا يُخصم من السطر للحفظ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can delete it, in Settings → Brands.</source>
+        <translation>
+            <numerusform>%2$@ مستخدمة في %1$ld مستند (فواتير أو عروض أسعار أو فواتير متكررة). حذفها سيغيّر طريقة طباعتها، لذا لا يمكن حذفها إلا بنفسك، من الإعدادات ← العلامات التجارية.</numerusform>
+            <numerusform>%2$@ مستخدمة في مستند واحد (فاتورة أو عرض سعر أو فاتورة متكررة). حذفها سيغيّر طريقة طباعته، لذا لا يمكن حذفها إلا بنفسك، من الإعدادات ← العلامات التجارية.</numerusform>
+            <numerusform>%2$@ مستخدمة في مستندين (فواتير أو عروض أسعار أو فواتير متكررة). حذفها سيغيّر طريقة طباعتهما، لذا لا يمكن حذفها إلا بنفسك، من الإعدادات ← العلامات التجارية.</numerusform>
+            <numerusform>%2$@ مستخدمة في %1$ld مستندات (فواتير أو عروض أسعار أو فواتير متكررة). حذفها سيغيّر طريقة طباعتها، لذا لا يمكن حذفها إلا بنفسك، من الإعدادات ← العلامات التجارية.</numerusform>
+            <numerusform>%2$@ مستخدمة في %1$ld مستندًا (فواتير أو عروض أسعار أو فواتير متكررة). حذفها سيغيّر طريقة طباعتها، لذا لا يمكن حذفها إلا بنفسك، من الإعدادات ← العلامات التجارية.</numerusform>
+            <numerusform>%2$@ مستخدمة في %1$ld مستند (فواتير أو عروض أسعار أو فواتير متكررة). حذفها سيغيّر طريقة طباعتها، لذا لا يمكن حذفها إلا بنفسك، من الإعدادات ← العلامات التجارية.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items and no operating cost this month.</source>

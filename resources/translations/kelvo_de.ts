@@ -19964,9 +19964,12 @@
         <source>Sell %@ %@ at %@</source>
         <translation>%@ %@ zu %@ verkaufen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Set prices for %@ holdings</source>
-        <translation>Kurse für %@ Positionen festlegen</translation>
+        <translation>
+            <numerusform>Kurs für %@ Position festlegen</numerusform>
+            <numerusform>Kurse für %@ Positionen festlegen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -21786,6 +21789,13 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>Zum Sichern muss der Rabatt einer Zeile ein Prozentsatz bis 100 % oder ein Betrag sein, der von der Zeile abgezogen wird.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can delete it, in Settings → Brands.</source>
+        <translation>
+            <numerusform>%2$@ wird in einer Rechnung, einem Angebot oder einer wiederkehrenden Rechnung verwendet. Das Löschen würde ändern, wie dieses Dokument gedruckt wird, deshalb können nur Sie selbst die Marke löschen, unter Einstellungen → Marken.</numerusform>
+            <numerusform>%2$@ wird in %1$ld Rechnungen, Angeboten oder wiederkehrenden Rechnungen verwendet. Das Löschen würde ändern, wie sie gedruckt werden, deshalb können nur Sie selbst die Marke löschen, unter Einstellungen → Marken.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items and no operating cost this month.</source>

@@ -19964,9 +19964,12 @@
         <source>Sell %@ %@ at %@</source>
         <translation>Vender %@ %@ a %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Set prices for %@ holdings</source>
-        <translation>Fijar precios de %@ posiciones</translation>
+        <translation>
+            <numerusform>Fijar el precio de %@ posición</numerusform>
+            <numerusform>Fijar precios de %@ posiciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -21786,6 +21789,13 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>El descuento de una línea debe ser un porcentaje de hasta el 100 % o un importe a descontar de la línea para guardar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can delete it, in Settings → Brands.</source>
+        <translation>
+            <numerusform>%2$@ figura en %1$ld factura, presupuesto o factura periódica. Eliminarla cambiaría cómo se imprime, así que solo tú puedes eliminarla, en Ajustes → Marcas.</numerusform>
+            <numerusform>%2$@ figura en %1$ld facturas, presupuestos o facturas periódicas. Eliminarla cambiaría cómo se imprimen, así que solo tú puedes eliminarla, en Ajustes → Marcas.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items and no operating cost this month.</source>

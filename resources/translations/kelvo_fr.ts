@@ -19964,9 +19964,12 @@
         <source>Sell %@ %@ at %@</source>
         <translation>Vendre %@ %@ à %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Set prices for %@ holdings</source>
-        <translation>Définir les cours de %@ positions</translation>
+        <translation>
+            <numerusform>Définir le cours de %@ position</numerusform>
+            <numerusform>Définir les cours de %@ positions</numerusform>
+        </translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -21786,6 +21789,13 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>La remise d’une ligne doit être un pourcentage jusqu’à 100 % ou un montant déduit de la ligne pour enregistrer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can delete it, in Settings → Brands.</source>
+        <translation>
+            <numerusform>%2$@ figure sur %1$ld facture, devis ou facture récurrente. La supprimer changerait son impression, elle ne peut donc être supprimée que par vous, dans Réglages → Marques.</numerusform>
+            <numerusform>%2$@ figure sur %1$ld factures, devis ou factures récurrentes. La supprimer changerait leur impression, elle ne peut donc être supprimée que par vous, dans Réglages → Marques.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items and no operating cost this month.</source>

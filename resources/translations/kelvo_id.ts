@@ -19797,9 +19797,11 @@
         <source>Sell %@ %@ at %@</source>
         <translation>Jual %@ %@ pada harga %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Set prices for %@ holdings</source>
-        <translation>Tetapkan harga untuk %@ aset investasi</translation>
+        <translation>
+            <numerusform>Tetapkan harga untuk %@ aset investasi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -21558,6 +21560,12 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>Diskon baris harus berupa persentase hingga 100% atau jumlah potongan dari baris untuk menyimpan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can delete it, in Settings → Brands.</source>
+        <translation>
+            <numerusform>%2$@ dipakai di %1$ld faktur, penawaran, atau faktur berulang. Menghapusnya akan mengubah cara dokumen tersebut dicetak, jadi hanya Anda yang dapat menghapusnya, di Pengaturan → Merek.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items and no operating cost this month.</source>

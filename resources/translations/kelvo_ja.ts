@@ -19797,9 +19797,11 @@
         <source>Sell %@ %@ at %@</source>
         <translation>%2$@ を %3$@ で %1$@ 株売却</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Set prices for %@ holdings</source>
-        <translation>保有資産 %@ 件の価格を設定</translation>
+        <translation>
+            <numerusform>保有資産 %@ 件の価格を設定</numerusform>
+        </translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -21558,6 +21560,12 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>保存するには、行の割引を 100% までの割合か、行から差し引く金額にしてください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can delete it, in Settings → Brands.</source>
+        <translation>
+            <numerusform>%2$@ は %1$ld 件の請求書・見積書・定期請求書で使われています。削除するとそれらの印刷内容が変わるため、設定 → ブランド からご自身で削除してください。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items and no operating cost this month.</source>

@@ -19964,9 +19964,12 @@
         <source>Sell %@ %@ at %@</source>
         <translation>Vender %@ %@ a %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Set prices for %@ holdings</source>
-        <translation>Definir preços de %@ posições</translation>
+        <translation>
+            <numerusform>Definir o preço de %@ posição</numerusform>
+            <numerusform>Definir preços de %@ posições</numerusform>
+        </translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -21786,6 +21789,13 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>O desconto de uma linha deve ser uma porcentagem de até 100% ou um valor a descontar da linha para salvar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can delete it, in Settings → Brands.</source>
+        <translation>
+            <numerusform>%2$@ aparece em %1$ld fatura, orçamento ou fatura recorrente. Excluí-la mudaria a forma como ela é impressa, por isso só você pode excluí-la, em Ajustes → Marcas.</numerusform>
+            <numerusform>%2$@ aparece em %1$ld faturas, orçamentos ou faturas recorrentes. Excluí-la mudaria a forma como eles são impressos, por isso só você pode excluí-la, em Ajustes → Marcas.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items and no operating cost this month.</source>

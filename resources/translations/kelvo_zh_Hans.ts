@@ -19797,9 +19797,11 @@
         <source>Sell %@ %@ at %@</source>
         <translation>以 %3$@ 的价格卖出 %1$@ 股 %2$@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Set prices for %@ holdings</source>
-        <translation>设置 %@ 项持仓的价格</translation>
+        <translation>
+            <numerusform>设置 %@ 项持仓的价格</numerusform>
+        </translation>
     </message>
     <message>
         <source>Set the %@ rate to %@ per %@ on %@</source>
@@ -21558,6 +21560,12 @@
     <message>
         <source>A line’s discount must be a percentage up to 100% or an amount off the line to save.</source>
         <translation>行的折扣必须是不超过 100% 的百分比或从该行扣减的金额，才能保存。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can delete it, in Settings → Brands.</source>
+        <translation>
+            <numerusform>%2$@ 用于 %1$ld 张发票、报价单或定期发票。删除它会改变这些单据的打印效果，因此只能由你在设置 → 品牌中删除。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld recurring items and no operating cost this month.</source>

@@ -14,6 +14,12 @@ std::string comma() {
 
 std::string dateComma() { return Format::isRightToLeft(Format::state().language) ? "\u060C " : ", "; }
 
+std::string phraseComma() {
+    const std::string& language = Format::state().language;
+    if (language.starts_with("zh")) return "\uFF0C";
+    return comma();
+}
+
 std::string joined(const std::vector<std::string>& items) {
     const std::string between = comma();
     std::string result;

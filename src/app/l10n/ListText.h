@@ -17,6 +17,11 @@ namespace kelvo::ListText {
 /// elsewhere (Japanese and Chinese dates take no enumeration comma).
 [[nodiscard]] std::string dateComma();
 
+/// The comma between the parts of one phrase written on one line, such as the lines of an
+/// address: "، " in Arabic, "、" in Japanese, "，" in Chinese (whose "、" parts only the items of
+/// an enumeration), ", " elsewhere.
+[[nodiscard]] std::string phraseComma();
+
 /// The non-empty `sentences` in their order, each after the one before as its language sets
 /// them: after a blank, but straight after a sentence that ends with a full-width stop ("。",
 /// "！", "？"), as Japanese and Chinese write them ("…帳簿から作成。監査を受けていません。").

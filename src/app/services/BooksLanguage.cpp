@@ -1,6 +1,7 @@
 #include "app/services/BooksLanguage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <span>
 #include <vector>
 
@@ -64,6 +65,14 @@ QString pendingTitle(const PendingChange& change) {
         const std::string shown =
             pendingArgument(change.arguments[i], i < kinds.size() ? kinds[i] : DescribedValue::text);
         arguments.emplace_back(rightToLeft ? BidiText::isolated(shown) : shown);
+    }
+    // A summary that counts takes the form its count asks for ("1 holding", "5 holdings").
+    if (const char* one = AgentToolbox::oneForm(change.summary); one != nullptr && !change.arguments.empty()) {
+        const std::string& written = change.arguments.front();
+        std::int64_t count = 0;
+        const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), count);
+        if (error == std::errc() && end == written.data() + written.size())
+            return QString::fromStdString(L10n::countText(change.summary, one, count, arguments));
     }
     return QString::fromStdString(L10n::text(change.summary, arguments));
 }

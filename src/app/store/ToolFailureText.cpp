@@ -11,9 +11,10 @@ namespace kelvo {
 
 namespace {
 
-QString refusalText(ToolRefusal::Case refusal, const std::string& subject) {
+QString refusalText(const ToolRefusal& refused) {
     using C = ToolRefusal::Case;
-    switch (refusal) {
+    const std::string& subject = refused.subject();
+    switch (refused.refusalCase()) {
     case C::agentOff: return tr("%@ is turned off for these books. You can turn it on in Settings → AI agents.", subject);
     case C::areaNotAllowed:
         return tr("%@ isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.", subject);
@@ -30,6 +31,12 @@ QString refusalText(ToolRefusal::Case refusal, const std::string& subject) {
                   subject);
     case C::documentIssued: return tr("%@ is issued, so it can’t be changed. Void it and draft a new one.", subject);
     case C::noRate: return tr("There’s no %@ exchange rate. Add one in Settings → Currencies.", subject);
+    case C::brandInUse:
+        return trn("%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change how they print, so "
+                   "only you can delete it, in Settings → Brands.",
+                   "%2$@ has 1 invoice, quote or repeating invoice. Deleting it would change how it prints, so only "
+                   "you can delete it, in Settings → Brands.",
+                   refused.count(), subject);
     }
     return {};
 }
@@ -74,7 +81,7 @@ QString ToolFailureText::joined(const QString& advice) const {
 
 ToolFailureText ToolFailureText::of(const ToolError& error) {
     if (const auto* refusal = dynamic_cast<const ToolRefusal*>(&error))
-        return {refusalText(refusal->refusalCase(), refusal->subject()), std::nullopt};
+        return {refusalText(*refusal), std::nullopt};
     return general(error.what());
 }
 

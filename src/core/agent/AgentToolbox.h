@@ -294,6 +294,10 @@ public:
     /// texts (or which `describe` does not give). Known from the summary alone, so the changes
     /// older books keep waiting read as new ones do.
     [[nodiscard]] static std::span<const DescribedValue> describedValues(std::string_view summary);
+    /// The English form for one of a summary that counts, its count the first value ("Set
+    /// prices for 1 holding" for "Set prices for %@ holdings"): a screen shows such a summary as
+    /// the count text it is. Null for every other summary.
+    [[nodiscard]] static const char* oneForm(std::string_view summary);
 
     // MARK: Families of this area
 
@@ -304,6 +308,10 @@ public:
 
     /// The answer of a changing tool that the user approves themselves, with `message`.
     [[nodiscard]] static ToolOutcome needsApproval(std::string_view message);
+    /// The answer of a call that left the books exactly as they were: `answer` (the tool's own
+    /// object, or an empty one) with the status "unchanged" and `message`, and `changed` false,
+    /// so nothing is recorded in the history or saved.
+    [[nodiscard]] static ToolOutcome unchanged(JSONValue answer, std::string_view message);
 };
 
 /// "all" and "essential".

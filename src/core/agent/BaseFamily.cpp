@@ -53,6 +53,13 @@ ToolOutcome AgentToolbox::needsApproval(std::string_view message) {
     return ToolOutcome{JSONValue::makeObject({{"status", "needs_approval"}, {"message", JSONValue(message)}}), false};
 }
 
+ToolOutcome AgentToolbox::unchanged(JSONValue answer, std::string_view message) {
+    JSONValue::Object members = answer.object() != nullptr ? *answer.object() : JSONValue::Object{};
+    members.insert_or_assign("status", JSONValue("unchanged"));
+    members.insert_or_assign("message", JSONValue(message));
+    return ToolOutcome{JSONValue(std::move(members)), false};
+}
+
 namespace {
 
 /// The base family: the reading tools answered here, "export_pdf" through its hook and the six

@@ -64,6 +64,11 @@ ToolOutcome recategorize(const ToolCall& call) {
     }
     if (!moved) throw ToolError(entry.number + " has no lines on " + from.displayName() + ".");
     const std::string number = entry.number;
+    // A move onto the account the lines are on changes nothing, so no rule of the books applies.
+    if (from.id == to.id) {
+        return T::unchanged(JSONValue::makeObject({{"number", JSONValue(number)}, {"to", JSONValue(to.displayName())}}),
+                            "The lines of " + number + " are already on " + to.displayName() + ", so nothing changed.");
+    }
     if (entry.status == EntryStatus::posted) {
         try {
             editEntry(call.books, std::move(entry));

@@ -70,10 +70,12 @@ bool hasName(const Records& records, const std::string& name) {
 
 using Value = DescribedValue;
 
-/// The summaries with a value other than a text, and what each of their values is.
+/// The summaries with a value other than a text, and what each of their values is. A summary
+/// that counts has its count as its first value and its English form for one in `one`.
 struct Phrasing {
     std::string_view summary;
     std::span<const Value> values;
+    const char* one = nullptr;
 };
 
 constexpr std::array amountAndText{Value::amount, Value::text};
@@ -84,6 +86,8 @@ constexpr std::array rateOn{Value::text, Value::number, Value::text, Value::date
 constexpr std::array trade{Value::number, Value::text, Value::amount};
 constexpr std::array oneNumber{Value::number};
 constexpr std::array oneDate{Value::date};
+
+constexpr CountKey setPrices = countKey("Set prices for %@ holdings", "Set prices for 1 holding");
 
 constexpr std::array phrasings{
     Phrasing{"Record a payment of %@ on %@", amountAndText},
@@ -99,7 +103,7 @@ constexpr std::array phrasings{
     Phrasing{"Sell %@ %@ at %@", trade},
     Phrasing{"Record a fee of %@ on %@", amountAndText},
     Phrasing{"Record income of %@ from %@", amountAndText},
-    Phrasing{"Set prices for %@ holdings", oneNumber},
+    Phrasing{setPrices.many.view(), oneNumber, setPrices.one},
     Phrasing{"Revalue investments at %@ prices", oneDate},
 };
 
@@ -109,6 +113,12 @@ std::span<const DescribedValue> AgentToolbox::describedValues(std::string_view s
     for (const Phrasing& phrasing : phrasings)
         if (phrasing.summary == summary) return phrasing.values;
     return {};
+}
+
+const char* AgentToolbox::oneForm(std::string_view summary) {
+    for (const Phrasing& phrasing : phrasings)
+        if (phrasing.summary == summary) return phrasing.one;
+    return nullptr;
 }
 
 std::pair<std::string, std::vector<std::string>> AgentToolbox::describe(std::string_view name, const JSONValue& input,
@@ -219,7 +229,7 @@ std::pair<std::string, std::vector<std::string>> AgentToolbox::describe(std::str
     if (name == "set_prices") {
         const JSONValue* prices = in["prices"];
         const std::size_t count = prices != nullptr && prices->array() != nullptr ? prices->array()->size() : 0;
-        return said(textKey("Set prices for %@ holdings"), {std::to_string(count)});
+        return said(setPrices.many.key(), {std::to_string(count)});
     }
     if (name == "revalue_holdings") {
         if (in.hasText("date")) return said(textKey("Revalue investments at %@ prices"), {in.text("date")});

@@ -21,6 +21,18 @@ ToolOutcome waiting(const PendingChange& change) {
                        true};
 }
 
+/// The outcome of a call that said it changed the books but left them exactly as they were (a
+/// contact saved with the details it has, a name renamed to itself): nothing to record or save.
+/// An answer that says what the call did in its status tells the agent that nothing changed;
+/// any other (the setup checklist beside which a reading tool keeps its notes) stands as it is.
+ToolOutcome leftAsTheyWere(ToolOutcome outcome) {
+    outcome.changed = false;
+    if (outcome.result["status"] == nullptr) return outcome;
+    return AgentToolbox::unchanged(std::move(outcome.result),
+                                   "Nothing changed: the books already hold exactly this, so there is nothing to save "
+                                   "or undo.");
+}
+
 bool asksForApproval(const JSONValue& result) {
     const JSONValue* status = result["status"];
     return status != nullptr && status->kind() == JSONValue::Kind::string && status->string() == "needs_approval";
@@ -209,15 +221,19 @@ ToolOutcome AgentToolbox::run(std::string_view name, const JSONValue& given, Wor
     Workspace working = books;
     ToolOutcome result = perform(name, input, working, today, agent, permission);
     if (permission != AgentPermission::ask || !isQueueable(name) || !asksForApproval(result.result)) {
+        if (result.changed && working == books) return leftAsTheyWere(std::move(result));
         books = std::move(working);
         return result;
     }
 
     // A dry run with full permission, so a refused change reaches the agent now rather than the
-    // user later. Its answer and its copy are thrown away.
+    // user later, and a call that would change nothing is answered now instead of waiting for
+    // an approval that would do nothing. Otherwise its answer and its copy are thrown away.
     {
         Workspace dry = books;
-        (void)perform(name, input, dry, today, agent, AgentPermission::allow);
+        ToolOutcome tried = perform(name, input, dry, today, agent, AgentPermission::allow);
+        if (!tried.changed) return tried;
+        if (dry == books) return leftAsTheyWere(std::move(tried));
     }
 
     const std::string text = input.text();

@@ -9,9 +9,11 @@
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentNumbering.h"
+#include "core/money/EnglishCount.h"
 #include "core/records/Brand.h"
 #include "core/records/RecurringItem.h"
 #include "core/worktools/BrandBook.h"
+#include "core/worktools/ToolRefusal.h"
 
 namespace kelvo {
 
@@ -383,9 +385,13 @@ ToolOutcome deleteBrandTool(const JSONValue& input, Workspace& books) {
         if (item.invoice && item.invoice->brandID == found->id) ++uses;
     }
     if (uses != 0) {
-        throw ToolError(found->name + " has " + std::to_string(uses) +
-                        " invoices, quotes or repeating invoices. Deleting it would change how they print, so only "
-                        "the user can do that, in Settings \u2192 Brands.");
+        throw ToolRefusal(ToolRefusal::Case::brandInUse, found->name,
+                          englishCount("%2$@ has %1$ld invoices, quotes or repeating invoices. Deleting it would change "
+                                       "how they print, so only the user can do that, in Settings \u2192 Brands.",
+                                       "%2$@ has 1 invoice, quote or repeating invoice. Deleting it would change how "
+                                       "it prints, so only the user can do that, in Settings \u2192 Brands.",
+                                       uses, {found->name}),
+                          uses);
     }
     const std::string deleted = found->name;
     deleteBrand(books, found->id);

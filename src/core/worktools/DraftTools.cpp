@@ -21,6 +21,11 @@ ToolRefusal noRate(const std::string& currency) {
                        "No " + currency + " rate is entered. Pass rate or set one with set_exchange_rate.");
 }
 
+/// The answer to an edit that leaves the draft `name` as it is.
+ToolOutcome unchangedDraft(JSONValue::Object answer, const std::string& name) {
+    return AgentToolbox::unchanged(JSONValue(std::move(answer)), name + " already reads this way, so nothing changed.");
+}
+
 void recordEdited(Workspace& books, JournalEntry entry) {
     std::unordered_set<Uuid> accounts;
     accounts.reserve(books.accounts.size());
@@ -74,11 +79,12 @@ ToolOutcome fixEntry(const ToolCall& call) {
         entry.lines = AgentToolbox::journalLines(lines, books, call.today);
     const std::string number = entry.number;
     const Decimal total = entry.totalDebits(books.reporting.minorUnits());
+    JSONValue::Object answer{{"number", JSONValue(number)}, {"total", AgentToolbox::amount(total, books.reporting)}};
+    // Recording the draft again would only move it to the end of the list.
+    if (entry == found) return unchangedDraft(std::move(answer), number);
     recordEdited(books, std::move(entry));
-    return ToolOutcome{JSONValue::makeObject({{"status", "changed"},
-                                              {"number", JSONValue(number)},
-                                              {"total", AgentToolbox::amount(total, books.reporting)}}),
-                       true};
+    answer.insert_or_assign("status", JSONValue("changed"));
+    return ToolOutcome{JSONValue(std::move(answer)), true};
 }
 
 /// Moves a draft invoice to `brand`, renumbering it in the new brand's series when its number
@@ -171,13 +177,13 @@ ToolOutcome fixDocument(const ToolCall& call) {
     const std::string number = document.number;
     const Uuid id = document.id;
     const Decimal total = document.subtotal() + document.tax(taxCodesOf(books));
-    const CurrencyCode currency = document.currency;
+    JSONValue::Object answer{{"number", numberOrNull(number)},
+                             {"id", JSONValue(id.toString())},
+                             {"total", AgentToolbox::amount(total, document.currency)}};
+    if (document == found) return unchangedDraft(std::move(answer), number.empty() ? "The draft" : number);
     saveDocument(books, std::move(document));
-    return ToolOutcome{JSONValue::makeObject({{"status", "changed"},
-                                              {"number", numberOrNull(number)},
-                                              {"id", JSONValue(id.toString())},
-                                              {"total", AgentToolbox::amount(total, currency)}}),
-                       true};
+    answer.insert_or_assign("status", JSONValue("changed"));
+    return ToolOutcome{JSONValue(std::move(answer)), true};
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/money/EnglishCount.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/recurring/RecurringSchedule.h"
 #include "core/worktools/WorkTools.h"
@@ -40,7 +41,8 @@ std::string scheduleText(const RecurringItem& item) {
                 return (prefix.empty() ? "yearly" : prefix + "years") + " on " + number(frequency.month) + "/" +
                        number(frequency.day);
             } else {
-                return "every " + number(item.every()) + " days from " + item.start.toString();
+                return englishCount("every %ld days from %@", "every day from %2$@", item.every(),
+                                    {item.start.toString()});
             }
         },
         item.frequency);

@@ -27,14 +27,18 @@ public:
         entryPosted,       ///< the entry `subject` is posted, so a draft's tool can't change it
         documentIssued,    ///< the document `subject` is issued, so a draft's tool can't change it
         noRate,            ///< no exchange rate of the currency `subject` is entered
+        brandInUse,        ///< the brand `subject` prints on `count` documents, so an agent can't delete it
     };
 
-    ToolRefusal(Case refusal, std::string subject, const std::string& message)
-        : ToolError(message), case_(refusal), subject_(std::move(subject)) {}
+    ToolRefusal(Case refusal, std::string subject, const std::string& message, std::int64_t count = 0)
+        : ToolError(message), case_(refusal), subject_(std::move(subject)), count_(count) {}
 
     [[nodiscard]] Case refusalCase() const noexcept { return case_; }
     /// The name or number the sentence is about; empty for the cases without one.
     [[nodiscard]] const std::string& subject() const noexcept { return subject_; }
+    /// What the sentence counts (the invoices, quotes and repeating invoices of a brand in use);
+    /// 0 for the cases that count nothing.
+    [[nodiscard]] std::int64_t count() const noexcept { return count_; }
 
     /// The English tail of the permission gate's refusal after the agent's name: `read` for an
     /// agent turned off altogether, else for an area it may not change.
@@ -72,6 +76,7 @@ public:
 private:
     Case case_;
     std::string subject_;
+    std::int64_t count_;
 };
 
 } // namespace kelvo

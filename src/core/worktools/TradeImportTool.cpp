@@ -7,6 +7,7 @@
 #include "core/base/UnicodeText.h"
 #include "core/books/InvestmentError.h"
 #include "core/investments/HoldingFacts.h"
+#include "core/money/EnglishCount.h"
 #include "core/setup/StatementSource.h"
 #include "core/tradefiles/TradeImport.h"
 #include "core/tradefiles/TradeMappingRules.h"
@@ -106,9 +107,12 @@ void applyColumns(const JSONValue* columns, const CSVTable& table, TradeMapping&
 std::string incompleteMessage(const TradeMapping& mapping, const StatementSource& source) {
     const CSVTable& table = source.table;
     if (source.fromFile) {
-        return "Couldn't tell the date, what was traded and the quantity or amount apart in this file's " +
-               std::to_string(table.columnCount()) + " columns. Pass columns by " +
-               (mapping.hasHeader ? "their titles or " : "") + "position, e.g. {\"1\": \"date\"}.";
+        return englishCount("Couldn't tell the date, what was traded and the quantity or amount apart in this "
+                            "file's %ld columns.",
+                            "Couldn't tell the date, what was traded and the quantity or amount apart in this "
+                            "file's one column.",
+                            static_cast<std::int64_t>(table.columnCount())) +
+               " Pass columns by " + (mapping.hasHeader ? "their titles or " : "") + "position, e.g. {\"1\": \"date\"}.";
     }
     if (table.rows.empty())
         return "Couldn't tell the date, what was traded and the quantity or amount apart in: . "

@@ -56,6 +56,39 @@ TEST(ToolFailureTextTest, EachRefusalHasTheWindowsOwnSentence) {
     }
 }
 
+// A brand in use is refused in the window's own words, its count agreeing with what it counts
+// in each language.
+TEST(ToolFailureTextTest, ABrandInUseIsCountedInTheInterfaceLanguage) {
+    struct Row {
+        AppLanguage language;
+        std::int64_t count;
+        const char* sentence;
+    };
+    const std::vector<Row> rows{
+        {AppLanguage::en, 1,
+         "Gym has 1 invoice, quote or repeating invoice. Deleting it would change how it prints, so only you can "
+         "delete it, in Settings → Brands."},
+        {AppLanguage::en, 3,
+         "Gym has 3 invoices, quotes or repeating invoices. Deleting it would change how they print, so only you can "
+         "delete it, in Settings → Brands."},
+        {AppLanguage::de, 1,
+         "Gym wird in einer Rechnung, einem Angebot oder einer wiederkehrenden Rechnung verwendet. Das Löschen würde "
+         "ändern, wie dieses Dokument gedruckt wird, deshalb können nur Sie selbst die Marke löschen, unter "
+         "Einstellungen → Marken."},
+        {AppLanguage::fr, 2,
+         "Gym figure sur 2 factures, devis ou factures récurrentes. La supprimer changerait leur impression, elle ne "
+         "peut donc être supprimée que par vous, dans Réglages → Marques."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sentence);
+        const test::ScopedLanguage inLanguage(row.language, test::ScopedLanguage::textsOnly);
+        const ToolFailureText text =
+            ToolFailureText::of(ToolRefusal(C::brandInUse, "Gym", "for the agent (no_tool)", row.count));
+        EXPECT_EQ(text.sentence, QString::fromUtf8(row.sentence));
+        EXPECT_EQ(text.detail, std::nullopt);
+    }
+}
+
 TEST(ToolFailureTextTest, TextsKnownOnlyAsEnglishAndOtherErrors) {
     struct Row {
         const char* name;

@@ -212,6 +212,35 @@ TEST(BaseWritingToolsTest, PostVoidRecategorizeIssueAndPay) {
 
 // A rate of none or less is refused in the words of the rate: the payment's own refusal spoke
 // of the amount, which was right, and an agent went on to change it.
+// Moving the lines onto the account they are on changes nothing, so no rule of the books
+// refuses it (a posted entry in a closed period included) and nothing in the books differs.
+TEST(BaseWritingToolsTest, RecategorizingOntoTheSameAccountChangesNothing) {
+    AgentShop shop;
+    shop.books.closedThrough = day("2026-03-05");
+    const Workspace before = shop.books;
+    const std::string sales = shop.account("Sales").displayName();
+    for (const char* number : {"JE-1050", "JE-1051"}) {
+        SCOPED_TRACE(number);
+        const ToolOutcome outcome = perform(shop, "recategorize_entry",
+                                            JSONValue::makeObject({{"number", number},
+                                                                   {"from_account_code", shop.code("Sales")},
+                                                                   {"to_account_code", shop.code("Sales")}}));
+        EXPECT_EQ(statusOf(outcome), "unchanged");
+        EXPECT_FALSE(outcome.changed);
+        EXPECT_EQ(outcome.result["number"]->string(), number);
+        EXPECT_EQ(outcome.result["to"]->string(), sales);
+        EXPECT_EQ(outcome.result["message"]->string(),
+                  "The lines of " + std::string(number) + " are already on " + sales + ", so nothing changed.");
+        EXPECT_EQ(shop.books, before);
+    }
+    // An account the entry has no line on is still refused as such.
+    EXPECT_THROW((void)perform(shop, "recategorize_entry",
+                               JSONValue::makeObject({{"number", "JE-1050"},
+                                                      {"from_account_code", shop.code("Software")},
+                                                      {"to_account_code", shop.code("Software")}})),
+                 ToolError);
+}
+
 TEST(BaseWritingToolsTest, APaymentRateOfZeroOrLessIsRefusedAsTheRate) {
     AgentShop shop;
     BusinessDocument euro =

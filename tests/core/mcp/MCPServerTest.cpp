@@ -742,6 +742,33 @@ TEST(MCPServerTest, ReadingWritesNothingAndChangingNotesTheAgentAndRecordsHistor
     EXPECT_TRUE(McpFixture::isError(fixture.call("no_such_tool")));
 }
 
+// A call that leaves the books as they were (lines moved onto the account they are on, a
+// contact saved with the details it has) answers that nothing changed and leaves the file as
+// it is: not saved again, no change in the history.
+TEST(MCPServerTest, ACallThatChangesNothingLeavesTheFileAsItIs) {
+    McpFixture fixture;
+    const JSONValue posted = fixture.call("draft_journal_entry", postedSale);
+    ASSERT_FALSE(McpFixture::isError(posted)) << McpFixture::text(posted);
+    ASSERT_FALSE(McpFixture::isError(fixture.call("save_contact", R"({"name":"Acme"})")));
+    const Workspace books = fixture.onDisk();
+    ASSERT_EQ(books.entries.size(), 1U);
+    const std::string number = books.entries[0].number;
+    const std::string bytes = readFile(fixture.path);
+    const FileStatus saved = fileStatus(fixture.path);
+
+    const JSONValue moved = fixture.call(
+        "recategorize_entry", R"({"number":")" + number + R"(","from_account_code":"4000","to_account_code":"4000"})");
+    ASSERT_FALSE(McpFixture::isError(moved)) << McpFixture::text(moved);
+    EXPECT_EQ(JSONValue::parse(McpFixture::text(moved))["status"]->string(), "unchanged");
+    const JSONValue again = fixture.call("save_contact", R"({"name":"acme"})");
+    ASSERT_FALSE(McpFixture::isError(again)) << McpFixture::text(again);
+    EXPECT_EQ(JSONValue::parse(McpFixture::text(again))["status"]->string(), "unchanged");
+
+    EXPECT_EQ(fileStatus(fixture.path), saved);
+    EXPECT_EQ(readFile(fixture.path), bytes);
+    EXPECT_EQ(fixture.onDisk().history.size(), books.history.size());
+}
+
 TEST(MCPServerTest, AWriteByAnotherProgramBetweenLoadAndSaveIsKept) {
     McpFixture fixture;
     (void)fixture.call("list_accounts"); // notes the agent, so the next call starts from the cache

@@ -80,7 +80,7 @@ TEST(ArgumentKindsTest, AValueOfAnotherKindIsRefusedAndChangesNothing) {
 }
 
 // A value that reads as its kind is taken as that kind, and absent, null and blank values still
-// leave the field as it was.
+// leave the field as it was: a call that only passes such values changes nothing and says so.
 TEST(ArgumentKindsTest, AValueThatReadsAsItsKindIsTaken) {
     WorkShop shop;
     (void)shop.run("save_contact", args(R"({"name":"Acme","payment_terms_days":14,"phone":"555-0100"})"),
@@ -88,23 +88,28 @@ TEST(ArgumentKindsTest, AValueThatReadsAsItsKindIsTaken) {
     const struct {
         const char* arguments;
         std::function<bool(const Contact&)> holds;
+        const char* status;
     } cases[] = {
-        {R"({"name":"Acme","payment_terms_days":"30"})", [](const Contact& c) { return c.paymentTermsDays == 30; }},
-        {R"({"name":"Acme","payment_terms_days":" 45 "})", [](const Contact& c) { return c.paymentTermsDays == 45; }},
-        {R"({"name":"Acme","payment_terms_days":60.0})", [](const Contact& c) { return c.paymentTermsDays == 60; }},
-        {R"({"name":"Acme","payment_terms_days":""})", [](const Contact& c) { return c.paymentTermsDays == 60; }},
-        {R"({"name":"Acme","payment_terms_days":null})", [](const Contact& c) { return c.paymentTermsDays == 60; }},
-        {R"({"name":"Acme","archive":"true"})", [](const Contact& c) { return c.isArchived; }},
-        {R"({"name":"Acme","archive":" FALSE "})", [](const Contact& c) { return !c.isArchived; }},
-        {R"({"name":"Acme","archive":true})", [](const Contact& c) { return c.isArchived; }},
-        {R"({"name":"Acme","archive":null})", [](const Contact& c) { return c.isArchived; }},
-        {R"({"name":"Acme","phone":5550100})", [](const Contact& c) { return c.phone == "5550100"; }},
-        {R"({"name":"Acme","phone":null})", [](const Contact& c) { return c.phone == "5550100"; }},
-        {R"({"name":"Acme","kind":"vendor"})", [](const Contact& c) { return c.kind == Contact::Kind::vendor; }},
+        {R"({"name":"Acme","payment_terms_days":"30"})", [](const Contact& c) { return c.paymentTermsDays == 30; }, "saved"},
+        {R"({"name":"Acme","payment_terms_days":" 45 "})", [](const Contact& c) { return c.paymentTermsDays == 45; },
+         "saved"},
+        {R"({"name":"Acme","payment_terms_days":60.0})", [](const Contact& c) { return c.paymentTermsDays == 60; }, "saved"},
+        {R"({"name":"Acme","payment_terms_days":""})", [](const Contact& c) { return c.paymentTermsDays == 60; },
+         "unchanged"},
+        {R"({"name":"Acme","payment_terms_days":null})", [](const Contact& c) { return c.paymentTermsDays == 60; },
+         "unchanged"},
+        {R"({"name":"Acme","archive":"true"})", [](const Contact& c) { return c.isArchived; }, "saved"},
+        {R"({"name":"Acme","archive":" FALSE "})", [](const Contact& c) { return !c.isArchived; }, "saved"},
+        {R"({"name":"Acme","archive":true})", [](const Contact& c) { return c.isArchived; }, "saved"},
+        {R"({"name":"Acme","archive":null})", [](const Contact& c) { return c.isArchived; }, "unchanged"},
+        {R"({"name":"Acme","phone":5550100})", [](const Contact& c) { return c.phone == "5550100"; }, "saved"},
+        {R"({"name":"Acme","phone":null})", [](const Contact& c) { return c.phone == "5550100"; }, "unchanged"},
+        {R"({"name":"Acme","kind":"vendor"})", [](const Contact& c) { return c.kind == Contact::Kind::vendor; }, "saved"},
     };
     for (const auto& c : cases) {
         const ToolOutcome saved = shop.run("save_contact", args(c.arguments), AgentPermission::allow);
-        EXPECT_EQ(statusOf(saved), "saved") << c.arguments;
+        EXPECT_EQ(statusOf(saved), c.status) << c.arguments;
+        EXPECT_EQ(saved.changed, std::string_view(c.status) == "saved") << c.arguments;
         EXPECT_TRUE(c.holds(acmeOf(shop.books))) << c.arguments;
     }
 }

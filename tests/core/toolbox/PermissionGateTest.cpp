@@ -428,5 +428,45 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
     }
 }
 
+// A call whose tool says it changed the books but leaves them exactly as they were changes
+// nothing: under allow it tells the agent so and is neither recorded nor saved; under ask it is
+// answered at once rather than left waiting for an approval that would do nothing.
+TEST(PermissionGateTest, ACallThatLeavesTheBooksAsTheyWereChangesNothing) {
+    AgentShop shop;
+    const std::string sales = shop.code("Sales");
+    const struct {
+        const char* tool;
+        JSONValue input;
+    } calls[] = {
+        {"recategorize_entry",
+         JSONValue::makeObject({{"number", "JE-1051"}, {"from_account_code", sales}, {"to_account_code", sales}})},
+        {"save_contact", JSONValue::makeObject({{"name", " acme "}})},
+        {"edit_draft_entry", JSONValue::makeObject({{"number", "JE-1050"}, {"memo", "Consulting"}})},
+        {"rename_account_group",
+         JSONValue::parse(R"({"type": "asset", "name": "Current assets", "new_name": "Current assets"})")},
+        {"save_budget", JSONValue::makeObject({{"account_code", shop.code("Software")}, {"monthly", 0}})},
+    };
+    const Workspace before = shop.books;
+    for (const auto& call : calls) {
+        for (const AgentPermission permission : {AgentPermission::allow, AgentPermission::ask}) {
+            SCOPED_TRACE(std::string(call.tool) + (permission == AgentPermission::ask ? " under ask" : " under allow"));
+            const ToolOutcome outcome = shop.run(call.tool, call.input, permission);
+            EXPECT_EQ(statusOf(outcome), "unchanged");
+            EXPECT_FALSE(outcome.changed);
+            EXPECT_NE(outcome.result["message"], nullptr);
+            EXPECT_EQ(shop.books, before);
+        }
+    }
+    EXPECT_EQ(shop.run("save_contact", JSONValue::makeObject({{"name", "Acme"}}), AgentPermission::allow)
+                  .result["message"]
+                  ->string(),
+              "Nothing changed: the books already hold exactly this, so there is nothing to save or undo.");
+    // The same tools still change what differs.
+    const ToolOutcome saved =
+        shop.run("save_contact", JSONValue::makeObject({{"name", "Acme"}, {"phone", "555"}}), AgentPermission::allow);
+    EXPECT_EQ(statusOf(saved), "saved");
+    EXPECT_TRUE(saved.changed);
+}
+
 } // namespace
 } // namespace kelvo

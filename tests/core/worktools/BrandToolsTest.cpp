@@ -6,6 +6,7 @@
 #include "core/records/RecurringItem.h"
 #include "core/worktools/BrandBook.h"
 #include "core/worktools/BrandTools.h"
+#include "core/worktools/ToolRefusal.h"
 #include "support/AgentBooks.h"
 #include "support/ToolAnswers.h"
 
@@ -197,9 +198,29 @@ TEST(BrandToolsTest, DeletingABrand) {
     shop.books.recurring.append(item);
 
     const Workspace before = shop.books;
+    // The count and the words it counts agree, for one use as for more.
     EXPECT_EQ(shop.refused("delete_brand", R"({"name": "gym"})"),
-              "Gym has 1 invoices, quotes or repeating invoices. Deleting it would change how they print, so only "
-              "the user can do that, in Settings \u2192 Brands.");
+              "Gym has 1 invoice, quote or repeating invoice. Deleting it would change how it prints, so only the "
+              "user can do that, in Settings \u2192 Brands.");
+    BusinessDocument quote = shop.draft({{"Work", "1", "10"}});
+    quote.quoteStatus = QuoteStatus::open;
+    quote.brandID = shop.brand("Gym").id;
+    shop.books.documents.append(quote);
+    const Workspace used = shop.books;
+    try {
+        (void)shop.run("delete_brand", JSONValue::parse(R"({"name": "Gym"})"), AgentPermission::allow);
+        ADD_FAILURE() << "a brand in use is deleted";
+    } catch (const ToolRefusal& refusal) {
+        EXPECT_EQ(refusal.message(),
+                  "Gym has 2 invoices, quotes or repeating invoices. Deleting it would change how they print, so "
+                  "only the user can do that, in Settings \u2192 Brands.");
+        // The window words it itself from its case, subject and count.
+        EXPECT_EQ(refusal.refusalCase(), ToolRefusal::Case::brandInUse);
+        EXPECT_EQ(refusal.subject(), "Gym");
+        EXPECT_EQ(refusal.count(), 2);
+    }
+    EXPECT_EQ(shop.books, used);
+    shop.books = before;
     EXPECT_EQ(shop.refused("delete_brand", R"({"name": "SHOP"})"),
               "Shop is the main brand: the business itself. Change its details with propose_setup.");
     EXPECT_EQ(shop.refused("delete_brand", R"({"name": "Yoga"})"), "No brand called Yoga. Brands: Fit, Gym.");

@@ -114,9 +114,10 @@ TEST(DraftToolsTest, EditsADraftDocument) {
     // A rate alone never moves a document in the reporting currency off 1.
     (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","rate":"0"})"), AgentPermission::allow);
     EXPECT_EQ(shop.document(draft.id).rate, dec("1"));
+    // Clearing a plan the draft doesn't have changes nothing.
     EXPECT_EQ(statusOf(shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","payment_plan":null})"),
                                 AgentPermission::allow)),
-              "changed");
+              "unchanged");
     EXPECT_EQ(
         statusOf(shop.run("delete_draft_document", args(R"({"number":")" + id + R"("})"), AgentPermission::allow)),
         "deleted");

@@ -62,7 +62,8 @@ TEST(RecurringToolsTest, FrequenciesAndTheirLimits) {
     RecurringShop shop;
     ASSERT_EQ(shop.save(rent + R"(,"frequency":"daily","interval":1})"), "added");
     EXPECT_EQ(shop.books.recurring[0].interval, std::nullopt);
-    EXPECT_EQ(shop.listed()["schedule"]->string(), "every 1 days from 2026-03-10");
+    // Every day is one day, never "every 1 days".
+    EXPECT_EQ(shop.listed()["schedule"]->string(), "every day from 2026-03-10");
 }
 
 TEST(RecurringToolsTest, Refusals) {

@@ -131,8 +131,12 @@ TEST(SetupFlowToolsTest, ProgressLinesAreNotesOfTheAgentKeptToTheLastTwenty) {
     }
     EXPECT_EQ(shop.books.setupNotes.size(), 20u);
     EXPECT_EQ(shop.books.setupNotes.back().text, "Line 20");
-    // A blank line stores nothing but still answers the checklist as a change.
-    EXPECT_TRUE(shop.update(JSONValue::makeObject({{"progress", "   "}})).changed);
+    // A blank line stores nothing: it answers the checklist as it stands and changes nothing,
+    // so the books are neither recorded nor saved again.
+    const ToolOutcome blank = shop.update(JSONValue::makeObject({{"progress", "   "}}));
+    EXPECT_FALSE(blank.changed);
+    EXPECT_EQ(blank.result["status"], nullptr) << "the checklist stands as it is";
+    EXPECT_NE(blank.result["steps"], nullptr);
     EXPECT_EQ(shop.books.setupNotes.back().text, "Line 20");
 }
 

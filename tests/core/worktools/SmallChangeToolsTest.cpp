@@ -89,8 +89,9 @@ TEST(SmallChangeToolsTest, BudgetsForExpenseAccounts) {
     EXPECT_EQ(statusOf(shop.run("save_budget", args(R"({"account_code":"6100","monthly":0})"), AgentPermission::allow)),
               "removed");
     EXPECT_TRUE(shop.books.budgets.empty());
+    // Removing a budget that is already gone changes nothing.
     EXPECT_EQ(statusOf(shop.run("save_budget", args(R"({"account_code":"6100","monthly":0})"), AgentPermission::allow)),
-              "removed");
+              "unchanged");
     EXPECT_EQ(shop.refusal("save_budget", args(R"({"account_code":"4000","monthly":"5"})"), AgentPermission::allow),
               "Budgets are for expense accounts; 4000 \u00B7 Sales isn't one.");
     EXPECT_EQ(shop.refusal("save_budget", args(R"({"account_code":"6100","monthly":"-5"})"), AgentPermission::allow),

@@ -123,6 +123,41 @@ TEST(AgentTextsTest, ATradeNamesItsHoldingAsWrittenAndCountsShares) {
 }
 
 
+// A summary that counts reads in the form its count asks for, in English as in the tables'
+// languages, as the books keep it waiting now and as older books keep it.
+TEST(AgentTextsTest, ACountingSummaryAgreesWithItsCount) {
+    const test::AgentShop shop;
+    const auto prices = [&](int count) {
+        JSONValue::Array items;
+        for (int i = 0; i < count; ++i) items.push_back(JSONValue::makeObject({{"holding", "ACME"}, {"price", 1}}));
+        return waitingTitle("set_prices", JSONValue::makeObject({{"prices", JSONValue(std::move(items))}}), shop.books);
+    };
+    struct Case {
+        AppLanguage language;
+        int count;
+        QString title;
+    };
+    const std::vector<Case> cases = {
+        {AppLanguage::en, 1, QStringLiteral("Set prices for 1 holding")},
+        {AppLanguage::en, 5, QStringLiteral("Set prices for 5 holdings")},
+        {AppLanguage::en, 0, QStringLiteral("Set prices for 0 holdings")},
+        {AppLanguage::de, 1, QStringLiteral("Kurs für 1 Position festlegen")},
+        {AppLanguage::de, 1250, QStringLiteral("Kurse für 1,250 Positionen festlegen")},
+        {AppLanguage::fr, 1, QStringLiteral("Définir le cours de 1 position")},
+        {AppLanguage::ar, 2, QStringLiteral("تعيين أسعار حيازتين")},
+        {AppLanguage::ja, 3, QStringLiteral("保有資産 3 件の価格を設定")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)) + " " + std::to_string(c.count));
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
+        EXPECT_EQ(prices(c.count), c.title);
+        PendingChange kept;
+        kept.summary = "Set prices for %@ holdings";
+        kept.arguments = {std::to_string(c.count)};
+        EXPECT_EQ(pendingTitle(kept), c.title);
+    }
+}
+
 TEST(AgentTextsTest, WaitingChangesReadInTheInterfaceLanguageWithTheirValues) {
     const test::AgentShop shop;
     const Account& software = shop.account("Software");

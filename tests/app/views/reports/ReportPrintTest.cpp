@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/l10n/L10n.h"
 #include "app/views/reports/ReportPaper.h"
@@ -604,6 +605,35 @@ TEST_F(ReportPrintTest, TheFrameNamesTheBusinessAndItsDetails) {
         profile.invoiceAccent = c.invoice;
         profile.logoColor = c.logo;
         EXPECT_EQ(paperAccent(profile, c.branded), c.accent);
+    }
+}
+
+// The footer writes the address on one line with the comma its language parts a phrase with:
+// no English comma between the parts of a Chinese or Japanese address.
+TEST_F(ReportPrintTest, TheFootersAddressIsJoinedWithItsLanguagesComma) {
+    const struct {
+        AppLanguage language;
+        const char* joined;
+    } cases[] = {
+        {AppLanguage::en, "12 Quay Road, Portsmouth"},
+        {AppLanguage::fr, "12 Quay Road, Portsmouth"},
+        {AppLanguage::zh, "上海市浦东新区世纪大道100号，环球金融中心25楼"},
+        {AppLanguage::ja, "東京都渋谷区神宮前1-2-3、ABCビル5階"},
+        {AppLanguage::ar, "12 Quay Road\u060C Portsmouth"},
+    };
+    const std::map<AppLanguage, std::string> addresses{
+        {AppLanguage::zh, "上海市浦东新区世纪大道100号\n 环球金融中心25楼 "},
+        {AppLanguage::ja, "東京都渋谷区神宮前1-2-3\r\nABCビル5階"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)));
+        const test::ScopedLanguage language(c.language);
+        const auto own = addresses.find(c.language);
+        PaperFrame frame;
+        frame.workspaceName = QStringLiteral("Harbor books");
+        frame.profile.address = own != addresses.end() ? own->second : "12 Quay Road\n\n  Portsmouth \t\n";
+        EXPECT_EQ(oneLineAddress(*frame.profile.address).toStdString(), c.joined);
+        EXPECT_TRUE(frame.footerLines().first.contains(QString::fromUtf8(c.joined))) << frame.footerLines().first.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/reports/model/ReportCaptions.h"
@@ -56,7 +57,7 @@ QString oneLineAddress(std::string_view address) {
         while (end > start && (piece[end - 1] == u' ' || piece[end - 1] == u'\t')) --end;
         if (end > start) pieces << piece.mid(start, end - start);
     }
-    return pieces.join(QStringLiteral(", "));
+    return pieces.join(QString::fromStdString(ListText::phraseComma()));
 }
 
 PaperFrame PaperFrame::of(const BusinessProfile& profile, const QString& workspaceName, bool branded, PaperSize paper,

@@ -46,7 +46,8 @@ inline constexpr PrintColor plainAccent{0.15, 0.15, 0.15};
 /// The accent of a page: with the letterhead, the profile's invoice accent, or its logo colour
 /// when it has no invoice accent; the grey when that is no colour or without the letterhead.
 [[nodiscard]] PrintColor paperAccent(const BusinessProfile& profile, bool branded);
-/// An address on one line: its lines trimmed of spaces and tabs, empty ones dropped, joined by ", ".
+/// An address on one line: its lines trimmed of spaces and tabs, empty ones dropped, joined by
+/// the interface language's comma between the parts of a phrase (`ListText::phraseComma`).
 [[nodiscard]] QString oneLineAddress(std::string_view address);
 
 /// The letterhead and foot of one printed page, around its content: the business, the
