@@ -394,6 +394,13 @@ void AppStore::setWorkspace(Workspace workspace) {
     Q_EMIT workspaceChanged();
 }
 
+void AppStore::takeInMerged(Workspace merged) {
+    // A screen rebuilt under the keys would lose a press in flight (a button pressed by Space is
+    // clicked on its release, which the rebuilt one never saw pressed).
+    if (merged == workspace_) return;
+    setWorkspace(std::move(merged));
+}
+
 void AppStore::setSaveStatus(SaveStatus status) {
     assign(*this, saveStatus_, std::move(status), &AppStore::saveStatusChanged);
 }
@@ -1081,7 +1088,7 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
     *file_ = std::move(reader);
     BooksMergeResult merged = mergeBooks(base_, workspace_, onDisk);
     base_ = std::move(onDisk);
-    setWorkspace(std::move(merged.books));
+    takeInMerged(std::move(merged.books));
     noteConflicts(merged.conflicts, merged.partConflicts);
     noteRenumbered(merged.renumbered);
     return true;

@@ -729,6 +729,10 @@ private:
     void announceAgentNews(const AgentNews& news, const Workspace& loaded);
 
     void setWorkspace(Workspace workspace);
+    /// Takes in the books a merge with another program's write gave: published only where they
+    /// differ from the books shown, so that a write that brings nothing new (the same books
+    /// written again) builds no screen anew under the user's keys.
+    void takeInMerged(Workspace merged);
     void setSaveStatus(SaveStatus status);
     // The failed status with `reason`, and its toast unless the save had failed already: its
     // button retries, or with `offerCopy` (the file can no longer take these books) exports a copy.

@@ -189,7 +189,7 @@ void AppStore::takeInDiskRead(DiskRead read, bool background) {
         // and the result is saved.
         BooksMergeResult merged = mergeBooks(base_, workspace_, loaded);
         base_ = loaded;
-        setWorkspace(std::move(merged.books));
+        takeInMerged(std::move(merged.books));
         noteConflicts(merged.conflicts, merged.partConflicts);
         renumbered = std::move(merged.renumbered);
     } else if (loaded == workspace_) {

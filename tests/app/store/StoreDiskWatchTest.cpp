@@ -219,6 +219,28 @@ TEST(StoreDiskWatchTest, TheBooksWrittenAgainAsTheyWereAreNotPublishedAnew) {
     EXPECT_EQ(published.count(), 1);
 }
 
+// With an edit not yet written, another program writes the books as the file held them, in
+// other bytes: whether the watch's tick or the save finds it, the merge keeps the books shown as
+// they are and publishes nothing, so no screen is built anew under the user's keys (a button
+// pressed by Space, clicked on its release, would be replaced between the two); the edit is saved.
+TEST(StoreDiskWatchTest, TheBooksWrittenAgainBesideAnEditAreNotPublishedAnew) {
+    for (const bool bySave : {false, true}) {
+        SCOPED_TRACE(bySave ? "found by the save" : "found by the tick");
+        WatchFixture f;
+        const std::string written = f.store->workspace().encoded();
+        f.store->update([](Workspace& books) { books.contacts.append(watchedContact("Mine")); });
+        test::writeText(f.path, written + "\n\n");
+        const Workspace shown = f.store->workspace();
+        QSignalSpy published(f.store.get(), &AppStore::workspaceChanged);
+        if (bySave) ASSERT_TRUE(f.store->saveNow());
+        else f.store->reloadIfChangedOnDisk();
+        EXPECT_EQ(published.count(), 0);
+        EXPECT_EQ(f.store->workspace(), shown);
+        EXPECT_EQ(f.store->saveStatus(), SaveStatus::saved());
+        EXPECT_TRUE(watchedBooksHold(readBooksFile(f.path), "Mine"));
+    }
+}
+
 TEST(StoreDiskWatchTest, AWriteInTheSameSecondWithTheSameSizeIsSeen) {
     WatchFixture f;
     // Another program rewrites the file in place, keeps its size and puts its modification time

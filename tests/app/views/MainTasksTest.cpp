@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUndoGroup>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -1531,6 +1532,31 @@ TEST(MainTasksTest, WhatAPanelsActionDidIsSaidWhereTheKeysGoOn) {
         }
 }
 
+
+// Space on Redo in an activity change's panel, with another program writing the books again as
+// the file holds them between the key's press and its release, the watch's tick taking the write
+// in: the panel is not built anew under the keys, so the release clicks the Redo the press went
+// down on. The books file holds the redo, and the control the keys go on to says it.
+TEST(MainTasksTest, ARedoPressedAsTheBooksAreWrittenAgainIsDone) {
+    Desk desk(QSize(1050, 540));
+    undoTheStripePayoutEdit(desk);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(desk.tabTo("redoChange", 12)) << "Tab did not reach the panel's Redo";
+    std::ifstream in(desk.file, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+    letEventsRun();
+    writeText(desk.file, written + "\n\n");
+    desk.store->reloadIfChangedOnDisk();
+    letEventsRun();
+    QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+    letEventsRun();
+    const char* told = "Redid: Edited JE-0115 · Stripe payout";
+    EXPECT_TRUE(Desk::toldOutcome(QString::fromUtf8(told)).starts_with(told))
+        << "the keys are on " << Desk::focus().toStdString() << ", which says \""
+        << Desk::toldOutcome(QString::fromUtf8(told)) << "\"";
+    EXPECT_TRUE(payoutAsEdited(desk.saved())) << "the books file does not hold the redo";
+}
 
 // Whether the Jakarta payroll is paused.
 bool payrollPaused(const Workspace& books) {
