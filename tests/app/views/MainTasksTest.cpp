@@ -1137,7 +1137,7 @@ struct OtherProgram {
 // back with the keys on the invoice's preview in its panel, which a screen reader hears, and
 // nothing on the way; also when the books were published anew while the preview had the
 // keyboard (the panel built again under it), and when Space comes as the panel is built anew,
-// before anything gives the keys on.
+// before anything gives the keys on, with the save of those books between its press and release.
 TEST(MainTasksTest, AnInvoicePreviewedExportedAndClosed) {
     const struct {
         const char* name;
@@ -1169,7 +1169,21 @@ TEST(MainTasksTest, AnInvoicePreviewedExportedAndClosed) {
                 for (int turn = 0; turn < 8 && card; ++turn) QCoreApplication::sendPostedEvents();
                 ASSERT_TRUE(card.isNull()) << "the panel was not built anew";
             }
-            desk.press(Qt::Key_Space);
+            if (way.spaceInRebuild) {
+                // The save that follows the books published anew comes between Space's press and
+                // its release, as on a busy machine: the card the press went down on still takes
+                // the release.
+                QWidget* target = userInput::keyTarget(desk.window.get());
+                QTest::sendKeyEvent(QTest::Press, target, Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+                letEventsRun();
+                ASSERT_TRUE(desk.store->saveNow());
+                letEventsRun();
+                target = userInput::keyTarget(desk.window.get());
+                QTest::sendKeyEvent(QTest::Release, target, Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+                letEventsRun();
+            } else {
+                desk.press(Qt::Key_Space);
+            }
             QWidget* preview = QApplication::activeWindow();
             ASSERT_TRUE(preview && preview != desk.window.get()) << "Space opened no preview with the keyboard";
             for (int press = 0; press < 12 && Desk::focus() != QStringLiteral("previewExport"); ++press)
