@@ -30,7 +30,7 @@ private:
     explicit KeysInSight(QWidget* window);
     /// Reveals the control with the keys in the window once what this turn builds is laid out.
     void revealSoon();
-    QWidget* window_;
+    QWidget* window_; // the parent this watch is a child of: it never outlives it
     bool due_ = false;
 };
 

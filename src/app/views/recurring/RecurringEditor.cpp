@@ -377,6 +377,7 @@ private:
     void changed(const Change& change) {
         if (onChange) onChange(change);
     }
+    // The row's own controls, children of the row: they die with it.
     TextField* description_;
     TextField* quantity_;
     TextField* price_;
