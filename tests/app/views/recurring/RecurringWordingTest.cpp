@@ -238,6 +238,33 @@ TEST(SchedulePreviewTest, NextRunsCountFromTodayAndTheTailNamesTheRealLastRun) {
     }
 }
 
+// Set in the tail's sentence, the rule opens in lower case and keeps the capitals of the names
+// it holds: a day, a month, and in German its nouns.
+TEST(SchedulePreviewTest, TheTailKeepsTheNamesOfTheRuleItQuotes) {
+    const struct {
+        AppLanguage language;
+        const char* code;
+        RecurringItem item;
+        const char* english;
+    } cases[] = {
+        {AppLanguage::en, "en", scheduled(frequency::Weekly{6}, 2), "Then every 2 weeks, Friday, no end"},
+        {AppLanguage::en, "en", scheduled(frequency::Yearly{2, 18}, std::nullopt), "Then yearly on Feb 18, no end"},
+        {AppLanguage::de, "de", scheduled(frequency::Weekly{6}, 2), nullptr},
+        {AppLanguage::de, "de", scheduled(frequency::Monthly{1}, std::nullopt), nullptr},
+    };
+    for (auto c : cases) {
+        const test::ScopedLanguage inLanguage(c.language, c.code);
+        c.item.start = LocalDate(2026, 1, 2);
+        c.item.generatedThrough = LocalDate(2026, 11, 30);
+        const SchedulePreview box = SchedulePreview::of(c.item, LocalDate(2026, 12, 15));
+        ASSERT_TRUE(box.tail) << c.code;
+        const QString tail = BidiText::unwrapped(*box.tail);
+        const QString rule = ruleLine(c.item);
+        EXPECT_TRUE(tail.contains(rule.left(1).toLower() + rule.mid(1))) << tail.toStdString();
+        if (c.english) EXPECT_EQ(tail, QString::fromUtf8(c.english));
+    }
+}
+
 JournalEntry entryWith(EntryStatus status) {
     JournalEntry entry;
     entry.id = Uuid::random();

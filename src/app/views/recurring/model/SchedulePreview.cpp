@@ -48,8 +48,12 @@ SchedulePreview SchedulePreview::of(const RecurringItem& preview, LocalDate toda
         box.rows.push_back(std::move(row));
     }
     if (runs.size() > 3) {
-        if (!preview.end && !preview.times)
-            box.tail = tr("Then %@, no end", RecurringWording::ruleLine(preview).toLower());
+        if (!preview.end && !preview.times) {
+            // Inside the sentence the rule's opening word loses its capital; the names of days
+            // and months it holds keep theirs ("every 2 weeks, Friday"), as do German nouns.
+            const QString rule = RecurringWording::ruleLine(preview);
+            box.tail = tr("Then %@, no end", rule.left(1).toLower() + rule.mid(1));
+        }
         else
             box.tail = trn("… last %2$@ · %1$ld runs", "… last %2$@ · 1 run", runs.size(),
                            RecurringWording::weekdayDate(*last));
