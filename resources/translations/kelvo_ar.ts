@@ -22747,5 +22747,9 @@
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>غيّر برنامج آخر «%@»، وصار يذكر «%@» مرتين.</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>موجودة في دفاترك بالفعل كمسودة · %@</translation>
+    </message>
 </context>
 </TS>

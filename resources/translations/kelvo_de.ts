@@ -21819,5 +21819,9 @@
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Ein anderes Programm hat „%@“ geändert, und die Datei nennt „%@“ jetzt zweimal.</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Bereits als Entwurf in Ihren Büchern · %@</translation>
+    </message>
 </context>
 </TS>

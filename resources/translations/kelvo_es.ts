@@ -21819,5 +21819,9 @@
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Otro programa cambió «%@» y ahora indica «%@» dos veces.</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Ya en tus libros como borrador · %@</translation>
+    </message>
 </context>
 </TS>

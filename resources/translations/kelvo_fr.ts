@@ -21819,5 +21819,9 @@
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Un autre programme a modifié « %@ », et il indique désormais « %@ » deux fois.</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Déjà dans vos comptes en brouillon · %@</translation>
+    </message>
 </context>
 </TS>

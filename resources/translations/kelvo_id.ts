@@ -21587,5 +21587,9 @@
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@” dua kali.</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Sudah ada di pembukuan Anda sebagai draf · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21587,5 +21587,9 @@
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>別のプログラムが「%@」を変更し、「%@」が2回書かれた状態になりました。</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>下書きとして帳簿に登録済み · %@</translation>
+    </message>
 </context>
 </TS>

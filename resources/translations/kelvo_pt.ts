@@ -21819,5 +21819,9 @@
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Outro programa alterou “%@”, e agora ele traz “%@” duas vezes.</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Já nos seus livros como rascunho · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21587,5 +21587,9 @@
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>另一个程序更改了“%@”，现在其中“%@”出现了两次。</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>已作为草稿在账簿中 · %@</translation>
+    </message>
 </context>
 </TS>
