@@ -212,6 +212,7 @@ void exportStage(const Workspace& demo, const Workspace& noted, const fs::path& 
     reportPages("pnl-cash", demo, K::profitAndLoss, [](ReportOptions& o) { o.basis = ReportBasis::cash; }, false, a4,
                 folder);
     reportPages("aging", demo, K::receivablesAging, {}, false, a4, folder);
+    reportPages("tb", demo, K::trialBalance, {}, false, a4, folder);
     reportPages("pnl-letter", demo, K::profitAndLoss, [](ReportOptions& o) { o.month = LocalDate(2026, 10, 1); },
                 false, PaperSize::letter, folder);
 
