@@ -22739,5 +22739,9 @@
             <numerusform>%ld بند متكرر تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>بعد خصومات بقيمة %@</translation>
+    </message>
 </context>
 </TS>

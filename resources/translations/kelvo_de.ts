@@ -21811,5 +21811,9 @@
             <numerusform>%ld wiederkehrende Posten decken %@ des Betriebsaufwands im %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Nach %@ Rabatt</translation>
+    </message>
 </context>
 </TS>

@@ -21811,5 +21811,9 @@
             <numerusform>%ld elementos recurrentes cubren el %@ de los gastos operativos de %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Tras %@ de descuentos</translation>
+    </message>
 </context>
 </TS>

@@ -21811,5 +21811,9 @@
             <numerusform>%ld éléments récurrents couvrent %@ des charges d’exploitation de %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Après %@ de remises</translation>
+    </message>
 </context>
 </TS>

@@ -21579,5 +21579,9 @@
             <numerusform>%ld item berulang menutupi %@ beban operasional %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Setelah diskon %@</translation>
+    </message>
 </context>
 </TS>

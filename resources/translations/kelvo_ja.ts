@@ -21579,5 +21579,9 @@
             <numerusform>%ld 件の定期項目が営業費用の %@ を賄います（%@）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>割引 %@ 適用後</translation>
+    </message>
 </context>
 </TS>

@@ -21811,5 +21811,9 @@
             <numerusform>%ld itens recorrentes cobrem %@ das despesas operacionais de %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Após %@ de descontos</translation>
+    </message>
 </context>
 </TS>

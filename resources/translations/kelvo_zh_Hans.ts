@@ -21579,5 +21579,9 @@
             <numerusform>%ld 个定期项目可覆盖 %@ 的营业费用（%@）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>已减折扣 %@</translation>
+    </message>
 </context>
 </TS>
