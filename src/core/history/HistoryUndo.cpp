@@ -9,6 +9,8 @@
 #include "core/base/EnumCases.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/documents/DocumentClosedPart.h"
+#include "core/history/ChangeTitle.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
@@ -18,6 +20,8 @@
 #include "core/ledger/JournalIndex.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/Journal.h"
+#include "core/investments/TradeRecording.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/records/Reconciliation.h"
 
 namespace kelvo {
@@ -84,14 +88,37 @@ public:
         return HistoryError::reconciled(current->number);
     }
 
-    std::optional<HistoryError> closedPeriod(const RecordChange& change) const {
+    /// The closed-period test of `change`, a record of `set`: refused when putting back its other
+    /// image changes what the closed period holds. That is the record's booking date for most
+    /// records; for a document only what of it posted in the closed period (a payment of
+    /// December on an invoice of September leaves it as it was); for a reconciliation only a
+    /// finished one; never for an opening trade on the opening day the books are closed through
+    /// nor its entry, which that day takes; never in the undo of a restored backup, which put
+    /// the whole books back and whose undo puts back the books it replaced.
+    std::optional<HistoryError> closedPeriod(const RecordChange& change, const ChangeSet& set) {
         if (!books_.closedThrough || change.collection == "settings") return std::nullopt;
         const TrackedCollection* collection = collectionNamed(change.collection);
         if (!collection) return std::nullopt;
+        if (restoresBackup(set)) return std::nullopt;
+        const LocalDate closed = *books_.closedThrough;
+        if (change.collection == "documents") {
+            const auto before = readRecordSide<BusinessDocument>(change.before);
+            const auto after = readRecordSide<BusinessDocument>(change.after);
+            if ((!change.before || before) && (!change.after || after)) return documentProblem(before, after, closed);
+        } else if (change.collection == "reconciliations") {
+            const auto before = readRecordSide<Reconciliation>(change.before);
+            const auto after = readRecordSide<Reconciliation>(change.after);
+            const auto unfinished = [](const std::optional<std::string>& image, const std::optional<Reconciliation>& r) {
+                return !image || (r && !r->completedOn);
+            };
+            if (unfinished(change.before, before) && unfinished(change.after, after)) return std::nullopt;
+        } else if (change.collection == "trades" || change.collection == "entries") {
+            if (onOpeningDay(change, set)) return std::nullopt;
+        }
         for (const auto* image : {&change.before, &change.after}) {
             if (!*image) continue;
             const auto date = collection->bookedOn(**image);
-            if (date && *date <= *books_.closedThrough) return HistoryError::closedPeriod(*date);
+            if (date && *date <= closed) return HistoryError::closedPeriod(*date);
         }
         return std::nullopt;
     }
@@ -124,6 +151,64 @@ private:
         return (!x && !y) || (x && y && *x == *y);
     }
 
+    /// `closedPeriod` with the first date of what the closed period holds of the document that
+    /// the two images leave different; none when they leave it the same.
+    static std::optional<HistoryError> documentProblem(const std::optional<BusinessDocument>& before,
+                                                       const std::optional<BusinessDocument>& after, LocalDate closed) {
+        const std::optional<BusinessDocument> then = before ? closedPart(*before, closed) : std::nullopt;
+        const std::optional<BusinessDocument> now = after ? closedPart(*after, closed) : std::nullopt;
+        if (then == now) return std::nullopt;
+        for (const auto* part : {&then, &now})
+            if (*part && !(closed < (*part)->issueDate)) return HistoryError::closedPeriod((*part)->issueDate);
+        // Issued after the closing: a payment, credit or billed term dated in it differs.
+        std::optional<LocalDate> first;
+        const auto take = [&](LocalDate day) {
+            if (!first || day < *first) first = day;
+        };
+        for (const auto* part : {&then, &now}) {
+            if (!*part) continue;
+            for (const Payment& payment : (*part)->payments) take(payment.date);
+            for (const DocumentCredit& credit : (*part)->credits) take(credit.date);
+            if ((*part)->plan)
+                for (const PaymentTerm& term : (*part)->plan->terms)
+                    if (term.billedOn) take(*term.billedOn);
+        }
+        return HistoryError::closedPeriod(first.value_or(closed));
+    }
+
+    /// Whether `change` is of an opening trade that the closed period does not hold (dated on
+    /// the opening day the books are closed through), or of the entry such a trade of `set` posts.
+    bool onOpeningDay(const RecordChange& change, const ChangeSet& set) const {
+        const auto exempt = [&](const RecordChange& trade) {
+            if (trade.collection != "trades") return false;
+            for (const auto* image : {&trade.before, &trade.after}) {
+                const auto read = readRecordSide<InvestmentTrade>(*image);
+                if (!read) {
+                    if (*image) return false;
+                    continue;
+                }
+                if (inClosedPeriod(books_, *read)) return false;
+                if (change.collection == "entries" && (!read->entryID || read->entryID->toString() != change.id))
+                    return false;
+            }
+            return true;
+        };
+        if (change.collection == "trades") return exempt(change);
+        return std::any_of(set.changes.begin(), set.changes.end(), exempt);
+    }
+
+    /// Whether `set` restores a backup, or is an undo in a chain of undos that starts at one.
+    bool restoresBackup(const ChangeSet& set) const {
+        const ChangeSet* at = &set;
+        // Each undo names an earlier set: the chain ends within the history.
+        for (std::size_t steps = 0; at && at->undoes && steps <= books_.history.size(); ++steps) {
+            const auto found = findSet(books_.history, *at->undoes);
+            at = found ? &books_.history[*found] : nullptr;
+        }
+        return at && at->summary.action == ChangeSummary::Action::restored &&
+               at->summary.collection == backupCollection;
+    }
+
     const Workspace& books_;
     TrackedRecords records_;
     std::optional<std::unordered_set<Uuid>> reconciledLines_;
@@ -147,7 +232,7 @@ std::optional<HistoryError> setProblem(UndoChecks::Tests& tests, const ChangeSet
         if (auto problem = tests.reconciled(*change)) return problem;
     }
     for (const RecordChange* change : live) {
-        if (auto problem = tests.closedPeriod(*change)) return problem;
+        if (auto problem = tests.closedPeriod(*change, set)) return problem;
     }
     const auto changed = std::count_if(live.begin(), live.end(),
                                        [&](const RecordChange* change) { return tests.changedSince(*change); });
@@ -295,7 +380,7 @@ std::optional<HistoryError> UndoChecks::problem(const ChangeSet& set, std::strin
     if (!change) return HistoryError::unreadable();
     if (isLinked(*change, set)) return HistoryError::linked();
     if (auto problem = tests_->reconciled(*change)) return problem;
-    if (auto problem = tests_->closedPeriod(*change)) return problem;
+    if (auto problem = tests_->closedPeriod(*change, set)) return problem;
     if (tests_->changedSince(*change)) return HistoryError::changedSince(1);
     return std::nullopt;
 }
