@@ -21811,5 +21811,9 @@
             <numerusform>%ld elementos recurrentes cubren el %@ de los gastos operativos de %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Un cambio posterior de estos registros también cambió %@. Deshaz primero ese cambio.</translation>
+    </message>
 </context>
 </TS>

@@ -21811,5 +21811,9 @@
             <numerusform>%ld éléments récurrents couvrent %@ des charges d’exploitation de %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Une modification ultérieure de ces enregistrements a aussi modifié %@. Annulez d’abord cette modification.</translation>
+    </message>
 </context>
 </TS>

@@ -21579,5 +21579,9 @@
             <numerusform>%ld item berulang menutupi %@ beban operasional %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Perubahan yang lebih baru pada catatan ini juga mengubah %@. Urungkan perubahan itu terlebih dahulu.</translation>
+    </message>
 </context>
 </TS>

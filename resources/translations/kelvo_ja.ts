@@ -21579,5 +21579,9 @@
             <numerusform>%ld 件の定期項目が営業費用の %@ を賄います（%@）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>これらのレコードへのその後の変更で %@ も変更されています。先にその変更を取り消してください。</translation>
+    </message>
 </context>
 </TS>

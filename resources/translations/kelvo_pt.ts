@@ -21811,5 +21811,9 @@
             <numerusform>%ld itens recorrentes cobrem %@ das despesas operacionais de %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Uma alteração posterior destes registros também alterou %@. Desfaça essa alteração primeiro.</translation>
+    </message>
 </context>
 </TS>

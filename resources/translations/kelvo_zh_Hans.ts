@@ -21579,5 +21579,9 @@
             <numerusform>%ld 个定期项目可覆盖 %@ 的营业费用（%@）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>之后对这些记录的一次更改也更改了 %@。请先撤销那次更改。</translation>
+    </message>
 </context>
 </TS>

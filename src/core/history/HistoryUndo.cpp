@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -124,6 +125,11 @@ public:
     }
 
     bool changedSince(const RecordChange& change) { return records_.current(change) != change.after; }
+
+    const Workspace& books() const { return books_; }
+
+    /// The image of the record `change` names as the books hold it now.
+    std::optional<std::string> current(const RecordChange& change) { return records_.current(change); }
 
 private:
     const std::unordered_set<Uuid>& reconciledLines() {
@@ -273,6 +279,52 @@ std::optional<HistoryError> dependentProblem(const Workspace& books, std::size_t
     return std::nullopt;
 }
 
+/// Whether one of the images of `a` holds the id of `b`, or one of `b`'s the id of `a`: the two
+/// records refer to each other, like an invoice and its payment's entry.
+bool refersEither(const RecordChange& a, const RecordChange& b) {
+    return contains(a.before, b.id) || contains(a.after, b.id) || contains(b.before, a.id) || contains(b.after, a.id);
+}
+
+/// `splitsLater` when forcing the undo of the records `undone` of the set at `at` would take back
+/// half of a later change: a later set changed one of those records together with a record
+/// outside them that refers to it or that it refers to, and that record still shows what the
+/// later history did to it (its image now is not the one it had when the set was made).
+/// Overwriting the set's records with their before images would then part the two: a later
+/// payment's invoice put back without it while its bank entry stays posted, receiving money on
+/// no invoice. A record the later history left as it found it (a later payment undone since)
+/// splits nothing, nor does one the later change touched beside these without a tie to them.
+/// Reads the history after the set once, and looks up each record it names once.
+std::optional<HistoryError> splitProblem(UndoChecks::Tests& tests, const Workspace& books, std::size_t at,
+                                         const std::vector<const RecordChange*>& undone) {
+    using Key = std::pair<std::string_view, std::string_view>;
+    std::set<Key> own;
+    for (const RecordChange* change : undone) own.insert({change->collection, change->id});
+    // Each record the later history changed: its first change after the set (whose before image
+    // is the record as the set left it, or as it stood then), and its last.
+    std::map<Key, std::pair<const RecordChange*, const RecordChange*>> later;
+    std::set<Key> tied;
+    for (std::size_t i = at + 1; i < books.history.size(); ++i) {
+        const std::vector<RecordChange>& changes = books.history[i].changes;
+        std::vector<const RecordChange*> ownHere;
+        for (const RecordChange& change : changes)
+            if (own.contains({change.collection, change.id})) ownHere.push_back(&change);
+        for (const RecordChange& change : changes) {
+            const Key key{change.collection, change.id};
+            auto [found, added] = later.try_emplace(key, &change, &change);
+            if (!added) found->second.second = &change;
+            if (!own.contains(key) && std::any_of(ownHere.begin(), ownHere.end(), [&](const RecordChange* mine) {
+                    return refersEither(change, *mine);
+                }))
+                tied.insert(key);
+        }
+    }
+    for (const Key& key : tied) {
+        const auto& [first, last] = later.at(key);
+        if (tests.current(*first) != first->before) return HistoryError::splitsLater(labelOf(*last));
+    }
+    return std::nullopt;
+}
+
 /// The number a put-back image gives its entry or document, with the document's kind; none for
 /// other records, no image, an image that does not read and an empty number.
 struct Numbered {
@@ -370,6 +422,14 @@ UndoChecks::~UndoChecks() = default;
 
 std::optional<HistoryError> UndoChecks::problem(const ChangeSet& set) { return setProblem(*tests_, set); }
 
+std::optional<HistoryError> UndoChecks::forcedProblem(const ChangeSet& set) {
+    std::optional<HistoryError> problem = setProblem(*tests_, set);
+    if (!problem || problem->errorCase() != HistoryError::Case::changedSince) return problem;
+    const auto at = findSet(tests_->books().history, set.id);
+    if (!at) return HistoryError::unreadable();
+    return splitProblem(*tests_, tests_->books(), *at, liveRecords(*tests_, set));
+}
+
 const UndoStates& UndoChecks::states() { return tests_->states(); }
 
 std::optional<HistoryError> UndoChecks::problem(const ChangeSet& set, std::string_view recordID) {
@@ -402,10 +462,7 @@ bool isLinked(const RecordChange& change, const ChangeSet& set) {
     if (change.collection == "settings") return false;
     for (const RecordChange& other : set.changes) {
         if (other.id == change.id || other.collection == "settings" || isUndoneAlone(set, other.id)) continue;
-        if (contains(other.before, change.id) || contains(other.after, change.id) ||
-            contains(change.before, other.id) || contains(change.after, other.id)) {
-            return true;
-        }
+        if (refersEither(other, change)) return true;
     }
     return false;
 }
@@ -419,10 +476,11 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
     {
         // The tests read `books`, which the undo replaces at its end: they go first.
         UndoChecks::Tests tests(books);
+        live = liveRecords(tests, set);
         if (auto problem = setProblem(tests, set)) {
             if (!force || problem->errorCase() != HistoryError::Case::changedSince) throw *problem;
+            if (auto split = splitProblem(tests, books, *at, live)) throw *split;
         }
-        live = liveRecords(tests, set);
     }
     if (auto problem = dependentProblem(books, *at, set, live)) throw *problem;
     if (auto problem = numberProblem(books, live)) throw *problem;
