@@ -49,6 +49,12 @@ std::string numbered(const std::string& number, std::string_view rest = "") {
     return R"({"number":")" + number + "\"" + std::string(rest) + "}";
 }
 
+/// A payment of `amount` on `date` into the bank account, on the document `number`.
+std::string payment(const std::string& number, const char* amount, const char* date) {
+    return numbered(number, std::string(R"(,"bank_account_code":"1010","amount":")") + amount + R"(","date":")" + date +
+                                "\"");
+}
+
 // The receivables and payables against their open documents, and every posting a document
 // names present and posted; a failure names what disagrees.
 ::testing::AssertionResult controlsAgree(const Workspace& books) {
@@ -89,20 +95,16 @@ TEST(AgentUndoControlsTest, EveryUndoOfAnAgentsChangeKeepsTheControlAccountsEqua
         {"a payment, then a later payment on the same invoice",
          [](AgentBooks& b) {
              const std::string number = b.invoice();
-             ChangeSet first = b.agent("record_payment", numbered(number, R"(,"amount":"50","date":"2026-03-02",)"
-                                                                          R"("bank_account_code":"1010")"));
-             ChangeSet second = b.agent("record_payment", numbered(number, R"(,"amount":"50","date":"2026-03-03",)"
-                                                                           R"("bank_account_code":"1010")"));
+             ChangeSet first = b.agent("record_payment", payment(number, "50", "2026-03-02"));
+             ChangeSet second = b.agent("record_payment", payment(number, "50", "2026-03-03"));
              return std::pair{first, second};
          },
          false},
         {"a bill paid, then paid again",
          [](AgentBooks& b) {
              const std::string number = b.bill();
-             ChangeSet first = b.agent("record_payment", numbered(number, R"(,"amount":"30","date":"2026-03-02",)"
-                                                                          R"("bank_account_code":"1010")"));
-             ChangeSet second = b.agent("record_payment", numbered(number, R"(,"amount":"50","date":"2026-03-03",)"
-                                                                           R"("bank_account_code":"1010")"));
+             ChangeSet first = b.agent("record_payment", payment(number, "30", "2026-03-02"));
+             ChangeSet second = b.agent("record_payment", payment(number, "50", "2026-03-03"));
              return std::pair{first, second};
          },
          false},
@@ -112,8 +114,7 @@ TEST(AgentUndoControlsTest, EveryUndoOfAnAgentsChangeKeepsTheControlAccountsEqua
              saveDocument(b.books, draft);
              ChangeSet first = b.agent("issue_document", numbered(draft.id.toString()));
              const std::string number = b.document(draft.id).number;
-             ChangeSet second = b.agent("record_payment", numbered(number, R"(,"amount":"100","date":"2026-03-04",)"
-                                                                           R"("bank_account_code":"1010")"));
+             ChangeSet second = b.agent("record_payment", payment(number, "100", "2026-03-04"));
              return std::pair{first, second};
          },
          false},
@@ -138,8 +139,7 @@ TEST(AgentUndoControlsTest, EveryUndoOfAnAgentsChangeKeepsTheControlAccountsEqua
         {"a payment, then removed",
          [](AgentBooks& b) {
              const std::string number = b.invoice();
-             ChangeSet first = b.agent("record_payment", numbered(number, R"(,"amount":"60","date":"2026-03-02",)"
-                                                                          R"("bank_account_code":"1010")"));
+             ChangeSet first = b.agent("record_payment", payment(number, "60", "2026-03-02"));
              ChangeSet second = b.agent("remove_payment", numbered(number, R"(,"amount":"60")"));
              return std::pair{first, second};
          },
@@ -147,8 +147,7 @@ TEST(AgentUndoControlsTest, EveryUndoOfAnAgentsChangeKeepsTheControlAccountsEqua
         {"a payment, then a credit note on the same invoice",
          [](AgentBooks& b) {
              const std::string number = b.invoice();
-             ChangeSet first = b.agent("record_payment", numbered(number, R"(,"amount":"50","date":"2026-03-02",)"
-                                                                          R"("bank_account_code":"1010")"));
+             ChangeSet first = b.agent("record_payment", payment(number, "50", "2026-03-02"));
              ChangeSet second = b.agent("credit_document",
                                         numbered(number, R"(,"issue":true,"lines":[{"description":"Discount",)"
                                                          R"("unit_price":"20","account_code":"4000"}])"));
