@@ -22740,6 +22740,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>غيّر تغيير لاحق على هذه السجلات %@ أيضًا. تراجع عن ذلك التغيير أولًا.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>بعد خصومات بقيمة %@</translation>
     </message>

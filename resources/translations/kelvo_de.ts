@@ -21812,6 +21812,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Eine spätere Änderung dieser Datensätze hat auch %@ geändert. Machen Sie zuerst diese Änderung rückgängig.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>Nach %@ Rabatt</translation>
     </message>

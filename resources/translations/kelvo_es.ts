@@ -21812,6 +21812,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Un cambio posterior de estos registros también cambió %@. Deshaz primero ese cambio.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>Tras %@ de descuentos</translation>
     </message>

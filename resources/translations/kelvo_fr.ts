@@ -21812,6 +21812,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Une modification ultérieure de ces enregistrements a aussi modifié %@. Annulez d’abord cette modification.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>Après %@ de remises</translation>
     </message>

@@ -21580,6 +21580,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Perubahan yang lebih baru pada catatan ini juga mengubah %@. Urungkan perubahan itu terlebih dahulu.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>Setelah diskon %@</translation>
     </message>

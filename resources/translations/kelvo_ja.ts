@@ -21580,6 +21580,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>これらのレコードへのその後の変更で %@ も変更されています。先にその変更を取り消してください。</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>割引 %@ 適用後</translation>
     </message>

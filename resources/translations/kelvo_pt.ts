@@ -21812,6 +21812,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Uma alteração posterior destes registros também alterou %@. Desfaça essa alteração primeiro.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>Após %@ de descontos</translation>
     </message>

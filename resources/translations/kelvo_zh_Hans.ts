@@ -21580,6 +21580,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>之后对这些记录的一次更改也更改了 %@。请先撤销那次更改。</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>已减折扣 %@</translation>
     </message>
