@@ -22739,5 +22739,9 @@
             <numerusform>%ld بند متكرر تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>منذ %@</translation>
+    </message>
 </context>
 </TS>

@@ -15065,7 +15065,7 @@
     </message>
     <message>
         <source>Top sources · share of %@ revenue</source>
-        <translation>Top-Quellen · Anteil am Umsatz %@</translation>
+        <translation>Top-Quellen · Anteil am Umsatz · %@</translation>
     </message>
     <message>
         <source>Unrealized gain</source>
@@ -21810,6 +21810,10 @@
             <numerusform>%ld wiederkehrender Posten deckt %@ des Betriebsaufwands im %@.</numerusform>
             <numerusform>%ld wiederkehrende Posten decken %@ des Betriebsaufwands im %@.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>seit %@</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>since %@</source>
-        <translation>desde %@</translation>
+        <translation>desde el %@</translation>
     </message>
     <message>
         <source>To is before From. Pick a date on or after %@.</source>
@@ -14663,7 +14663,7 @@
     </message>
     <message>
         <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
-        <translation>%@ no tienen asientos, así que se dejan en blanco en lugar de dibujarse como %@.</translation>
+        <translation>No hay asientos en %@, así que esos meses se dejan en blanco en lugar de dibujarse como %@.</translation>
     </message>
     <message>
         <source>%@ mo if revenue stopped</source>
@@ -15065,7 +15065,7 @@
     </message>
     <message>
         <source>Top sources · share of %@ revenue</source>
-        <translation>Fuentes principales · parte de los ingresos de %@</translation>
+        <translation>Fuentes principales · parte de los ingresos · %@</translation>
     </message>
     <message>
         <source>Unrealized gain</source>
@@ -21810,6 +21810,10 @@
             <numerusform>%ld elemento recurrente cubre el %@ de los gastos operativos de %@.</numerusform>
             <numerusform>%ld elementos recurrentes cubren el %@ de los gastos operativos de %@.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>desde %@</translation>
     </message>
 </context>
 </TS>

@@ -14663,7 +14663,7 @@
     </message>
     <message>
         <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
-        <translation>%@ n’ont aucune écriture : ils restent vides au lieu d’être tracés à %@.</translation>
+        <translation>Aucune écriture en %@ : ces mois restent vides au lieu d’être tracés à %@.</translation>
     </message>
     <message>
         <source>%@ mo if revenue stopped</source>
@@ -15065,7 +15065,7 @@
     </message>
     <message>
         <source>Top sources · share of %@ revenue</source>
-        <translation>Principales sources · part des revenus sur %@</translation>
+        <translation>Principales sources · part du chiffre d’affaires · %@</translation>
     </message>
     <message>
         <source>Unrealized gain</source>
@@ -21810,6 +21810,10 @@
             <numerusform>%ld élément récurrent couvre %@ des charges d’exploitation de %@.</numerusform>
             <numerusform>%ld éléments récurrents couvrent %@ des charges d’exploitation de %@.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>depuis %@</translation>
     </message>
 </context>
 </TS>

@@ -21579,5 +21579,9 @@
             <numerusform>%ld item berulang menutupi %@ beban operasional %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>sejak %@</translation>
+    </message>
 </context>
 </TS>

@@ -21579,5 +21579,9 @@
             <numerusform>%ld 件の定期項目が営業費用の %@ を賄います（%@）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>%@以降</translation>
+    </message>
 </context>
 </TS>

@@ -14663,7 +14663,7 @@
     </message>
     <message>
         <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
-        <translation>%@ não têm lançamentos, por isso ficam em branco em vez de aparecerem como %@.</translation>
+        <translation>Não há lançamentos em %@, por isso esses meses ficam em branco em vez de aparecerem como %@.</translation>
     </message>
     <message>
         <source>%@ mo if revenue stopped</source>
@@ -15065,7 +15065,7 @@
     </message>
     <message>
         <source>Top sources · share of %@ revenue</source>
-        <translation>Principais fontes · parcela da receita de %@</translation>
+        <translation>Principais fontes · parcela da receita · %@</translation>
     </message>
     <message>
         <source>Unrealized gain</source>
@@ -21810,6 +21810,10 @@
             <numerusform>%ld item recorrente cobre %@ das despesas operacionais de %@.</numerusform>
             <numerusform>%ld itens recorrentes cobrem %@ das despesas operacionais de %@.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>desde %@</translation>
     </message>
 </context>
 </TS>

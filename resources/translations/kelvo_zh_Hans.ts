@@ -14925,7 +14925,7 @@
     </message>
     <message>
         <source>Top sources · share of %@ revenue</source>
-        <translation>主要来源 · 占 %@ 收入的比例</translation>
+        <translation>主要来源 · 占收入的比例 · %@</translation>
     </message>
     <message>
         <source>Unrealized gain</source>
@@ -21578,6 +21578,10 @@
         <translation>
             <numerusform>%ld 个定期项目可覆盖 %@ 的营业费用（%@）。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>自 %@ 起</translation>
     </message>
 </context>
 </TS>
