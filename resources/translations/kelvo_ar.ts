@@ -22743,5 +22743,38 @@
         <source>since %@ [a month]</source>
         <translation>منذ %@</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld معاملة</numerusform>
+            <numerusform>%2$ld من معاملة واحدة</numerusform>
+            <numerusform>%2$ld من معاملتين</numerusform>
+            <numerusform>%2$ld من %1$ld معاملات</numerusform>
+            <numerusform>%2$ld من %1$ld معاملةً</numerusform>
+            <numerusform>%2$ld من %1$ld معاملة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld معاملة</numerusform>
+            <numerusform>معاملة واحدة</numerusform>
+            <numerusform>معاملتان</numerusform>
+            <numerusform>%ld معاملات</numerusform>
+            <numerusform>%ld معاملةً</numerusform>
+            <numerusform>%ld معاملة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld معاملة ملغاة</numerusform>
+            <numerusform>معاملة ملغاة واحدة</numerusform>
+            <numerusform>معاملتان ملغاتان</numerusform>
+            <numerusform>%ld معاملات ملغاة</numerusform>
+            <numerusform>%ld معاملةً ملغاة</numerusform>
+            <numerusform>%ld معاملة ملغاة</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

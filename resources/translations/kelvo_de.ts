@@ -6590,7 +6590,7 @@
     </message>
     <message>
         <source>How long does my cash last?</source>
-        <translation>Wie lange reicht mein Geld?</translation>
+        <translation>Wie lange reicht meine Liquidität?</translation>
     </message>
     <message>
         <source>How much should I set aside for tax?</source>
@@ -8336,7 +8336,7 @@
     </message>
     <message>
         <source>Cash on %@</source>
-        <translation>Liquide Mittel am %@</translation>
+        <translation>Liquidität am %@</translation>
     </message>
     <message>
         <source>Choose another model</source>
@@ -8760,7 +8760,7 @@
     </message>
     <message>
         <source>Cash</source>
-        <translation>Liquide Mittel</translation>
+        <translation>Liquidität</translation>
     </message>
     <message>
         <source>Click a line to open its entry</source>
@@ -8849,23 +8849,23 @@
     </message>
     <message>
         <source>Cash after</source>
-        <translation>Liquide Mittel danach</translation>
+        <translation>Liquidität danach</translation>
     </message>
     <message>
         <source>Cash at end of day</source>
-        <translation>Liquide Mittel am Tagesende</translation>
+        <translation>Liquidität am Tagesende</translation>
     </message>
     <message>
         <source>Cash at end, %@</source>
-        <translation>Liquide Mittel am Ende, %@</translation>
+        <translation>Liquidität am Ende, %@</translation>
     </message>
     <message>
         <source>Cash today</source>
-        <translation>Liquide Mittel heute</translation>
+        <translation>Liquidität heute</translation>
     </message>
     <message>
         <source>Cash today · %@</source>
-        <translation>Liquide Mittel heute · %@</translation>
+        <translation>Liquidität heute · %@</translation>
     </message>
     <message>
         <source>Click to see the list</source>
@@ -8979,7 +8979,7 @@
     </message>
     <message>
         <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
-        <translation>Überfällige Posten und Entwürfe ändern „Liquide Mittel danach“ erst, wenn sie bezahlt oder gebucht sind.</translation>
+        <translation>Überfällige Posten und Entwürfe ändern „Liquidität danach“ erst, wenn sie bezahlt oder gebucht sind.</translation>
     </message>
     <message>
         <source>Planned · recurring</source>
@@ -10009,7 +10009,7 @@
     </message>
     <message>
         <source>%@ of cash · don’t spend this</source>
-        <translation>%@ des Bargelds · nicht ausgeben</translation>
+        <translation>%@ der Liquidität · nicht ausgeben</translation>
     </message>
     <message>
         <source>%@ of profit</source>
@@ -11795,7 +11795,7 @@
     </message>
     <message>
         <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
-        <translation>Eine Karte mit Guthaben bleibt unter Karten: Dieser Betrag wird nicht zum Bargeld addiert.</translation>
+        <translation>Eine Karte mit Guthaben bleibt unter Karten: Dieser Betrag wird nicht zur Liquidität addiert.</translation>
     </message>
     <message>
         <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
@@ -11891,7 +11891,7 @@
     </message>
     <message>
         <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
-        <translation>Karten stehen getrennt vom Bargeld: Was Sie schulden, wird als geschuldet angezeigt, nie mit Minuszeichen, und nicht vom Bargeld abgezogen.</translation>
+        <translation>Karten stehen getrennt von der Liquidität: Was Sie schulden, wird als geschuldet angezeigt, nie mit Minuszeichen, und nicht von der Liquidität abgezogen.</translation>
     </message>
     <message>
         <source>Checked in order. The first rule whose text appears in the description wins.</source>
@@ -12327,7 +12327,7 @@
     </message>
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
-        <translation>Ohne %@-Kurs für %@ ist %@ nicht im Bargeld enthalten und kann nicht neu bewertet werden.</translation>
+        <translation>Ohne %@-Kurs für %@ ist %@ nicht in der Liquidität enthalten und kann nicht neu bewertet werden.</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -15920,15 +15920,15 @@
     </message>
     <message>
         <source>Cash dips to %@ in %@.</source>
-        <translation>Der Bestand sinkt im %2$@ auf %1$@.</translation>
+        <translation>Die Liquidität sinkt im %2$@ auf %1$@.</translation>
     </message>
     <message>
         <source>Cash ends where the forecast does.</source>
-        <translation>Der Bestand endet dort, wo die Prognose endet.</translation>
+        <translation>Die Liquidität endet dort, wo die Prognose endet.</translation>
     </message>
     <message>
         <source>Cash stays above today’s balance the whole time.</source>
-        <translation>Der Bestand bleibt die ganze Zeit über dem heutigen Saldo.</translation>
+        <translation>Die Liquidität bleibt die ganze Zeit über dem heutigen Saldo.</translation>
     </message>
     <message>
         <source>Changes</source>
@@ -16007,11 +16007,11 @@
     </message>
     <message>
         <source>Ending cash</source>
-        <translation>Endbestand</translation>
+        <translation>Liquidität am Ende</translation>
     </message>
     <message>
         <source>Ending cash by month</source>
-        <translation>Endbestand nach Monat</translation>
+        <translation>Liquidität am Monatsende</translation>
     </message>
     <message>
         <source>Everything else, averaged over</source>
@@ -16095,7 +16095,7 @@
     </message>
     <message>
         <source>Lowest cash</source>
-        <translation>Niedrigster Bestand</translation>
+        <translation>Niedrigste Liquidität</translation>
     </message>
     <message>
         <source>Maturities</source>
@@ -16103,7 +16103,7 @@
     </message>
     <message>
         <source>Months losing cash</source>
-        <translation>Monate mit Abfluss</translation>
+        <translation>Monate mit Liquiditätsabfluss</translation>
     </message>
     <message>
         <source>Near the limit · 80%+</source>
@@ -16154,11 +16154,11 @@
     </message>
     <message>
         <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
-        <translation>Noch keine Änderungen. Fügen Sie eine Einstellung, einen gehenden Kunden oder eine Preiserhöhung hinzu und sehen Sie, was das für den Bestand bedeutet.</translation>
+        <translation>Noch keine Änderungen. Fügen Sie eine Einstellung, einen gehenden Kunden oder eine Preiserhöhung hinzu und sehen Sie, was das für die Liquidität bedeutet.</translation>
     </message>
     <message>
         <source>No month loses cash</source>
-        <translation>Kein Monat mit Abfluss</translation>
+        <translation>Kein Monat mit Liquiditätsabfluss</translation>
     </message>
     <message>
         <source>No scenarios yet.</source>
@@ -16230,7 +16230,7 @@
     </message>
     <message>
         <source>Projected cash</source>
-        <translation>Erwarteter Bestand</translation>
+        <translation>Erwartete Liquidität</translation>
     </message>
     <message>
         <source>Raise prices</source>
@@ -16546,7 +16546,7 @@
     </message>
     <message>
         <source>Cash by %@</source>
-        <translation>Bestand bis %@</translation>
+        <translation>Liquidität bis %@</translation>
     </message>
     <message>
         <source>Change by %</source>
@@ -17105,7 +17105,7 @@
     </message>
     <message>
         <source>Ending cash for the next 12 months, and how it’s built.</source>
-        <translation>Endbestand der nächsten 12 Monate und wie er entsteht.</translation>
+        <translation>Liquidität am Ende der nächsten 12 Monate und wie sie entsteht.</translation>
     </message>
     <message>
         <source>Month by month, for spreadsheets</source>
@@ -18392,7 +18392,7 @@
     </message>
     <message>
         <source>+ Cash</source>
-        <translation>+ Bargeld</translation>
+        <translation>+ Liquidität</translation>
     </message>
     <message>
         <source>+ Investments at market</source>
@@ -18404,7 +18404,7 @@
     </message>
     <message>
         <source>Add cash and take off what the company owes (what an owner would get)</source>
-        <translation>Bargeld addieren und Schulden abziehen (was ein Eigentümer bekäme)</translation>
+        <translation>Liquidität addieren und Schulden abziehen (was ein Eigentümer bekäme)</translation>
     </message>
     <message>
         <source>Add investments at market value (those at cost count at what you paid)</source>
@@ -21814,6 +21814,27 @@
     <message>
         <source>since %@ [a month]</source>
         <translation>seit %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Buchung</numerusform>
+            <numerusform>%2$ld von %1$ld Buchungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld Buchung</numerusform>
+            <numerusform>%ld Buchungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld stornierte Buchung</numerusform>
+            <numerusform>%ld stornierte Buchungen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -9806,7 +9806,7 @@
     </message>
     <message>
         <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>Caja ÷ costes mensuales medios, si se detienen todos los ingresos</translation>
+        <translation>Efectivo ÷ costes mensuales medios, si se detienen todos los ingresos</translation>
     </message>
     <message>
         <source>Click to see transactions</source>
@@ -9905,7 +9905,7 @@
     </message>
     <message>
         <source>Plus cash, less debts</source>
-        <translation>Más caja, menos deudas</translation>
+        <translation>Más efectivo, menos deudas</translation>
     </message>
     <message>
         <source>Plus investments</source>
@@ -9973,7 +9973,7 @@
     </message>
     <message>
         <source>Total cash</source>
-        <translation>Caja total</translation>
+        <translation>Efectivo total</translation>
     </message>
     <message>
         <source>Where a straight line to the deadline would be today: %@</source>
@@ -10105,7 +10105,7 @@
     </message>
     <message>
         <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
-        <translation>Una estimación para planificar la caja, no asesoramiento fiscal. «Pagado en %@» vuelve a %@ cuando empieza el siguiente ejercicio.</translation>
+        <translation>Una estimación para planificar el efectivo, no asesoramiento fiscal. «Pagado en %@» vuelve a %@ cuando empieza el siguiente ejercicio.</translation>
     </message>
     <message>
         <source>Bank and cash</source>
@@ -14201,7 +14201,7 @@
     </message>
     <message>
         <source>Cash, revenue or runway</source>
-        <translation>Caja, ingresos o autonomía</translation>
+        <translation>Efectivo, ingresos o autonomía</translation>
     </message>
     <message>
         <source>Check what’s left</source>
@@ -14802,7 +14802,7 @@
     </message>
     <message>
         <source>Cash &amp; burn</source>
-        <translation>Caja y consumo</translation>
+        <translation>Efectivo y consumo</translation>
     </message>
     <message>
         <source>Cash in</source>
@@ -14822,15 +14822,15 @@
     </message>
     <message>
         <source>Cash · %@</source>
-        <translation>Caja · %@</translation>
+        <translation>Efectivo · %@</translation>
     </message>
     <message>
         <source>Cash ÷ %@ monthly spend</source>
-        <translation>Caja ÷ %@ de gasto mensual</translation>
+        <translation>Efectivo ÷ %@ de gasto mensual</translation>
     </message>
     <message>
         <source>Cash, net cash flow, burn and runway</source>
-        <translation>Caja, flujo neto, consumo y autonomía</translation>
+        <translation>Efectivo, flujo de caja neto, consumo y autonomía</translation>
     </message>
     <message>
         <source>Click to open %@</source>
@@ -15920,15 +15920,15 @@
     </message>
     <message>
         <source>Cash dips to %@ in %@.</source>
-        <translation>La caja baja a %@ en %@.</translation>
+        <translation>El efectivo baja a %@ en %@.</translation>
     </message>
     <message>
         <source>Cash ends where the forecast does.</source>
-        <translation>La caja termina donde la previsión.</translation>
+        <translation>El efectivo termina donde la previsión.</translation>
     </message>
     <message>
         <source>Cash stays above today’s balance the whole time.</source>
-        <translation>La caja se mantiene por encima del saldo de hoy todo el tiempo.</translation>
+        <translation>El efectivo se mantiene por encima del saldo de hoy todo el tiempo.</translation>
     </message>
     <message>
         <source>Changes</source>
@@ -16007,11 +16007,11 @@
     </message>
     <message>
         <source>Ending cash</source>
-        <translation>Caja final</translation>
+        <translation>Efectivo final</translation>
     </message>
     <message>
         <source>Ending cash by month</source>
-        <translation>Caja final por mes</translation>
+        <translation>Efectivo final por mes</translation>
     </message>
     <message>
         <source>Everything else, averaged over</source>
@@ -16095,7 +16095,7 @@
     </message>
     <message>
         <source>Lowest cash</source>
-        <translation>Caja mínima</translation>
+        <translation>Efectivo mínimo</translation>
     </message>
     <message>
         <source>Maturities</source>
@@ -16103,7 +16103,7 @@
     </message>
     <message>
         <source>Months losing cash</source>
-        <translation>Meses que pierden caja</translation>
+        <translation>Meses que pierden efectivo</translation>
     </message>
     <message>
         <source>Near the limit · 80%+</source>
@@ -16154,11 +16154,11 @@
     </message>
     <message>
         <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
-        <translation>Aún no hay cambios. Añade una contratación, un cliente que se va o una subida de precios y mira qué le hace a la caja.</translation>
+        <translation>Aún no hay cambios. Añade una contratación, un cliente que se va o una subida de precios y mira qué le hace al efectivo.</translation>
     </message>
     <message>
         <source>No month loses cash</source>
-        <translation>Ningún mes pierde caja</translation>
+        <translation>Ningún mes pierde efectivo</translation>
     </message>
     <message>
         <source>No scenarios yet.</source>
@@ -16230,7 +16230,7 @@
     </message>
     <message>
         <source>Projected cash</source>
-        <translation>Caja prevista</translation>
+        <translation>Efectivo previsto</translation>
     </message>
     <message>
         <source>Raise prices</source>
@@ -16546,7 +16546,7 @@
     </message>
     <message>
         <source>Cash by %@</source>
-        <translation>Caja para %@</translation>
+        <translation>Efectivo para %@</translation>
     </message>
     <message>
         <source>Change by %</source>
@@ -16925,7 +16925,7 @@
     </message>
     <message>
         <source>Cash forecast</source>
-        <translation>Previsión de tesorería</translation>
+        <translation>Previsión de efectivo</translation>
     </message>
     <message>
         <source>Checks [pack]</source>
@@ -17105,7 +17105,7 @@
     </message>
     <message>
         <source>Ending cash for the next 12 months, and how it’s built.</source>
-        <translation>La tesorería final de los próximos 12 meses y cómo se construye.</translation>
+        <translation>El efectivo final de los próximos 12 meses y cómo se construye.</translation>
     </message>
     <message>
         <source>Month by month, for spreadsheets</source>
@@ -21814,6 +21814,27 @@
     <message>
         <source>since %@ [a month]</source>
         <translation>desde %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld transacción</numerusform>
+            <numerusform>%2$ld de %1$ld transacciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transacción</numerusform>
+            <numerusform>%ld transacciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transacción anulada</numerusform>
+            <numerusform>%ld transacciones anuladas</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21583,5 +21583,23 @@
         <source>since %@ [a month]</source>
         <translation>sejak %@</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld transaksi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transaksi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transaksi dibatalkan</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -6590,7 +6590,7 @@
     </message>
     <message>
         <source>How long does my cash last?</source>
-        <translation>Quanto tempo dura o meu dinheiro?</translation>
+        <translation>Quanto tempo dura o meu caixa?</translation>
     </message>
     <message>
         <source>How much should I set aside for tax?</source>
@@ -21814,6 +21814,27 @@
     <message>
         <source>since %@ [a month]</source>
         <translation>desde %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld transação</numerusform>
+            <numerusform>%2$ld de %1$ld transações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transação</numerusform>
+            <numerusform>%ld transações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transação anulada</numerusform>
+            <numerusform>%ld transações anuladas</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

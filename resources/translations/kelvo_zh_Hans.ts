@@ -21583,5 +21583,23 @@
         <source>since %@ [a month]</source>
         <translation>自 %@ 起</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 笔交易</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld 笔交易</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld 笔已作废交易</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
