@@ -5430,11 +5430,11 @@
     </message>
     <message>
         <source>e.g. Deposit</source>
-        <translation>p. ej. Anticipo</translation>
+        <translation>p. ej., Anticipo</translation>
     </message>
     <message>
         <source>e.g. Hours not delivered in October</source>
-        <translation>p. ej. Horas no prestadas en octubre</translation>
+        <translation>p. ej., Horas no prestadas en octubre</translation>
     </message>
     <message numerus="yes">
         <source>expired %ld days ago</source>
@@ -6068,19 +6068,19 @@
     </message>
     <message>
         <source>e.g. Charged twice, refunded</source>
-        <translation>p. ej. Cobrado dos veces, reembolsado</translation>
+        <translation>p. ej., Cobrado dos veces, reembolsado</translation>
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>p. ej. Convertir USD → IDR</translation>
+        <translation>p. ej., Convertir USD → IDR</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
-        <translation>p. ej. Alquiler de oficina — noviembre</translation>
+        <translation>p. ej., Alquiler de oficina — noviembre</translation>
     </message>
     <message>
         <source>e.g. Stripe payout</source>
-        <translation>p. ej. Liquidación de Stripe</translation>
+        <translation>p. ej., Liquidación de Stripe</translation>
     </message>
     <message>
         <source>into %@</source>
@@ -8011,11 +8011,11 @@
     </message>
     <message>
         <source>e.g. Office rent</source>
-        <translation>p. ej. Alquiler de oficina</translation>
+        <translation>p. ej., Alquiler de oficina</translation>
     </message>
     <message>
         <source>e.g. Retainer · Acme</source>
-        <translation>p. ej. Iguala · Acme</translation>
+        <translation>p. ej., Iguala · Acme</translation>
     </message>
     <message>
         <source>ended</source>
@@ -12343,7 +12343,7 @@
     </message>
     <message>
         <source>e.g. Mercury Checking</source>
-        <translation>p. ej., Mercury Cuenta corriente</translation>
+        <translation>p. ej., BBVA Cuenta corriente</translation>
     </message>
     <message>
         <source>last entry %@</source>
@@ -17365,15 +17365,15 @@
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>p. ej., BCA, Mercury, DBS</translation>
+        <translation>p. ej., BBVA, Santander, CaixaBank</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>p. ej., NIB, número de empresa</translation>
+        <translation>p. ej., número del Registro Mercantil</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>p. ej., NPWP, IVA o EIN</translation>
+        <translation>p. ej., NIF, CIF o RFC</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
@@ -19152,7 +19152,7 @@
     </message>
     <message>
         <source>e.g. Thank you for your business.</source>
-        <translation>p. ej. Gracias por confiar en nosotros.</translation>
+        <translation>p. ej., Gracias por confiar en nosotros.</translation>
     </message>
     <message numerus="yes">
         <source>hrs</source>
@@ -21843,6 +21843,26 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Otro programa cambió «%@» y ahora indica «%@» dos veces.</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>%@ a pagar</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>Abono</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/AAAA</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
     </message>
 </context>
 </TS>

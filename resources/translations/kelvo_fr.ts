@@ -8011,11 +8011,11 @@
     </message>
     <message>
         <source>e.g. Office rent</source>
-        <translation>ex. Loyer du bureau</translation>
+        <translation>p. ex. Loyer du bureau</translation>
     </message>
     <message>
         <source>e.g. Retainer · Acme</source>
-        <translation>ex. Forfait · Acme</translation>
+        <translation>p. ex. Forfait · Acme</translation>
     </message>
     <message>
         <source>ended</source>
@@ -9444,15 +9444,15 @@
     </message>
     <message>
         <source>e.g. Acme Robotics</source>
-        <translation>ex. Acme Robotics</translation>
+        <translation>p. ex. Acme Robotics</translation>
     </message>
     <message>
         <source>e.g. Dana Whitfield, Accounts payable</source>
-        <translation>ex. Dana Whitfield, Comptabilité fournisseurs</translation>
+        <translation>p. ex. Dana Whitfield, Comptabilité fournisseurs</translation>
     </message>
     <message>
         <source>e.g. Value added tax</source>
-        <translation>ex. Taxe sur la valeur ajoutée</translation>
+        <translation>p. ex. Taxe sur la valeur ajoutée</translation>
     </message>
     <message>
         <source>this contact</source>
@@ -12343,7 +12343,7 @@
     </message>
     <message>
         <source>e.g. Mercury Checking</source>
-        <translation>p. ex. Mercury Compte courant</translation>
+        <translation>p. ex. Qonto Compte courant</translation>
     </message>
     <message>
         <source>last entry %@</source>
@@ -14169,7 +14169,7 @@
     </message>
     <message>
         <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
-        <translation>Demande-moi tout ce que tu ne peux pas en déduire, puis envoie tout dans un seul propose_setup : comptes, soldes d’ouverture, contacts, codes de taxe et informations de l’entreprise.</translation>
+        <translation>Demande-moi tout ce qui n’en ressort pas, puis envoie tout dans un seul propose_setup : comptes, soldes d’ouverture, contacts, codes de taxe et informations de l’entreprise.</translation>
     </message>
     <message>
         <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
@@ -14272,7 +14272,7 @@
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
-        <translation>Remplis les informations de mon entreprise : raison sociale, adresse et numéro fiscal. Demande-moi ce que tu ne sais pas.</translation>
+        <translation>Remplis les informations de mon entreprise : raison sociale, adresse et numéro fiscal. Demande-moi ce qui manque.</translation>
     </message>
     <message>
         <source>Full history brought in</source>
@@ -17357,43 +17357,43 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>ex. +62 21 555 0123</translation>
+        <translation>p. ex. +62 21 555 0123</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>ex. 123 456 7890</translation>
+        <translation>p. ex. 123 456 7890</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>ex. BCA, Mercury, DBS</translation>
+        <translation>p. ex. BNP Paribas, Crédit Agricole, Qonto</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>ex. NIB, numéro d’entreprise</translation>
+        <translation>p. ex. SIREN, RCS</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>ex. NPWP, TVA ou EIN</translation>
+        <translation>p. ex. n° de TVA intracommunautaire</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
-        <translation>ex. Indiquez le numéro de facture dans le libellé du virement</translation>
+        <translation>p. ex. Indiquez le numéro de facture dans le libellé du virement</translation>
     </message>
     <message>
         <source>e.g. Harbour Design</source>
-        <translation>ex. Atelier du Port</translation>
+        <translation>p. ex. Atelier du Port</translation>
     </message>
     <message>
         <source>e.g. Harbour Design Ltd.</source>
-        <translation>ex. Atelier du Port SARL</translation>
+        <translation>p. ex. Atelier du Port SARL</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
-        <translation>ex. billing@example.com</translation>
+        <translation>p. ex. billing@example.com</translation>
     </message>
     <message>
         <source>e.g. example.com</source>
-        <translation>ex. example.com</translation>
+        <translation>p. ex. example.com</translation>
     </message>
     <message>
         <source>%@ a year</source>
@@ -21843,6 +21843,26 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Un autre programme a modifié « %@ », et il indique désormais « %@ » deux fois.</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>%@ à payer</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>Avoir</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>JJ/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/JJ/AAAA</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
     </message>
 </context>
 </TS>

@@ -21609,5 +21609,25 @@
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@” dua kali.</translation>
     </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>%@ terutang</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>Nota kredit</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
 </context>
 </TS>

@@ -1925,7 +1925,7 @@
     </message>
     <message>
         <source>Doesn’t match open bills</source>
-        <translation>未払の支払請求書と一致しません</translation>
+        <translation>未払いの支払請求書と一致しません</translation>
     </message>
     <message>
         <source>Doesn’t match open invoices</source>
@@ -2951,7 +2951,7 @@
     </message>
     <message>
         <source>Matches open bills</source>
-        <translation>未払の支払請求書と一致</translation>
+        <translation>未払いの支払請求書と一致</translation>
     </message>
     <message>
         <source>Matches open invoices</source>
@@ -2963,7 +2963,7 @@
     </message>
     <message>
         <source>Open bills</source>
-        <translation>未払の支払請求書</translation>
+        <translation>未払いの支払請求書</translation>
     </message>
     <message>
         <source>Open invoices</source>
@@ -3537,7 +3537,7 @@
     </message>
     <message>
         <source>%@ owed</source>
-        <translation>未払 %@</translation>
+        <translation>未払い %@</translation>
     </message>
     <message>
         <source>%@ owed so far</source>
@@ -4298,7 +4298,7 @@
     <message numerus="yes">
         <source>%ld open</source>
         <translation>
-            <numerusform>未払 %ld 件</numerusform>
+            <numerusform>未払い %ld 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -9335,11 +9335,11 @@
     </message>
     <message>
         <source>You owe vendors</source>
-        <translation>仕入先への未払</translation>
+        <translation>仕入先への未払い</translation>
     </message>
     <message>
         <source>You still owe them %@.</source>
-        <translation>まだ %@ の未払があります。</translation>
+        <translation>まだ %@ の未払いがあります。</translation>
     </message>
     <message>
         <source>change to book %@</source>
@@ -11857,7 +11857,7 @@
     </message>
     <message>
         <source>FX · %@</source>
-        <translation>為替 · %@</translation>
+        <translation>為替差損益 · %@</translation>
     </message>
     <message>
         <source>First row is a header</source>
@@ -12033,7 +12033,7 @@
     </message>
     <message>
         <source>Owed on the card</source>
-        <translation>カードの未払い額</translation>
+        <translation>カードの未払額</translation>
     </message>
     <message>
         <source>Paid to the card beyond what was spent</source>
@@ -12225,7 +12225,7 @@
     </message>
     <message>
         <source>e.g. Mercury Checking</source>
-        <translation>例：Mercury 当座預金</translation>
+        <translation>例：三井住友銀行 普通預金</translation>
     </message>
     <message>
         <source>last entry %@</source>
@@ -12359,7 +12359,7 @@
     </message>
     <message>
         <source>Amount owed</source>
-        <translation>未払い額</translation>
+        <translation>未払額</translation>
     </message>
     <message>
         <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
@@ -12771,11 +12771,11 @@
     </message>
     <message>
         <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
-        <translation>カードに記載された未払い額です。貸方残高の場合はマイナス記号を入力してください。</translation>
+        <translation>カードに記載された未払額です。貸方残高の場合はマイナス記号を入力してください。</translation>
     </message>
     <message>
         <source>What the card says you owe; a minus sign if you’re in credit.</source>
-        <translation>カードに記載された未払い額です。貸方残高の場合はマイナス記号を付けます。</translation>
+        <translation>カードに記載された未払額です。貸方残高の場合はマイナス記号を付けます。</translation>
     </message>
     <message>
         <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
@@ -17213,15 +17213,15 @@
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>例：BCA、Mercury、DBS</translation>
+        <translation>例：三菱UFJ銀行、三井住友銀行、みずほ銀行</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>例：NIB、法人番号</translation>
+        <translation>例：法人番号（13桁）</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>例：NPWP、VAT、EIN</translation>
+        <translation>例：T1234567890123（適格請求書発行事業者の登録番号）</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
@@ -21608,6 +21608,26 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>別のプログラムが「%@」を変更し、「%@」が2回書かれた状態になりました。</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>納付額 %@</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>クレジット額</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
     </message>
 </context>
 </TS>

@@ -3994,7 +3994,7 @@
     </message>
     <message>
         <source>Journals</source>
-        <translation>Diários</translation>
+        <translation>Diário</translation>
     </message>
     <message>
         <source>Liability account · normal balance is credit</source>
@@ -5430,11 +5430,11 @@
     </message>
     <message>
         <source>e.g. Deposit</source>
-        <translation>p. ex. Sinal</translation>
+        <translation>ex.: Sinal</translation>
     </message>
     <message>
         <source>e.g. Hours not delivered in October</source>
-        <translation>p. ex. Horas não prestadas em outubro</translation>
+        <translation>ex.: Horas não prestadas em outubro</translation>
     </message>
     <message numerus="yes">
         <source>expired %ld days ago</source>
@@ -7045,7 +7045,7 @@
     </message>
     <message>
         <source>e.g. the provider’s name</source>
-        <translation>p. ex. o nome do fornecedor</translation>
+        <translation>ex.: o nome do fornecedor</translation>
     </message>
     <message>
         <source>https://api.example.com/v1</source>
@@ -8011,11 +8011,11 @@
     </message>
     <message>
         <source>e.g. Office rent</source>
-        <translation>ex. Aluguel do escritório</translation>
+        <translation>ex.: Aluguel do escritório</translation>
     </message>
     <message>
         <source>e.g. Retainer · Acme</source>
-        <translation>ex. Mensalidade · Acme</translation>
+        <translation>ex.: Mensalidade · Acme</translation>
     </message>
     <message>
         <source>ended</source>
@@ -9444,15 +9444,15 @@
     </message>
     <message>
         <source>e.g. Acme Robotics</source>
-        <translation>p. ex. Acme Robotics</translation>
+        <translation>ex.: Acme Robotics</translation>
     </message>
     <message>
         <source>e.g. Dana Whitfield, Accounts payable</source>
-        <translation>p. ex. Dana Whitfield, Contas a pagar</translation>
+        <translation>ex.: Dana Whitfield, Contas a pagar</translation>
     </message>
     <message>
         <source>e.g. Value added tax</source>
-        <translation>p. ex. Imposto sobre valor agregado</translation>
+        <translation>ex.: Imposto sobre valor agregado</translation>
     </message>
     <message>
         <source>this contact</source>
@@ -12343,7 +12343,7 @@
     </message>
     <message>
         <source>e.g. Mercury Checking</source>
-        <translation>ex.: Mercury Conta corrente</translation>
+        <translation>ex.: Itaú Conta corrente</translation>
     </message>
     <message>
         <source>last entry %@</source>
@@ -17365,15 +17365,15 @@
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>ex.: BCA, Mercury, DBS</translation>
+        <translation>ex.: Itaú, Bradesco, Nubank</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>ex.: NIB, número da empresa</translation>
+        <translation>ex.: NIRE, inscrição estadual</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>ex.: NPWP, IVA ou EIN</translation>
+        <translation>ex.: NIF ou CNPJ</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
@@ -18611,19 +18611,19 @@
     </message>
     <message>
         <source>e.g. FIT-</source>
-        <translation>p. ex. FIT-</translation>
+        <translation>ex.: FIT-</translation>
     </message>
     <message>
         <source>e.g. fitstudio.example</source>
-        <translation>p. ex. fitstudio.example</translation>
+        <translation>ex.: fitstudio.example</translation>
     </message>
     <message>
         <source>e.g. hello@fitstudio.example</source>
-        <translation>p. ex. hello@fitstudio.example</translation>
+        <translation>ex.: hello@fitstudio.example</translation>
     </message>
     <message>
         <source>e.g. Fit Studio</source>
-        <translation>p. ex. Estúdio Fit</translation>
+        <translation>ex.: Estúdio Fit</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -21843,6 +21843,26 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Outro programa alterou “%@”, e agora ele traz “%@” duas vezes.</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>%@ a pagar</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/AAAA</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
     </message>
 </context>
 </TS>
