@@ -1086,11 +1086,11 @@
     </message>
     <message>
         <source>Create workspace</source>
-        <translation>إنشاء مساحة العمل</translation>
+        <translation>إنشاء مساحة عمل</translation>
     </message>
     <message>
         <source>Create workspace…</source>
-        <translation>إنشاء مساحة العمل…</translation>
+        <translation>إنشاء مساحة عمل…</translation>
     </message>
     <message>
         <source>Created “%@” for %@</source>
@@ -1524,7 +1524,7 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation>إعادة تسمية</translation>
+        <translation>إعادة التسمية</translation>
     </message>
     <message>
         <source>Trade</source>
@@ -1540,7 +1540,7 @@
     </message>
     <message>
         <source>Void entry</source>
-        <translation>إلغاء القيد</translation>
+        <translation>إبطال القيد</translation>
     </message>
     <message>
         <source>AI provider</source>
@@ -4728,7 +4728,7 @@
     </message>
     <message>
         <source>Couldn’t void %@</source>
-        <translation>تعذّر إلغاء %@</translation>
+        <translation>تعذّر إبطال %@</translation>
     </message>
     <message>
         <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
@@ -5574,7 +5574,7 @@
     </message>
     <message>
         <source>Void</source>
-        <translation>إلغاء</translation>
+        <translation>إبطال</translation>
     </message>
     <message>
         <source>Void %@?</source>
@@ -6300,7 +6300,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>مثلًا: تحويل ⁨USD⁩ ← ⁨IDR⁩</translation>
+        <translation>مثلًا: تحويل ⁨USD⁩ ← ⁨SAR⁩</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -7783,7 +7783,7 @@
     </message>
     <message>
         <source>Edit…</source>
-        <translation>تعديل…</translation>
+        <translation>تحرير…</translation>
     </message>
     <message>
         <source>End now</source>
@@ -9768,7 +9768,7 @@
     </message>
     <message>
         <source>Statement…</source>
-        <translation>كشف الحساب…</translation>
+        <translation>كشف حساب…</translation>
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
@@ -10676,7 +10676,7 @@
     </message>
     <message>
         <source>Mark as filed…</source>
-        <translation>تعليم كمُقدَّم…</translation>
+        <translation>وضع علامة كمُقدَّم…</translation>
     </message>
     <message>
         <source>Mark correction filed</source>
@@ -12102,7 +12102,7 @@
     </message>
     <message>
         <source>void</source>
-        <translation>إلغاء</translation>
+        <translation>إبطال</translation>
     </message>
     <message>
         <source>voided</source>
@@ -13821,7 +13821,7 @@
     </message>
     <message>
         <source>Void reason</source>
-        <translation>سبب الإلغاء</translation>
+        <translation>سبب الإبطال</translation>
     </message>
     <message>
         <source>Voided %@</source>
@@ -17965,11 +17965,11 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>مثلًا: ‎+62 21 555 0123</translation>
+        <translation>مثلًا: ‎+966 11 123 4567</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>مثلًا: 123 456 7890</translation>
+        <translation>مثلًا: SA03 8000 0000 6080 1016 7519</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>

@@ -1835,7 +1835,7 @@
     </message>
     <message>
         <source>Archive…</source>
-        <translation>Archivieren …</translation>
+        <translation>Archivieren…</translation>
     </message>
     <message>
         <source>Asset</source>
@@ -1931,7 +1931,7 @@
     </message>
     <message>
         <source>Delete…</source>
-        <translation>Löschen …</translation>
+        <translation>Löschen…</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2181,7 +2181,7 @@
     </message>
     <message>
         <source>Remove group…</source>
-        <translation>Gruppe entfernen …</translation>
+        <translation>Gruppe entfernen…</translation>
     </message>
     <message>
         <source>Remove the group “%@”?</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>Rename group…</source>
-        <translation>Gruppe umbenennen …</translation>
+        <translation>Gruppe umbenennen…</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>Switch…</source>
-        <translation>Wechseln …</translation>
+        <translation>Wechseln…</translation>
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
@@ -6072,7 +6072,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>z. B. USD → IDR umtauschen</translation>
+        <translation>z. B. USD → EUR umtauschen</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -14042,7 +14042,7 @@
     </message>
     <message>
         <source>Import &amp; merge…</source>
-        <translation>Importieren &amp; zusammenführen…</translation>
+        <translation>Importieren und zusammenführen…</translation>
     </message>
     <message>
         <source>Month-end pack</source>
@@ -17357,11 +17357,11 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>z. B. +62 21 555 0123</translation>
+        <translation>z. B. +49 30 1234567</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>z. B. 123 456 7890</translation>
+        <translation>z. B. DE89 3704 0044 0532 0130 00</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
@@ -19250,7 +19250,7 @@
     </message>
     <message>
         <source>%@ is reading the report…</source>
-        <translation>%@ liest den Bericht …</translation>
+        <translation>%@ liest den Bericht…</translation>
     </message>
     <message>
         <source>Analysis [report]</source>

@@ -1452,7 +1452,7 @@
     </message>
     <message>
         <source>Mark as filed</source>
-        <translation>Marcar como presentado</translation>
+        <translation>Marcar como presentada</translation>
     </message>
     <message>
         <source>Scenario change</source>
@@ -1660,7 +1660,7 @@
     </message>
     <message>
         <source>Business profile…</source>
-        <translation>Perfil del negocio…</translation>
+        <translation>Perfil de la empresa…</translation>
     </message>
     <message>
         <source>No results for “%@”</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>Rename group…</source>
-        <translation>Cambiar nombre del grupo…</translation>
+        <translation>Renombrar grupo…</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -3108,11 +3108,11 @@
     </message>
     <message>
         <source>Help for This Screen</source>
-        <translation>Ayuda para esta pantalla</translation>
+        <translation>Ayuda de esta pantalla</translation>
     </message>
     <message>
         <source>Hide Sidebar</source>
-        <translation>Ocultar barra lateral</translation>
+        <translation>Ocultar la barra lateral</translation>
     </message>
     <message>
         <source>Import &amp; Merge…</source>
@@ -3156,7 +3156,7 @@
     </message>
     <message>
         <source>Show Sidebar</source>
-        <translation>Mostrar barra lateral</translation>
+        <translation>Mostrar la barra lateral</translation>
     </message>
     <message>
         <source>Switch Workspace…</source>
@@ -6072,7 +6072,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>p. ej., Convertir USD → IDR</translation>
+        <translation>p. ej., Convertir USD → EUR</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -9380,7 +9380,7 @@
     </message>
     <message>
         <source>Statement…</source>
-        <translation>Extracto…</translation>
+        <translation>Extracto de cuenta…</translation>
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
@@ -17357,11 +17357,11 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>p. ej., +62 21 555 0123</translation>
+        <translation>p. ej., +34 912 345 678</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>p. ej., 123 456 7890</translation>
+        <translation>p. ej., ES91 2100 0418 4502 0005 1332</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
@@ -17602,7 +17602,7 @@
     </message>
     <message>
         <source>Investment settings…</source>
-        <translation>Ajustes de inversiones…</translation>
+        <translation>Ajustes de inversión…</translation>
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
@@ -17732,7 +17732,7 @@
     </message>
     <message>
         <source>Rename…</source>
-        <translation>Cambiar nombre…</translation>
+        <translation>Renombrar…</translation>
     </message>
     <message>
         <source>Rent</source>
@@ -18872,7 +18872,7 @@
     </message>
     <message>
         <source>Replace…</source>
-        <translation>Sustituir…</translation>
+        <translation>Reemplazar…</translation>
     </message>
     <message>
         <source>Reset</source>

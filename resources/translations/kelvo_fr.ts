@@ -1058,11 +1058,11 @@
     </message>
     <message>
         <source>Create workspace</source>
-        <translation>Créer l’espace de travail</translation>
+        <translation>Créer un espace de travail</translation>
     </message>
     <message>
         <source>Create workspace…</source>
-        <translation>Créer l’espace de travail…</translation>
+        <translation>Créer un espace de travail…</translation>
     </message>
     <message>
         <source>Created “%@” for %@</source>
@@ -1452,7 +1452,7 @@
     </message>
     <message>
         <source>Mark as filed</source>
-        <translation>Marquer comme déclaré</translation>
+        <translation>Marquer comme déposée</translation>
     </message>
     <message>
         <source>Scenario change</source>
@@ -3064,7 +3064,7 @@
     </message>
     <message>
         <source>Change…</source>
-        <translation>Changer…</translation>
+        <translation>Modifier…</translation>
     </message>
     <message>
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Écarter</translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Discard the setup from %@?</source>
@@ -6072,7 +6072,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>p. ex. Conversion USD → IDR</translation>
+        <translation>p. ex. Conversion USD → EUR</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -9380,7 +9380,7 @@
     </message>
     <message>
         <source>Statement…</source>
-        <translation>Relevé…</translation>
+        <translation>Relevé de compte…</translation>
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
@@ -17357,11 +17357,11 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>p. ex. +62 21 555 0123</translation>
+        <translation>p. ex. +33 1 23 45 67 89</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>p. ex. 123 456 7890</translation>
+        <translation>p. ex. FR76 3000 6000 0112 3456 7890 189</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>

@@ -7373,7 +7373,7 @@
     </message>
     <message>
         <source>Edit…</source>
-        <translation>Ubah…</translation>
+        <translation>Sunting…</translation>
     </message>
     <message>
         <source>End now</source>
@@ -9283,7 +9283,7 @@
     </message>
     <message>
         <source>Statement…</source>
-        <translation>Laporan…</translation>
+        <translation>Laporan rekening…</translation>
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
@@ -10151,7 +10151,7 @@
     </message>
     <message>
         <source>Mark as filed…</source>
-        <translation>Tandai dilaporkan…</translation>
+        <translation>Tandai sudah dilaporkan…</translation>
     </message>
     <message>
         <source>Mark correction filed</source>

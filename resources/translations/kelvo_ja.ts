@@ -1651,7 +1651,7 @@
     </message>
     <message>
         <source>Business profile…</source>
-        <translation>事業プロフィール…</translation>
+        <translation>事業者情報…</translation>
     </message>
     <message>
         <source>No results for “%@”</source>
@@ -3111,7 +3111,7 @@
     </message>
     <message>
         <source>New Workspace…</source>
-        <translation>新規ワークスペース…</translation>
+        <translation>新しいワークスペース…</translation>
     </message>
     <message>
         <source>Open Fresh Sample Books</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>Switch Workspace…</source>
-        <translation>ワークスペースを切り替える…</translation>
+        <translation>ワークスペースを切り替え…</translation>
     </message>
     <message>
         <source>Undo %@</source>
@@ -3927,7 +3927,7 @@
     </message>
     <message>
         <source>Export…</source>
-        <translation>書き出す…</translation>
+        <translation>書き出し…</translation>
     </message>
     <message>
         <source>Imported · %@</source>
@@ -6015,7 +6015,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>例：USD → IDR に両替</translation>
+        <translation>例：USD → JPY に両替</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -13911,7 +13911,7 @@
     </message>
     <message>
         <source>Import &amp; merge…</source>
-        <translation>取り込んで統合…</translation>
+        <translation>読み込んで統合…</translation>
     </message>
     <message>
         <source>Month-end pack</source>
@@ -17205,11 +17205,11 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>例：+62 21 555 0123</translation>
+        <translation>例：03-1234-5678</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>例：123 456 7890</translation>
+        <translation>例：普通 1234567</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
@@ -17809,7 +17809,7 @@
     </message>
     <message>
         <source>Already held at the start</source>
-        <translation>開始時点で保有</translation>
+        <translation>開始時点の保有</translation>
     </message>
     <message>
         <source>Bought more %@</source>
@@ -20269,7 +20269,7 @@
     </message>
     <message>
         <source>Replace</source>
-        <translation>置き換える</translation>
+        <translation>置き換え</translation>
     </message>
     <message>
         <source>Replace “%@”?</source>

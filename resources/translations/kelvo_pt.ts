@@ -1452,7 +1452,7 @@
     </message>
     <message>
         <source>Mark as filed</source>
-        <translation>Marcar como declarado</translation>
+        <translation>Marcar como entregue</translation>
     </message>
     <message>
         <source>Scenario change</source>
@@ -3112,7 +3112,7 @@
     </message>
     <message>
         <source>Hide Sidebar</source>
-        <translation>Ocultar barra lateral</translation>
+        <translation>Ocultar a barra lateral</translation>
     </message>
     <message>
         <source>Import &amp; Merge…</source>
@@ -3156,7 +3156,7 @@
     </message>
     <message>
         <source>Show Sidebar</source>
-        <translation>Mostrar barra lateral</translation>
+        <translation>Mostrar a barra lateral</translation>
     </message>
     <message>
         <source>Switch Workspace…</source>
@@ -6072,7 +6072,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>ex.: Converter USD → IDR</translation>
+        <translation>ex.: Converter USD → BRL</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -9380,7 +9380,7 @@
     </message>
     <message>
         <source>Statement…</source>
-        <translation>Extrato…</translation>
+        <translation>Extrato de conta…</translation>
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
@@ -17357,11 +17357,11 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>ex.: +62 21 555 0123</translation>
+        <translation>ex.: +55 11 91234-5678</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>ex.: 123 456 7890</translation>
+        <translation>ex.: 12345-6</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
@@ -17602,7 +17602,7 @@
     </message>
     <message>
         <source>Investment settings…</source>
-        <translation>Ajustes de investimentos…</translation>
+        <translation>Ajustes de investimento…</translation>
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>

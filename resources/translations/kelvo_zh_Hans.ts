@@ -6015,7 +6015,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>例如：兑换 USD → IDR</translation>
+        <translation>例如：兑换 USD → CNY</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -17205,11 +17205,11 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>例如：+62 21 555 0123</translation>
+        <translation>例如：010-1234 5678</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>例如：123 456 7890</translation>
+        <translation>例如：6222 0212 3456 7890</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
