@@ -22812,5 +22812,9 @@
         <source>YYYY-MM-DD</source>
         <translation>YYYY-MM-DD</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>موجودة في دفاترك بالفعل كمسودة · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21872,5 +21872,9 @@
         <source>YYYY-MM-DD</source>
         <translation>JJJJ-MM-TT</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Bereits als Entwurf in Ihren Büchern · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21872,5 +21872,9 @@
         <source>YYYY-MM-DD</source>
         <translation>AAAA-MM-DD</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Ya en tus libros como borrador · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21872,5 +21872,9 @@
         <source>YYYY-MM-DD</source>
         <translation>AAAA-MM-JJ</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Déjà dans vos comptes en brouillon · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21637,5 +21637,9 @@
         <source>YYYY-MM-DD</source>
         <translation>YYYY-MM-DD</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Sudah ada di pembukuan Anda sebagai draf · %@</translation>
+    </message>
 </context>
 </TS>

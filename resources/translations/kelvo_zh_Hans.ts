@@ -21637,5 +21637,9 @@
         <source>YYYY-MM-DD</source>
         <translation>YYYY-MM-DD</translation>
     </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>已作为草稿在账簿中 · %@</translation>
+    </message>
 </context>
 </TS>
