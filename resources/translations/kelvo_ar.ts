@@ -22740,6 +22740,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>غيّر تغيير لاحق على هذه السجلات %@ أيضًا. تراجع عن ذلك التغيير أولًا.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>بعد خصومات بقيمة %@</translation>
     </message>
@@ -22750,6 +22754,10 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>غيّر برنامج آخر «%@»، وصار يذكر «%@» مرتين.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>موجودة في دفاترك بالفعل كمسودة · %@</translation>
     </message>
 </context>
 </TS>

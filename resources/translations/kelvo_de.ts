@@ -21812,6 +21812,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Eine spätere Änderung dieser Datensätze hat auch %@ geändert. Machen Sie zuerst diese Änderung rückgängig.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>Nach %@ Rabatt</translation>
     </message>
@@ -21822,6 +21826,10 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Ein anderes Programm hat „%@“ geändert, und die Datei nennt „%@“ jetzt zweimal.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Bereits als Entwurf in Ihren Büchern · %@</translation>
     </message>
 </context>
 </TS>

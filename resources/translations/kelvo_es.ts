@@ -21812,6 +21812,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Un cambio posterior de estos registros también cambió %@. Deshaz primero ese cambio.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>Tras %@ de descuentos</translation>
     </message>
@@ -21822,6 +21826,10 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Otro programa cambió «%@» y ahora indica «%@» dos veces.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Ya en tus libros como borrador · %@</translation>
     </message>
 </context>
 </TS>

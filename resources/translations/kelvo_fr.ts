@@ -21812,6 +21812,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Une modification ultérieure de ces enregistrements a aussi modifié %@. Annulez d’abord cette modification.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>Après %@ de remises</translation>
     </message>
@@ -21822,6 +21826,10 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Un autre programme a modifié « %@ », et il indique désormais « %@ » deux fois.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Déjà dans vos comptes en brouillon · %@</translation>
     </message>
 </context>
 </TS>

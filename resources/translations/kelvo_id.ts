@@ -21580,6 +21580,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Perubahan yang lebih baru pada catatan ini juga mengubah %@. Urungkan perubahan itu terlebih dahulu.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>Setelah diskon %@</translation>
     </message>
@@ -21590,6 +21594,10 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@” dua kali.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Sudah ada di pembukuan Anda sebagai draf · %@</translation>
     </message>
 </context>
 </TS>

@@ -21580,6 +21580,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>これらのレコードへのその後の変更で %@ も変更されています。先にその変更を取り消してください。</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>割引 %@ 適用後</translation>
     </message>
@@ -21590,6 +21594,10 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>別のプログラムが「%@」を変更し、「%@」が2回書かれた状態になりました。</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>下書きとして帳簿に登録済み · %@</translation>
     </message>
 </context>
 </TS>

@@ -21812,6 +21812,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Uma alteração posterior destes registros também alterou %@. Desfaça essa alteração primeiro.</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>Após %@ de descontos</translation>
     </message>
@@ -21822,6 +21826,10 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Outro programa alterou “%@”, e agora ele traz “%@” duas vezes.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Já nos seus livros como rascunho · %@</translation>
     </message>
 </context>
 </TS>

@@ -21580,6 +21580,10 @@
         </translation>
     </message>
     <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>之后对这些记录的一次更改也更改了 %@。请先撤销那次更改。</translation>
+    </message>
+    <message>
         <source>After %@ of discounts</source>
         <translation>已减折扣 %@</translation>
     </message>
@@ -21590,6 +21594,10 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>另一个程序更改了“%@”，现在其中“%@”出现了两次。</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>已作为草稿在账簿中 · %@</translation>
     </message>
 </context>
 </TS>
