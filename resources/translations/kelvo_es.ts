@@ -21811,5 +21811,13 @@
             <numerusform>%ld elementos recurrentes cubren el %@ de los gastos operativos de %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ es un presupuesto, que nunca se contabiliza, así que no hay nada que anular.</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>El borrador no está emitido. Elimínalo en su lugar.</translation>
+    </message>
 </context>
 </TS>

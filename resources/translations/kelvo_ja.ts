@@ -21579,5 +21579,13 @@
             <numerusform>%ld 件の定期項目が営業費用の %@ を賄います（%@）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ は見積書で、帳簿には計上されないため、取り消すものはありません。</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>下書きは発行されていません。代わりに削除してください。</translation>
+    </message>
 </context>
 </TS>

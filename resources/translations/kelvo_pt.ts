@@ -21811,5 +21811,13 @@
             <numerusform>%ld itens recorrentes cobrem %@ das despesas operacionais de %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ é um orçamento, que nunca entra na contabilidade, por isso não há nada para anular.</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>O rascunho não foi emitido. Exclua-o em vez disso.</translation>
+    </message>
 </context>
 </TS>

@@ -21579,5 +21579,13 @@
             <numerusform>%ld 个定期项目可覆盖 %@ 的营业费用（%@）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ 是报价单，不会记入账簿，因此没有可作废的内容。</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>草稿尚未开具。请改为删除它。</translation>
+    </message>
 </context>
 </TS>

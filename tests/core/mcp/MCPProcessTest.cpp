@@ -354,7 +354,7 @@ TEST(MCPProcessTest, ACallWithoutANeededArgumentIsToldItsName) {
          "bank_account_code is required"},
         {"get_account_ledger", "{}", "account_code is required"},
         {"record_transactions", "{}", "transactions is required"},
-        {"draft_journal_entry", R"({"memo":"Rent"})", "lines is required"},
+        {"draft_journal_entry", R"({"memo":"Rent"})", "An entry needs at least two lines."},
         {"rename_account_group", R"({"type":"expense","new_name":"Running costs"})", "name is required"},
         {"rename_account_group", R"({"type":"expense","name":"Operations"})",
          "new_name is required: the new name, or an empty text to remove the name."},
