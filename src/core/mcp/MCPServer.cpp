@@ -18,6 +18,7 @@
 #include "core/mcp/AnswerBound.h"
 #include "core/mcp/ArgumentLimits.h"
 #include "core/mcp/FaultyString.h"
+#include "core/mcp/OutsideStrings.h"
 #include "core/mcp/RequestIdScanner.h"
 #include "core/platform/Clock.h"
 
@@ -235,30 +236,20 @@ std::vector<std::string_view> batchElements(std::string_view line) {
     const std::size_t open = line.find('[');
     if (open == std::string_view::npos) return elements;
     int depth = 0;
-    bool inString = false;
     std::size_t from = open + 1;
-    for (std::size_t at = open + 1; at < line.size(); ++at) {
+    walkOutsideStrings(line, open + 1, [&](std::size_t at) {
         const char c = line[at];
-        if (inString) {
-            if (c == '\\') {
-                ++at;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+        if (c == '[' || c == '{') {
             ++depth;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         } else if ((c == ',' || c == ']') && depth == 0) {
             elements.push_back(UnicodeText::trimmingBlanks(line.substr(from, at - from)));
             from = at + 1;
-            if (c == ']') break;
+            if (c == ']') return line.size();
         }
-    }
+        return at;
+    });
     return elements;
 }
 
