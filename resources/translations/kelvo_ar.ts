@@ -22747,5 +22747,9 @@
         <source>The draft isn’t issued. Delete it instead.</source>
         <translation>المسودة لم تصدر بعد. احذفها بدلًا من ذلك.</translation>
     </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. مضبوط على «اسأل أولًا»، وهذا يُعامَل كـ«إيقاف»: لا يمكن للقراءة أن تنتظر موافقتك، لذا لا يقرأ الوكلاء شيئًا حتى تختار «السماح».</translation>
+    </message>
 </context>
 </TS>

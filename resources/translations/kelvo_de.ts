@@ -21819,5 +21819,9 @@
         <source>The draft isn’t issued. Delete it instead.</source>
         <translation>Der Entwurf ist nicht ausgestellt. Löschen Sie ihn stattdessen.</translation>
     </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Auf „Erst fragen“ gesetzt, was als „Aus“ gilt: Ein Lesezugriff kann nicht auf Ihre Freigabe warten, daher lesen Agenten nichts, bis Sie „Erlauben“ wählen.</translation>
+    </message>
 </context>
 </TS>

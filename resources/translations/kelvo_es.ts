@@ -21819,5 +21819,9 @@
         <source>The draft isn’t issued. Delete it instead.</source>
         <translation>El borrador no está emitido. Elimínalo en su lugar.</translation>
     </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Está en «Preguntar antes», que cuenta como «No»: una lectura no puede esperar tu aprobación, así que los agentes no leen nada hasta que elijas «Permitir».</translation>
+    </message>
 </context>
 </TS>

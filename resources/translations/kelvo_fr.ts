@@ -21819,5 +21819,9 @@
         <source>The draft isn’t issued. Delete it instead.</source>
         <translation>Le brouillon n’est pas émis. Supprimez-le plutôt.</translation>
     </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Réglé sur « Demander d’abord », qui vaut « Non » : une lecture ne peut pas attendre votre accord, les agents ne lisent donc rien tant que vous ne choisissez pas « Autoriser ».</translation>
+    </message>
 </context>
 </TS>

@@ -21587,5 +21587,9 @@
         <source>The draft isn’t issued. Delete it instead.</source>
         <translation>Draf belum diterbitkan. Hapus saja drafnya.</translation>
     </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Diatur ke Tanya dulu, yang dihitung sebagai Mati: membaca tidak bisa menunggu persetujuan Anda, jadi agen tidak membaca apa pun sampai Anda memilih Izinkan.</translation>
+    </message>
 </context>
 </TS>

@@ -21587,5 +21587,9 @@
         <source>The draft isn’t issued. Delete it instead.</source>
         <translation>下書きは発行されていません。代わりに削除してください。</translation>
     </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@。「先に確認」に設定されていますが、これは「オフ」として扱われます。読み取りは承認を待てないため、「許可」を選ぶまでエージェントは何も読み取りません。</translation>
+    </message>
 </context>
 </TS>

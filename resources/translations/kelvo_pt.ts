@@ -21819,5 +21819,9 @@
         <source>The draft isn’t issued. Delete it instead.</source>
         <translation>O rascunho não foi emitido. Exclua-o em vez disso.</translation>
     </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Definido como “Perguntar primeiro”, que conta como “Desligado”: uma leitura não pode esperar a sua aprovação, por isso os agentes não leem nada até escolher “Permitir”.</translation>
+    </message>
 </context>
 </TS>

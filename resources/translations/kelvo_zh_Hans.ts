@@ -21587,5 +21587,9 @@
         <source>The draft isn’t issued. Delete it instead.</source>
         <translation>草稿尚未开具。请改为删除它。</translation>
     </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@。已设为“先询问”，按“关”处理：读取无法等待你的批准，因此在你选择“允许”之前，智能体不会读取任何内容。</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "core/mcp/OutsideStrings.h"
 #include "core/mcp/RequestIdScanner.h"
 #include "core/platform/Clock.h"
+#include "core/worktools/ToolRefusal.h"
 
 namespace kelvo {
 namespace {
@@ -601,12 +602,11 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             const bool changeRefused = readOnly(books.agentSettings, clientName_) && AgentToolbox::changesBooks(name);
             if (changeRefused) permission = AgentPermission::off;
             if (permission == AgentPermission::off) {
-                throw ToolError(clientName_ +
-                                (area == AgentArea::read && !changeRefused
-                                     ? " is turned off for these books. The user can turn it on in Kelvo \u2192 "
-                                       "Settings \u2192 AI agents."
-                                     : " isn't allowed to change this part of the books. The user can allow it in "
-                                       "Kelvo \u2192 Settings \u2192 AI agents."));
+                const bool reading = area == AgentArea::read && !changeRefused;
+                std::string sentence = clientName_ + std::string(ToolRefusal::gateTail(reading));
+                // Ask first for reading counts as Off: a read cannot wait for the user.
+                if (reading && books.agentSettings.readAsksFirst()) sentence += std::string(readAsksFirstNote);
+                throw ToolError(sentence);
             }
             if (mode) {
                 // Ask only changes nothing, not even the setup notes a reading tool keeps.
@@ -670,6 +670,10 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
 }
 
 // MARK: Helpers
+
+const std::string_view MCPServer::readAsksFirstNote =
+    " Reading is set to Ask first there, which counts as Off: a read can't wait for the user's approval, so they "
+    "can choose Allow for Read books & reports instead.";
 
 std::string MCPServer::displayName(std::string_view name) {
     constexpr std::string_view chatPrefix = "kelvo-chat:";

@@ -148,6 +148,10 @@ public:
     /// leaves no trace in the file.
     static bool noteAgent(Workspace& books, std::string_view name, double now);
 
+    /// What the refusal of a reading tool adds when the books hold Ask first for reading, which
+    /// counts as Off.
+    static const std::string_view readAsksFirstNote;
+
     /// The 26 sentences of guidance sent to the client in `initialize`.
     [[nodiscard]] static const std::string& instructions();
 

@@ -752,6 +752,31 @@ TEST(MCPServerTest, AReadOnlyAppRunsNoToolThatChangesTheBooks) {
     EXPECT_TRUE(fixture.onDisk().entries.empty());
 }
 
+// Reading has no waiting state, so Ask first stored for it counts as Off: every reading tool
+// (list_proposals too) is refused in the words of reading that is off, which say why; nothing is
+// read and nothing written; the changing areas keep their own permissions.
+TEST(MCPServerTest, AskFirstForReadingRefusesReadsAndSaysWhy) {
+    McpFixture fixture;
+    Workspace books = fixture.onDisk();
+    books.agentSettings.set(AgentPermission::ask, AgentArea::read);
+    WorkspaceFile(fixture.path).save(books, WorkspaceFile::SaveMode::overwrite);
+    const FileStatus before = fileStatus(fixture.path);
+    const std::string refused =
+        "Tester is turned off for these books. The user can turn it on in Kelvo \u2192 Settings \u2192 AI agents. "
+        "Reading is set to Ask first there, which counts as Off: a read can't wait for the user's approval, so they "
+        "can choose Allow for Read books & reports instead.";
+    for (const ToolSpec& spec : AgentToolbox::specs()) {
+        if (AgentToolbox::changesBooks(spec.name)) continue;
+        const JSONValue answer = fixture.call(spec.name);
+        EXPECT_TRUE(McpFixture::isError(answer)) << spec.name;
+        EXPECT_EQ(McpFixture::text(answer), refused) << spec.name;
+    }
+    EXPECT_EQ(fileStatus(fixture.path), before);
+    // A change still goes by its own area's permission.
+    EXPECT_FALSE(McpFixture::isError(fixture.call("draft_journal_entry", postedSale)));
+    EXPECT_EQ(fixture.onDisk().entries.size(), 1U);
+}
+
 // A new app that only reads is listed with its first call, so the user can set it to read only
 // or off before it changes anything: the books are saved once with the note and no history
 // entry; later reads write nothing.
