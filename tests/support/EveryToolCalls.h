@@ -58,9 +58,10 @@ struct EveryToolBooks : WorkShop {
     }
 
     /// Runs the tool through the gate with the books file bound.
-    ToolOutcome call(std::string_view name, const JSONValue& input, AgentPermission permission) {
+    ToolOutcome call(std::string_view name, const JSONValue& input, AgentPermission permission,
+                     std::string_view agent = "Claude Code") {
         const AgentToolbox::BooksURLBinding binding(booksFile);
-        return run(name, input, permission);
+        return run(name, input, permission, agent);
     }
     /// The refusal of a call through the gate with the books file bound; "" when it did not fail.
     std::string callRefusal(std::string_view name, const JSONValue& input, AgentPermission permission) {

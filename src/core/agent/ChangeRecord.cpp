@@ -118,12 +118,17 @@ std::string ChangeRecord::label() const {
     return text + " \u00B7 " + money.string().value_or("") + " " + currency.rawValue();
 }
 
-std::string ChangeRecord::reference() const {
+std::string ChangeRecord::shortName() const {
     if (!found) return kind == Kind::entry ? "an entry no longer in the books" : "a document no longer in the books";
     if (!number.empty()) return number;
-    std::string text = "the draft " + lowerFirst(title);
+    std::string text = lowerFirst(title);
     if (!party.empty()) text += (documentKind == DocumentKind::bill ? " from " : " for ") + party;
     return text;
+}
+
+std::string ChangeRecord::reference() const {
+    if (!found || !number.empty()) return shortName();
+    return "the draft " + shortName();
 }
 
 std::vector<std::string> ChangeRecord::arguments(const PendingChange& change, const std::string& shown) const {

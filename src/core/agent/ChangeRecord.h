@@ -54,6 +54,10 @@ struct ChangeRecord {
     /// Acme Robotics · 3600 USD", "Draft entry JE-1050 · Consulting · 100 USD"; "A document no
     /// longer in the books" when it is gone.
     [[nodiscard]] std::string label() const;
+    /// For agents, in English, where a change's summary names the record: its number, else
+    /// "invoice for Acme Robotics" ("bill from …", "invoice" without a contact), to fit both
+    /// "Issue %@" and "Change draft %@"; "a document no longer in the books" when it is gone.
+    [[nodiscard]] std::string shortName() const;
     /// For agents, in English, where a sentence names the record: its number, else "the draft
     /// invoice for Acme Robotics" ("the draft bill from …", "the draft invoice" without a
     /// contact); "a document no longer in the books" when it is gone.
