@@ -22810,6 +22810,16 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>إشعار دائن من المورّد %@</translation>
+        <source>After %@ of discounts</source>
+        <translation>بعد خصومات بقيمة %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>غيّر برنامج آخر «%@» على القرص، وصار يذكر «%@» مرتين، فتضيع إحدى قيمتيه. تغييراتك محفوظة هنا: احفظها باسم آخر عبر «تصدير نسخة».</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>غيّر برنامج آخر «%@»، وصار يذكر «%@» مرتين.</translation>
     </message>
 </context>
 </TS>

@@ -21882,6 +21882,16 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>Lieferantengutschrift von %@</translation>
+        <source>After %@ of discounts</source>
+        <translation>Nach %@ Rabatt</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Ein anderes Programm hat „%@“ auf dem Datenträger geändert, und die Datei nennt „%@“ jetzt zweimal, sodass einer der Werte verloren ginge. Ihre Änderungen bleiben hier erhalten: Speichern Sie sie mit „Kopie exportieren“ unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Ein anderes Programm hat „%@“ geändert, und die Datei nennt „%@“ jetzt zweimal.</translation>
     </message>
 </context>
 </TS>

@@ -21882,6 +21882,16 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>nota de crédito del proveedor %@</translation>
+        <source>After %@ of discounts</source>
+        <translation>Tras %@ de descuentos</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Otro programa cambió «%@» en el disco y ahora indica «%@» dos veces, así que se perdería uno de sus valores. Tus cambios se conservan aquí: guárdalos con otro nombre con Exportar una copia.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Otro programa cambió «%@» y ahora indica «%@» dos veces.</translation>
     </message>
 </context>
 </TS>

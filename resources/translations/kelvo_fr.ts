@@ -21882,6 +21882,16 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>avoir fournisseur de %@</translation>
+        <source>After %@ of discounts</source>
+        <translation>Après %@ de remises</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Un autre programme a modifié « %@ » sur le disque, et il indique désormais « %@ » deux fois : l’une de ses valeurs serait perdue. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Un autre programme a modifié « %@ », et il indique désormais « %@ » deux fois.</translation>
     </message>
 </context>
 </TS>

@@ -21650,6 +21650,16 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>nota kredit pemasok dari %@</translation>
+        <source>After %@ of discounts</source>
+        <translation>Setelah diskon %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Program lain mengubah “%@” di disk, dan file itu kini memuat “%@” dua kali, sehingga salah satu nilainya akan hilang. Perubahan Anda tetap di sini: simpan dengan nama lain melalui Ekspor Salinan.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@” dua kali.</translation>
     </message>
 </context>
 </TS>

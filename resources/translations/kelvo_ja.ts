@@ -21650,6 +21650,16 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>%@ からの仕入先クレジット</translation>
+        <source>After %@ of discounts</source>
+        <translation>割引 %@ 適用後</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>別のプログラムがディスク上の「%@」を変更し、「%@」が2回書かれた状態になりました。このままではどちらかの値が失われます。変更はここに残っています。「コピーを書き出す」で別の名前で保存してください。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>別のプログラムが「%@」を変更し、「%@」が2回書かれた状態になりました。</translation>
     </message>
 </context>
 </TS>

@@ -21882,6 +21882,16 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>nota de crédito do fornecedor %@</translation>
+        <source>After %@ of discounts</source>
+        <translation>Após %@ de descontos</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Outro programa alterou “%@” no disco, e agora ele traz “%@” duas vezes, de modo que um dos valores se perderia. Suas alterações estão guardadas aqui: salve-as com outro nome em Exportar uma cópia.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Outro programa alterou “%@”, e agora ele traz “%@” duas vezes.</translation>
     </message>
 </context>
 </TS>

@@ -21650,6 +21650,16 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>%@ 的供应商贷项</translation>
+        <source>After %@ of discounts</source>
+        <translation>已减折扣 %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>另一个程序更改了磁盘上的“%@”，现在其中“%@”出现了两次，其中一个值会丢失。你的更改仍保留在这里：请用“导出副本”以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>另一个程序更改了“%@”，现在其中“%@”出现了两次。</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,16 @@ struct ReadingFailure {
 };
 
 ReadingFailure readingFailure(const std::exception& error, const std::string& name, const AppStore& store) {
+    // A key given twice (a merge tool's or a hand edit's) is said by its place in the file, which
+    // the user can mend there; the books shown are kept either way.
+    if (const auto* decoding = dynamic_cast<const DecodingError*>(&error);
+        decoding != nullptr && decoding->errorCase() == DecodingErrorCase::repeatedKey) {
+        const QString key = text(decoding->path());
+        return {kelvo::tr("Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values "
+                          "would be lost. Your changes are kept here: save them under another name with Export a Copy.",
+                          name, key),
+                kelvo::tr("Another program changed “%@”, and it now gives “%@” twice.", name, key), true};
+    }
     if (dynamic_cast<const JsonError*>(&error) || dynamic_cast<const DecodingError*>(&error)) {
         // The parser's words name a byte; the user needs what happened and a way out.
         return {kelvo::tr("Another program changed “%@” on disk, and it no longer holds books. Your changes are "

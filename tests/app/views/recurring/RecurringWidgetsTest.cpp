@@ -415,6 +415,13 @@ TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
         EXPECT_NE(discount->editor()->palette().color(QPalette::Text), Theme::color(ColorRole::negative));
         EXPECT_TRUE(totals->isVisible());
         EXPECT_FALSE(status->text().contains(QStringLiteral("discount"))) << status->text().toStdString();
+        // The subtotal is the line after its discount, which is said under it, not taken off again.
+        QStringList shownTotals;
+        for (const TextLabel* label : totals->findChildren<TextLabel*>())
+            if (label->isVisible()) shownTotals << label->text();
+        EXPECT_TRUE(shownTotals.contains(QStringLiteral("After $100.00 of discounts"))) << shownTotals.join(" | ").toStdString();
+        EXPECT_TRUE(shownTotals.contains(QStringLiteral("$900.00"))) << shownTotals.join(" | ").toStdString();
+        EXPECT_FALSE(shownTotals.contains(QStringLiteral("1,000.00"))) << shownTotals.join(" | ").toStdString();
 
         QTest::keyClick(discount->editor(), Qt::Key_Return, Qt::ControlModifier);
         letEventsRun();
