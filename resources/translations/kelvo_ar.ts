@@ -22740,12 +22740,24 @@
         </translation>
     </message>
     <message>
-        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
-        <translation>%@ عرض سعر لا يُقيَّد في الدفاتر أبدًا، لذا لا يوجد ما يُلغى.</translation>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>غيّر تغيير لاحق على هذه السجلات %@ أيضًا. تراجع عن ذلك التغيير أولًا.</translation>
     </message>
     <message>
-        <source>The draft isn’t issued. Delete it instead.</source>
-        <translation>المسودة لم تصدر بعد. احذفها بدلًا من ذلك.</translation>
+        <source>After %@ of discounts</source>
+        <translation>بعد خصومات بقيمة %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>غيّر برنامج آخر «%@» على القرص، وصار يذكر «%@» مرتين، فتضيع إحدى قيمتيه. تغييراتك محفوظة هنا: احفظها باسم آخر عبر «تصدير نسخة».</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>غيّر برنامج آخر «%@»، وصار يذكر «%@» مرتين.</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ عرض سعر لا يُقيَّد في الدفاتر أبدًا، لذا لا يوجد ما يُلغى.</translation>
     </message>
     <message>
         <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
@@ -22762,6 +22774,10 @@
     <message>
         <source>No longer in the books</source>
         <translation>لم يعد في الدفاتر</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>المسودة لم تصدر بعد. احذفها بدلًا من ذلك.</translation>
     </message>
     <message>
         <source>a document no longer in the books</source>
@@ -22810,16 +22826,6 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>إشعار دائن من المورّد %@</translation>
-        <source>After %@ of discounts</source>
-        <translation>بعد خصومات بقيمة %@</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>غيّر برنامج آخر «%@» على القرص، وصار يذكر «%@» مرتين، فتضيع إحدى قيمتيه. تغييراتك محفوظة هنا: احفظها باسم آخر عبر «تصدير نسخة».</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
-        <translation>غيّر برنامج آخر «%@»، وصار يذكر «%@» مرتين.</translation>
     </message>
 </context>
 </TS>

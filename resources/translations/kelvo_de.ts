@@ -21812,12 +21812,24 @@
         </translation>
     </message>
     <message>
-        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
-        <translation>%@ ist ein Angebot und wird nie gebucht, daher gibt es nichts zu stornieren.</translation>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Eine spätere Änderung dieser Datensätze hat auch %@ geändert. Machen Sie zuerst diese Änderung rückgängig.</translation>
     </message>
     <message>
-        <source>The draft isn’t issued. Delete it instead.</source>
-        <translation>Der Entwurf ist nicht ausgestellt. Löschen Sie ihn stattdessen.</translation>
+        <source>After %@ of discounts</source>
+        <translation>Nach %@ Rabatt</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Ein anderes Programm hat „%@“ auf dem Datenträger geändert, und die Datei nennt „%@“ jetzt zweimal, sodass einer der Werte verloren ginge. Ihre Änderungen bleiben hier erhalten: Speichern Sie sie mit „Kopie exportieren“ unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Ein anderes Programm hat „%@“ geändert, und die Datei nennt „%@“ jetzt zweimal.</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ ist ein Angebot und wird nie gebucht, daher gibt es nichts zu stornieren.</translation>
     </message>
     <message>
         <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
@@ -21834,6 +21846,10 @@
     <message>
         <source>No longer in the books</source>
         <translation>Nicht mehr in den Büchern</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>Der Entwurf ist nicht ausgestellt. Löschen Sie ihn stattdessen.</translation>
     </message>
     <message>
         <source>a document no longer in the books</source>
@@ -21882,16 +21898,6 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>Lieferantengutschrift von %@</translation>
-        <source>After %@ of discounts</source>
-        <translation>Nach %@ Rabatt</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>Ein anderes Programm hat „%@“ auf dem Datenträger geändert, und die Datei nennt „%@“ jetzt zweimal, sodass einer der Werte verloren ginge. Ihre Änderungen bleiben hier erhalten: Speichern Sie sie mit „Kopie exportieren“ unter einem anderen Namen.</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
-        <translation>Ein anderes Programm hat „%@“ geändert, und die Datei nennt „%@“ jetzt zweimal.</translation>
     </message>
 </context>
 </TS>

@@ -21812,12 +21812,24 @@
         </translation>
     </message>
     <message>
-        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
-        <translation>%@ es un presupuesto, que nunca se contabiliza, así que no hay nada que anular.</translation>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Un cambio posterior de estos registros también cambió %@. Deshaz primero ese cambio.</translation>
     </message>
     <message>
-        <source>The draft isn’t issued. Delete it instead.</source>
-        <translation>El borrador no está emitido. Elimínalo en su lugar.</translation>
+        <source>After %@ of discounts</source>
+        <translation>Tras %@ de descuentos</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Otro programa cambió «%@» en el disco y ahora indica «%@» dos veces, así que se perdería uno de sus valores. Tus cambios se conservan aquí: guárdalos con otro nombre con Exportar una copia.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Otro programa cambió «%@» y ahora indica «%@» dos veces.</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ es un presupuesto, que nunca se contabiliza, así que no hay nada que anular.</translation>
     </message>
     <message>
         <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
@@ -21834,6 +21846,10 @@
     <message>
         <source>No longer in the books</source>
         <translation>Ya no está en los libros</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>El borrador no está emitido. Elimínalo en su lugar.</translation>
     </message>
     <message>
         <source>a document no longer in the books</source>
@@ -21882,16 +21898,6 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>nota de crédito del proveedor %@</translation>
-        <source>After %@ of discounts</source>
-        <translation>Tras %@ de descuentos</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>Otro programa cambió «%@» en el disco y ahora indica «%@» dos veces, así que se perdería uno de sus valores. Tus cambios se conservan aquí: guárdalos con otro nombre con Exportar una copia.</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
-        <translation>Otro programa cambió «%@» y ahora indica «%@» dos veces.</translation>
     </message>
 </context>
 </TS>

@@ -21812,12 +21812,24 @@
         </translation>
     </message>
     <message>
-        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
-        <translation>%@ est un devis, qui n’est jamais comptabilisé : il n’y a donc rien à annuler.</translation>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Une modification ultérieure de ces enregistrements a aussi modifié %@. Annulez d’abord cette modification.</translation>
     </message>
     <message>
-        <source>The draft isn’t issued. Delete it instead.</source>
-        <translation>Le brouillon n’est pas émis. Supprimez-le plutôt.</translation>
+        <source>After %@ of discounts</source>
+        <translation>Après %@ de remises</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Un autre programme a modifié « %@ » sur le disque, et il indique désormais « %@ » deux fois : l’une de ses valeurs serait perdue. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Un autre programme a modifié « %@ », et il indique désormais « %@ » deux fois.</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ est un devis, qui n’est jamais comptabilisé : il n’y a donc rien à annuler.</translation>
     </message>
     <message>
         <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
@@ -21834,6 +21846,10 @@
     <message>
         <source>No longer in the books</source>
         <translation>N’est plus dans les livres</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>Le brouillon n’est pas émis. Supprimez-le plutôt.</translation>
     </message>
     <message>
         <source>a document no longer in the books</source>
@@ -21882,16 +21898,6 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>avoir fournisseur de %@</translation>
-        <source>After %@ of discounts</source>
-        <translation>Après %@ de remises</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>Un autre programme a modifié « %@ » sur le disque, et il indique désormais « %@ » deux fois : l’une de ses valeurs serait perdue. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
-        <translation>Un autre programme a modifié « %@ », et il indique désormais « %@ » deux fois.</translation>
     </message>
 </context>
 </TS>

@@ -21580,12 +21580,24 @@
         </translation>
     </message>
     <message>
-        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
-        <translation>%@ adalah penawaran, yang tidak pernah dicatat di pembukuan, jadi tidak ada yang perlu dibatalkan.</translation>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Perubahan yang lebih baru pada catatan ini juga mengubah %@. Urungkan perubahan itu terlebih dahulu.</translation>
     </message>
     <message>
-        <source>The draft isn’t issued. Delete it instead.</source>
-        <translation>Draf belum diterbitkan. Hapus saja drafnya.</translation>
+        <source>After %@ of discounts</source>
+        <translation>Setelah diskon %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Program lain mengubah “%@” di disk, dan file itu kini memuat “%@” dua kali, sehingga salah satu nilainya akan hilang. Perubahan Anda tetap di sini: simpan dengan nama lain melalui Ekspor Salinan.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@” dua kali.</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ adalah penawaran, yang tidak pernah dicatat di pembukuan, jadi tidak ada yang perlu dibatalkan.</translation>
     </message>
     <message>
         <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
@@ -21602,6 +21614,10 @@
     <message>
         <source>No longer in the books</source>
         <translation>Tidak lagi ada di pembukuan</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>Draf belum diterbitkan. Hapus saja drafnya.</translation>
     </message>
     <message>
         <source>a document no longer in the books</source>
@@ -21650,16 +21666,6 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>nota kredit pemasok dari %@</translation>
-        <source>After %@ of discounts</source>
-        <translation>Setelah diskon %@</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>Program lain mengubah “%@” di disk, dan file itu kini memuat “%@” dua kali, sehingga salah satu nilainya akan hilang. Perubahan Anda tetap di sini: simpan dengan nama lain melalui Ekspor Salinan.</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
-        <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@” dua kali.</translation>
     </message>
 </context>
 </TS>

@@ -21580,12 +21580,24 @@
         </translation>
     </message>
     <message>
-        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
-        <translation>%@ は見積書で、帳簿には計上されないため、取り消すものはありません。</translation>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>これらのレコードへのその後の変更で %@ も変更されています。先にその変更を取り消してください。</translation>
     </message>
     <message>
-        <source>The draft isn’t issued. Delete it instead.</source>
-        <translation>下書きは発行されていません。代わりに削除してください。</translation>
+        <source>After %@ of discounts</source>
+        <translation>割引 %@ 適用後</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>別のプログラムがディスク上の「%@」を変更し、「%@」が2回書かれた状態になりました。このままではどちらかの値が失われます。変更はここに残っています。「コピーを書き出す」で別の名前で保存してください。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>別のプログラムが「%@」を変更し、「%@」が2回書かれた状態になりました。</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ は見積書で、帳簿には計上されないため、取り消すものはありません。</translation>
     </message>
     <message>
         <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
@@ -21602,6 +21614,10 @@
     <message>
         <source>No longer in the books</source>
         <translation>帳簿にもうありません</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>下書きは発行されていません。代わりに削除してください。</translation>
     </message>
     <message>
         <source>a document no longer in the books</source>
@@ -21650,16 +21666,6 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>%@ からの仕入先クレジット</translation>
-        <source>After %@ of discounts</source>
-        <translation>割引 %@ 適用後</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>別のプログラムがディスク上の「%@」を変更し、「%@」が2回書かれた状態になりました。このままではどちらかの値が失われます。変更はここに残っています。「コピーを書き出す」で別の名前で保存してください。</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
-        <translation>別のプログラムが「%@」を変更し、「%@」が2回書かれた状態になりました。</translation>
     </message>
 </context>
 </TS>

@@ -21812,12 +21812,24 @@
         </translation>
     </message>
     <message>
-        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
-        <translation>%@ é um orçamento, que nunca entra na contabilidade, por isso não há nada para anular.</translation>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Uma alteração posterior destes registros também alterou %@. Desfaça essa alteração primeiro.</translation>
     </message>
     <message>
-        <source>The draft isn’t issued. Delete it instead.</source>
-        <translation>O rascunho não foi emitido. Exclua-o em vez disso.</translation>
+        <source>After %@ of discounts</source>
+        <translation>Após %@ de descontos</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Outro programa alterou “%@” no disco, e agora ele traz “%@” duas vezes, de modo que um dos valores se perderia. Suas alterações estão guardadas aqui: salve-as com outro nome em Exportar uma cópia.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Outro programa alterou “%@”, e agora ele traz “%@” duas vezes.</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ é um orçamento, que nunca entra na contabilidade, por isso não há nada para anular.</translation>
     </message>
     <message>
         <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
@@ -21834,6 +21846,10 @@
     <message>
         <source>No longer in the books</source>
         <translation>Já não está nos livros</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>O rascunho não foi emitido. Exclua-o em vez disso.</translation>
     </message>
     <message>
         <source>a document no longer in the books</source>
@@ -21882,16 +21898,6 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>nota de crédito do fornecedor %@</translation>
-        <source>After %@ of discounts</source>
-        <translation>Após %@ de descontos</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>Outro programa alterou “%@” no disco, e agora ele traz “%@” duas vezes, de modo que um dos valores se perderia. Suas alterações estão guardadas aqui: salve-as com outro nome em Exportar uma cópia.</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
-        <translation>Outro programa alterou “%@”, e agora ele traz “%@” duas vezes.</translation>
     </message>
 </context>
 </TS>

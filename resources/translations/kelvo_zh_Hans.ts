@@ -21580,12 +21580,24 @@
         </translation>
     </message>
     <message>
-        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
-        <translation>%@ 是报价单，不会记入账簿，因此没有可作废的内容。</translation>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>之后对这些记录的一次更改也更改了 %@。请先撤销那次更改。</translation>
     </message>
     <message>
-        <source>The draft isn’t issued. Delete it instead.</source>
-        <translation>草稿尚未开具。请改为删除它。</translation>
+        <source>After %@ of discounts</source>
+        <translation>已减折扣 %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>另一个程序更改了磁盘上的“%@”，现在其中“%@”出现了两次，其中一个值会丢失。你的更改仍保留在这里：请用“导出副本”以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>另一个程序更改了“%@”，现在其中“%@”出现了两次。</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ 是报价单，不会记入账簿，因此没有可作废的内容。</translation>
     </message>
     <message>
         <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
@@ -21602,6 +21614,10 @@
     <message>
         <source>No longer in the books</source>
         <translation>已不在账簿中</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>草稿尚未开具。请改为删除它。</translation>
     </message>
     <message>
         <source>a document no longer in the books</source>
@@ -21650,16 +21666,6 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>%@ 的供应商贷项</translation>
-        <source>After %@ of discounts</source>
-        <translation>已减折扣 %@</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
-        <translation>另一个程序更改了磁盘上的“%@”，现在其中“%@”出现了两次，其中一个值会丢失。你的更改仍保留在这里：请用“导出副本”以其他名称保存。</translation>
-    </message>
-    <message>
-        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
-        <translation>另一个程序更改了“%@”，现在其中“%@”出现了两次。</translation>
     </message>
 </context>
 </TS>
