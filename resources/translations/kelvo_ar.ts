@@ -22756,6 +22756,10 @@
         <translation>غيّر برنامج آخر «%@»، وصار يذكر «%@» مرتين.</translation>
     </message>
     <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>موجودة في دفاترك بالفعل كمسودة · %@</translation>
+    </message>
+    <message>
         <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
         <translation>%@ عرض سعر لا يُقيَّد في الدفاتر أبدًا، لذا لا يوجد ما يُلغى.</translation>
     </message>

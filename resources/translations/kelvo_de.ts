@@ -21828,6 +21828,10 @@
         <translation>Ein anderes Programm hat „%@“ geändert, und die Datei nennt „%@“ jetzt zweimal.</translation>
     </message>
     <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Bereits als Entwurf in Ihren Büchern · %@</translation>
+    </message>
+    <message>
         <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
         <translation>%@ ist ein Angebot und wird nie gebucht, daher gibt es nichts zu stornieren.</translation>
     </message>

@@ -21828,6 +21828,10 @@
         <translation>Otro programa cambió «%@» y ahora indica «%@» dos veces.</translation>
     </message>
     <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Ya en tus libros como borrador · %@</translation>
+    </message>
+    <message>
         <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
         <translation>%@ es un presupuesto, que nunca se contabiliza, así que no hay nada que anular.</translation>
     </message>

@@ -21828,6 +21828,10 @@
         <translation>Un autre programme a modifié « %@ », et il indique désormais « %@ » deux fois.</translation>
     </message>
     <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Déjà dans vos comptes en brouillon · %@</translation>
+    </message>
+    <message>
         <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
         <translation>%@ est un devis, qui n’est jamais comptabilisé : il n’y a donc rien à annuler.</translation>
     </message>

@@ -21596,6 +21596,10 @@
         <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@” dua kali.</translation>
     </message>
     <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Sudah ada di pembukuan Anda sebagai draf · %@</translation>
+    </message>
+    <message>
         <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
         <translation>%@ adalah penawaran, yang tidak pernah dicatat di pembukuan, jadi tidak ada yang perlu dibatalkan.</translation>
     </message>

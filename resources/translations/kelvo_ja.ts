@@ -21596,6 +21596,10 @@
         <translation>別のプログラムが「%@」を変更し、「%@」が2回書かれた状態になりました。</translation>
     </message>
     <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>下書きとして帳簿に登録済み · %@</translation>
+    </message>
+    <message>
         <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
         <translation>%@ は見積書で、帳簿には計上されないため、取り消すものはありません。</translation>
     </message>

@@ -21828,6 +21828,10 @@
         <translation>Outro programa alterou “%@”, e agora ele traz “%@” duas vezes.</translation>
     </message>
     <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Já nos seus livros como rascunho · %@</translation>
+    </message>
+    <message>
         <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
         <translation>%@ é um orçamento, que nunca entra na contabilidade, por isso não há nada para anular.</translation>
     </message>

@@ -21596,6 +21596,10 @@
         <translation>另一个程序更改了“%@”，现在其中“%@”出现了两次。</translation>
     </message>
     <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>已作为草稿在账簿中 · %@</translation>
+    </message>
+    <message>
         <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
         <translation>%@ 是报价单，不会记入账簿，因此没有可作废的内容。</translation>
     </message>
