@@ -7373,7 +7373,7 @@
     </message>
     <message>
         <source>Edit…</source>
-        <translation>Ubah…</translation>
+        <translation>Sunting…</translation>
     </message>
     <message>
         <source>End now</source>
@@ -9283,7 +9283,7 @@
     </message>
     <message>
         <source>Statement…</source>
-        <translation>Laporan…</translation>
+        <translation>Laporan rekening…</translation>
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
@@ -10151,7 +10151,7 @@
     </message>
     <message>
         <source>Mark as filed…</source>
-        <translation>Tandai dilaporkan…</translation>
+        <translation>Tandai sudah dilaporkan…</translation>
     </message>
     <message>
         <source>Mark correction filed</source>
@@ -21580,6 +21580,28 @@
         </translation>
     </message>
     <message>
+        <source>since %@ [a month]</source>
+        <translation>sejak %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld transaksi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transaksi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transaksi dibatalkan</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>A later change to these records also changed %@. Undo that change first.</source>
         <translation>Perubahan yang lebih baru pada catatan ini juga mengubah %@. Urungkan perubahan itu terlebih dahulu.</translation>
     </message>
@@ -21594,6 +21616,26 @@
     <message>
         <source>Another program changed “%@”, and it now gives “%@” twice.</source>
         <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@” dua kali.</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>%@ terutang</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>Nota kredit</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
     </message>
     <message>
         <source>Already in your books as a draft · %@</source>

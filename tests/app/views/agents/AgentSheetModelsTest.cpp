@@ -176,9 +176,10 @@ TEST(PendingSheetTest, InArabicEachArgumentOfATitleIsIsolatedAndEnglishStaysPlai
     }
 }
 
-TEST(PendingSheetTest, NothingWaitingGivesTheGenericTitleAndNoApproveAll) {
+// With nothing waiting the title claims no one waits above "Nothing is waiting.".
+TEST(PendingSheetTest, NothingWaitingGivesTheSheetsOwnTitleAndNoApproveAll) {
     const PendingSheet::Model model = PendingSheet::build(Workspace{});
-    EXPECT_EQ(model.title, QStringLiteral("Agents are waiting for you"));
+    EXPECT_EQ(model.title, QStringLiteral("Pending changes"));
     EXPECT_TRUE(model.lines.empty());
     EXPECT_TRUE(model.approveAll.isEmpty());
     const PendingSheet::DeclineAll ask = PendingSheet::declineAll(4);

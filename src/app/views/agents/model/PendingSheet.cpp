@@ -61,9 +61,10 @@ std::vector<std::string> agents(const Workspace& books) {
 Model build(const Workspace& books) {
     Model model;
     const std::vector<std::string> waiting = agents(books);
-    model.title = waiting.size() == 1
-                      ? tr("%@ is waiting for you", BidiText::firstStrong(agentName(waiting.front())))
-                      : tr("Agents are waiting for you");
+    // With nothing waiting the sheet says so under a title that claims no one waits.
+    model.title = waiting.empty()       ? tr("Pending changes")
+                  : waiting.size() == 1 ? tr("%@ is waiting for you", BidiText::firstStrong(agentName(waiting.front())))
+                                        : tr("Agents are waiting for you");
     const bool showAgent = waiting.size() >= 2;
     model.lines.reserve(books.pending.size());
     // In a right-to-left interface the line starts right to left and each part is isolated: else
