@@ -22816,5 +22816,77 @@
         <source>Already in your books as a draft · %@</source>
         <translation>موجودة في دفاترك بالفعل كمسودة · %@</translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ عرض سعر لا يُقيَّد في الدفاتر أبدًا، لذا لا يوجد ما يُلغى.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. مضبوط على «اسأل أولًا»، وهذا يُعامَل كـ«إيقاف»: لا يمكن للقراءة أن تنتظر موافقتك، لذا لا يقرأ الوكلاء شيئًا حتى تختار «السماح».</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>مسودة إشعار دائن</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>مسودة إشعار دائن من مورّد</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>لم يعد في الدفاتر</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>المسودة لم تصدر بعد. احذفها بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>مستند لم يعد في الدفاتر</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>قيد لم يعد في الدفاتر</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>فاتورة مورّد من %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>إشعار دائن</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>إشعار دائن لـ %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>قيد</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>فاتورة</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>فاتورة لـ %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>عرض سعر</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>عرض سعر لـ %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>إشعار دائن من مورّد</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>إشعار دائن من المورّد %@</translation>
+    </message>
 </context>
 </TS>

@@ -21876,5 +21876,77 @@
         <source>Already in your books as a draft · %@</source>
         <translation>Bereits als Entwurf in Ihren Büchern · %@</translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ ist ein Angebot und wird nie gebucht, daher gibt es nichts zu stornieren.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Auf „Erst fragen“ gesetzt, was als „Aus“ gilt: Ein Lesezugriff kann nicht auf Ihre Freigabe warten, daher lesen Agenten nichts, bis Sie „Erlauben“ wählen.</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>Gutschriftsentwurf</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>Entwurf Lieferantengutschrift</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>Nicht mehr in den Büchern</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>Der Entwurf ist nicht ausgestellt. Löschen Sie ihn stattdessen.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>ein Beleg, der nicht mehr in den Büchern ist</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>eine Buchung, die nicht mehr in den Büchern ist</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>Eingangsrechnung von %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>Gutschrift für %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>Rechnung für %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>Angebot</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>Angebot für %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>Lieferantengutschrift</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>Lieferantengutschrift von %@</translation>
+    </message>
 </context>
 </TS>

@@ -21876,5 +21876,77 @@
         <source>Already in your books as a draft · %@</source>
         <translation>Ya en tus libros como borrador · %@</translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ es un presupuesto, que nunca se contabiliza, así que no hay nada que anular.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Está en «Preguntar antes», que cuenta como «No»: una lectura no puede esperar tu aprobación, así que los agentes no leen nada hasta que elijas «Permitir».</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>Borrador de nota de crédito</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>Borrador de nota de crédito del proveedor</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>Ya no está en los libros</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>El borrador no está emitido. Elimínalo en su lugar.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>un documento que ya no está en los libros</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>un asiento que ya no está en los libros</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>factura de proveedor de %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>nota de crédito</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>nota de crédito para %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>asiento</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>factura</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>factura para %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>presupuesto</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>presupuesto para %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>nota de crédito del proveedor</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>nota de crédito del proveedor %@</translation>
+    </message>
 </context>
 </TS>

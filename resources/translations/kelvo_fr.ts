@@ -21876,5 +21876,77 @@
         <source>Already in your books as a draft · %@</source>
         <translation>Déjà dans vos comptes en brouillon · %@</translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ est un devis, qui n’est jamais comptabilisé : il n’y a donc rien à annuler.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Réglé sur « Demander d’abord », qui vaut « Non » : une lecture ne peut pas attendre votre accord, les agents ne lisent donc rien tant que vous ne choisissez pas « Autoriser ».</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>Brouillon d’avoir</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>Brouillon d’avoir fournisseur</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>N’est plus dans les livres</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>Le brouillon n’est pas émis. Supprimez-le plutôt.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>un document qui n’est plus dans les livres</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>une écriture qui n’est plus dans les livres</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>facture fournisseur de %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>avoir</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>avoir pour %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>écriture</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>facture</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>facture pour %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>devis</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>devis pour %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>avoir fournisseur</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>avoir fournisseur de %@</translation>
+    </message>
 </context>
 </TS>

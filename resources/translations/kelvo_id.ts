@@ -21641,5 +21641,77 @@
         <source>Already in your books as a draft · %@</source>
         <translation>Sudah ada di pembukuan Anda sebagai draf · %@</translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ adalah penawaran, yang tidak pernah dicatat di pembukuan, jadi tidak ada yang perlu dibatalkan.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Diatur ke Tanya dulu, yang dihitung sebagai Mati: membaca tidak bisa menunggu persetujuan Anda, jadi agen tidak membaca apa pun sampai Anda memilih Izinkan.</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>Draf nota kredit</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>Draf nota kredit pemasok</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>Tidak lagi ada di pembukuan</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>Draf belum diterbitkan. Hapus saja drafnya.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>dokumen yang tidak lagi ada di pembukuan</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>jurnal yang tidak lagi ada di pembukuan</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>tagihan pembelian dari %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>nota kredit</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>nota kredit untuk %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>jurnal</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>faktur</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>faktur untuk %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>penawaran</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>penawaran untuk %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>nota kredit pemasok</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>nota kredit pemasok dari %@</translation>
+    </message>
 </context>
 </TS>

@@ -21641,5 +21641,77 @@
         <source>Already in your books as a draft · %@</source>
         <translation>下書きとして帳簿に登録済み · %@</translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ は見積書で、帳簿には計上されないため、取り消すものはありません。</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@。「先に確認」に設定されていますが、これは「オフ」として扱われます。読み取りは承認を待てないため、「許可」を選ぶまでエージェントは何も読み取りません。</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>クレジットノートの下書き</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>仕入先クレジットの下書き</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>帳簿にもうありません</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>下書きは発行されていません。代わりに削除してください。</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>帳簿にもうない書類</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>帳簿にもうない仕訳</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>%@ からの支払請求書</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>クレジットノート</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>%@ 宛のクレジットノート</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>請求書</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>%@ 宛の請求書</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>見積書</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>%@ 宛の見積書</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>仕入先クレジット</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>%@ からの仕入先クレジット</translation>
+    </message>
 </context>
 </TS>

@@ -21876,5 +21876,77 @@
         <source>Already in your books as a draft · %@</source>
         <translation>Já nos seus livros como rascunho · %@</translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ é um orçamento, que nunca entra na contabilidade, por isso não há nada para anular.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Definido como “Perguntar primeiro”, que conta como “Desligado”: uma leitura não pode esperar a sua aprovação, por isso os agentes não leem nada até escolher “Permitir”.</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>Rascunho de nota de crédito</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>Rascunho de nota de crédito do fornecedor</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>Já não está nos livros</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>O rascunho não foi emitido. Exclua-o em vez disso.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>um documento que já não está nos livros</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>um lançamento que já não está nos livros</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>fatura de fornecedor de %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>nota de crédito</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>nota de crédito para %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>lançamento</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>fatura</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>fatura para %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>orçamento</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>orçamento para %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>nota de crédito do fornecedor</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>nota de crédito do fornecedor %@</translation>
+    </message>
 </context>
 </TS>

@@ -21641,5 +21641,77 @@
         <source>Already in your books as a draft · %@</source>
         <translation>已作为草稿在账簿中 · %@</translation>
     </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ 是报价单，不会记入账簿，因此没有可作废的内容。</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@。已设为“先询问”，按“关”处理：读取无法等待你的批准，因此在你选择“允许”之前，智能体不会读取任何内容。</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>贷项通知单草稿</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>供应商贷项草稿</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>已不在账簿中</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>草稿尚未开具。请改为删除它。</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>已不在账簿中的单据</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>已不在账簿中的分录</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>%@ 的供应商账单</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>贷项通知单</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>%@ 的贷项通知单</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>分录</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>发票</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>%@ 的发票</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>报价单</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>%@ 的报价单</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>供应商贷项</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>%@ 的供应商贷项</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/services/AgentAreaText.h"
 #include "app/services/BooksLanguage.h"
+#include "app/services/ChangeRecordText.h"
 #include "app/store/ChangeTexts.h"
 #include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
@@ -77,7 +78,11 @@ Model build(const Workspace& books) {
             detail << ChangeTexts::quoted(QString::fromStdString(*change.reason));
         QString line = BidiText::joined(detail);
         if (rightToLeft) line.prepend(QChar(0x200F));
-        model.lines.push_back(Line{change.id, symbol(change.tool), pendingTitle(change), line});
+        const std::optional<ChangeRecord> record = ChangeRecord::of(change, books);
+        QString shownRecord = record ? ChangeRecordText::line(*record) : QString();
+        if (rightToLeft && !shownRecord.isEmpty()) shownRecord.prepend(QChar(0x200F));
+        model.lines.push_back(
+            Line{change.id, symbol(change.tool), pendingTitle(change, books), std::move(shownRecord), line});
     }
     if (!model.lines.empty()) model.approveAll = tr("Approve all (%ld)", static_cast<long>(model.lines.size()));
     return model;
