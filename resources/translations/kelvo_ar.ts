@@ -22739,5 +22739,13 @@
             <numerusform>%ld بند متكرر تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type %@</source>
+        <translation>اكتب الرقم بالشكل %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>اكتب %@ أو %@</translation>
+    </message>
 </context>
 </TS>

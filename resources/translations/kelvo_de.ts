@@ -21811,5 +21811,13 @@
             <numerusform>%ld wiederkehrende Posten decken %@ des Betriebsaufwands im %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type %@</source>
+        <translation>Geben Sie die Zahl als %@ ein</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Geben Sie %@ oder %@ ein</translation>
+    </message>
 </context>
 </TS>

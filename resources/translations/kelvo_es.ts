@@ -21811,5 +21811,13 @@
             <numerusform>%ld elementos recurrentes cubren el %@ de los gastos operativos de %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type %@</source>
+        <translation>Escribe el número como %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Escribe %@ o %@</translation>
+    </message>
 </context>
 </TS>

@@ -21811,5 +21811,13 @@
             <numerusform>%ld éléments récurrents couvrent %@ des charges d’exploitation de %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type %@</source>
+        <translation>Saisissez le nombre sous la forme %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Saisissez %@ ou %@</translation>
+    </message>
 </context>
 </TS>

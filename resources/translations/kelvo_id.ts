@@ -21579,5 +21579,13 @@
             <numerusform>%ld item berulang menutupi %@ beban operasional %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type %@</source>
+        <translation>Ketik angka seperti %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Ketik %@ atau %@</translation>
+    </message>
 </context>
 </TS>

@@ -21579,5 +21579,13 @@
             <numerusform>%ld 件の定期項目が営業費用の %@ を賄います（%@）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type %@</source>
+        <translation>%@ の形式で入力してください</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>%@ または %@ の形式で入力してください</translation>
+    </message>
 </context>
 </TS>

@@ -21811,5 +21811,13 @@
             <numerusform>%ld itens recorrentes cobrem %@ das despesas operacionais de %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type %@</source>
+        <translation>Digite o número como %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Digite %@ ou %@</translation>
+    </message>
 </context>
 </TS>

@@ -21579,5 +21579,13 @@
             <numerusform>%ld 个定期项目可覆盖 %@ 的营业费用（%@）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type %@</source>
+        <translation>请按 %@ 的格式输入</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>请输入 %@ 或 %@</translation>
+    </message>
 </context>
 </TS>

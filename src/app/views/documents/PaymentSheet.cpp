@@ -325,7 +325,7 @@ SheetFooter* PaymentSheet::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("paymentCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("paymentRecord"), SheetFooter::Side::trailing, [this] { (void)record(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [this](const PaymentForm& f) {
         SheetFooter::Props props;
