@@ -313,9 +313,11 @@ void NumberField::setProps(const Props& props) {
 
 void NumberField::focusChanged(bool) { readText(); }
 
+std::optional<NumberTakes> NumberField::numberTakes() const { return NumberTakes{std::nullopt, true, percent_}; }
+
 void NumberField::readText() {
     const Locale locale = Format::state().locale;
-    const NumberTakes takes{std::nullopt, true, percent_};
+    const NumberTakes takes = *numberTakes();
     const std::string text = editor_->text().toStdString();
     const bool refuses = takes.refuses(text, locale);
     const bool marked = refuses && (!keysIn() || !takes.completes(text, locale));
@@ -361,6 +363,7 @@ void SizeHint::paintEvent(QPaintEvent*) {
 MoneyField::MoneyField(QWidget* parent) : TextField(parent) {
     onEdited = [this](const QString& text) { edited(text); };
     connect(editor_, &QLineEdit::textChanged, this, &MoneyField::fitSign);
+
     setProps(props_);
 }
 
@@ -410,6 +413,8 @@ void MoneyField::readText() {
                                     NumberInput::parse(text, locale).has_value());
     showReading(refuses, marked, takes);
 }
+
+std::optional<NumberTakes> MoneyField::numberTakes() const { return takes(); }
 
 QString MoneyField::pillNote() const { return SizeHint::sizeOf(props_.text); }
 
@@ -472,6 +477,11 @@ bool MoneyField::eventFilter(QObject* watched, QEvent* event) {
     // layout puts on it: the key is meant as the separator, never as a grouping mark.
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // What the key's edit, if it makes one, puts its text over.
+        const qsizetype selected = editor_->selectedText().size();
+        replaced_ = selected == 0                       ? Replaced::none
+                    : selected == editor_->text().size() ? Replaced::all
+                                                        : Replaced::some;
         const QString mark = QString::fromStdString(NumberInput::decimalMark(Format::state().locale));
         if ((key->modifiers() & Qt::KeypadModifier) && (key->text() == u"." || key->text() == u",") &&
             key->text() != mark) {
@@ -497,8 +507,15 @@ void MoneyField::edited(const QString& proposed) {
     const QPointer<MoneyField> alive(this);
     const std::u16string before = editor_->text().toStdU16String();
     const int caret = editor_->cursorPosition();
-    const MoneyText::Typing now = MoneyText::update({props_.text, typed_}, proposed.toStdString(), props_.currency,
-                                                    props_.allowsNegative, props_.extraDecimals, Format::state().locale);
+    const Locale locale = Format::state().locale;
+    // Text put over a selection follows no keys the field never showed; put over all of it, it
+    // follows none of the old text's at all: a new amount typed or pasted in its place.
+    MoneyText::Typing was{props_.text, typed_};
+    if (replaced_ == Replaced::some) was.typed = MoneyText::typing(props_.text, locale).typed;
+    if (replaced_ == Replaced::all) was = {};
+    replaced_ = Replaced::none;
+    const MoneyText::Typing now = MoneyText::update(was, proposed.toStdString(), props_.currency,
+                                                    props_.allowsNegative, props_.extraDecimals, locale);
     typed_ = now.typed;
     const QString shown = QString::fromStdString(now.shown);
     if (shown != proposed) {

@@ -118,6 +118,9 @@ public:
     /// Settles what was typed as leaving the field settles it, for an action taken while the
     /// keys are still in the field (Return): what the form holds is then what it shows once left.
     virtual void settle() {}
+    /// What the field takes as a number (`NumberTakes`), which decides what it refuses; none for
+    /// a field of words.
+    [[nodiscard]] virtual std::optional<NumberTakes> numberTakes() const { return std::nullopt; }
     /// The pill hanging under the field while it has the keys (the refusal, the size of a large
     /// amount); none until one was first shown.
     [[nodiscard]] SizeHint* sizeHintPill() const;
@@ -183,6 +186,7 @@ public:
     };
     explicit NumberField(QWidget* parent = nullptr);
     void setProps(const Props& props);
+    [[nodiscard]] std::optional<NumberTakes> numberTakes() const override;
 
 protected:
     void focusChanged(bool focused) override;
@@ -238,6 +242,7 @@ public:
     /// sign is first asked for.
     [[nodiscard]] TextLabel* signLabel() const { return sign_; }
     void settle() override;
+    [[nodiscard]] std::optional<NumberTakes> numberTakes() const override;
 
 protected:
     void focusChanged(bool focused) override;
@@ -262,6 +267,9 @@ private:
     Props props_;
     /// The keys behind the text (`MoneyText::Typing`): what the next key at the end joins.
     std::string typed_;
+    /// What of the text the key being typed puts its edit over, as its press found the selection.
+    enum class Replaced { none, some, all };
+    Replaced replaced_ = Replaced::none;
     TextLabel* sign_ = nullptr;
     bool applied_ = false;
 };
