@@ -22747,5 +22747,25 @@
         <source>Type %@ or %@</source>
         <translation>اكتب %@ أو %@</translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>غيّر تغيير لاحق على هذه السجلات %@ أيضًا. تراجع عن ذلك التغيير أولًا.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>بعد خصومات بقيمة %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>غيّر برنامج آخر «%@» على القرص، وصار يذكر «%@» مرتين، فتضيع إحدى قيمتيه. تغييراتك محفوظة هنا: احفظها باسم آخر عبر «تصدير نسخة».</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>غيّر برنامج آخر «%@»، وصار يذكر «%@» مرتين.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>موجودة في دفاترك بالفعل كمسودة · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21819,5 +21819,25 @@
         <source>Type %@ or %@</source>
         <translation>Geben Sie %@ oder %@ ein</translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Eine spätere Änderung dieser Datensätze hat auch %@ geändert. Machen Sie zuerst diese Änderung rückgängig.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Nach %@ Rabatt</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Ein anderes Programm hat „%@“ auf dem Datenträger geändert, und die Datei nennt „%@“ jetzt zweimal, sodass einer der Werte verloren ginge. Ihre Änderungen bleiben hier erhalten: Speichern Sie sie mit „Kopie exportieren“ unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Ein anderes Programm hat „%@“ geändert, und die Datei nennt „%@“ jetzt zweimal.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Bereits als Entwurf in Ihren Büchern · %@</translation>
+    </message>
 </context>
 </TS>

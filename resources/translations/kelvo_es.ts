@@ -21819,5 +21819,25 @@
         <source>Type %@ or %@</source>
         <translation>Escribe %@ o %@</translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Un cambio posterior de estos registros también cambió %@. Deshaz primero ese cambio.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Tras %@ de descuentos</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Otro programa cambió «%@» en el disco y ahora indica «%@» dos veces, así que se perdería uno de sus valores. Tus cambios se conservan aquí: guárdalos con otro nombre con Exportar una copia.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Otro programa cambió «%@» y ahora indica «%@» dos veces.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Ya en tus libros como borrador · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21819,5 +21819,25 @@
         <source>Type %@ or %@</source>
         <translation>Saisissez %@ ou %@</translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Une modification ultérieure de ces enregistrements a aussi modifié %@. Annulez d’abord cette modification.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Après %@ de remises</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Un autre programme a modifié « %@ » sur le disque, et il indique désormais « %@ » deux fois : l’une de ses valeurs serait perdue. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Un autre programme a modifié « %@ », et il indique désormais « %@ » deux fois.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Déjà dans vos comptes en brouillon · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21587,5 +21587,25 @@
         <source>Type %@ or %@</source>
         <translation>Ketik %@ atau %@</translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Perubahan yang lebih baru pada catatan ini juga mengubah %@. Urungkan perubahan itu terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Setelah diskon %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Program lain mengubah “%@” di disk, dan file itu kini memuat “%@” dua kali, sehingga salah satu nilainya akan hilang. Perubahan Anda tetap di sini: simpan dengan nama lain melalui Ekspor Salinan.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@” dua kali.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Sudah ada di pembukuan Anda sebagai draf · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21587,5 +21587,25 @@
         <source>Type %@ or %@</source>
         <translation>%@ または %@ の形式で入力してください</translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>これらのレコードへのその後の変更で %@ も変更されています。先にその変更を取り消してください。</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>割引 %@ 適用後</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>別のプログラムがディスク上の「%@」を変更し、「%@」が2回書かれた状態になりました。このままではどちらかの値が失われます。変更はここに残っています。「コピーを書き出す」で別の名前で保存してください。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>別のプログラムが「%@」を変更し、「%@」が2回書かれた状態になりました。</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>下書きとして帳簿に登録済み · %@</translation>
+    </message>
 </context>
 </TS>

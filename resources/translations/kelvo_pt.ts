@@ -21819,5 +21819,25 @@
         <source>Type %@ or %@</source>
         <translation>Digite %@ ou %@</translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Uma alteração posterior destes registros também alterou %@. Desfaça essa alteração primeiro.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Após %@ de descontos</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Outro programa alterou “%@” no disco, e agora ele traz “%@” duas vezes, de modo que um dos valores se perderia. Suas alterações estão guardadas aqui: salve-as com outro nome em Exportar uma cópia.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Outro programa alterou “%@”, e agora ele traz “%@” duas vezes.</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Já nos seus livros como rascunho · %@</translation>
+    </message>
 </context>
 </TS>

@@ -21587,5 +21587,25 @@
         <source>Type %@ or %@</source>
         <translation>请输入 %@ 或 %@</translation>
     </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>之后对这些记录的一次更改也更改了 %@。请先撤销那次更改。</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>已减折扣 %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>另一个程序更改了磁盘上的“%@”，现在其中“%@”出现了两次，其中一个值会丢失。你的更改仍保留在这里：请用“导出副本”以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>另一个程序更改了“%@”，现在其中“%@”出现了两次。</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>已作为草稿在账簿中 · %@</translation>
+    </message>
 </context>
 </TS>

@@ -35,7 +35,9 @@
 #include "core/records/TaxCode.h"
 #include "core/platform/Clock.h"
 #include "core/samples/SampleData.h"
+#include "support/FullBooks.h"
 #include "support/ProgramPaths.h"
+#include "support/RepeatedKeys.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::test {
@@ -878,6 +880,57 @@ TEST(MCPProcessTest, EveryRepeatOfATransactionIsSkippedByOneRule) {
     EXPECT_EQ(recorded(run.lines[2]), std::pair(std::int64_t{0}, std::int64_t{500}));
     EXPECT_EQ(recorded(run.lines[3]).first, 2);
     EXPECT_EQ(readBooksFile(f.books).entries.size(), 3U);
+}
+
+// A books file that gives a key twice, as a merge tool or a hand edit can leave it, is refused
+// with the key named, and nothing is written over it or beside it: whichever key of the books'
+// top object it is (the second "entries" empty, as the sample books' repeated "entries" came),
+// and a change asked for is never saved without what the first one held.
+TEST(MCPProcessTest, BooksThatGiveAKeyTwiceAreRefusedNamingItAndNothingIsWritten) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const std::string full = fullBooks().encoded();
+    const std::filesystem::path folder = f.home / "Repeated";
+    std::filesystem::create_directories(folder);
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    const auto add = [&](const std::string& stem, const std::string& text) {
+        files.emplace_back(folder / (stem + ".kelvo"), text);
+        writeFileAtomically(files.back().first, text);
+    };
+    const std::string sample = SampleData::demo().encoded();
+    add("sample-entries", withKeyRepeated(sample, 0, "entries", "[]"));
+    add("sample-name", withKeyRepeated(sample, 0, "name", "\"Other\""));
+    std::vector<std::string> keys{"entries", "name"};
+    for (const std::string& key : topKeys(full)) {
+        add("full-" + key, withKeyRepeated(full, 0, key, emptiedValue(full, key)));
+        keys.push_back(key);
+    }
+    ASSERT_EQ(files.size(), 42U) << "every key of the books file";
+    JSONValue::Array recent;
+    for (const auto& [path, text] : files) recent.emplace_back(path.string());
+    Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("recentWorkspaces", JSONValue(recent));
+
+    std::string calls = initialize;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        calls += toolCall(static_cast<int>(at) + 2, "save_contact",
+                          R"({"name":"Harbour Lights Ltd","workspace":")" + files[at].first.stem().string() + "\"}");
+    }
+    const ProcessRun run = f.run({"--mcp"}, calls);
+    ASSERT_EQ(run.lines.size(), files.size() + 1) << run.errors;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        const auto& [path, text] = files[at];
+        SCOPED_TRACE(path.filename().string());
+        const auto [answer, refusedCall] = toolAnswer(run.lines[at + 1]);
+        EXPECT_TRUE(refusedCall);
+        EXPECT_NE(answer.find("The books file \"" + path.string() + "\" doesn't hold books Kelvo can read"),
+                  std::string::npos)
+            << answer;
+        EXPECT_NE(answer.find("the key \"" + keys[at] + "\" is given twice"), std::string::npos) << answer;
+        EXPECT_EQ(readFile(path), text);
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left.size(), files.size()) << "no backup, no file of the server's";
 }
 
 TEST(MCPProcessTest, AgentsAndAWriterOnTheSameBooksWaitForEachOtherAndLoseNothing) {

@@ -219,7 +219,6 @@ public:
     }
 
 protected:
-    void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         feedback_.apply(painter);

@@ -87,6 +87,8 @@ void DocumentRateLine::present(const Props& props) {
     edit_->setVisible(hasRate && props.editable && !editing_);
     fieldRow_->setVisible(props.editable && (editing_ || !hasRate));
     fieldLabel_->setText(line.fieldLabel);
+    // Called by the label beside it ("Rate · EUR per USD").
+    field_->editor()->setAccessibleName(line.fieldLabel);
     field_->setProps({QString::fromStdString(props.rate), QString(), props.editable, Qt::AlignTrailing});
 }
 

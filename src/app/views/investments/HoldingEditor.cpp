@@ -116,7 +116,7 @@ void HoldingEditor::buildType(QVBoxLayout* stack, QWidget* content) {
         const InvestmentType picked = type;
         tile->onClick = host_->editor([picked](HoldingEditorForm& f) { f.type = picked; });
         host_->onRefresh(tile, [this, tile] {
-            // A click toggles the tile by itself: the form says again which is chosen.
+            // The form says which is chosen.
             tile->setChecked(tile->type() == host_->form().type);
             tile->setEnabled(!shown_.locked);
             tile->update();

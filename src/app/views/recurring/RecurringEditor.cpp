@@ -38,6 +38,7 @@
 #include "app/views/recurring/model/RecurringWording.h"
 #include "app/views/recurring/model/SchedulePreview.h"
 #include "core/base/TextKey.h"
+#include "core/documents/DocumentFigures.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/dates/DayOfMonth.h"
@@ -1243,15 +1244,29 @@ QWidget* RecurringEditor::buildTotals(QWidget* parent) {
     auto* totalsColumn = new QVBoxLayout(totals);
     totalsColumn->setContentsMargins(1, 1, 1, 1);
     totalsColumn->setSpacing(0);
-    const auto totalRow = [&](const QString& name, int height, bool strong, TextLabel** title) {
+    const auto totalRow = [&](const QString& name, int height, bool strong, TextLabel** title,
+                              TextLabel** sub = nullptr) {
         QWidget* line = strong ? static_cast<QWidget*>(new Box(ColorRole::bgApp, ColorRole::bgApp, 0, totals))
                                : new QWidget(totals);
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(12, 0, 12, 0);
-        line->setFixedHeight(height);
         TextLabel* caption = label(strong ? Theme::system(12, QFont::DemiBold) : Theme::uiSmall(),
                                    strong ? ColorRole::textPrimary : ColorRole::textSecondary, name, line);
-        row->addWidget(caption, 1);
+        if (sub) {
+            // A second line under the caption, shown when it has something to say: the row
+            // grows to hold it.
+            line->setMinimumHeight(height);
+            auto* captions = new QVBoxLayout;
+            captions->setContentsMargins(0, 6, 0, 6);
+            captions->setSpacing(1);
+            captions->addWidget(caption);
+            *sub = label(Theme::system(11), ColorRole::textTertiary, {}, line);
+            captions->addWidget(*sub);
+            row->addLayout(captions, 1);
+        } else {
+            line->setFixedHeight(height);
+            row->addWidget(caption, 1);
+        }
         if (title) *title = caption;
         TextLabel* value =
             label(strong ? Theme::amount(13, QFont::DemiBold) : Theme::amount(12), ColorRole::textPrimary, {}, line);
@@ -1259,7 +1274,8 @@ QWidget* RecurringEditor::buildTotals(QWidget* parent) {
         totalsColumn->addWidget(line);
         return value;
     };
-    TextLabel* subtotal = totalRow(kelvo::tr("Subtotal"), 28, false, nullptr);
+    TextLabel* discounts = nullptr;
+    TextLabel* subtotal = totalRow(kelvo::tr("Subtotal"), 28, false, nullptr, &discounts);
     TextLabel* tax = totalRow(kelvo::tr("Tax"), 28, false, nullptr);
     TextLabel* totalLabel = nullptr;
     TextLabel* total = totalRow({}, 34, true, &totalLabel);
@@ -1273,6 +1289,12 @@ QWidget* RecurringEditor::buildTotals(QWidget* parent) {
         const Decimal sub = document->subtotal();
         const Decimal taxed = document->tax(codes);
         subtotal->setText(RecurringWording::plainAmount(sub, f.currency));
+        // The lines' discounts are already off the subtotal: said under it, not taken off again.
+        const Decimal discount = discountTotal(*document);
+        discounts->setText(discount.isZero() ? QString()
+                                             : kelvo::tr("After %@ of discounts",
+                                                         QString::fromStdString(Format::money(discount, f.currency))));
+        discounts->setVisible(!discount.isZero());
         tax->setText(RecurringWording::plainAmount(taxed, f.currency));
         const QString code = QString::fromStdString(f.currency.rawValue());
         totalLabel->setText(f.makes == Form::Makes::bill ? kelvo::tr("Each bill (%@)", code)

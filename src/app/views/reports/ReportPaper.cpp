@@ -356,9 +356,12 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
     double y = top + header;
 
     for (const ReportRow& row : rows) {
-        const bool key = PrintTableLayout::isKey(row);
+        const bool key = layout.isRuledKey(row);
         const bool heading = PrintTableLayout::isHeading(row);
-        const bool grand = row.style == ReportRowStyle::grand;
+        const bool grand = layout.isPadded(row);
+        // The check line is quiet, as on screen: its caption, note and figures in the muted ink,
+        // a failed check's note in ink.
+        const bool check = layout.isCheck(row);
         const double padTop = grand ? 4 : 0;
         const double padBottom = grand ? 4 : heading ? 3 : 0;
         const double body = layout.rowHeight(row, layout.labelWidth());
@@ -372,9 +375,11 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
         const double middle = bodyTop + body / 2;
 
         // Label.
-        const bool muted = row.style == ReportRowStyle::detail || (row.style == ReportRowStyle::group && row.values.empty());
-        const double indent = PrintTableLayout::labelIndent(row);
-        const Laid label = canvas.lay(printed.labelOf(row), font(PrintTableLayout::labelFont(row)),
+        const bool muted = check ? printed.check->passed
+                                 : row.style == ReportRowStyle::detail ||
+                                       (row.style == ReportRowStyle::group && row.values.empty());
+        const double indent = layout.labelIndent(row);
+        const Laid label = canvas.lay(printed.labelOf(row), font(layout.labelFont(row)),
                                       std::max(10.0, labelWidth - indent), Align::leading);
         const double labelTop = heading ? bodyTop + body - label.height - 1 : middle - label.height / 2;
         canvas.draw(label, x + indent, labelTop, std::max(10.0, labelWidth - indent),
@@ -390,7 +395,8 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
             // Every figure of the table at the table's one scale, which leaves each whole.
             const QFont figures = font(layout.figureFont(row));
             const auto figureCell = [&](const PrintCell& shown, double cellLeft, double cellWidth, bool underline) {
-                canvas.figure(shown.text, figures, color(shown.faint ? PrintInk::faint : PrintInk::ink), cellLeft,
+                canvas.figure(shown.text, figures,
+                              color(shown.faint ? PrintInk::faint : check ? PrintInk::mute : PrintInk::ink), cellLeft,
                               middle, cellWidth, Align::trailing, layout.figureScale());
                 if (underline) {
                     const double under = bodyTop + body + 4 - 3;

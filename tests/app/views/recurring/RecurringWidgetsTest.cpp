@@ -415,6 +415,13 @@ TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
         EXPECT_NE(discount->editor()->palette().color(QPalette::Text), Theme::color(ColorRole::negative));
         EXPECT_TRUE(totals->isVisible());
         EXPECT_FALSE(status->text().contains(QStringLiteral("discount"))) << status->text().toStdString();
+        // The subtotal is the line after its discount, which is said under it, not taken off again.
+        QStringList shownTotals;
+        for (const TextLabel* label : totals->findChildren<TextLabel*>())
+            if (label->isVisible()) shownTotals << label->text();
+        EXPECT_TRUE(shownTotals.contains(QStringLiteral("After $100.00 of discounts"))) << shownTotals.join(" | ").toStdString();
+        EXPECT_TRUE(shownTotals.contains(QStringLiteral("$900.00"))) << shownTotals.join(" | ").toStdString();
+        EXPECT_FALSE(shownTotals.contains(QStringLiteral("1,000.00"))) << shownTotals.join(" | ").toStdString();
 
         QTest::keyClick(discount->editor(), Qt::Key_Return, Qt::ControlModifier);
         letEventsRun();
@@ -606,6 +613,48 @@ TEST_F(RecurringWidgets, AnIntervalTypedInTheEditorKeepsTheRunsCountedAmongTheTi
 }
 
 // An item another writer removed while the editor was open is not saved back: the save is
+// Books closed through March 2025 with runs unmade since July 2024: the panel draws the first
+// open run with Skip beside it, and Space on Skip passes over that run, the next one taking its
+// place under the keys; never a run of the closed period that nothing draws.
+TEST_F(RecurringWidgets, SpaceOnSkipPassesOverTheRunDrawnBesideIt) {
+    Books books;
+    books.b.books.closedThrough = day("2025-03-31");
+    const RecurringItem rent =
+        books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, "2024-06-01", "2024-07-01");
+    AppStore& store = fixture.over(books.b.books, day("2025-05-20"));
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        store.update([&](Workspace& b) { save(b, rent); });
+        TestWindow window(size);
+        ViewContext context;
+        RecurringView page(store, context, rent.id);
+        window.setCentralWidget(&page);
+        letEventsRun();
+        ASSERT_TRUE(page.panel());
+        // The texts of the due row Skip stands in.
+        const auto besideSkip = [&] {
+            QStringList shown;
+            auto* skip = page.panel()->findChild<KitButton*>(QStringLiteral("recurringPanelSkip"));
+            if (!skip) return shown;
+            for (const QLabel* text : skip->parentWidget()->findChildren<QLabel*>()) shown << text->text();
+            return shown;
+        };
+        EXPECT_TRUE(besideSkip().contains(QStringLiteral("Tue, Apr 1, 2025"))) << besideSkip().join(',').toStdString();
+        auto* skip = page.panel()->findChild<KitButton*>(QStringLiteral("recurringPanelSkip"));
+        ASSERT_TRUE(skip);
+        EXPECT_TRUE(isOnScreen(skip));
+        EXPECT_FALSE(skip->accessibleName().isEmpty());
+        skip->setFocus(Qt::TabFocusReason);
+        letEventsRun();
+        pressKey(&window, Qt::Key_Space);
+        EXPECT_EQ(test::storedItem(store.workspace(), rent.id).generatedThrough, std::optional(day("2025-04-01")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return besideSkip().contains(QStringLiteral("Thu, May 1, 2025")); }, 2000))
+            << besideSkip().join(',').toStdString();
+        EXPECT_FALSE(besideSkip().contains(QStringLiteral("Tue, Apr 1, 2025")));
+        window.takeCentralWidget();
+    }
+}
+
 // refused with a sentence and what was typed stays.
 TEST_F(RecurringWidgets, AnItemRemovedMeanwhileIsNotSavedBack) {
     EditingRent opened(fixture);

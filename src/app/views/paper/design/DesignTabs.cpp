@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -329,6 +330,8 @@ QWidget* InvoiceDesignSettings::textTab(QWidget* parent) {
 
     auto* footer = new GrowingTextField;
     footer->setObjectName(QStringLiteral("designFooter"));
+    // Called by the title of the group it stands in.
+    footer->editor()->setAccessibleName(kelvo::tr("Footer note"));
     BooksLock::mark(footer);
     footer->onEdited = [this](const QString& typed) {
         const std::optional<std::string> text =
