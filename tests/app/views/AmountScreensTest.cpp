@@ -15,6 +15,7 @@
 #include "app/views/taxes/model/TaxesPageModel.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/model/NumberTakes.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/base/EnumCases.h"
 #include "support/DemoWindow.h"
 #include "support/AmountWritings.h"
@@ -87,7 +88,7 @@ void walkField(DemoWindow& w, const QPointer<TextField>& field) {
             EXPECT_EQ(field->editor()->text(), text) << "it was tidied into another text";
             EXPECT_TRUE(field->refuses());
             EXPECT_FALSE(field->refusal().isEmpty());
-            EXPECT_EQ(field->editor()->accessibleDescription(), field->refusal());
+            EXPECT_EQ(field->editor()->accessibleDescription(), SpokenText::plain(field->refusal()));
             // Return, then the keys moved on: what it refuses is no figure of the books.
             pressKey(w.window.get(), Qt::Key_Return);
             if (field && field->editor()->hasFocus()) pressKey(w.window.get(), Qt::Key_Tab);

@@ -9,6 +9,7 @@
 
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/model/NumberTakes.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/money/NumberInput.h"
 #include "support/AmountWritings.h"
 #include "support/ScopedNumberLocale.h"
@@ -113,7 +114,7 @@ void walkField(Sweep& sweep, QWidget* sheet, const QPointer<TextField>& field, c
                 EXPECT_EQ(field->editor()->text(), text) << "it was tidied into another text";
                 EXPECT_TRUE(field->refuses());
                 EXPECT_FALSE(field->refusal().isEmpty()) << "it says nothing of the writing it refuses";
-                EXPECT_EQ(field->editor()->accessibleDescription(), field->refusal());
+                EXPECT_EQ(field->editor()->accessibleDescription(), SpokenText::plain(field->refusal()));
                 if (sheet->findChild<SheetFooter*>())
                     EXPECT_EQ(footerStatus(sheet), field->refusal()) << "the footer does not say why it saves nothing";
                 // The save key, where the keys are.

@@ -20,6 +20,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/GrowingTextField.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 #include "support/ScopedFormatLanguage.h"
@@ -533,7 +534,7 @@ TEST_F(MoneyFieldTest, ATextTheReaderRefusesStaysAsTypedAndTellsHowToTypeIt) {
         EXPECT_EQ(marked.refusal, told);
         EXPECT_TRUE(marked.frame);
         EXPECT_TRUE(marked.negativeText);
-        EXPECT_EQ(marked.described, told);
+        EXPECT_EQ(marked.described, SpokenText::plain(told));
         EXPECT_EQ(field->editor()->toolTip(), told);
         SizeHint* pill = field->sizeHintPill();
         ASSERT_NE(pill, nullptr);
