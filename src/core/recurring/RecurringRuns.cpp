@@ -110,11 +110,14 @@ std::vector<LocalDate> upcoming(const RecurringItem& item, LocalDate from, Local
 std::optional<LocalDate> nextRunAfter(const RecurringItem& item, LocalDate day) {
     // From the latest of `day`, the item's start and the runs made: an item that starts years
     // ahead has its first run then, and one made ahead (Create now, Skip next) its next after those.
-    const std::vector<LocalDate> dates = upcoming(
-        item, dayAfter(day), monthsLater(std::max({day, item.start, madeThrough(item)}), searchMonths(item, 1)));
+    const std::vector<LocalDate> dates = upcoming(item, dayAfter(day), nextRunSearchEnd(item, day));
     // The far date stands for "no date": a run there is none to come.
     if (dates.empty() || !(dates.front() < farDate)) return std::nullopt;
     return dates.front();
+}
+
+LocalDate nextRunSearchEnd(const RecurringItem& item, LocalDate day) {
+    return monthsLater(std::max({day, item.start, madeThrough(item)}), searchMonths(item, 1));
 }
 
 std::vector<LocalDate> nextRuns(const RecurringItem& item, LocalDate after, std::int64_t count, bool ignoringPause,

@@ -96,6 +96,10 @@ struct DueRecurringItem {
 
 /// The first unmade run after `day`, searched one period of the item ahead and a year more.
 [[nodiscard]] std::optional<LocalDate> nextRunAfter(const RecurringItem& item, LocalDate day);
+/// The last day the search for a next run after `day` reaches: one period of the item and a
+/// year past the latest of `day`, its start and the runs made (the far date at most). A run found only past it
+/// counts as none, on every screen and for agents.
+[[nodiscard]] LocalDate nextRunSearchEnd(const RecurringItem& item, LocalDate day);
 
 /// At most `count` unmade runs after `after`.
 [[nodiscard]] std::vector<LocalDate> nextRuns(const RecurringItem& item, LocalDate after, std::int64_t count,

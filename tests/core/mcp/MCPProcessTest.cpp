@@ -303,16 +303,57 @@ void letAgentsIn(const ProcessFixture& f) {
     Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("agentRequireApproval", JSONValue(false));
 }
 
-TEST(MCPProcessTest, ASessionThatChangesNothingWritesNothingToTheBooks) {
+// A client that agreed on protocol 2025-03-26, which has batches, sends one: it gets one line, the
+// array of the replies of its requests, and the session goes on.
+TEST(MCPProcessTest, AClientOf2025_03_26GetsItsBatchAnswered) {
     ProcessFixture f;
     letAgentsIn(f);
-    const FileStatus before = fileStatus(f.books);
+    const std::string agreed =
+        R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-03-26",)"
+        R"("clientInfo":{"name":"Probe"}}})"
+        "\n";
+    const std::string batch =
+        R"([{"jsonrpc":"2.0","method":"notifications/initialized"},{"jsonrpc":"2.0","id":2,"method":"tools/list"},)"
+        R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"list_accounts","arguments":{}}}])"
+        "\n";
     const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
-                                 initialize + listAccounts + toolCall(3, "get_overview", "{}") +
-                                     toolCall(4, "get_setup", "{}"));
+                                 agreed + batch + R"({"jsonrpc":"2.0","id":4,"method":"ping"})" + "\n");
+    ASSERT_EQ(run.lines.size(), 3U) << run.errors;
+    EXPECT_EQ((*JSONValue::parse(run.lines[0])["result"])["protocolVersion"]->string(), "2025-03-26");
+    const JSONValue replies = JSONValue::parse(run.lines[1]);
+    ASSERT_NE(replies.array(), nullptr) << run.lines[1];
+    ASSERT_EQ(replies.array()->size(), 2U);
+    EXPECT_EQ((*replies.array())[0]["id"]->integer(), 2);
+    EXPECT_NE((*(*replies.array())[0]["result"])["tools"], nullptr);
+    EXPECT_EQ((*replies.array())[1]["id"]->integer(), 3);
+    EXPECT_EQ((*(*replies.array())[1]["result"])["isError"]->flag(), false) << run.lines[1];
+    EXPECT_EQ(run.lines[2], R"({"id":4,"jsonrpc":"2.0","result":{}})");
+}
+
+// A session that only reads changes nothing of the books: it notes the new app once, so the user
+// can set its access in Settings before it changes anything, with no history entry; a second
+// session soon after writes nothing at all.
+TEST(MCPProcessTest, ASessionThatOnlyReadsNotesTheAppOnceAndChangesNothingElse) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const Workspace unread = readBooksFile(f.books);
+    const std::string session = initialize + listAccounts + toolCall(3, "get_overview", "{}") +
+                                toolCall(4, "get_setup", "{}");
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()}, session);
     ASSERT_EQ(run.lines.size(), 4U) << run.errors;
     for (std::size_t at = 1; at < run.lines.size(); ++at) EXPECT_FALSE(toolAnswer(run.lines[at]).second) << run.lines[at];
-    EXPECT_EQ(fileStatus(f.books), before) << "not even to note the agent";
+    Workspace read = readBooksFile(f.books);
+    ASSERT_EQ(read.agentSettings.apps.size(), 1U);
+    EXPECT_EQ(read.agentSettings.apps[0].name, "Probe");
+    EXPECT_EQ(read.agentSettings.apps[0].access, AgentAccess::full);
+    EXPECT_TRUE(read.history.empty());
+    read.agentSettings = unread.agentSettings;
+    EXPECT_EQ(read, unread) << "nothing but the note";
+
+    const FileStatus noted = fileStatus(f.books);
+    const ProcessRun again = f.run({"--mcp", "--file", f.books.string()}, session);
+    ASSERT_EQ(again.lines.size(), 4U) << again.errors;
+    EXPECT_EQ(fileStatus(f.books), noted) << "noted already";
 }
 
 // A call that leaves out an argument its tool needs is told which one, by the argument's own
@@ -356,7 +397,7 @@ TEST(MCPProcessTest, ACallWithoutANeededArgumentIsToldItsName) {
          "bank_account_code is required"},
         {"get_account_ledger", "{}", "account_code is required"},
         {"record_transactions", "{}", "transactions is required"},
-        {"draft_journal_entry", R"({"memo":"Rent"})", "lines is required"},
+        {"draft_journal_entry", R"({"memo":"Rent"})", "An entry needs at least two lines."},
         {"rename_account_group", R"({"type":"expense","new_name":"Running costs"})", "name is required"},
         {"rename_account_group", R"({"type":"expense","name":"Operations"})",
          "new_name is required: the new name, or an empty text to remove the name."},

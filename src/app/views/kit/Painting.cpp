@@ -447,6 +447,22 @@ FittedLine keepingFigures(const QFont& font, const QString& text, double width) 
     return {fitting(font, {text}, width), text};
 }
 
+FittedLine partsLine(const QFont& font, const QString& text, double width, double leastScale) {
+    const FittedLine fitted = keepingFigures(font, text, width);
+    if (fitted.font.pixelSize() >= std::ceil(font.pixelSize() * leastScale) || font.pixelSize() <= 0) return fitted;
+    const QString separator = QStringLiteral(" \u00B7 ");
+    const QStringList parts = text.split(separator);
+    const QString ellipsis = QStringLiteral("\u2026");
+    QString kept;
+    for (const QString& part : parts) {
+        const QString longer = kept.isEmpty() ? part : kept + separator + part;
+        if (textWidth(font, longer + ellipsis) > width) break;
+        kept = longer;
+    }
+    if (kept.isEmpty()) return {font, QFontMetricsF(font).elidedText(text, Qt::ElideRight, width)};
+    return {font, kept + ellipsis};
+}
+
 QColor tinted(ColorRole role, double opacity) {
     QColor color = Theme::color(role);
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));

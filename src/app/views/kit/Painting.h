@@ -57,6 +57,11 @@ struct FittedLine {
 /// that holds an amount (`holdsAmount`) whole in `font` stepped down (`fitting`); any other cut
 /// at its end with an ellipsis.
 [[nodiscard]] FittedLine keepingFigures(const QFont& font, const QString& text, double width);
+/// A line of parts joined by " · " (a row's subtitle) on one line `width` wide in `font`: as
+/// `keepingFigures` gives it while that keeps at least `leastScale` of the font's size; else the
+/// parts that fit whole in `font`, from the first, the last of them followed by an ellipsis (the
+/// first part cut with one when even it does not fit), so that the line stays readable.
+[[nodiscard]] FittedLine partsLine(const QFont& font, const QString& text, double width, double leastScale = 0.85);
 
 /// `font` at the largest whole pixel size, up to its own, at which `texts` set one after the
 /// other with `fixed` of other room between and beside them fit `width`: figures that share a

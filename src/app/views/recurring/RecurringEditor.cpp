@@ -455,8 +455,10 @@ RecurringEditor::RecurringEditor(AppStore& store, ViewContext& context, std::opt
     contentColumn->setContentsMargins(0, 0, 0, 0);
     contentColumn->setSpacing(16);
     QHBoxLayout* columnsRow = nullptr;
+    // The columns take the row's height and end on a stretch each, never aligned to its top: a
+    // column so aligned kept the height it had before a row came into it (a foreign customer's
+    // rate), drawing its controls squashed under one another.
     QWidget* columns = hbox(content, 0, columnsRow);
-    columnsRow->setAlignment(Qt::AlignTop);
 
     // Left column: what it makes, the name, and the entry's or the document's fields.
     QVBoxLayout* left = nullptr;
@@ -473,7 +475,7 @@ RecurringEditor::RecurringEditor(AppStore& store, ViewContext& context, std::opt
     left->addWidget(buildEntryFields(leftBox));
     left->addWidget(buildDocumentFields(leftBox));
     left->addStretch(1);
-    columnsRow->addWidget(leftBox, 0, Qt::AlignTop);
+    columnsRow->addWidget(leftBox);
     columnsRow->addSpacing(28);
     auto* divider = new Box(ColorRole::border, ColorRole::border, 0, columns);
     divider->setFixedWidth(1);
@@ -494,7 +496,7 @@ RecurringEditor::RecurringEditor(AppStore& store, ViewContext& context, std::opt
     right->addWidget(scheduleBox);
     right->addWidget(buildDue(rightBox));
     right->addStretch(1);
-    columnsRow->addWidget(rightBox, 1, Qt::AlignTop);
+    columnsRow->addWidget(rightBox, 1);
     contentColumn->addWidget(columns);
     // The document lines under both columns.
     contentColumn->addWidget(buildLines(content));

@@ -25,6 +25,7 @@
 #include "app/views/kit/PaperText.h"
 #include "app/views/kit/ScriptFaces.h"
 #include "app/views/kit/model/FigureColumns.h"
+#include "app/views/kit/model/LogoFraming.h"
 #include "app/views/reports/model/ReportCells.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -176,7 +177,7 @@ QSizeF markBadge(Canvas* canvas, const PaperMark& mark, double right, double mid
 }
 
 // The logo of a branded page, 34 points high: the profile's picture, else a tile in its colour
-// with the name's first letter. Gives its width.
+// with the books' initial. Gives its width.
 double logo(Canvas& canvas, const PaperFrame& frame, double x, double top) {
     const BusinessProfile& profile = frame.profile;
     if (profile.logoPNG && !profile.logoPNG->empty()) {
@@ -211,9 +212,11 @@ double logo(Canvas& canvas, const PaperFrame& frame, double x, double top) {
         canvas.symbol(QString::fromStdString(*profile.logoSymbol), x + 7.5, top + 7.5, 19, Qt::white);
         return 34;
     }
-    const QString name = frame.company().trimmed();
-    if (!name.isEmpty())
-        canvas.text(name.left(1).toUpper(), pf(16, W::semibold), Qt::white, x, top + 7, 34, Align::center, 1);
+    // The letter of the books' own name, as the window's tile and the documents' mark take it,
+    // never the legal name's (whose first letter may be its legal form: 株式会社東和 gives 株).
+    if (!frame.workspaceName.trimmed().isEmpty())
+        canvas.text(LogoFraming::initial(frame.workspaceName), pf(16, W::semibold), Qt::white, x, top + 7, 34,
+                    Align::center, 1);
     return 34;
 }
 

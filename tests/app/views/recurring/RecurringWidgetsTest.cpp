@@ -22,6 +22,7 @@
 #include "app/views/recurring/RecurringNotices.h"
 #include "app/views/recurring/RecurringView.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/samples/SampleData.h"
 #include "support/BidiMarks.h"
 #include "support/DemoWindow.h"
 #include "support/OnScreen.h"
@@ -440,6 +441,42 @@ TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
         EXPECT_EQ(shown->editor()->text().toStdString(), "10%");
         EXPECT_FALSE(again->findChild<KitButton*>(QStringLiteral("recurringAddDiscount"))->isVisible());
         OverlayLayer::of(&window)->closeSheet(again);
+    }
+}
+
+// A customer in another currency brings the rate row in under the currency: the whole sheet
+// lays out anew around it, in both windows, so no control of the editor is drawn squashed below
+// the height it needs (the rate field's lower half once lay under its hint, and scrolling did not
+// free it), and the rate field is 160 wide, whole on screen once scrolled to.
+TEST_F(RecurringWidgets, AForeignCustomersRateRowTakesItsWholeRoom) {
+    for (const WindowSize& size : windowSizes) {
+        for (const char* customer : {"Juniper Foods", "Halcyon Labs"}) {
+            SCOPED_TRACE(std::string(size.name) + " · " + customer);
+            AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+            ViewContext context;
+            TestWindow window(size);
+            auto* editor = new RecurringEditor(store, context, std::nullopt, store.today(), [] {});
+            OverlayLayer::of(&window)->openSheet(editor);
+            letEventsRun();
+            QTest::mouseClick(editor->findChild<KitButton*>(QStringLiteral("recurringKindInvoice")), Qt::LeftButton);
+            letEventsRun();
+            ASSERT_TRUE(chooseOptionLabelled(editor->findChild<ASelect*>(QStringLiteral("recurringContact")), customer));
+            letEventsRun();
+            ASSERT_NE(editor->form().currency, store.workspace().reporting);
+            auto* rate = editor->findChild<TextField*>(QStringLiteral("recurringDocumentRate"));
+            ASSERT_NE(rate, nullptr);
+            ASSERT_TRUE(rate->isVisible());
+            bringIntoView(rate);
+            letEventsRun();
+            EXPECT_TRUE(isOnScreen(rate));
+            EXPECT_EQ(rate->width(), 160);
+            for (const QWidget* shown : editor->findChildren<QWidget*>()) {
+                if (!shown->isVisible() || shown->minimumSizeHint().height() <= 0) continue;
+                EXPECT_GE(shown->height(), std::max(shown->minimumSizeHint().height(), shown->minimumHeight()))
+                    << onScreen::describe(shown);
+            }
+            OverlayLayer::of(&window)->closeSheet(editor);
+        }
     }
 }
 

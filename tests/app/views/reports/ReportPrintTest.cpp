@@ -21,6 +21,8 @@
 #include "core/reports/RealizedGainsReport.h"
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
+#include "app/views/kit/model/LogoFraming.h"
+#include "support/PaintedText.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
@@ -742,6 +744,33 @@ TEST_F(ReportPrintTest, TheMarkIsFinalOnlyWhenTheBooksAreClosedThroughThePeriods
     EXPECT_TRUE(ReportPagination::mark(context(), report).isFinal);
     books.closedThrough = day("2026-10-15");
     EXPECT_EQ(ReportPagination::mark(context(), report), PaperMark::open(QStringLiteral("Open · figures can change")));
+}
+
+// A page without a logo prints the books' letter on its tile, the letter the window's tile and
+// the documents' mark show: the name's own, never the legal form that opens a legal name
+// (株式会社東和デザイン gives 株, where the books are 東和デザイン).
+TEST_F(ReportPrintTest, ThePagesTileTakesTheLetterTheWindowShows) {
+    const test::ScopedLanguage inJapanese(AppLanguage::ja);
+    books.name = "東和デザイン";
+    books.profile.legalName = "株式会社東和デザイン";
+    Report report;
+    report.kind = ReportKind::profitAndLoss;
+    report.columns = {month("2026-12-01", "2026-12-31")};
+    report.rows = {row("net", "Net income", ReportRowStyle::grand, {dec("0")})};
+    const std::vector<PrintedPage> pages = ReportPaper::reportPages(context(), report, ReportWriterOptions());
+    ASSERT_FALSE(pages.empty());
+    ASSERT_TRUE(pages.front().frame.branded);
+    QWidget like;
+    test::paintedText::TextDevice device(QSize(595, 842), &like);
+    {
+        QPainter painter(&device);
+        ReportPaper::paint(painter, pages.front());
+    }
+    const std::vector<QString> runs = device.texts();
+    const QString letter = LogoFraming::initial(QString::fromStdString(books.name));
+    EXPECT_EQ(letter, QStringLiteral("東"));
+    EXPECT_NE(std::find(runs.begin(), runs.end(), letter), runs.end()) << "no tile letter " << letter.toStdString();
+    EXPECT_EQ(std::find(runs.begin(), runs.end(), QStringLiteral("株")), runs.end());
 }
 
 TEST_F(ReportPrintTest, AReportPrintsToAPDFThatReadsBack) {

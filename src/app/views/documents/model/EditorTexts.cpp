@@ -288,7 +288,8 @@ std::vector<TotalRow> totals(const EditorForm& form, const EditorDerived& derive
     rows.push_back(std::move(subtotal));
     rows.push_back({tr("Tax"), money(lines.tax(codes), form.currency)});
     const Decimal total = lines.total(codes);
-    const QString word = form.credited ? tr("Credit") : tr("Total");
+    // A credit note's total is the credit it gives, not the credit side of an entry.
+    const QString word = form.credited ? trc("Credit", "the total of a credit note") : tr("Total");
     rows.push_back({word + QStringLiteral(" (") + qs(form.currency.rawValue()) + QStringLiteral(")"),
                     money(total, form.currency), true});
     if (const std::optional<std::string> booked = form.converted(books, total))
