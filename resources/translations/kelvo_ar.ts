@@ -22740,6 +22740,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>اكتب الرقم بالشكل %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>اكتب %@ أو %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>منذ %@</translation>
     </message>

@@ -21812,6 +21812,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>Geben Sie die Zahl als %@ ein</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Geben Sie %@ oder %@ ein</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>seit %@</translation>
     </message>

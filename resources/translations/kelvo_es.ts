@@ -21812,6 +21812,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>Escribe el número como %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Escribe %@ o %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>desde %@</translation>
     </message>

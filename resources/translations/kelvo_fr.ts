@@ -21812,6 +21812,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>Saisissez le nombre sous la forme %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Saisissez %@ ou %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>depuis %@</translation>
     </message>

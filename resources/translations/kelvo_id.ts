@@ -21580,6 +21580,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>Ketik angka seperti %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Ketik %@ atau %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>sejak %@</translation>
     </message>

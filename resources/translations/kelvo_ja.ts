@@ -21580,6 +21580,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>%@ の形式で入力してください</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>%@ または %@ の形式で入力してください</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>%@以降</translation>
     </message>

@@ -21812,6 +21812,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>Digite o número como %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Digite %@ ou %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>desde %@</translation>
     </message>

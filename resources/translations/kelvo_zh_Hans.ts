@@ -21580,6 +21580,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>请按 %@ 的格式输入</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>请输入 %@ 或 %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>自 %@ 起</translation>
     </message>
