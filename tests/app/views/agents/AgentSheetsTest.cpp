@@ -171,11 +171,15 @@ std::vector<std::string> linesSeen(PendingList& list) {
 TEST_P(AgentSheetsInWindow, AWaitingChangeShowsTheRecordItWorksOn) {
     test::EveryToolBooks shop;
     (void)shop.call("issue_document", shop.calls().at("issue_document"), AgentPermission::ask, "Month-End Helper");
+    // A change that names its subject in its title: no record line, and no room left for one.
+    (void)shop.call("save_contact", shop.calls().at("save_contact"), AgentPermission::ask, "Month-End Helper");
     Over over(shop.books);
     auto* sheet = new PendingChangesSheet(*over.store, over.context, over.close());
     test::SheetInWindow shown(sheet, GetParam().size);
     PendingList& list = *sheet->list();
-    ASSERT_EQ(list.lines().size(), 1U);
+    ASSERT_EQ(list.lines().size(), 2U);
+    EXPECT_TRUE(list.lines()[1].record.isEmpty());
+    EXPECT_LE(list.lineRect(1).height() + QFontMetrics(Theme::uiSmall()).height(), list.lineRect(0).height());
     const std::vector<QString> painted = test::textsPaintedBy(&list);
     const QString all = QStringList(painted.begin(), painted.end()).join(QStringLiteral(" "));
     for (const char* shownText : {"Issue invoice for Acme", "Draft invoice · Acme · $3,600.00", "Invoices & bills"}) {
@@ -185,7 +189,7 @@ TEST_P(AgentSheetsInWindow, AWaitingChangeShowsTheRecordItWorksOn) {
     EXPECT_TRUE(test::isOnScreen(&list));
     EXPECT_GE(list.lineRect(0).height(), QFontMetrics(Theme::uiMedium()).height() +
                                              2 * QFontMetrics(Theme::uiSmall()).height());
-    ASSERT_EQ(linesSeen(list).size(), 1U);
+    ASSERT_EQ(linesSeen(list).size(), 2U);
     EXPECT_EQ(linesSeen(list)[0].substr(0, linesSeen(list)[0].find(':')),
               "Issue invoice for Acme, Draft invoice · Acme · $3,600.00, Invoices & bills");
 }
