@@ -35,6 +35,7 @@
 #include "support/DemoWindow.h"
 #include "support/FocusNews.h"
 #include "support/ScopedLanguage.h"
+#include "support/SizesAndDirections.h"
 #include "support/SharedTestData.h"
 #include "support/UserInput.h"
 
@@ -44,15 +45,8 @@ namespace {
 using namespace test;
 
 // The window's sizes and the two directions every case here is tried in.
-struct Setting {
-    const char* name;
-    QSize size;
-    AppLanguage language;
-};
-const Setting settings[] = {{"1440 en", QSize(1440, 900), AppLanguage::en},
-                            {"1050 en", QSize(1050, 540), AppLanguage::en},
-                            {"1440 ar", QSize(1440, 900), AppLanguage::ar},
-                            {"1050 ar", QSize(1050, 540), AppLanguage::ar}};
+using Setting = SizeAndLanguage;
+constexpr const auto& settings = sizesAndDirections;
 
 // The object name of the control with the keys, and of the named parts it stands in.
 std::string keysAt() {
