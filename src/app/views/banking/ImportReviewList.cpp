@@ -881,7 +881,7 @@ void ImportReviewList::dropEditors() {
 
 void ImportReviewList::resizeEvent(QResizeEvent* event) {
     keepOpenEditor();
-    QListView::resizeEvent(event);
+    ListView::resizeEvent(event);
     // A row's height follows its wrapped texts, so a new width (the window resized, the scroll
     // bar shown) measures the rows again; the list alone lays out anew only for a new height.
     if (event->size().width() != event->oldSize().width()) scheduleDelayedItemsLayout();
