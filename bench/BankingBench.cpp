@@ -159,7 +159,7 @@ void BM_StatementToReview(benchmark::State& state) {
     const Workspace& books = largeBooks();
     const Uuid bank = books.accounts[0].id;
     for (auto _ : state) {
-        const std::optional<StatementOutcome> outcome = StatementLoad::read(statementFile(), false);
+        const std::optional<StatementOutcome> outcome = StatementLoad::read(statementFile(), false, StatementEncoding::none);
         const StatementLoaded& loaded = std::get<StatementLoaded>(*outcome);
         const StatementLines read = lines(loaded.detected, loaded.read.table);
         const std::vector<ImportCandidate> candidates = importCandidates(books, read.lines, bank);
@@ -173,7 +173,7 @@ void BM_ReviewListScrollsAPage(benchmark::State& state) {
     Theme::setSnapshot(true);
     const Workspace& books = largeBooks();
     const Uuid bank = books.accounts[0].id;
-    const std::optional<StatementOutcome> outcome = StatementLoad::read(statementFile(), false);
+    const std::optional<StatementOutcome> outcome = StatementLoad::read(statementFile(), false, StatementEncoding::none);
     const StatementLoaded& loaded = std::get<StatementLoaded>(*outcome);
     const StatementLines read = lines(loaded.detected, loaded.read.table);
     const std::vector<ImportCandidate> candidates = importCandidates(books, read.lines, bank);

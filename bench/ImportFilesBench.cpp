@@ -2,13 +2,14 @@
 // preamble, its columns detected and checked against their values, and every row read. A
 // statement with money in and out in two columns and a running balance; a trades file with
 // buys, sales, dividends and the tax withheld from each, which joins its dividend; a short
-// statement of many columns of numbers.
+// statement of many columns of numbers; the bytes of a statement that is no UTF-8 decoded.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/dates/LocalDate.h"
 #include "core/import/StatementColumns.h"
+#include "core/import/StatementFile.h"
 #include "core/tradefiles/TradeMappingRules.h"
 #include "core/tradefiles/TradeRows.h"
 
@@ -88,6 +89,34 @@ void BM_DetectWideStatement(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(detect(table, false));
 }
 BENCHMARK(BM_DetectWideStatement)->Arg(10)->Arg(100)->Arg(200)->Arg(400)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The statement's bytes as a German bank writes them, in Windows-1252 ("Überweisung Müller"),
+// and as a Japanese one writes its own in Shift_JIS: every script's encoding is tried on them
+// before Windows-1252 is, and each reads only as itself.
+std::string latinStatement(int rows) {
+    std::string text = "Buchungstag;Verwendungszweck;Betrag;W\xE4hrung\n";
+    for (int i = 0; i < rows; ++i) {
+        text += day(i) + ";\xDC" "berweisung M\xFCller GmbH " + std::to_string(i % 97) + ";-12,50;EUR\n";
+    }
+    return text;
+}
+
+std::string japaneseStatement(int rows) {
+    // 取引日,摘要,金額 and 振込　ｶ)ﾔﾏﾀﾞ in Windows' Shift_JIS.
+    std::string text = "\x8E\xE6\x88\xF8\x93\xFA,\x93\x45\x97\x76,\x8B\xE0\x8A\x7A\n";
+    for (int i = 0; i < rows; ++i) {
+        text += "2026/12/01,\x90\x55\x8D\x9E\x81\x40\xB6)\xD4\xCF\xC0\xDE " + std::to_string(i % 97) + ",182838\n";
+    }
+    return text;
+}
+
+void BM_DecodeStatementBytes(benchmark::State& state) {
+    const std::string bytes = state.range(1) == 0 ? latinStatement(static_cast<int>(state.range(0)))
+                                                  : japaneseStatement(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(decodeStatementText(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_DecodeStatementBytes)->Args({100'000, 0})->Args({100'000, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelvo::bench

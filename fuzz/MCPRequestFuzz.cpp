@@ -1,7 +1,7 @@
 // libFuzzer target for the MCP server's request lines: any bytes, cut into lines as the server
 // reads them, are answered without a crash against small books kept in memory; every answer is
-// one line of JSON with "jsonrpc" and an "id", and a request whose id is a number or a string
-// gets that id back.
+// one line of JSON with "jsonrpc" and an "id" (a batch's, an array of such replies), and a
+// request whose id is a number or a string gets that id back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,11 +17,21 @@ namespace {
 
 using namespace kelvo;
 
+void checkReply(const JSONValue& reply) {
+    if (reply["jsonrpc"] == nullptr || reply["id"] == nullptr) std::abort();
+    if (reply["result"] == nullptr && reply["error"] == nullptr) std::abort();
+}
+
 void checkAnswer(std::string_view line, const std::string& answer) {
     if (answer.find('\n') != std::string::npos) std::abort();
     const JSONValue reply = JSONValue::parse(answer); // a reply that is not JSON throws: a crash
-    if (reply["jsonrpc"] == nullptr || reply["id"] == nullptr) std::abort();
-    if (reply["result"] == nullptr && reply["error"] == nullptr) std::abort();
+    // A batch is answered with the replies of its requests, at least one.
+    if (const JSONValue::Array* replies = reply.array()) {
+        if (replies->empty()) std::abort();
+        for (const JSONValue& each : *replies) checkReply(each);
+        return;
+    }
+    checkReply(reply);
     // A request read whole under a number or string id is answered under it.
     try {
         const JSONValue request = JSONValue::parse(line);

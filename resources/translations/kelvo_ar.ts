@@ -1086,11 +1086,11 @@
     </message>
     <message>
         <source>Create workspace</source>
-        <translation>إنشاء مساحة العمل</translation>
+        <translation>إنشاء مساحة عمل</translation>
     </message>
     <message>
         <source>Create workspace…</source>
-        <translation>إنشاء مساحة العمل…</translation>
+        <translation>إنشاء مساحة عمل…</translation>
     </message>
     <message>
         <source>Created “%@” for %@</source>
@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>e.g. Harbor &amp; Pine Studio</source>
-        <translation>مثال: استوديو هاربر آند باين</translation>
+        <translation>مثلًا: استوديو هاربر آند باين</translation>
     </message>
     <message>
         <source>“%@” isn’t available in this version yet.</source>
@@ -1524,7 +1524,7 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation>إعادة تسمية</translation>
+        <translation>إعادة التسمية</translation>
     </message>
     <message>
         <source>Trade</source>
@@ -1540,7 +1540,7 @@
     </message>
     <message>
         <source>Void entry</source>
-        <translation>إلغاء القيد</translation>
+        <translation>إبطال القيد</translation>
     </message>
     <message>
         <source>AI provider</source>
@@ -1580,11 +1580,11 @@
     </message>
     <message>
         <source>e.g. 8.25</source>
-        <translation>مثال: 8.25</translation>
+        <translation>مثلًا: 8.25</translation>
     </message>
     <message>
         <source>e.g. 11</source>
-        <translation>مثال: 11</translation>
+        <translation>مثلًا: 11</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -4728,7 +4728,7 @@
     </message>
     <message>
         <source>Couldn’t void %@</source>
-        <translation>تعذّر إلغاء %@</translation>
+        <translation>تعذّر إبطال %@</translation>
     </message>
     <message>
         <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
@@ -5574,7 +5574,7 @@
     </message>
     <message>
         <source>Void</source>
-        <translation>إلغاء</translation>
+        <translation>إبطال</translation>
     </message>
     <message>
         <source>Void %@?</source>
@@ -5634,11 +5634,11 @@
     </message>
     <message>
         <source>e.g. Deposit</source>
-        <translation>مثل: عربون</translation>
+        <translation>مثلًا: عربون</translation>
     </message>
     <message>
         <source>e.g. Hours not delivered in October</source>
-        <translation>مثل: ساعات لم تُقدَّم في أكتوبر</translation>
+        <translation>مثلًا: ساعات لم تُقدَّم في أكتوبر</translation>
     </message>
     <message numerus="yes">
         <source>expired %ld days ago</source>
@@ -6300,7 +6300,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>مثلًا: تحويل ⁨USD⁩ ← ⁨IDR⁩</translation>
+        <translation>مثلًا: تحويل ⁨USD⁩ ← ⁨SAR⁩</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -7301,7 +7301,7 @@
     </message>
     <message>
         <source>e.g. the provider’s name</source>
-        <translation>مثلًا اسم المزوّد</translation>
+        <translation>مثلًا: اسم المزوّد</translation>
     </message>
     <message>
         <source>https://api.example.com/v1</source>
@@ -7783,7 +7783,7 @@
     </message>
     <message>
         <source>Edit…</source>
-        <translation>تعديل…</translation>
+        <translation>تحرير…</translation>
     </message>
     <message>
         <source>End now</source>
@@ -8355,11 +8355,11 @@
     </message>
     <message>
         <source>e.g. Office rent</source>
-        <translation>مثل إيجار المكتب</translation>
+        <translation>مثلًا: إيجار المكتب</translation>
     </message>
     <message>
         <source>e.g. Retainer · Acme</source>
-        <translation>مثل أتعاب ثابتة · Acme</translation>
+        <translation>مثلًا: أتعاب ثابتة · Acme</translation>
     </message>
     <message>
         <source>ended</source>
@@ -9768,7 +9768,7 @@
     </message>
     <message>
         <source>Statement…</source>
-        <translation>كشف الحساب…</translation>
+        <translation>كشف حساب…</translation>
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
@@ -9832,15 +9832,15 @@
     </message>
     <message>
         <source>e.g. Acme Robotics</source>
-        <translation>مثال: Acme Robotics</translation>
+        <translation>مثلًا: Acme Robotics</translation>
     </message>
     <message>
         <source>e.g. Dana Whitfield, Accounts payable</source>
-        <translation>مثال: Dana Whitfield، الحسابات الدائنة</translation>
+        <translation>مثلًا: Dana Whitfield، الحسابات الدائنة</translation>
     </message>
     <message>
         <source>e.g. Value added tax</source>
-        <translation>مثال: ضريبة القيمة المضافة</translation>
+        <translation>مثلًا: ضريبة القيمة المضافة</translation>
     </message>
     <message>
         <source>this contact</source>
@@ -10389,7 +10389,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>مثل ٣ × الإيرادات أو ٥ × الإيراد السنوي المتكرر</translation>
+        <translation>مثلًا: ٣ × الإيرادات أو ٥ × الإيراد السنوي المتكرر</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -10676,7 +10676,7 @@
     </message>
     <message>
         <source>Mark as filed…</source>
-        <translation>تعليم كمُقدَّم…</translation>
+        <translation>وضع علامة كمُقدَّم…</translation>
     </message>
     <message>
         <source>Mark correction filed</source>
@@ -12102,7 +12102,7 @@
     </message>
     <message>
         <source>void</source>
-        <translation>إلغاء</translation>
+        <translation>إبطال</translation>
     </message>
     <message>
         <source>voided</source>
@@ -12811,11 +12811,11 @@
     </message>
     <message>
         <source>e.g. AWS</source>
-        <translation>مثال: AWS</translation>
+        <translation>مثلًا: AWS</translation>
     </message>
     <message>
         <source>e.g. Mercury Checking</source>
-        <translation>مثال: Mercury الجاري</translation>
+        <translation>مثلًا: الراجحي الحساب الجاري</translation>
     </message>
     <message>
         <source>last entry %@</source>
@@ -13821,7 +13821,7 @@
     </message>
     <message>
         <source>Void reason</source>
-        <translation>سبب الإلغاء</translation>
+        <translation>سبب الإبطال</translation>
     </message>
     <message>
         <source>Voided %@</source>
@@ -16310,7 +16310,7 @@
     </message>
     <message>
         <source>e.g. %@ MRR by June</source>
-        <translation>مثلًا %@ إيرادات شهرية متكررة بحلول يونيو</translation>
+        <translation>مثلًا: %@ إيرادات شهرية متكررة بحلول يونيو</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -17965,43 +17965,43 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>مثلًا ‎+62 21 555 0123</translation>
+        <translation>مثلًا: ‎+966 11 123 4567</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>مثلًا 123 456 7890</translation>
+        <translation>مثلًا: SA03 8000 0000 6080 1016 7519</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>مثلًا BCA أو Mercury أو DBS</translation>
+        <translation>مثلًا: مصرف الراجحي، البنك الأهلي</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>مثلًا NIB أو رقم الشركة</translation>
+        <translation>مثلًا: رقم السجل التجاري</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>مثلًا NPWP أو VAT أو EIN</translation>
+        <translation>مثلًا: الرقم الضريبي لضريبة القيمة المضافة</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
-        <translation>مثلًا ضع رقم الفاتورة في ملاحظة التحويل</translation>
+        <translation>مثلًا: ضع رقم الفاتورة في ملاحظة التحويل</translation>
     </message>
     <message>
         <source>e.g. Harbour Design</source>
-        <translation>مثلًا استوديو النخلة</translation>
+        <translation>مثلًا: استوديو النخلة</translation>
     </message>
     <message>
         <source>e.g. Harbour Design Ltd.</source>
-        <translation>مثلًا شركة استوديو النخلة ذ.م.م</translation>
+        <translation>مثلًا: شركة استوديو النخلة ذ.م.م</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
-        <translation>مثلًا billing@example.com</translation>
+        <translation>مثلًا: billing@example.com</translation>
     </message>
     <message>
         <source>e.g. example.com</source>
-        <translation>مثلًا example.com</translation>
+        <translation>مثلًا: example.com</translation>
     </message>
     <message>
         <source>%@ a year</source>
@@ -18858,7 +18858,7 @@
     </message>
     <message>
         <source>e.g. Apple</source>
-        <translation>مثل Apple</translation>
+        <translation>مثلًا: Apple</translation>
     </message>
     <message>
         <source>Buy</source>
@@ -19080,7 +19080,7 @@
     </message>
     <message>
         <source>e.g. a buyer’s offer or your last round</source>
-        <translation>مثل عرض مشترٍ أو جولتك الأخيرة</translation>
+        <translation>مثلًا: عرض مشترٍ أو جولتك الأخيرة</translation>
     </message>
     <message>
         <source>− What the company owes</source>
@@ -19259,19 +19259,19 @@
     </message>
     <message>
         <source>e.g. FIT-</source>
-        <translation>مثل FIT-</translation>
+        <translation>مثلًا: FIT-</translation>
     </message>
     <message>
         <source>e.g. fitstudio.example</source>
-        <translation>مثل fitstudio.example</translation>
+        <translation>مثلًا: fitstudio.example</translation>
     </message>
     <message>
         <source>e.g. hello@fitstudio.example</source>
-        <translation>مثل hello@fitstudio.example</translation>
+        <translation>مثلًا: hello@fitstudio.example</translation>
     </message>
     <message>
         <source>e.g. Fit Studio</source>
-        <translation>مثلًا استوديو فِت</translation>
+        <translation>مثلًا: استوديو فِت</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -22738,6 +22738,163 @@
             <numerusform>%ld بندًا متكررًا تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
             <numerusform>%ld بند متكرر تغطي %@ من المصروفات التشغيلية في %@.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type %@</source>
+        <translation>اكتب الرقم بالشكل %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>اكتب %@ أو %@</translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>منذ %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld معاملة</numerusform>
+            <numerusform>%2$ld من معاملة واحدة</numerusform>
+            <numerusform>%2$ld من معاملتين</numerusform>
+            <numerusform>%2$ld من %1$ld معاملات</numerusform>
+            <numerusform>%2$ld من %1$ld معاملةً</numerusform>
+            <numerusform>%2$ld من %1$ld معاملة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld معاملة</numerusform>
+            <numerusform>معاملة واحدة</numerusform>
+            <numerusform>معاملتان</numerusform>
+            <numerusform>%ld معاملات</numerusform>
+            <numerusform>%ld معاملةً</numerusform>
+            <numerusform>%ld معاملة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld معاملة ملغاة</numerusform>
+            <numerusform>معاملة ملغاة واحدة</numerusform>
+            <numerusform>معاملتان ملغاتان</numerusform>
+            <numerusform>%ld معاملات ملغاة</numerusform>
+            <numerusform>%ld معاملةً ملغاة</numerusform>
+            <numerusform>%ld معاملة ملغاة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>غيّر تغيير لاحق على هذه السجلات %@ أيضًا. تراجع عن ذلك التغيير أولًا.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>بعد خصومات بقيمة %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>غيّر برنامج آخر «%@» على القرص، وصار يذكر «%@» مرتين، فتضيع إحدى قيمتيه. تغييراتك محفوظة هنا: احفظها باسم آخر عبر «تصدير نسخة».</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>غيّر برنامج آخر «%@»، وصار يذكر «%@» مرتين.</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>%@ مستحقة الدفع</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>المبلغ الدائن</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>موجودة في دفاترك بالفعل كمسودة · %@</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ عرض سعر لا يُقيَّد في الدفاتر أبدًا، لذا لا يوجد ما يُلغى.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. مضبوط على «اسأل أولًا»، وهذا يُعامَل كـ«إيقاف»: لا يمكن للقراءة أن تنتظر موافقتك، لذا لا يقرأ الوكلاء شيئًا حتى تختار «السماح».</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>مسودة إشعار دائن</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>مسودة إشعار دائن من مورّد</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>لم يعد في الدفاتر</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>المسودة لم تصدر بعد. احذفها بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>مستند لم يعد في الدفاتر</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>قيد لم يعد في الدفاتر</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>فاتورة مورّد من %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>إشعار دائن</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>إشعار دائن لـ %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>قيد</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>فاتورة</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>فاتورة لـ %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>عرض سعر</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>عرض سعر لـ %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>إشعار دائن من مورّد</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>إشعار دائن من المورّد %@</translation>
     </message>
 </context>
 </TS>

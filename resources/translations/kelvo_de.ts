@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Accounting</source>
-        <translation>Buchhaltung</translation>
+        <translation>Rechnungswesen</translation>
     </message>
     <message>
         <source>Activity</source>
@@ -607,11 +607,11 @@
     </message>
     <message>
         <source>Create Workspace</source>
-        <translation>Arbeitsbereich anlegen</translation>
+        <translation>Buchhaltung anlegen</translation>
     </message>
     <message>
         <source>Couldn’t create the workspace</source>
-        <translation>Der Arbeitsbereich konnte nicht angelegt werden</translation>
+        <translation>Die Buchhaltung konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Import &amp; Merge</source>
@@ -727,11 +727,11 @@
     </message>
     <message>
         <source>Trial balance</source>
-        <translation>Summen- und Saldenliste</translation>
+        <translation>Saldenliste</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation>Arbeitsbereich</translation>
+        <translation>Buchhaltung</translation>
     </message>
     <message>
         <source>Today</source>
@@ -947,7 +947,7 @@
     </message>
     <message>
         <source>%@ wants to create a workspace</source>
-        <translation>%@ möchte einen Arbeitsbereich anlegen</translation>
+        <translation>%@ möchte eine Buchhaltung anlegen</translation>
     </message>
     <message>
         <source>%@ won’t be able to connect</source>
@@ -1058,11 +1058,11 @@
     </message>
     <message>
         <source>Create workspace</source>
-        <translation>Arbeitsbereich anlegen</translation>
+        <translation>Buchhaltung anlegen</translation>
     </message>
     <message>
         <source>Create workspace…</source>
-        <translation>Arbeitsbereich anlegen…</translation>
+        <translation>Buchhaltung anlegen…</translation>
     </message>
     <message>
         <source>Created “%@” for %@</source>
@@ -1106,7 +1106,7 @@
     </message>
     <message>
         <source>It’s added to your workspace list. The agent can then work in it with the permissions you set in Settings → AI agents.</source>
-        <translation>Er kommt in Ihre Liste der Arbeitsbereiche. Der Agent kann dann darin mit den Rechten arbeiten, die Sie unter Einstellungen → KI-Agenten festlegen.</translation>
+        <translation>Sie kommt in Ihre Liste der Buchhaltungen. Der Agent kann dann darin mit den Rechten arbeiten, die Sie unter Einstellungen → KI-Agenten festlegen.</translation>
     </message>
     <message>
         <source>Kelvo books</source>
@@ -1154,7 +1154,7 @@
     </message>
     <message>
         <source>New workspace</source>
-        <translation>Neuer Arbeitsbereich</translation>
+        <translation>Neue Buchhaltung</translation>
     </message>
     <message>
         <source>None</source>
@@ -1186,7 +1186,7 @@
     </message>
     <message>
         <source>Open Workspace</source>
-        <translation>Arbeitsbereich öffnen</translation>
+        <translation>Buchhaltung öffnen</translation>
     </message>
     <message>
         <source>Opening %@…</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated the day before the books start. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Berichte, Budgets und Ziele verwenden die Berichtswährung; Konten können weiterhin andere führen. Eröffnungssalden werden auf den Tag vor Beginn der Buchhaltung datiert. Adresse und Steuernummer tragen Sie in der Einrichtungsliste ein.</translation>
+        <translation>Berichte, Budgets und Ziele verwenden die Berichtswährung; Konten können weiterhin andere führen. Eröffnungssalden werden auf den Tag vor Beginn der Buchhaltung datiert. Adresse und USt-IdNr. tragen Sie in der Einrichtungsliste ein.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1308,7 +1308,7 @@
     </message>
     <message>
         <source>Switch workspace</source>
-        <translation>Arbeitsbereich wechseln</translation>
+        <translation>Buchhaltung wechseln</translation>
     </message>
     <message>
         <source>Tax on sales</source>
@@ -1332,7 +1332,7 @@
     </message>
     <message>
         <source>The file goes to the Trash. You can still put it back from your file manager until you empty the Trash. Agents can never delete workspaces.</source>
-        <translation>Die Datei kommt in den Papierkorb. Bis Sie ihn leeren, können Sie sie im Dateimanager zurücklegen. Agenten können niemals Arbeitsbereiche löschen.</translation>
+        <translation>Die Datei kommt in den Papierkorb. Bis Sie ihn leeren, können Sie sie im Dateimanager zurücklegen. Agenten können niemals Buchhaltungen löschen.</translation>
     </message>
     <message>
         <source>This editor isn’t available in this version yet.</source>
@@ -1372,15 +1372,15 @@
     </message>
     <message>
         <source>What Settings → AI agents allows, in every workspace in your list</source>
-        <translation>Was Einstellungen → KI-Agenten erlaubt, in jedem Arbeitsbereich Ihrer Liste</translation>
+        <translation>Was Einstellungen → KI-Agenten erlaubt, in jeder Buchhaltung Ihrer Liste</translation>
     </message>
     <message>
         <source>What Settings → AI agents allows, in the workspace open in Kelvo</source>
-        <translation>Was Einstellungen → KI-Agenten erlaubt, im in Kelvo geöffneten Arbeitsbereich</translation>
+        <translation>Was Einstellungen → KI-Agenten erlaubt, in der in Kelvo geöffneten Buchhaltung</translation>
     </message>
     <message>
         <source>Workspaces</source>
-        <translation>Arbeitsbereiche</translation>
+        <translation>Buchhaltungen</translation>
     </message>
     <message>
         <source>Your books are stored on this computer only</source>
@@ -1648,7 +1648,7 @@
     </message>
     <message>
         <source>New workspace…</source>
-        <translation>Neuer Arbeitsbereich…</translation>
+        <translation>Neue Buchhaltung…</translation>
     </message>
     <message>
         <source>Open…</source>
@@ -1835,7 +1835,7 @@
     </message>
     <message>
         <source>Archive…</source>
-        <translation>Archivieren …</translation>
+        <translation>Archivieren…</translation>
     </message>
     <message>
         <source>Asset</source>
@@ -1931,7 +1931,7 @@
     </message>
     <message>
         <source>Delete…</source>
-        <translation>Löschen …</translation>
+        <translation>Löschen…</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2181,7 +2181,7 @@
     </message>
     <message>
         <source>Remove group…</source>
-        <translation>Gruppe entfernen …</translation>
+        <translation>Gruppe entfernen…</translation>
     </message>
     <message>
         <source>Remove the group “%@”?</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>Rename group…</source>
-        <translation>Gruppe umbenennen …</translation>
+        <translation>Gruppe umbenennen…</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>Switch…</source>
-        <translation>Wechseln …</translation>
+        <translation>Wechseln…</translation>
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>Your books stay in %@ (%@).</source>
-        <translation>Deine Bücher bleiben in %@ (%@).</translation>
+        <translation>Ihre Bücher bleiben in %@ (%@).</translation>
     </message>
     <message>
         <source>How amounts are written on this invoice</source>
@@ -2864,7 +2864,7 @@
     </message>
     <message>
         <source>Tax ID %@</source>
-        <translation>Steuernummer %@</translation>
+        <translation>USt-IdNr. %@</translation>
     </message>
     <message>
         <source>Reg. no. %@</source>
@@ -3132,7 +3132,7 @@
     </message>
     <message>
         <source>New Workspace…</source>
-        <translation>Neuer Arbeitsbereich…</translation>
+        <translation>Neue Buchhaltung…</translation>
     </message>
     <message>
         <source>Open Fresh Sample Books</source>
@@ -3160,7 +3160,7 @@
     </message>
     <message>
         <source>Switch Workspace…</source>
-        <translation>Arbeitsbereich wechseln…</translation>
+        <translation>Buchhaltung wechseln…</translation>
     </message>
     <message>
         <source>Undo %@</source>
@@ -3427,7 +3427,7 @@
     </message>
     <message>
         <source>Tax ID</source>
-        <translation>Steuernummer</translation>
+        <translation>USt-IdNr.</translation>
     </message>
     <message>
         <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
@@ -3930,7 +3930,7 @@
     </message>
     <message>
         <source>Earnings from earlier years aren’t posted: Kelvo works them out from income and expenses, as the Trial balance and Balance sheet do, and adds them to this account here. Nothing in your books changes.</source>
-        <translation>Das Ergebnis der Vorjahre ist nicht gebucht: Kelvo ermittelt es aus Erträgen und Aufwendungen, wie Summen- und Saldenliste und Bilanz, und rechnet es hier diesem Konto zu. In Ihren Büchern ändert sich nichts.</translation>
+        <translation>Das Ergebnis der Vorjahre ist nicht gebucht: Kelvo ermittelt es aus Erträgen und Aufwendungen, wie Saldenliste und Bilanz, und rechnet es hier diesem Konto zu. In Ihren Büchern ändert sich nichts.</translation>
     </message>
     <message>
         <source>Edited</source>
@@ -3982,11 +3982,11 @@
     </message>
     <message>
         <source>Journal entry</source>
-        <translation>Journalbuchung</translation>
+        <translation>Umbuchung</translation>
     </message>
     <message>
         <source>Journal entry · moves money between accounts, no cash</source>
-        <translation>Journalbuchung · bewegt Beträge zwischen Konten, kein Geldfluss</translation>
+        <translation>Umbuchung · bewegt Beträge zwischen Konten, kein Geldfluss</translation>
     </message>
     <message>
         <source>Journal lines</source>
@@ -3994,7 +3994,7 @@
     </message>
     <message>
         <source>Journals</source>
-        <translation>Journale</translation>
+        <translation>Umbuchungen</translation>
     </message>
     <message>
         <source>Liability account · normal balance is credit</source>
@@ -4082,7 +4082,7 @@
     </message>
     <message>
         <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
-        <translation>Erfassen Sie Geldein- und -ausgänge oder eine Journalbuchung mit „Neue Buchung“ (Ctrl+Shift+N).</translation>
+        <translation>Erfassen Sie Geldein- und -ausgänge oder eine Umbuchung mit „Neue Buchung“ (Ctrl+Shift+N).</translation>
     </message>
     <message>
         <source>Recurring · %@</source>
@@ -6072,7 +6072,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>z. B. USD → IDR umtauschen</translation>
+        <translation>z. B. USD → EUR umtauschen</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -6590,7 +6590,7 @@
     </message>
     <message>
         <source>How long does my cash last?</source>
-        <translation>Wie lange reicht mein Geld?</translation>
+        <translation>Wie lange reicht meine Liquidität?</translation>
     </message>
     <message>
         <source>How much should I set aside for tax?</source>
@@ -8336,7 +8336,7 @@
     </message>
     <message>
         <source>Cash on %@</source>
-        <translation>Liquide Mittel am %@</translation>
+        <translation>Liquidität am %@</translation>
     </message>
     <message>
         <source>Choose another model</source>
@@ -8620,7 +8620,7 @@
     </message>
     <message>
         <source>The trial balance lists every account once something is posted.</source>
-        <translation>Die Summen- und Saldenliste zeigt jedes Konto, sobald etwas gebucht ist.</translation>
+        <translation>Die Saldenliste zeigt jedes Konto, sobald etwas gebucht ist.</translation>
     </message>
     <message>
         <source>Unpaid bills</source>
@@ -8760,7 +8760,7 @@
     </message>
     <message>
         <source>Cash</source>
-        <translation>Liquide Mittel</translation>
+        <translation>Liquidität</translation>
     </message>
     <message>
         <source>Click a line to open its entry</source>
@@ -8849,23 +8849,23 @@
     </message>
     <message>
         <source>Cash after</source>
-        <translation>Liquide Mittel danach</translation>
+        <translation>Liquidität danach</translation>
     </message>
     <message>
         <source>Cash at end of day</source>
-        <translation>Liquide Mittel am Tagesende</translation>
+        <translation>Liquidität am Tagesende</translation>
     </message>
     <message>
         <source>Cash at end, %@</source>
-        <translation>Liquide Mittel am Ende, %@</translation>
+        <translation>Liquidität am Ende, %@</translation>
     </message>
     <message>
         <source>Cash today</source>
-        <translation>Liquide Mittel heute</translation>
+        <translation>Liquidität heute</translation>
     </message>
     <message>
         <source>Cash today · %@</source>
-        <translation>Liquide Mittel heute · %@</translation>
+        <translation>Liquidität heute · %@</translation>
     </message>
     <message>
         <source>Click to see the list</source>
@@ -8979,7 +8979,7 @@
     </message>
     <message>
         <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
-        <translation>Überfällige Posten und Entwürfe ändern „Liquide Mittel danach“ erst, wenn sie bezahlt oder gebucht sind.</translation>
+        <translation>Überfällige Posten und Entwürfe ändern „Liquidität danach“ erst, wenn sie bezahlt oder gebucht sind.</translation>
     </message>
     <message>
         <source>Planned · recurring</source>
@@ -9360,7 +9360,7 @@
     </message>
     <message>
         <source>Search name, email, phone, tax ID</source>
-        <translation>Name, E-Mail, Telefon, Steuernummer suchen</translation>
+        <translation>Name, E-Mail, Telefon, USt-IdNr. suchen</translation>
     </message>
     <message>
         <source>Show drafts</source>
@@ -10009,7 +10009,7 @@
     </message>
     <message>
         <source>%@ of cash · don’t spend this</source>
-        <translation>%@ des Bargelds · nicht ausgeben</translation>
+        <translation>%@ der Liquidität · nicht ausgeben</translation>
     </message>
     <message>
         <source>%@ of profit</source>
@@ -10284,11 +10284,11 @@
     </message>
     <message>
         <source>Net owed</source>
-        <translation>Netto geschuldet</translation>
+        <translation>Zahllast</translation>
     </message>
     <message>
         <source>Net owed now</source>
-        <translation>Jetzt netto geschuldet</translation>
+        <translation>Verbleibende Zahllast</translation>
     </message>
     <message>
         <source>Next due</source>
@@ -10384,7 +10384,7 @@
     </message>
     <message>
         <source>Owed</source>
-        <translation>Geschuldet</translation>
+        <translation>Offen</translation>
     </message>
     <message>
         <source>Owed back now</source>
@@ -10392,11 +10392,11 @@
     </message>
     <message>
         <source>Owed back to you</source>
-        <translation>Ihnen geschuldet</translation>
+        <translation>Erstattung</translation>
     </message>
     <message>
         <source>Owed now</source>
-        <translation>Jetzt geschuldet</translation>
+        <translation>Jetzt fällig</translation>
     </message>
     <message>
         <source>Paid %@.</source>
@@ -11079,7 +11079,7 @@
     </message>
     <message>
         <source>Look at the attached files.</source>
-        <translation>Sieh dir die angehängten Dateien an.</translation>
+        <translation>Lies die angehängten Dateien.</translation>
     </message>
     <message>
         <source>Looked at accounts</source>
@@ -11582,7 +11582,7 @@
     </message>
     <message>
         <source>journal entry</source>
-        <translation>Journalbuchung</translation>
+        <translation>Umbuchung</translation>
     </message>
     <message>
         <source>made by %@</source>
@@ -11795,7 +11795,7 @@
     </message>
     <message>
         <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
-        <translation>Eine Karte mit Guthaben bleibt unter Karten: Dieser Betrag wird nicht zum Bargeld addiert.</translation>
+        <translation>Eine Karte mit Guthaben bleibt unter Karten: Dieser Betrag wird nicht zur Liquidität addiert.</translation>
     </message>
     <message>
         <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
@@ -11891,7 +11891,7 @@
     </message>
     <message>
         <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
-        <translation>Karten stehen getrennt vom Bargeld: Was Sie schulden, wird als geschuldet angezeigt, nie mit Minuszeichen, und nicht vom Bargeld abgezogen.</translation>
+        <translation>Karten stehen getrennt von der Liquidität: Was Sie schulden, wird als geschuldet angezeigt, nie mit Minuszeichen, und nicht von der Liquidität abgezogen.</translation>
     </message>
     <message>
         <source>Checked in order. The first rule whose text appears in the description wins.</source>
@@ -12327,7 +12327,7 @@
     </message>
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
-        <translation>Ohne %@-Kurs für %@ ist %@ nicht im Bargeld enthalten und kann nicht neu bewertet werden.</translation>
+        <translation>Ohne %@-Kurs für %@ ist %@ nicht in der Liquidität enthalten und kann nicht neu bewertet werden.</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12343,7 +12343,7 @@
     </message>
     <message>
         <source>e.g. Mercury Checking</source>
-        <translation>z. B. Mercury Geschäftskonto</translation>
+        <translation>z. B. Sparkasse Geschäftskonto</translation>
     </message>
     <message>
         <source>last entry %@</source>
@@ -13249,7 +13249,7 @@
     </message>
     <message>
         <source>Tax ID on invoices</source>
-        <translation>Steuernummer auf Rechnungen</translation>
+        <translation>USt-IdNr. auf Rechnungen</translation>
     </message>
     <message>
         <source>Tax settings</source>
@@ -14042,7 +14042,7 @@
     </message>
     <message>
         <source>Import &amp; merge…</source>
-        <translation>Importieren &amp; zusammenführen…</translation>
+        <translation>Importieren und zusammenführen…</translation>
     </message>
     <message>
         <source>Month-end pack</source>
@@ -14074,7 +14074,7 @@
     </message>
     <message>
         <source>Workspace file · .%@</source>
-        <translation>Arbeitsbereich-Datei · .%@</translation>
+        <translation>Buchhaltungsdatei · .%@</translation>
     </message>
     <message>
         <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
@@ -14169,7 +14169,7 @@
     </message>
     <message>
         <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
-        <translation>Frag mich nach allem, was du daraus nicht erkennen kannst, und schick dann alles in einem propose_setup: Konten, Eröffnungssalden, Kontakte, Steuerschlüssel und Unternehmensdaten.</translation>
+        <translation>Frag mich nach allem, was daraus nicht hervorgeht, und schick dann alles in einem propose_setup: Konten, Eröffnungssalden, Kontakte, Steuerschlüssel und Unternehmensdaten.</translation>
     </message>
     <message>
         <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
@@ -14272,7 +14272,7 @@
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
-        <translation>Trag meine Unternehmensdaten ein: offizieller Name, Adresse und Steuernummer. Frag mich nach allem, was du nicht weißt.</translation>
+        <translation>Trag meine Unternehmensdaten ein: offizieller Name, Adresse und USt-IdNr. Frag mich nach allem, was unklar ist.</translation>
     </message>
     <message>
         <source>Full history brought in</source>
@@ -14332,7 +14332,7 @@
     </message>
     <message>
         <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
-        <translation>Logo, offizieller Name, Adresse und Steuernummer. Erscheint auf jeder Rechnung und jedem Bericht.</translation>
+        <translation>Logo, offizieller Name, Adresse und USt-IdNr. Erscheint auf jeder Rechnung und jedem Bericht.</translation>
     </message>
     <message>
         <source>Look it over, then apply it, or discard it and ask for another.</source>
@@ -15065,7 +15065,7 @@
     </message>
     <message>
         <source>Top sources · share of %@ revenue</source>
-        <translation>Top-Quellen · Anteil am Umsatz %@</translation>
+        <translation>Top-Quellen · Anteil am Umsatz · %@</translation>
     </message>
     <message>
         <source>Unrealized gain</source>
@@ -15459,7 +15459,7 @@
     </message>
     <message>
         <source>Look at my goal “%@” (%@: %@ now, %@ %@). Why is it %@, and what in my books would move it most?</source>
-        <translation>Sieh dir mein Ziel „%@“ an (%@: aktuell %@, %@ %@). Warum ist es %@, und was in meinen Büchern würde es am stärksten bewegen?</translation>
+        <translation>Prüfe mein Ziel „%@“ (%@: aktuell %@, %@ %@). Warum ist es %@, und was in meinen Büchern würde es am stärksten bewegen?</translation>
     </message>
     <message>
         <source>Measure</source>
@@ -15920,15 +15920,15 @@
     </message>
     <message>
         <source>Cash dips to %@ in %@.</source>
-        <translation>Der Bestand sinkt im %2$@ auf %1$@.</translation>
+        <translation>Die Liquidität sinkt im %2$@ auf %1$@.</translation>
     </message>
     <message>
         <source>Cash ends where the forecast does.</source>
-        <translation>Der Bestand endet dort, wo die Prognose endet.</translation>
+        <translation>Die Liquidität endet dort, wo die Prognose endet.</translation>
     </message>
     <message>
         <source>Cash stays above today’s balance the whole time.</source>
-        <translation>Der Bestand bleibt die ganze Zeit über dem heutigen Saldo.</translation>
+        <translation>Die Liquidität bleibt die ganze Zeit über dem heutigen Saldo.</translation>
     </message>
     <message>
         <source>Changes</source>
@@ -16007,11 +16007,11 @@
     </message>
     <message>
         <source>Ending cash</source>
-        <translation>Endbestand</translation>
+        <translation>Liquidität am Ende</translation>
     </message>
     <message>
         <source>Ending cash by month</source>
-        <translation>Endbestand nach Monat</translation>
+        <translation>Liquidität am Monatsende</translation>
     </message>
     <message>
         <source>Everything else, averaged over</source>
@@ -16095,7 +16095,7 @@
     </message>
     <message>
         <source>Lowest cash</source>
-        <translation>Niedrigster Bestand</translation>
+        <translation>Niedrigste Liquidität</translation>
     </message>
     <message>
         <source>Maturities</source>
@@ -16103,7 +16103,7 @@
     </message>
     <message>
         <source>Months losing cash</source>
-        <translation>Monate mit Abfluss</translation>
+        <translation>Monate mit Liquiditätsabfluss</translation>
     </message>
     <message>
         <source>Near the limit · 80%+</source>
@@ -16154,11 +16154,11 @@
     </message>
     <message>
         <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
-        <translation>Noch keine Änderungen. Fügen Sie eine Einstellung, einen gehenden Kunden oder eine Preiserhöhung hinzu und sehen Sie, was das für den Bestand bedeutet.</translation>
+        <translation>Noch keine Änderungen. Fügen Sie eine Einstellung, einen gehenden Kunden oder eine Preiserhöhung hinzu und sehen Sie, was das für die Liquidität bedeutet.</translation>
     </message>
     <message>
         <source>No month loses cash</source>
-        <translation>Kein Monat mit Abfluss</translation>
+        <translation>Kein Monat mit Liquiditätsabfluss</translation>
     </message>
     <message>
         <source>No scenarios yet.</source>
@@ -16230,7 +16230,7 @@
     </message>
     <message>
         <source>Projected cash</source>
-        <translation>Erwarteter Bestand</translation>
+        <translation>Erwartete Liquidität</translation>
     </message>
     <message>
         <source>Raise prices</source>
@@ -16546,7 +16546,7 @@
     </message>
     <message>
         <source>Cash by %@</source>
-        <translation>Bestand bis %@</translation>
+        <translation>Liquidität bis %@</translation>
     </message>
     <message>
         <source>Change by %</source>
@@ -17105,7 +17105,7 @@
     </message>
     <message>
         <source>Ending cash for the next 12 months, and how it’s built.</source>
-        <translation>Endbestand der nächsten 12 Monate und wie er entsteht.</translation>
+        <translation>Liquidität am Ende der nächsten 12 Monate und wie sie entsteht.</translation>
     </message>
     <message>
         <source>Month by month, for spreadsheets</source>
@@ -17133,7 +17133,7 @@
     </message>
     <message>
         <source>Agents can read and work in any workspace in your list by name, not only the open one.</source>
-        <translation>Agenten können jeden Arbeitsbereich Ihrer Liste per Namen lesen und darin arbeiten, nicht nur den geöffneten.</translation>
+        <translation>Agenten können jede Buchhaltung Ihrer Liste per Namen lesen und darin arbeiten, nicht nur die geöffnete.</translation>
     </message>
     <message>
         <source>All in my list</source>
@@ -17193,7 +17193,7 @@
     </message>
     <message>
         <source>Create workspaces</source>
-        <translation>Arbeitsbereiche anlegen</translation>
+        <translation>Buchhaltungen anlegen</translation>
     </message>
     <message>
         <source>Customers can have their own.</source>
@@ -17213,7 +17213,7 @@
     </message>
     <message>
         <source>Each workspace keeps its own permissions below. An answer always says which books it used.</source>
-        <translation>Jeder Arbeitsbereich behält seine eigenen Berechtigungen unten. Eine Antwort nennt immer die Buchhaltung, die sie verwendet hat.</translation>
+        <translation>Jede Buchhaltung behält unten ihre eigenen Berechtigungen. Eine Antwort nennt immer die Buchhaltung, die sie verwendet hat.</translation>
     </message>
     <message>
         <source>Essential · %ld</source>
@@ -17229,7 +17229,7 @@
     </message>
     <message>
         <source>Forget these books in the workspace switcher. The file stays where it is; open it again any time.</source>
-        <translation>Diese Buchhaltung im Arbeitsbereich-Umschalter vergessen. Die Datei bleibt, wo sie ist; Sie können sie jederzeit wieder öffnen.</translation>
+        <translation>Diese Buchhaltung aus der Liste zum Wechseln entfernen. Die Datei bleibt, wo sie ist; Sie können sie jederzeit wieder öffnen.</translation>
     </message>
     <message>
         <source>Identity</source>
@@ -17277,7 +17277,7 @@
     </message>
     <message>
         <source>Optional. Printed beside the tax ID when your country requires it.</source>
-        <translation>Optional. Wird neben der Steuernummer gedruckt, wenn Ihr Land es verlangt.</translation>
+        <translation>Optional. Wird neben der USt-IdNr. gedruckt, wenn Ihr Land es verlangt.</translation>
     </message>
     <message>
         <source>Payment details</source>
@@ -17309,11 +17309,11 @@
     </message>
     <message>
         <source>Reach other workspaces</source>
-        <translation>Andere Arbeitsbereiche erreichen</translation>
+        <translation>Andere Buchhaltungen erreichen</translation>
     </message>
     <message>
         <source>Show the tax ID and registration number on invoices</source>
-        <translation>Steuernummer und Registernummer auf Rechnungen zeigen</translation>
+        <translation>USt-IdNr. und Registernummer auf Rechnungen zeigen</translation>
     </message>
     <message>
         <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
@@ -17357,23 +17357,23 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>z. B. +62 21 555 0123</translation>
+        <translation>z. B. +49 30 1234567</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>z. B. 123 456 7890</translation>
+        <translation>z. B. DE89 3704 0044 0532 0130 00</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>z. B. BCA, Mercury, DBS</translation>
+        <translation>z. B. Sparkasse, Deutsche Bank, N26</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>z. B. NIB, Handelsregisternummer</translation>
+        <translation>z. B. Handelsregisternummer (HRB)</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>z. B. NPWP, USt-IdNr. oder EIN</translation>
+        <translation>z. B. DE123456789</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
@@ -18392,7 +18392,7 @@
     </message>
     <message>
         <source>+ Cash</source>
-        <translation>+ Bargeld</translation>
+        <translation>+ Liquidität</translation>
     </message>
     <message>
         <source>+ Investments at market</source>
@@ -18404,7 +18404,7 @@
     </message>
     <message>
         <source>Add cash and take off what the company owes (what an owner would get)</source>
-        <translation>Bargeld addieren und Schulden abziehen (was ein Eigentümer bekäme)</translation>
+        <translation>Liquidität addieren und Schulden abziehen (was ein Eigentümer bekäme)</translation>
     </message>
     <message>
         <source>Add investments at market value (those at cost count at what you paid)</source>
@@ -18464,7 +18464,7 @@
     </message>
     <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
-        <translation>Eine Marke von %@. Gedruckt wird nur, was Sie hier ausfüllen; die Steuernummer kann aus „Unternehmen“ kommen.</translation>
+        <translation>Eine Marke von %@. Gedruckt wird nur, was Sie hier ausfüllen; die USt-IdNr. kann aus „Unternehmen“ kommen.</translation>
     </message>
     <message>
         <source>Add brand</source>
@@ -18476,7 +18476,7 @@
     </message>
     <message>
         <source>Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always shows your workspace.</source>
-        <translation>Beliebige Form, gedruckt auf den Rechnungen dieser Marke. Marken haben kein App-Symbol: Die Seitenleiste zeigt immer Ihren Arbeitsbereich.</translation>
+        <translation>Beliebige Form, gedruckt auf den Rechnungen dieser Marke. Marken haben kein App-Symbol: Die Seitenleiste zeigt immer Ihre Buchhaltung.</translation>
     </message>
     <message>
         <source>Brand colour · accents and the Bold band</source>
@@ -18528,7 +18528,7 @@
     </message>
     <message>
         <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
-        <translation>Rechnungen zeigen Namen, Logo und Kontaktdaten der Marke. Jede Marke entscheidet, ob die Steuernummer des Unternehmens mitgedruckt wird.</translation>
+        <translation>Rechnungen zeigen Namen, Logo und Kontaktdaten der Marke. Jede Marke entscheidet, ob die USt-IdNr. des Unternehmens mitgedruckt wird.</translation>
     </message>
     <message>
         <source>It has no invoices yet.</source>
@@ -18603,11 +18603,11 @@
     </message>
     <message>
         <source>Show the company’s tax ID and registration number</source>
-        <translation>Steuernummer und Registernummer des Unternehmens zeigen</translation>
+        <translation>USt-IdNr. und Registernummer des Unternehmens zeigen</translation>
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
-        <translation>Die Rechnungsliste lässt sich nach Marke filtern. Für eine eigene Gewinn- und Verlustrechnung führen Sie eine Marke in einem eigenen Arbeitsbereich.</translation>
+        <translation>Die Rechnungsliste lässt sich nach Marke filtern. Für eine eigene Gewinn- und Verlustrechnung führen Sie eine Marke in einer eigenen Buchhaltung.</translation>
     </message>
     <message>
         <source>e.g. FIT-</source>
@@ -18796,7 +18796,7 @@
     </message>
     <message>
         <source>Trial Balance</source>
-        <translation>Summen- und Saldenliste</translation>
+        <translation>Saldenliste</translation>
     </message>
     <message>
         <source>%ld × %ld px</source>
@@ -18952,11 +18952,11 @@
     </message>
     <message>
         <source>Address, phone, email and tax numbers print as one small line at the bottom of every page.</source>
-        <translation>Adresse, Telefon, E-Mail und Steuernummern werden als eine kleine Zeile unten auf jeder Seite gedruckt.</translation>
+        <translation>Adresse, Telefon, E-Mail, USt-IdNr. und Registernummer werden als eine kleine Zeile unten auf jeder Seite gedruckt.</translation>
     </message>
     <message>
         <source>Address, phone, email and tax numbers print under “From”, beside the customer.</source>
-        <translation>Adresse, Telefon, E-Mail und Steuernummern werden unter „Von“ neben dem Kunden gedruckt.</translation>
+        <translation>Adresse, Telefon, E-Mail, USt-IdNr. und Registernummer werden unter „Von“ neben dem Kunden gedruckt.</translation>
     </message>
     <message>
         <source>Always on when there’s no logo.</source>
@@ -19250,7 +19250,7 @@
     </message>
     <message>
         <source>%@ is reading the report…</source>
-        <translation>%@ liest den Bericht …</translation>
+        <translation>%@ liest den Bericht…</translation>
     </message>
     <message>
         <source>Analysis [report]</source>
@@ -19298,7 +19298,7 @@
     </message>
     <message>
         <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
-        <translation>Einmal verbinden: Agenten erreichen jeden Arbeitsbereich in Ihrer Liste, ein Wechsel der Bücher braucht also nie eine neue Verbindung. Jede App kann vollen Zugriff haben, nur lesen oder aus sein.</translation>
+        <translation>Einmal verbinden: Agenten erreichen jede Buchhaltung in Ihrer Liste, ein Wechsel der Bücher braucht also nie eine neue Verbindung. Jede App kann vollen Zugriff haben, nur lesen oder aus sein.</translation>
     </message>
     <message>
         <source>Hidden from agents</source>
@@ -19530,7 +19530,7 @@
     </message>
     <message>
         <source>Create a workspace</source>
-        <translation>Arbeitsbereich anlegen</translation>
+        <translation>Buchhaltung anlegen</translation>
     </message>
     <message>
         <source>Credit an invoice or bill</source>
@@ -19550,7 +19550,7 @@
     </message>
     <message>
         <source>Draft a journal entry</source>
-        <translation>Journalbuchung entwerfen</translation>
+        <translation>Umbuchung entwerfen</translation>
     </message>
     <message>
         <source>Draft an invoice or bill</source>
@@ -19622,7 +19622,7 @@
     </message>
     <message>
         <source>List workspaces</source>
-        <translation>Arbeitsbereiche auflisten</translation>
+        <translation>Buchhaltungen auflisten</translation>
     </message>
     <message>
         <source>The tool’s reason, in English:</source>
@@ -19686,7 +19686,7 @@
     </message>
     <message>
         <source>Record journal entries</source>
-        <translation>Journalbuchungen erfassen</translation>
+        <translation>Umbuchungen erfassen</translation>
     </message>
     <message>
         <source>Record transactions</source>
@@ -19794,7 +19794,7 @@
     </message>
     <message>
         <source>Workspace file · %@</source>
-        <translation>Arbeitsbereich-Datei · %@</translation>
+        <translation>Buchhaltungsdatei · %@</translation>
     </message>
     <message>
         <source>%@m %@s</source>
@@ -21635,7 +21635,7 @@
     </message>
     <message>
         <source>%@ owed [a tax]</source>
-        <translation>%@ geschuldet</translation>
+        <translation>%@ zu zahlen</translation>
     </message>
     <message>
         <source>%@ statement</source>
@@ -21810,6 +21810,151 @@
             <numerusform>%ld wiederkehrender Posten deckt %@ des Betriebsaufwands im %@.</numerusform>
             <numerusform>%ld wiederkehrende Posten decken %@ des Betriebsaufwands im %@.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type %@</source>
+        <translation>Geben Sie die Zahl als %@ ein</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Geben Sie %@ oder %@ ein</translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>seit %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Buchung</numerusform>
+            <numerusform>%2$ld von %1$ld Buchungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld Buchung</numerusform>
+            <numerusform>%ld Buchungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld stornierte Buchung</numerusform>
+            <numerusform>%ld stornierte Buchungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Eine spätere Änderung dieser Datensätze hat auch %@ geändert. Machen Sie zuerst diese Änderung rückgängig.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Nach %@ Rabatt</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Ein anderes Programm hat „%@“ auf dem Datenträger geändert, und die Datei nennt „%@“ jetzt zweimal, sodass einer der Werte verloren ginge. Ihre Änderungen bleiben hier erhalten: Speichern Sie sie mit „Kopie exportieren“ unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Ein anderes Programm hat „%@“ geändert, und die Datei nennt „%@“ jetzt zweimal.</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>%@ zu zahlen</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>TT.MM.JJJJ</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/TT/JJJJ</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Bereits als Entwurf in Ihren Büchern · %@</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ ist ein Angebot und wird nie gebucht, daher gibt es nichts zu stornieren.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Auf „Erst fragen“ gesetzt, was als „Aus“ gilt: Ein Lesezugriff kann nicht auf Ihre Freigabe warten, daher lesen Agenten nichts, bis Sie „Erlauben“ wählen.</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>Gutschriftsentwurf</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>Entwurf Lieferantengutschrift</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>Nicht mehr in den Büchern</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>Der Entwurf ist nicht ausgestellt. Löschen Sie ihn stattdessen.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>ein Beleg, der nicht mehr in den Büchern ist</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>eine Buchung, die nicht mehr in den Büchern ist</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>Eingangsrechnung von %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>Gutschrift für %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>Rechnung für %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>Angebot</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>Angebot für %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>Lieferantengutschrift</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>Lieferantengutschrift von %@</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>since %@</source>
-        <translation>desde %@</translation>
+        <translation>desde el %@</translation>
     </message>
     <message>
         <source>To is before From. Pick a date on or after %@.</source>
@@ -1452,7 +1452,7 @@
     </message>
     <message>
         <source>Mark as filed</source>
-        <translation>Marcar como presentado</translation>
+        <translation>Marcar como presentada</translation>
     </message>
     <message>
         <source>Scenario change</source>
@@ -1660,7 +1660,7 @@
     </message>
     <message>
         <source>Business profile…</source>
-        <translation>Perfil del negocio…</translation>
+        <translation>Perfil de la empresa…</translation>
     </message>
     <message>
         <source>No results for “%@”</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>Rename group…</source>
-        <translation>Cambiar nombre del grupo…</translation>
+        <translation>Renombrar grupo…</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -3108,11 +3108,11 @@
     </message>
     <message>
         <source>Help for This Screen</source>
-        <translation>Ayuda para esta pantalla</translation>
+        <translation>Ayuda de esta pantalla</translation>
     </message>
     <message>
         <source>Hide Sidebar</source>
-        <translation>Ocultar barra lateral</translation>
+        <translation>Ocultar la barra lateral</translation>
     </message>
     <message>
         <source>Import &amp; Merge…</source>
@@ -3156,7 +3156,7 @@
     </message>
     <message>
         <source>Show Sidebar</source>
-        <translation>Mostrar barra lateral</translation>
+        <translation>Mostrar la barra lateral</translation>
     </message>
     <message>
         <source>Switch Workspace…</source>
@@ -5430,11 +5430,11 @@
     </message>
     <message>
         <source>e.g. Deposit</source>
-        <translation>p. ej. Anticipo</translation>
+        <translation>p. ej., Anticipo</translation>
     </message>
     <message>
         <source>e.g. Hours not delivered in October</source>
-        <translation>p. ej. Horas no prestadas en octubre</translation>
+        <translation>p. ej., Horas no prestadas en octubre</translation>
     </message>
     <message numerus="yes">
         <source>expired %ld days ago</source>
@@ -6068,19 +6068,19 @@
     </message>
     <message>
         <source>e.g. Charged twice, refunded</source>
-        <translation>p. ej. Cobrado dos veces, reembolsado</translation>
+        <translation>p. ej., Cobrado dos veces, reembolsado</translation>
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>p. ej. Convertir USD → IDR</translation>
+        <translation>p. ej., Convertir USD → EUR</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
-        <translation>p. ej. Alquiler de oficina — noviembre</translation>
+        <translation>p. ej., Alquiler de oficina — noviembre</translation>
     </message>
     <message>
         <source>e.g. Stripe payout</source>
-        <translation>p. ej. Liquidación de Stripe</translation>
+        <translation>p. ej., Liquidación de Stripe</translation>
     </message>
     <message>
         <source>into %@</source>
@@ -8011,11 +8011,11 @@
     </message>
     <message>
         <source>e.g. Office rent</source>
-        <translation>p. ej. Alquiler de oficina</translation>
+        <translation>p. ej., Alquiler de oficina</translation>
     </message>
     <message>
         <source>e.g. Retainer · Acme</source>
-        <translation>p. ej. Iguala · Acme</translation>
+        <translation>p. ej., Iguala · Acme</translation>
     </message>
     <message>
         <source>ended</source>
@@ -9380,7 +9380,7 @@
     </message>
     <message>
         <source>Statement…</source>
-        <translation>Extracto…</translation>
+        <translation>Extracto de cuenta…</translation>
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
@@ -9806,7 +9806,7 @@
     </message>
     <message>
         <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>Caja ÷ costes mensuales medios, si se detienen todos los ingresos</translation>
+        <translation>Efectivo ÷ costes mensuales medios, si se detienen todos los ingresos</translation>
     </message>
     <message>
         <source>Click to see transactions</source>
@@ -9905,7 +9905,7 @@
     </message>
     <message>
         <source>Plus cash, less debts</source>
-        <translation>Más caja, menos deudas</translation>
+        <translation>Más efectivo, menos deudas</translation>
     </message>
     <message>
         <source>Plus investments</source>
@@ -9973,7 +9973,7 @@
     </message>
     <message>
         <source>Total cash</source>
-        <translation>Caja total</translation>
+        <translation>Efectivo total</translation>
     </message>
     <message>
         <source>Where a straight line to the deadline would be today: %@</source>
@@ -10105,7 +10105,7 @@
     </message>
     <message>
         <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
-        <translation>Una estimación para planificar la caja, no asesoramiento fiscal. «Pagado en %@» vuelve a %@ cuando empieza el siguiente ejercicio.</translation>
+        <translation>Una estimación para planificar el efectivo, no asesoramiento fiscal. «Pagado en %@» vuelve a %@ cuando empieza el siguiente ejercicio.</translation>
     </message>
     <message>
         <source>Bank and cash</source>
@@ -12343,7 +12343,7 @@
     </message>
     <message>
         <source>e.g. Mercury Checking</source>
-        <translation>p. ej., Mercury Cuenta corriente</translation>
+        <translation>p. ej., BBVA Cuenta corriente</translation>
     </message>
     <message>
         <source>last entry %@</source>
@@ -14201,7 +14201,7 @@
     </message>
     <message>
         <source>Cash, revenue or runway</source>
-        <translation>Caja, ingresos o autonomía</translation>
+        <translation>Efectivo, ingresos o autonomía</translation>
     </message>
     <message>
         <source>Check what’s left</source>
@@ -14663,7 +14663,7 @@
     </message>
     <message>
         <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
-        <translation>%@ no tienen asientos, así que se dejan en blanco en lugar de dibujarse como %@.</translation>
+        <translation>No hay asientos en %@, así que esos meses se dejan en blanco en lugar de dibujarse como %@.</translation>
     </message>
     <message>
         <source>%@ mo if revenue stopped</source>
@@ -14802,7 +14802,7 @@
     </message>
     <message>
         <source>Cash &amp; burn</source>
-        <translation>Caja y consumo</translation>
+        <translation>Efectivo y consumo</translation>
     </message>
     <message>
         <source>Cash in</source>
@@ -14822,15 +14822,15 @@
     </message>
     <message>
         <source>Cash · %@</source>
-        <translation>Caja · %@</translation>
+        <translation>Efectivo · %@</translation>
     </message>
     <message>
         <source>Cash ÷ %@ monthly spend</source>
-        <translation>Caja ÷ %@ de gasto mensual</translation>
+        <translation>Efectivo ÷ %@ de gasto mensual</translation>
     </message>
     <message>
         <source>Cash, net cash flow, burn and runway</source>
-        <translation>Caja, flujo neto, consumo y autonomía</translation>
+        <translation>Efectivo, flujo de caja neto, consumo y autonomía</translation>
     </message>
     <message>
         <source>Click to open %@</source>
@@ -15065,7 +15065,7 @@
     </message>
     <message>
         <source>Top sources · share of %@ revenue</source>
-        <translation>Fuentes principales · parte de los ingresos de %@</translation>
+        <translation>Fuentes principales · parte de los ingresos · %@</translation>
     </message>
     <message>
         <source>Unrealized gain</source>
@@ -15920,15 +15920,15 @@
     </message>
     <message>
         <source>Cash dips to %@ in %@.</source>
-        <translation>La caja baja a %@ en %@.</translation>
+        <translation>El efectivo baja a %@ en %@.</translation>
     </message>
     <message>
         <source>Cash ends where the forecast does.</source>
-        <translation>La caja termina donde la previsión.</translation>
+        <translation>El efectivo termina donde la previsión.</translation>
     </message>
     <message>
         <source>Cash stays above today’s balance the whole time.</source>
-        <translation>La caja se mantiene por encima del saldo de hoy todo el tiempo.</translation>
+        <translation>El efectivo se mantiene por encima del saldo de hoy todo el tiempo.</translation>
     </message>
     <message>
         <source>Changes</source>
@@ -16007,11 +16007,11 @@
     </message>
     <message>
         <source>Ending cash</source>
-        <translation>Caja final</translation>
+        <translation>Efectivo final</translation>
     </message>
     <message>
         <source>Ending cash by month</source>
-        <translation>Caja final por mes</translation>
+        <translation>Efectivo final por mes</translation>
     </message>
     <message>
         <source>Everything else, averaged over</source>
@@ -16095,7 +16095,7 @@
     </message>
     <message>
         <source>Lowest cash</source>
-        <translation>Caja mínima</translation>
+        <translation>Efectivo mínimo</translation>
     </message>
     <message>
         <source>Maturities</source>
@@ -16103,7 +16103,7 @@
     </message>
     <message>
         <source>Months losing cash</source>
-        <translation>Meses que pierden caja</translation>
+        <translation>Meses que pierden efectivo</translation>
     </message>
     <message>
         <source>Near the limit · 80%+</source>
@@ -16154,11 +16154,11 @@
     </message>
     <message>
         <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
-        <translation>Aún no hay cambios. Añade una contratación, un cliente que se va o una subida de precios y mira qué le hace a la caja.</translation>
+        <translation>Aún no hay cambios. Añade una contratación, un cliente que se va o una subida de precios y mira qué le hace al efectivo.</translation>
     </message>
     <message>
         <source>No month loses cash</source>
-        <translation>Ningún mes pierde caja</translation>
+        <translation>Ningún mes pierde efectivo</translation>
     </message>
     <message>
         <source>No scenarios yet.</source>
@@ -16230,7 +16230,7 @@
     </message>
     <message>
         <source>Projected cash</source>
-        <translation>Caja prevista</translation>
+        <translation>Efectivo previsto</translation>
     </message>
     <message>
         <source>Raise prices</source>
@@ -16546,7 +16546,7 @@
     </message>
     <message>
         <source>Cash by %@</source>
-        <translation>Caja para %@</translation>
+        <translation>Efectivo para %@</translation>
     </message>
     <message>
         <source>Change by %</source>
@@ -16925,7 +16925,7 @@
     </message>
     <message>
         <source>Cash forecast</source>
-        <translation>Previsión de tesorería</translation>
+        <translation>Previsión de efectivo</translation>
     </message>
     <message>
         <source>Checks [pack]</source>
@@ -17105,7 +17105,7 @@
     </message>
     <message>
         <source>Ending cash for the next 12 months, and how it’s built.</source>
-        <translation>La tesorería final de los próximos 12 meses y cómo se construye.</translation>
+        <translation>El efectivo final de los próximos 12 meses y cómo se construye.</translation>
     </message>
     <message>
         <source>Month by month, for spreadsheets</source>
@@ -17357,23 +17357,23 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>p. ej., +62 21 555 0123</translation>
+        <translation>p. ej., +34 912 345 678</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>p. ej., 123 456 7890</translation>
+        <translation>p. ej., ES91 2100 0418 4502 0005 1332</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>p. ej., BCA, Mercury, DBS</translation>
+        <translation>p. ej., BBVA, Santander, CaixaBank</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>p. ej., NIB, número de empresa</translation>
+        <translation>p. ej., número del Registro Mercantil</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>p. ej., NPWP, IVA o EIN</translation>
+        <translation>p. ej., NIF, CIF o RFC</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
@@ -17602,7 +17602,7 @@
     </message>
     <message>
         <source>Investment settings…</source>
-        <translation>Ajustes de inversiones…</translation>
+        <translation>Ajustes de inversión…</translation>
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
@@ -17732,7 +17732,7 @@
     </message>
     <message>
         <source>Rename…</source>
-        <translation>Cambiar nombre…</translation>
+        <translation>Renombrar…</translation>
     </message>
     <message>
         <source>Rent</source>
@@ -18872,7 +18872,7 @@
     </message>
     <message>
         <source>Replace…</source>
-        <translation>Sustituir…</translation>
+        <translation>Reemplazar…</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -19152,7 +19152,7 @@
     </message>
     <message>
         <source>e.g. Thank you for your business.</source>
-        <translation>p. ej. Gracias por confiar en nosotros.</translation>
+        <translation>p. ej., Gracias por confiar en nosotros.</translation>
     </message>
     <message numerus="yes">
         <source>hrs</source>
@@ -21810,6 +21810,151 @@
             <numerusform>%ld elemento recurrente cubre el %@ de los gastos operativos de %@.</numerusform>
             <numerusform>%ld elementos recurrentes cubren el %@ de los gastos operativos de %@.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type %@</source>
+        <translation>Escribe el número como %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Escribe %@ o %@</translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>desde %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld transacción</numerusform>
+            <numerusform>%2$ld de %1$ld transacciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transacción</numerusform>
+            <numerusform>%ld transacciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transacción anulada</numerusform>
+            <numerusform>%ld transacciones anuladas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Un cambio posterior de estos registros también cambió %@. Deshaz primero ese cambio.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Tras %@ de descuentos</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Otro programa cambió «%@» en el disco y ahora indica «%@» dos veces, así que se perdería uno de sus valores. Tus cambios se conservan aquí: guárdalos con otro nombre con Exportar una copia.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Otro programa cambió «%@» y ahora indica «%@» dos veces.</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>%@ a pagar</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>Abono</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/AAAA</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Ya en tus libros como borrador · %@</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ es un presupuesto, que nunca se contabiliza, así que no hay nada que anular.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Está en «Preguntar antes», que cuenta como «No»: una lectura no puede esperar tu aprobación, así que los agentes no leen nada hasta que elijas «Permitir».</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>Borrador de nota de crédito</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>Borrador de nota de crédito del proveedor</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>Ya no está en los libros</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>El borrador no está emitido. Elimínalo en su lugar.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>un documento que ya no está en los libros</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>un asiento que ya no está en los libros</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>factura de proveedor de %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>nota de crédito</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>nota de crédito para %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>asiento</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>factura</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>factura para %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>presupuesto</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>presupuesto para %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>nota de crédito del proveedor</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>nota de crédito del proveedor %@</translation>
     </message>
 </context>
 </TS>

@@ -1058,11 +1058,11 @@
     </message>
     <message>
         <source>Create workspace</source>
-        <translation>Créer l’espace de travail</translation>
+        <translation>Créer un espace de travail</translation>
     </message>
     <message>
         <source>Create workspace…</source>
-        <translation>Créer l’espace de travail…</translation>
+        <translation>Créer un espace de travail…</translation>
     </message>
     <message>
         <source>Created “%@” for %@</source>
@@ -1404,7 +1404,7 @@
     </message>
     <message>
         <source>Transaction</source>
-        <translation>Transaction</translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <source>Account</source>
@@ -1452,7 +1452,7 @@
     </message>
     <message>
         <source>Mark as filed</source>
-        <translation>Marquer comme déclaré</translation>
+        <translation>Marquer comme déposée</translation>
     </message>
     <message>
         <source>Scenario change</source>
@@ -1572,7 +1572,7 @@
     </message>
     <message>
         <source>New transaction</source>
-        <translation>Nouvelle transaction</translation>
+        <translation>Nouvelle opération</translation>
     </message>
     <message>
         <source>New invoice</source>
@@ -1791,7 +1791,7 @@
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
-        <translation>Des comptes de cinq types, regroupés comme la plupart des entreprises présentent leurs rapports. Renommez, ajoutez ou archivez des comptes au fil de l’eau ; les soldes se remplissent à mesure que vous saisissez transactions, factures et factures fournisseurs.</translation>
+        <translation>Des comptes de cinq types, regroupés comme la plupart des entreprises présentent leurs rapports. Renommez, ajoutez ou archivez des comptes au fil de l’eau ; les soldes se remplissent à mesure que vous saisissez des opérations, des factures et des factures fournisseurs.</translation>
     </message>
     <message>
         <source>Add account</source>
@@ -2041,7 +2041,7 @@
     </message>
     <message>
         <source>It’s your only bank account, so Banking and transactions need it.</source>
-        <translation>C’est votre seul compte bancaire, Banque et les transactions en ont donc besoin.</translation>
+        <translation>C’est votre seul compte bancaire : Banque et les opérations en ont donc besoin.</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -3064,7 +3064,7 @@
     </message>
     <message>
         <source>Change…</source>
-        <translation>Changer…</translation>
+        <translation>Modifier…</translation>
     </message>
     <message>
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
@@ -3128,7 +3128,7 @@
     </message>
     <message>
         <source>New Transaction…</source>
-        <translation>Nouvelle transaction…</translation>
+        <translation>Nouvelle opération…</translation>
     </message>
     <message>
         <source>New Workspace…</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Écarter</translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Discard the setup from %@?</source>
@@ -3399,7 +3399,7 @@
     </message>
     <message>
         <source>Record and import transactions, categories, rates, rules</source>
-        <translation>Enregistrer et importer des transactions, catégories, taux, règles</translation>
+        <translation>Enregistrer et importer des opérations, catégories, taux, règles</translation>
     </message>
     <message>
         <source>Record, edit, post and void entries</source>
@@ -3463,7 +3463,7 @@
     </message>
     <message>
         <source>Transactions &amp; categories</source>
-        <translation>Transactions et catégories</translation>
+        <translation>Opérations et catégories</translation>
     </message>
     <message>
         <source>Was %@</source>
@@ -4082,7 +4082,7 @@
     </message>
     <message>
         <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
-        <translation>Enregistrez des entrées et sorties d’argent, ou une écriture de journal, avec Nouvelle transaction (Ctrl+Shift+N).</translation>
+        <translation>Enregistrez des entrées et sorties d’argent, ou une écriture de journal, avec Nouvelle opération (Ctrl+Shift+N).</translation>
     </message>
     <message>
         <source>Recurring · %@</source>
@@ -6072,7 +6072,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>p. ex. Conversion USD → IDR</translation>
+        <translation>p. ex. Conversion USD → EUR</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -6977,7 +6977,7 @@
     </message>
     <message>
         <source>What drives recurring revenue?</source>
-        <translation>Qu’est-ce qui porte les revenus récurrents ?</translation>
+        <translation>Qu’est-ce qui porte le chiffre d’affaires récurrent ?</translation>
     </message>
     <message>
         <source>What should I look at?</source>
@@ -8011,11 +8011,11 @@
     </message>
     <message>
         <source>e.g. Office rent</source>
-        <translation>ex. Loyer du bureau</translation>
+        <translation>p. ex. Loyer du bureau</translation>
     </message>
     <message>
         <source>e.g. Retainer · Acme</source>
-        <translation>ex. Forfait · Acme</translation>
+        <translation>p. ex. Forfait · Acme</translation>
     </message>
     <message>
         <source>ended</source>
@@ -8548,7 +8548,7 @@
     </message>
     <message>
         <source>Profit &amp; loss fills in as soon as you record income or an expense. Record a transaction, create an invoice, or import a bank statement.</source>
-        <translation>Le compte de résultat se remplit dès que vous enregistrez un produit ou une charge. Enregistrez une transaction, créez une facture ou importez un relevé bancaire.</translation>
+        <translation>Le compte de résultat se remplit dès que vous enregistrez un produit ou une charge. Enregistrez une opération, créez une facture ou importez un relevé bancaire.</translation>
     </message>
     <message>
         <source>Profit and loss</source>
@@ -8604,7 +8604,7 @@
     </message>
     <message>
         <source>The balance sheet fills in as soon as you record an opening balance or a transaction.</source>
-        <translation>Le bilan se remplit dès que vous enregistrez un solde d’ouverture ou une transaction.</translation>
+        <translation>Le bilan se remplit dès que vous enregistrez un solde d’ouverture ou une opération.</translation>
     </message>
     <message>
         <source>The books are closed for this whole period</source>
@@ -8943,7 +8943,7 @@
     </message>
     <message>
         <source>New transaction on %@</source>
-        <translation>Nouvelle transaction le %@</translation>
+        <translation>Nouvelle opération le %@</translation>
     </message>
     <message>
         <source>Next 14 days</source>
@@ -9380,7 +9380,7 @@
     </message>
     <message>
         <source>Statement…</source>
-        <translation>Relevé…</translation>
+        <translation>Relevé de compte…</translation>
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
@@ -9444,15 +9444,15 @@
     </message>
     <message>
         <source>e.g. Acme Robotics</source>
-        <translation>ex. Acme Robotics</translation>
+        <translation>p. ex. Acme Robotics</translation>
     </message>
     <message>
         <source>e.g. Dana Whitfield, Accounts payable</source>
-        <translation>ex. Dana Whitfield, Comptabilité fournisseurs</translation>
+        <translation>p. ex. Dana Whitfield, Comptabilité fournisseurs</translation>
     </message>
     <message>
         <source>e.g. Value added tax</source>
-        <translation>ex. Taxe sur la valeur ajoutée</translation>
+        <translation>p. ex. Taxe sur la valeur ajoutée</translation>
     </message>
     <message>
         <source>this contact</source>
@@ -11777,8 +11777,8 @@
     <message numerus="yes">
         <source>%ld transactions added to %@</source>
         <translation>
-            <numerusform>%ld transaction ajoutée à %@</numerusform>
-            <numerusform>%ld transactions ajoutées à %@</numerusform>
+            <numerusform>%ld opération ajoutée à %@</numerusform>
+            <numerusform>%ld opérations ajoutées à %@</numerusform>
         </translation>
     </message>
     <message>
@@ -11871,7 +11871,7 @@
     </message>
     <message>
         <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
-        <translation>Importez les transactions d’un fichier de relevé. Les règles choisissent la catégorie ; Kelvo apprend aussi de vos choix précédents.</translation>
+        <translation>Importez les opérations d’un fichier de relevé. Les règles choisissent la catégorie ; Kelvo apprend aussi de vos choix précédents.</translation>
     </message>
     <message>
         <source>By currency</source>
@@ -11996,13 +11996,13 @@
     <message numerus="yes">
         <source>Import %ld transactions</source>
         <translation>
-            <numerusform>Importer %ld transaction</numerusform>
-            <numerusform>Importer %ld transactions</numerusform>
+            <numerusform>Importer %ld opération</numerusform>
+            <numerusform>Importer %ld opérations</numerusform>
         </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
-        <translation>Importer 1 transaction</translation>
+        <translation>Importer 1 opération</translation>
     </message>
     <message>
         <source>Import a statement</source>
@@ -12343,7 +12343,7 @@
     </message>
     <message>
         <source>e.g. Mercury Checking</source>
-        <translation>p. ex. Mercury Compte courant</translation>
+        <translation>p. ex. Qonto Compte courant</translation>
     </message>
     <message>
         <source>last entry %@</source>
@@ -12464,7 +12464,7 @@
     </message>
     <message>
         <source>Add missing transaction…</source>
-        <translation>Ajouter la transaction manquante…</translation>
+        <translation>Ajouter l’opération manquante…</translation>
     </message>
     <message>
         <source>Add missing…</source>
@@ -14169,7 +14169,7 @@
     </message>
     <message>
         <source>Ask me about anything you can’t tell from them, then send everything in one propose_setup: accounts, opening balances, contacts, tax codes and business details.</source>
-        <translation>Demande-moi tout ce que tu ne peux pas en déduire, puis envoie tout dans un seul propose_setup : comptes, soldes d’ouverture, contacts, codes de taxe et informations de l’entreprise.</translation>
+        <translation>Demande-moi tout ce qui n’en ressort pas, puis envoie tout dans un seul propose_setup : comptes, soldes d’ouverture, contacts, codes de taxe et informations de l’entreprise.</translation>
     </message>
     <message>
         <source>Ask me for my last balance sheet, bank statements or old chart of accounts.</source>
@@ -14272,7 +14272,7 @@
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
-        <translation>Remplis les informations de mon entreprise : raison sociale, adresse et numéro fiscal. Demande-moi ce que tu ne sais pas.</translation>
+        <translation>Remplis les informations de mon entreprise : raison sociale, adresse et numéro fiscal. Demande-moi ce qui manque.</translation>
     </message>
     <message>
         <source>Full history brought in</source>
@@ -14663,11 +14663,11 @@
     </message>
     <message>
         <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
-        <translation>%@ n’ont aucune écriture : ils restent vides au lieu d’être tracés à %@.</translation>
+        <translation>Aucune écriture en %@ : ces mois restent vides au lieu d’être tracés à %@.</translation>
     </message>
     <message>
         <source>%@ mo if revenue stopped</source>
-        <translation>%@ mois sans revenus</translation>
+        <translation>%@ mois sans chiffre d’affaires</translation>
     </message>
     <message>
         <source>%@ of %@ · Planner</source>
@@ -14691,7 +14691,7 @@
     </message>
     <message>
         <source>%@ · booked revenue</source>
-        <translation>%@ · revenus comptabilisés</translation>
+        <translation>%@ · chiffre d’affaires comptabilisé</translation>
     </message>
     <message>
         <source>%@, billed in %@</source>
@@ -14794,7 +14794,7 @@
     </message>
     <message>
         <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
-        <translation>Revenus comptabilisés répartis entre éléments récurrents et tout le reste. Cliquez sur un mois pour l’ouvrir ; survolez pour les chiffres.</translation>
+        <translation>Chiffre d’affaires comptabilisé réparti entre éléments récurrents et tout le reste. Cliquez sur un mois pour l’ouvrir ; survolez pour les chiffres.</translation>
     </message>
     <message>
         <source>Books start %@</source>
@@ -14878,7 +14878,7 @@
     </message>
     <message>
         <source>If revenue stopped</source>
-        <translation>Si les revenus s’arrêtaient</translation>
+        <translation>Si le chiffre d’affaires s’arrêtait</translation>
     </message>
     <message>
         <source>In 1 bank account</source>
@@ -14949,11 +14949,11 @@
     </message>
     <message>
         <source>No revenue in these months.</source>
-        <translation>Aucun revenu sur ces mois.</translation>
+        <translation>Aucun chiffre d’affaires sur ces mois.</translation>
     </message>
     <message>
         <source>No revenue yet</source>
-        <translation>Pas encore de revenus</translation>
+        <translation>Pas encore de chiffre d’affaires</translation>
     </message>
     <message>
         <source>No spending yet</source>
@@ -14989,7 +14989,7 @@
     </message>
     <message>
         <source>One-off revenue</source>
-        <translation>Revenus ponctuels</translation>
+        <translation>Chiffre d’affaires ponctuel</translation>
     </message>
     <message>
         <source>Only months with books are drawn. Click %@ to open it.</source>
@@ -15021,11 +15021,11 @@
     </message>
     <message>
         <source>Recurring revenue</source>
-        <translation>Revenus récurrents</translation>
+        <translation>Chiffre d’affaires récurrent</translation>
     </message>
     <message>
         <source>Recurring share of revenue · %@</source>
-        <translation>Part récurrente des revenus · %@</translation>
+        <translation>Part récurrente du chiffre d’affaires · %@</translation>
     </message>
     <message>
         <source>Recurring · MRR %@</source>
@@ -15037,15 +15037,15 @@
     </message>
     <message>
         <source>Revenue less every cost</source>
-        <translation>Revenus moins tous les coûts</translation>
+        <translation>Chiffre d’affaires moins tous les coûts</translation>
     </message>
     <message>
         <source>Revenue · %@</source>
-        <translation>Revenus · %@</translation>
+        <translation>Chiffre d’affaires · %@</translation>
     </message>
     <message>
         <source>Revenue, profit and costs by month</source>
-        <translation>Revenus, bénéfice et coûts par mois</translation>
+        <translation>Chiffre d’affaires, bénéfice et coûts par mois</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -15057,7 +15057,7 @@
     </message>
     <message>
         <source>Splits revenue into recurring and one-off</source>
-        <translation>Répartit les revenus entre récurrents et ponctuels</translation>
+        <translation>Répartit le chiffre d’affaires entre récurrent et ponctuel</translation>
     </message>
     <message>
         <source>The months every card covers</source>
@@ -15065,7 +15065,7 @@
     </message>
     <message>
         <source>Top sources · share of %@ revenue</source>
-        <translation>Principales sources · part des revenus sur %@</translation>
+        <translation>Principales sources · part du chiffre d’affaires · %@</translation>
     </message>
     <message>
         <source>Unrealized gain</source>
@@ -15611,7 +15611,7 @@
     </message>
     <message>
         <source>Revenue transactions</source>
-        <translation>Transactions de revenus</translation>
+        <translation>Opérations de vente</translation>
     </message>
     <message>
         <source>See achieved</source>
@@ -16258,7 +16258,7 @@
     </message>
     <message>
         <source>Revenue growth · all income</source>
-        <translation>Croissance du chiffre d’affaires · tous les revenus</translation>
+        <translation>Croissance du chiffre d’affaires · tous les produits</translation>
     </message>
     <message>
         <source>Scenario %ld</source>
@@ -17357,43 +17357,43 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>ex. +62 21 555 0123</translation>
+        <translation>p. ex. +33 1 23 45 67 89</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>ex. 123 456 7890</translation>
+        <translation>p. ex. FR76 3000 6000 0112 3456 7890 189</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>ex. BCA, Mercury, DBS</translation>
+        <translation>p. ex. BNP Paribas, Crédit Agricole, Qonto</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>ex. NIB, numéro d’entreprise</translation>
+        <translation>p. ex. SIREN, RCS</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>ex. NPWP, TVA ou EIN</translation>
+        <translation>p. ex. n° de TVA intracommunautaire</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
-        <translation>ex. Indiquez le numéro de facture dans le libellé du virement</translation>
+        <translation>p. ex. Indiquez le numéro de facture dans le libellé du virement</translation>
     </message>
     <message>
         <source>e.g. Harbour Design</source>
-        <translation>ex. Atelier du Port</translation>
+        <translation>p. ex. Atelier du Port</translation>
     </message>
     <message>
         <source>e.g. Harbour Design Ltd.</source>
-        <translation>ex. Atelier du Port SARL</translation>
+        <translation>p. ex. Atelier du Port SARL</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
-        <translation>ex. billing@example.com</translation>
+        <translation>p. ex. billing@example.com</translation>
     </message>
     <message>
         <source>e.g. example.com</source>
-        <translation>ex. example.com</translation>
+        <translation>p. ex. example.com</translation>
     </message>
     <message>
         <source>%@ a year</source>
@@ -19690,7 +19690,7 @@
     </message>
     <message>
         <source>Record transactions</source>
-        <translation>Enregistrer des transactions</translation>
+        <translation>Enregistrer des opérations</translation>
     </message>
     <message>
         <source>Remove a payment</source>
@@ -21810,6 +21810,151 @@
             <numerusform>%ld élément récurrent couvre %@ des charges d’exploitation de %@.</numerusform>
             <numerusform>%ld éléments récurrents couvrent %@ des charges d’exploitation de %@.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type %@</source>
+        <translation>Saisissez le nombre sous la forme %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Saisissez %@ ou %@</translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>depuis %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld opération sur %1$ld</numerusform>
+            <numerusform>%2$ld opérations sur %1$ld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld opération</numerusform>
+            <numerusform>%ld opérations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld opération annulée</numerusform>
+            <numerusform>%ld opérations annulées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Une modification ultérieure de ces enregistrements a aussi modifié %@. Annulez d’abord cette modification.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Après %@ de remises</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Un autre programme a modifié « %@ » sur le disque, et il indique désormais « %@ » deux fois : l’une de ses valeurs serait perdue. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Un autre programme a modifié « %@ », et il indique désormais « %@ » deux fois.</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>%@ à payer</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>Avoir</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>JJ/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/JJ/AAAA</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Déjà dans vos comptes en brouillon · %@</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ est un devis, qui n’est jamais comptabilisé : il n’y a donc rien à annuler.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Réglé sur « Demander d’abord », qui vaut « Non » : une lecture ne peut pas attendre votre accord, les agents ne lisent donc rien tant que vous ne choisissez pas « Autoriser ».</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>Brouillon d’avoir</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>Brouillon d’avoir fournisseur</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>N’est plus dans les livres</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>Le brouillon n’est pas émis. Supprimez-le plutôt.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>un document qui n’est plus dans les livres</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>une écriture qui n’est plus dans les livres</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>facture fournisseur de %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>avoir</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>avoir pour %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>écriture</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>facture</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>facture pour %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>devis</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>devis pour %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>avoir fournisseur</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>avoir fournisseur de %@</translation>
     </message>
 </context>
 </TS>

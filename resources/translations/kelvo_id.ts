@@ -7373,7 +7373,7 @@
     </message>
     <message>
         <source>Edit…</source>
-        <translation>Ubah…</translation>
+        <translation>Sunting…</translation>
     </message>
     <message>
         <source>End now</source>
@@ -9283,7 +9283,7 @@
     </message>
     <message>
         <source>Statement…</source>
-        <translation>Laporan…</translation>
+        <translation>Laporan rekening…</translation>
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
@@ -10151,7 +10151,7 @@
     </message>
     <message>
         <source>Mark as filed…</source>
-        <translation>Tandai dilaporkan…</translation>
+        <translation>Tandai sudah dilaporkan…</translation>
     </message>
     <message>
         <source>Mark correction filed</source>
@@ -21578,6 +21578,148 @@
         <translation>
             <numerusform>%ld item berulang menutupi %@ beban operasional %@.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type %@</source>
+        <translation>Ketik angka seperti %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Ketik %@ atau %@</translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>sejak %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld transaksi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transaksi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transaksi dibatalkan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Perubahan yang lebih baru pada catatan ini juga mengubah %@. Urungkan perubahan itu terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Setelah diskon %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Program lain mengubah “%@” di disk, dan file itu kini memuat “%@” dua kali, sehingga salah satu nilainya akan hilang. Perubahan Anda tetap di sini: simpan dengan nama lain melalui Ekspor Salinan.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@” dua kali.</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>%@ terutang</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>Nota kredit</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Sudah ada di pembukuan Anda sebagai draf · %@</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ adalah penawaran, yang tidak pernah dicatat di pembukuan, jadi tidak ada yang perlu dibatalkan.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Diatur ke Tanya dulu, yang dihitung sebagai Mati: membaca tidak bisa menunggu persetujuan Anda, jadi agen tidak membaca apa pun sampai Anda memilih Izinkan.</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>Draf nota kredit</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>Draf nota kredit pemasok</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>Tidak lagi ada di pembukuan</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>Draf belum diterbitkan. Hapus saja drafnya.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>dokumen yang tidak lagi ada di pembukuan</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>jurnal yang tidak lagi ada di pembukuan</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>tagihan pembelian dari %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>nota kredit</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>nota kredit untuk %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>jurnal</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>faktur</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>faktur untuk %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>penawaran</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>penawaran untuk %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>nota kredit pemasok</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>nota kredit pemasok dari %@</translation>
     </message>
 </context>
 </TS>

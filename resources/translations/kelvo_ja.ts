@@ -1651,7 +1651,7 @@
     </message>
     <message>
         <source>Business profile…</source>
-        <translation>事業プロフィール…</translation>
+        <translation>事業者情報…</translation>
     </message>
     <message>
         <source>No results for “%@”</source>
@@ -1925,7 +1925,7 @@
     </message>
     <message>
         <source>Doesn’t match open bills</source>
-        <translation>未払の支払請求書と一致しません</translation>
+        <translation>未払いの支払請求書と一致しません</translation>
     </message>
     <message>
         <source>Doesn’t match open invoices</source>
@@ -2951,7 +2951,7 @@
     </message>
     <message>
         <source>Matches open bills</source>
-        <translation>未払の支払請求書と一致</translation>
+        <translation>未払いの支払請求書と一致</translation>
     </message>
     <message>
         <source>Matches open invoices</source>
@@ -2963,7 +2963,7 @@
     </message>
     <message>
         <source>Open bills</source>
-        <translation>未払の支払請求書</translation>
+        <translation>未払いの支払請求書</translation>
     </message>
     <message>
         <source>Open invoices</source>
@@ -3107,11 +3107,11 @@
     </message>
     <message>
         <source>New Transaction…</source>
-        <translation>新規取引…</translation>
+        <translation>新しい取引…</translation>
     </message>
     <message>
         <source>New Workspace…</source>
-        <translation>新規ワークスペース…</translation>
+        <translation>新しいワークスペース…</translation>
     </message>
     <message>
         <source>Open Fresh Sample Books</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>Switch Workspace…</source>
-        <translation>ワークスペースを切り替える…</translation>
+        <translation>ワークスペースを切り替え…</translation>
     </message>
     <message>
         <source>Undo %@</source>
@@ -3537,7 +3537,7 @@
     </message>
     <message>
         <source>%@ owed</source>
-        <translation>未払 %@</translation>
+        <translation>未払い %@</translation>
     </message>
     <message>
         <source>%@ owed so far</source>
@@ -3593,15 +3593,15 @@
     </message>
     <message>
         <source>Cash above %@</source>
-        <translation>現金 %@ 以上</translation>
+        <translation>現預金 %@ 以上</translation>
     </message>
     <message>
         <source>Cash covers %@ months of costs</source>
-        <translation>現金で %@ か月分の費用をまかなう</translation>
+        <translation>現預金で %@ か月分の費用をまかなう</translation>
     </message>
     <message>
         <source>Cash stays above %@</source>
-        <translation>現金を %@ 以上に保つ</translation>
+        <translation>現預金を %@ 以上に保つ</translation>
     </message>
     <message>
         <source>Close %@</source>
@@ -3927,7 +3927,7 @@
     </message>
     <message>
         <source>Export…</source>
-        <translation>書き出す…</translation>
+        <translation>書き出し…</translation>
     </message>
     <message>
         <source>Imported · %@</source>
@@ -4298,7 +4298,7 @@
     <message numerus="yes">
         <source>%ld open</source>
         <translation>
-            <numerusform>未払 %ld 件</numerusform>
+            <numerusform>未払い %ld 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6015,7 +6015,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>例：USD → IDR に両替</translation>
+        <translation>例：USD → JPY に両替</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -6527,7 +6527,7 @@
     </message>
     <message>
         <source>How long does my cash last?</source>
-        <translation>手元資金はどのくらい持ちますか？</translation>
+        <translation>現預金はどのくらい持ちますか？</translation>
     </message>
     <message>
         <source>How much should I set aside for tax?</source>
@@ -8247,7 +8247,7 @@
     </message>
     <message>
         <source>Cash on %@</source>
-        <translation>%@ の現金</translation>
+        <translation>%@ の現預金</translation>
     </message>
     <message>
         <source>Choose another model</source>
@@ -8761,19 +8761,19 @@
     </message>
     <message>
         <source>Cash at end of day</source>
-        <translation>日末の現金</translation>
+        <translation>日末の現預金</translation>
     </message>
     <message>
         <source>Cash at end, %@</source>
-        <translation>%@ 時点の現金</translation>
+        <translation>%@ 時点の現預金</translation>
     </message>
     <message>
         <source>Cash today</source>
-        <translation>今日の現金</translation>
+        <translation>今日の現預金</translation>
     </message>
     <message>
         <source>Cash today · %@</source>
-        <translation>今日の現金 · %@</translation>
+        <translation>今日の現預金 · %@</translation>
     </message>
     <message>
         <source>Click to see the list</source>
@@ -8949,7 +8949,7 @@
     </message>
     <message>
         <source>Week · cash</source>
-        <translation>週 · 現金</translation>
+        <translation>週 · 現預金</translation>
     </message>
     <message>
         <source>and %ld more</source>
@@ -9335,11 +9335,11 @@
     </message>
     <message>
         <source>You owe vendors</source>
-        <translation>仕入先への未払</translation>
+        <translation>仕入先への未払い</translation>
     </message>
     <message>
         <source>You still owe them %@.</source>
-        <translation>まだ %@ の未払があります。</translation>
+        <translation>まだ %@ の未払いがあります。</translation>
     </message>
     <message>
         <source>change to book %@</source>
@@ -9405,11 +9405,11 @@
     </message>
     <message>
         <source>Cash at the end</source>
-        <translation>期末の現金</translation>
+        <translation>期末の現預金</translation>
     </message>
     <message>
         <source>Cash at the start</source>
-        <translation>期首の現金</translation>
+        <translation>期首の現預金</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -9493,7 +9493,7 @@
     </message>
     <message>
         <source>Net change in cash</source>
-        <translation>現金の純増減</translation>
+        <translation>現預金の純増減</translation>
     </message>
     <message>
         <source>Net income, year to date</source>
@@ -9707,7 +9707,7 @@
     </message>
     <message>
         <source>Cash ÷ average monthly costs, if all income stopped</source>
-        <translation>現金 ÷ 月平均コスト（収益が止まった場合）</translation>
+        <translation>現預金 ÷ 月平均コスト（収益が止まった場合）</translation>
     </message>
     <message>
         <source>Click to see transactions</source>
@@ -9805,7 +9805,7 @@
     </message>
     <message>
         <source>Plus cash, less debts</source>
-        <translation>現金を加え、負債を差し引く</translation>
+        <translation>現預金を加え、負債を差し引く</translation>
     </message>
     <message>
         <source>Plus investments</source>
@@ -9873,7 +9873,7 @@
     </message>
     <message>
         <source>Total cash</source>
-        <translation>現金合計</translation>
+        <translation>現預金合計</translation>
     </message>
     <message>
         <source>Where a straight line to the deadline would be today: %@</source>
@@ -9909,7 +9909,7 @@
     </message>
     <message>
         <source>%@ of cash · don’t spend this</source>
-        <translation>現金のうち %@ · 使わないでください</translation>
+        <translation>現預金のうち %@ · 使わないでください</translation>
     </message>
     <message>
         <source>%@ of profit</source>
@@ -11681,7 +11681,7 @@
     </message>
     <message>
         <source>A card in credit stays under Cards: this amount isn’t added to Cash.</source>
-        <translation>貸方残高のカードはカードの下に残ります。この金額は現金に加算されません。</translation>
+        <translation>貸方残高のカードはカードの下に残ります。この金額は現預金に加算されません。</translation>
     </message>
     <message>
         <source>A multi-currency wallet (Wise, Revolut) can hold several.</source>
@@ -11777,7 +11777,7 @@
     </message>
     <message>
         <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
-        <translation>カードは現金とは別に表示されます。支払うべき金額はマイナス記号ではなく未払いとして表示され、現金からは差し引かれません。</translation>
+        <translation>カードは現預金とは別に表示されます。支払うべき金額はマイナス記号ではなく未払いとして表示され、現預金からは差し引かれません。</translation>
     </message>
     <message>
         <source>Checked in order. The first rule whose text appears in the description wins.</source>
@@ -11857,7 +11857,7 @@
     </message>
     <message>
         <source>FX · %@</source>
-        <translation>為替 · %@</translation>
+        <translation>為替差損益 · %@</translation>
     </message>
     <message>
         <source>First row is a header</source>
@@ -12033,7 +12033,7 @@
     </message>
     <message>
         <source>Owed on the card</source>
-        <translation>カードの未払い額</translation>
+        <translation>カードの未払額</translation>
     </message>
     <message>
         <source>Paid to the card beyond what was spent</source>
@@ -12209,7 +12209,7 @@
     </message>
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
-        <translation>%@ 時点の %@ のレートがないため、%@ は現金に含まれず、再評価できません。</translation>
+        <translation>%@ 時点の %@ のレートがないため、%@ は現預金に含まれず、再評価できません。</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12225,7 +12225,7 @@
     </message>
     <message>
         <source>e.g. Mercury Checking</source>
-        <translation>例：Mercury 当座預金</translation>
+        <translation>例：三井住友銀行 普通預金</translation>
     </message>
     <message>
         <source>last entry %@</source>
@@ -12359,7 +12359,7 @@
     </message>
     <message>
         <source>Amount owed</source>
-        <translation>未払い額</translation>
+        <translation>未払額</translation>
     </message>
     <message>
         <source>As typed on the statement; a minus sign if it’s overdrawn.</source>
@@ -12771,11 +12771,11 @@
     </message>
     <message>
         <source>What the card says you owe. If it shows you in credit, type a minus sign.</source>
-        <translation>カードに記載された未払い額です。貸方残高の場合はマイナス記号を入力してください。</translation>
+        <translation>カードに記載された未払額です。貸方残高の場合はマイナス記号を入力してください。</translation>
     </message>
     <message>
         <source>What the card says you owe; a minus sign if you’re in credit.</source>
-        <translation>カードに記載された未払い額です。貸方残高の場合はマイナス記号を付けます。</translation>
+        <translation>カードに記載された未払額です。貸方残高の場合はマイナス記号を付けます。</translation>
     </message>
     <message>
         <source>With nothing to tick, Finish needs your word that the statement is empty too.</source>
@@ -13911,7 +13911,7 @@
     </message>
     <message>
         <source>Import &amp; merge…</source>
-        <translation>取り込んで統合…</translation>
+        <translation>読み込んで統合…</translation>
     </message>
     <message>
         <source>Month-end pack</source>
@@ -14069,7 +14069,7 @@
     </message>
     <message>
         <source>Cash, revenue or runway</source>
-        <translation>現金、売上、ランウェイ</translation>
+        <translation>現預金、売上、ランウェイ</translation>
     </message>
     <message>
         <source>Check what’s left</source>
@@ -14533,7 +14533,7 @@
     </message>
     <message>
         <source>%@ mo if revenue stopped</source>
-        <translation>収益が止まれば %@ か月</translation>
+        <translation>売上が止まれば %@ か月</translation>
     </message>
     <message>
         <source>%@ of %@ · Planner</source>
@@ -14557,7 +14557,7 @@
     </message>
     <message>
         <source>%@ · booked revenue</source>
-        <translation>%@ · 計上済み収益</translation>
+        <translation>%@ · 計上済み売上</translation>
     </message>
     <message>
         <source>%@, billed in %@</source>
@@ -14655,7 +14655,7 @@
     </message>
     <message>
         <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
-        <translation>計上済み収益を定期項目とそれ以外に分けています。月をクリックすると開き、ポインタを合わせると数字が出ます。</translation>
+        <translation>計上済み売上を定期項目とそれ以外に分けています。月をクリックすると開き、ポインタを合わせると数字が出ます。</translation>
     </message>
     <message>
         <source>Books start %@</source>
@@ -14663,7 +14663,7 @@
     </message>
     <message>
         <source>Cash &amp; burn</source>
-        <translation>現金とバーンレート</translation>
+        <translation>現預金とバーンレート</translation>
     </message>
     <message>
         <source>Cash in</source>
@@ -14683,15 +14683,15 @@
     </message>
     <message>
         <source>Cash · %@</source>
-        <translation>現金 · %@</translation>
+        <translation>現預金 · %@</translation>
     </message>
     <message>
         <source>Cash ÷ %@ monthly spend</source>
-        <translation>現金 ÷ 月間支出 %@</translation>
+        <translation>現預金 ÷ 月間支出 %@</translation>
     </message>
     <message>
         <source>Cash, net cash flow, burn and runway</source>
-        <translation>現金、純キャッシュフロー、バーンレート、ランウェイ</translation>
+        <translation>現預金、純キャッシュフロー、バーンレート、ランウェイ</translation>
     </message>
     <message>
         <source>Click to open %@</source>
@@ -14739,7 +14739,7 @@
     </message>
     <message>
         <source>If revenue stopped</source>
-        <translation>収益が止まった場合</translation>
+        <translation>売上が止まった場合</translation>
     </message>
     <message>
         <source>In 1 bank account</source>
@@ -14809,11 +14809,11 @@
     </message>
     <message>
         <source>No revenue in these months.</source>
-        <translation>この期間に収益はありません。</translation>
+        <translation>この期間に売上はありません。</translation>
     </message>
     <message>
         <source>No revenue yet</source>
-        <translation>収益はまだありません</translation>
+        <translation>売上はまだありません</translation>
     </message>
     <message>
         <source>No spending yet</source>
@@ -14849,7 +14849,7 @@
     </message>
     <message>
         <source>One-off revenue</source>
-        <translation>単発の収益</translation>
+        <translation>単発の売上</translation>
     </message>
     <message>
         <source>Only months with books are drawn. Click %@ to open it.</source>
@@ -14885,7 +14885,7 @@
     </message>
     <message>
         <source>Recurring share of revenue · %@</source>
-        <translation>収益の定期比率 · %@</translation>
+        <translation>売上の定期比率 · %@</translation>
     </message>
     <message>
         <source>Recurring · MRR %@</source>
@@ -14897,15 +14897,15 @@
     </message>
     <message>
         <source>Revenue less every cost</source>
-        <translation>収益からすべてのコストを引いた額</translation>
+        <translation>売上からすべてのコストを引いた額</translation>
     </message>
     <message>
         <source>Revenue · %@</source>
-        <translation>収益 · %@</translation>
+        <translation>売上 · %@</translation>
     </message>
     <message>
         <source>Revenue, profit and costs by month</source>
-        <translation>月別の収益・利益・コスト</translation>
+        <translation>月別の売上・利益・コスト</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -14917,7 +14917,7 @@
     </message>
     <message>
         <source>Splits revenue into recurring and one-off</source>
-        <translation>収益を定期と単発に分けます</translation>
+        <translation>売上を定期と単発に分けます</translation>
     </message>
     <message>
         <source>The months every card covers</source>
@@ -14925,7 +14925,7 @@
     </message>
     <message>
         <source>Top sources · share of %@ revenue</source>
-        <translation>主な収益源 · %@ の収益に占める割合</translation>
+        <translation>主な売上源 · %@ の売上に占める割合</translation>
     </message>
     <message>
         <source>Unrealized gain</source>
@@ -15069,7 +15069,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like %@ MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>目標は期日までに達成したい数値です（例：6月までに月次定期収益 %@）。ガードレールは越えたくないラインです（例：現金で6か月分の費用をまかなう）。Kelvo は毎日、帳簿と照らし合わせて両方を確認します。</translation>
+        <translation>目標は期日までに達成したい数値です（例：6月までに月次定期収益 %@）。ガードレールは越えたくないラインです（例：現預金で6か月分の費用をまかなう）。Kelvo は毎日、帳簿と照らし合わせて両方を確認します。</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15345,7 +15345,7 @@
     </message>
     <message>
         <source>Months of costs covered by cash</source>
-        <translation>現金でまかなえる費用の月数</translation>
+        <translation>現預金でまかなえる費用の月数</translation>
     </message>
     <message>
         <source>Moving</source>
@@ -15771,15 +15771,15 @@
     </message>
     <message>
         <source>Cash dips to %@ in %@.</source>
-        <translation>%2$@ に現金が %1$@ まで下がります。</translation>
+        <translation>%2$@ に現預金が %1$@ まで下がります。</translation>
     </message>
     <message>
         <source>Cash ends where the forecast does.</source>
-        <translation>現金は予測と同じところで終わります。</translation>
+        <translation>現預金は予測と同じところで終わります。</translation>
     </message>
     <message>
         <source>Cash stays above today’s balance the whole time.</source>
-        <translation>現金は期間中ずっと今日の残高を上回ります。</translation>
+        <translation>現預金は期間中ずっと今日の残高を上回ります。</translation>
     </message>
     <message>
         <source>Changes</source>
@@ -15857,11 +15857,11 @@
     </message>
     <message>
         <source>Ending cash</source>
-        <translation>期末現金</translation>
+        <translation>期末現預金</translation>
     </message>
     <message>
         <source>Ending cash by month</source>
-        <translation>月別の期末現金</translation>
+        <translation>月別の期末現預金</translation>
     </message>
     <message>
         <source>Everything else, averaged over</source>
@@ -15945,7 +15945,7 @@
     </message>
     <message>
         <source>Lowest cash</source>
-        <translation>最低の現金</translation>
+        <translation>最低の現預金</translation>
     </message>
     <message>
         <source>Maturities</source>
@@ -15953,7 +15953,7 @@
     </message>
     <message>
         <source>Months losing cash</source>
-        <translation>現金が減る月</translation>
+        <translation>現預金が減る月</translation>
     </message>
     <message>
         <source>Near the limit · 80%+</source>
@@ -16003,11 +16003,11 @@
     </message>
     <message>
         <source>No changes yet. Add a hire, a client leaving or a price rise and see what it does to cash.</source>
-        <translation>まだ変更はありません。採用、顧客の離脱、値上げを追加して現金への影響を見てみましょう。</translation>
+        <translation>まだ変更はありません。採用、顧客の離脱、値上げを追加して現預金への影響を見てみましょう。</translation>
     </message>
     <message>
         <source>No month loses cash</source>
-        <translation>現金が減る月はありません</translation>
+        <translation>現預金が減る月はありません</translation>
     </message>
     <message>
         <source>No scenarios yet.</source>
@@ -16079,7 +16079,7 @@
     </message>
     <message>
         <source>Projected cash</source>
-        <translation>現金の見通し</translation>
+        <translation>現預金の見通し</translation>
     </message>
     <message>
         <source>Raise prices</source>
@@ -16395,7 +16395,7 @@
     </message>
     <message>
         <source>Cash by %@</source>
-        <translation>%@ 時点の現金</translation>
+        <translation>%@ 時点の現預金</translation>
     </message>
     <message>
         <source>Change by %</source>
@@ -16953,7 +16953,7 @@
     </message>
     <message>
         <source>Ending cash for the next 12 months, and how it’s built.</source>
-        <translation>今後12か月の期末資金とその算出方法。</translation>
+        <translation>今後12か月の期末現預金とその算出方法。</translation>
     </message>
     <message>
         <source>Month by month, for spreadsheets</source>
@@ -17205,23 +17205,23 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>例：+62 21 555 0123</translation>
+        <translation>例：03-1234-5678</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>例：123 456 7890</translation>
+        <translation>例：普通 1234567</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>例：BCA、Mercury、DBS</translation>
+        <translation>例：三菱UFJ銀行、三井住友銀行、みずほ銀行</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>例：NIB、法人番号</translation>
+        <translation>例：法人番号（13桁）</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>例：NPWP、VAT、EIN</translation>
+        <translation>例：T1234567890123（適格請求書発行事業者の登録番号）</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
@@ -17809,7 +17809,7 @@
     </message>
     <message>
         <source>Already held at the start</source>
-        <translation>開始時点で保有</translation>
+        <translation>開始時点の保有</translation>
     </message>
     <message>
         <source>Bought more %@</source>
@@ -18231,7 +18231,7 @@
     </message>
     <message>
         <source>+ Cash</source>
-        <translation>+ 現金</translation>
+        <translation>+ 現預金</translation>
     </message>
     <message>
         <source>+ Investments at market</source>
@@ -18243,7 +18243,7 @@
     </message>
     <message>
         <source>Add cash and take off what the company owes (what an owner would get)</source>
-        <translation>現金を加え、会社の負債を差し引く（オーナーの取り分）</translation>
+        <translation>現預金を加え、会社の負債を差し引く（オーナーの取り分）</translation>
     </message>
     <message>
         <source>Add investments at market value (those at cost count at what you paid)</source>
@@ -20269,7 +20269,7 @@
     </message>
     <message>
         <source>Replace</source>
-        <translation>置き換える</translation>
+        <translation>置き換え</translation>
     </message>
     <message>
         <source>Replace “%@”?</source>
@@ -21578,6 +21578,148 @@
         <translation>
             <numerusform>%ld 件の定期項目が営業費用の %@ を賄います（%@）。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type %@</source>
+        <translation>%@ の形式で入力してください</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>%@ または %@ の形式で入力してください</translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>%@以降</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 件の取引</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld 件の取引</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>無効にした取引 %ld件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>これらのレコードへのその後の変更で %@ も変更されています。先にその変更を取り消してください。</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>割引 %@ 適用後</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>別のプログラムがディスク上の「%@」を変更し、「%@」が2回書かれた状態になりました。このままではどちらかの値が失われます。変更はここに残っています。「コピーを書き出す」で別の名前で保存してください。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>別のプログラムが「%@」を変更し、「%@」が2回書かれた状態になりました。</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>納付額 %@</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>クレジット額</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>下書きとして帳簿に登録済み · %@</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ は見積書で、帳簿には計上されないため、取り消すものはありません。</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@。「先に確認」に設定されていますが、これは「オフ」として扱われます。読み取りは承認を待てないため、「許可」を選ぶまでエージェントは何も読み取りません。</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>クレジットノートの下書き</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>仕入先クレジットの下書き</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>帳簿にもうありません</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>下書きは発行されていません。代わりに削除してください。</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>帳簿にもうない書類</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>帳簿にもうない仕訳</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>%@ からの支払請求書</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>クレジットノート</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>%@ 宛のクレジットノート</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>請求書</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>%@ 宛の請求書</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>見積書</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>%@ 宛の見積書</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>仕入先クレジット</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>%@ からの仕入先クレジット</translation>
     </message>
 </context>
 </TS>

@@ -1452,7 +1452,7 @@
     </message>
     <message>
         <source>Mark as filed</source>
-        <translation>Marcar como declarado</translation>
+        <translation>Marcar como entregue</translation>
     </message>
     <message>
         <source>Scenario change</source>
@@ -3112,7 +3112,7 @@
     </message>
     <message>
         <source>Hide Sidebar</source>
-        <translation>Ocultar barra lateral</translation>
+        <translation>Ocultar a barra lateral</translation>
     </message>
     <message>
         <source>Import &amp; Merge…</source>
@@ -3156,7 +3156,7 @@
     </message>
     <message>
         <source>Show Sidebar</source>
-        <translation>Mostrar barra lateral</translation>
+        <translation>Mostrar a barra lateral</translation>
     </message>
     <message>
         <source>Switch Workspace…</source>
@@ -3994,7 +3994,7 @@
     </message>
     <message>
         <source>Journals</source>
-        <translation>Diários</translation>
+        <translation>Diário</translation>
     </message>
     <message>
         <source>Liability account · normal balance is credit</source>
@@ -5430,11 +5430,11 @@
     </message>
     <message>
         <source>e.g. Deposit</source>
-        <translation>p. ex. Sinal</translation>
+        <translation>ex.: Sinal</translation>
     </message>
     <message>
         <source>e.g. Hours not delivered in October</source>
-        <translation>p. ex. Horas não prestadas em outubro</translation>
+        <translation>ex.: Horas não prestadas em outubro</translation>
     </message>
     <message numerus="yes">
         <source>expired %ld days ago</source>
@@ -6072,7 +6072,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>ex.: Converter USD → IDR</translation>
+        <translation>ex.: Converter USD → BRL</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -6590,7 +6590,7 @@
     </message>
     <message>
         <source>How long does my cash last?</source>
-        <translation>Quanto tempo dura o meu dinheiro?</translation>
+        <translation>Quanto tempo dura o meu caixa?</translation>
     </message>
     <message>
         <source>How much should I set aside for tax?</source>
@@ -7045,7 +7045,7 @@
     </message>
     <message>
         <source>e.g. the provider’s name</source>
-        <translation>p. ex. o nome do fornecedor</translation>
+        <translation>ex.: o nome do fornecedor</translation>
     </message>
     <message>
         <source>https://api.example.com/v1</source>
@@ -8011,11 +8011,11 @@
     </message>
     <message>
         <source>e.g. Office rent</source>
-        <translation>ex. Aluguel do escritório</translation>
+        <translation>ex.: Aluguel do escritório</translation>
     </message>
     <message>
         <source>e.g. Retainer · Acme</source>
-        <translation>ex. Mensalidade · Acme</translation>
+        <translation>ex.: Mensalidade · Acme</translation>
     </message>
     <message>
         <source>ended</source>
@@ -9380,7 +9380,7 @@
     </message>
     <message>
         <source>Statement…</source>
-        <translation>Extrato…</translation>
+        <translation>Extrato de conta…</translation>
     </message>
     <message>
         <source>The deadline (%@ each year) shows on your Calendar.</source>
@@ -9444,15 +9444,15 @@
     </message>
     <message>
         <source>e.g. Acme Robotics</source>
-        <translation>p. ex. Acme Robotics</translation>
+        <translation>ex.: Acme Robotics</translation>
     </message>
     <message>
         <source>e.g. Dana Whitfield, Accounts payable</source>
-        <translation>p. ex. Dana Whitfield, Contas a pagar</translation>
+        <translation>ex.: Dana Whitfield, Contas a pagar</translation>
     </message>
     <message>
         <source>e.g. Value added tax</source>
-        <translation>p. ex. Imposto sobre valor agregado</translation>
+        <translation>ex.: Imposto sobre valor agregado</translation>
     </message>
     <message>
         <source>this contact</source>
@@ -12343,7 +12343,7 @@
     </message>
     <message>
         <source>e.g. Mercury Checking</source>
-        <translation>ex.: Mercury Conta corrente</translation>
+        <translation>ex.: Itaú Conta corrente</translation>
     </message>
     <message>
         <source>last entry %@</source>
@@ -14663,7 +14663,7 @@
     </message>
     <message>
         <source>%@ have no entries, so they’re left blank rather than drawn as %@.</source>
-        <translation>%@ não têm lançamentos, por isso ficam em branco em vez de aparecerem como %@.</translation>
+        <translation>Não há lançamentos em %@, por isso esses meses ficam em branco em vez de aparecerem como %@.</translation>
     </message>
     <message>
         <source>%@ mo if revenue stopped</source>
@@ -15065,7 +15065,7 @@
     </message>
     <message>
         <source>Top sources · share of %@ revenue</source>
-        <translation>Principais fontes · parcela da receita de %@</translation>
+        <translation>Principais fontes · parcela da receita · %@</translation>
     </message>
     <message>
         <source>Unrealized gain</source>
@@ -17357,23 +17357,23 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>ex.: +62 21 555 0123</translation>
+        <translation>ex.: +55 11 91234-5678</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>ex.: 123 456 7890</translation>
+        <translation>ex.: 12345-6</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>ex.: BCA, Mercury, DBS</translation>
+        <translation>ex.: Itaú, Bradesco, Nubank</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>ex.: NIB, número da empresa</translation>
+        <translation>ex.: NIRE, inscrição estadual</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>ex.: NPWP, IVA ou EIN</translation>
+        <translation>ex.: NIF ou CNPJ</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
@@ -17602,7 +17602,7 @@
     </message>
     <message>
         <source>Investment settings…</source>
-        <translation>Ajustes de investimentos…</translation>
+        <translation>Ajustes de investimento…</translation>
     </message>
     <message>
         <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
@@ -18611,19 +18611,19 @@
     </message>
     <message>
         <source>e.g. FIT-</source>
-        <translation>p. ex. FIT-</translation>
+        <translation>ex.: FIT-</translation>
     </message>
     <message>
         <source>e.g. fitstudio.example</source>
-        <translation>p. ex. fitstudio.example</translation>
+        <translation>ex.: fitstudio.example</translation>
     </message>
     <message>
         <source>e.g. hello@fitstudio.example</source>
-        <translation>p. ex. hello@fitstudio.example</translation>
+        <translation>ex.: hello@fitstudio.example</translation>
     </message>
     <message>
         <source>e.g. Fit Studio</source>
-        <translation>p. ex. Estúdio Fit</translation>
+        <translation>ex.: Estúdio Fit</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -21810,6 +21810,151 @@
             <numerusform>%ld item recorrente cobre %@ das despesas operacionais de %@.</numerusform>
             <numerusform>%ld itens recorrentes cobrem %@ das despesas operacionais de %@.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type %@</source>
+        <translation>Digite o número como %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Digite %@ ou %@</translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>desde %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld transação</numerusform>
+            <numerusform>%2$ld de %1$ld transações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transação</numerusform>
+            <numerusform>%ld transações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld transação anulada</numerusform>
+            <numerusform>%ld transações anuladas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>Uma alteração posterior destes registros também alterou %@. Desfaça essa alteração primeiro.</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>Após %@ de descontos</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Outro programa alterou “%@” no disco, e agora ele traz “%@” duas vezes, de modo que um dos valores se perderia. Suas alterações estão guardadas aqui: salve-as com outro nome em Exportar uma cópia.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>Outro programa alterou “%@”, e agora ele traz “%@” duas vezes.</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>%@ a pagar</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/AAAA</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>Já nos seus livros como rascunho · %@</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ é um orçamento, que nunca entra na contabilidade, por isso não há nada para anular.</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@. Definido como “Perguntar primeiro”, que conta como “Desligado”: uma leitura não pode esperar a sua aprovação, por isso os agentes não leem nada até escolher “Permitir”.</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>Rascunho de nota de crédito</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>Rascunho de nota de crédito do fornecedor</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>Já não está nos livros</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>O rascunho não foi emitido. Exclua-o em vez disso.</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>um documento que já não está nos livros</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>um lançamento que já não está nos livros</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>fatura de fornecedor de %@</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>nota de crédito</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>nota de crédito para %@</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>lançamento</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>fatura</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>fatura para %@</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>orçamento</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>orçamento para %@</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>nota de crédito do fornecedor</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>nota de crédito do fornecedor %@</translation>
     </message>
 </context>
 </TS>

@@ -1383,7 +1383,7 @@
     </message>
     <message>
         <source>e.g. Harbor &amp; Pine Studio</source>
-        <translation>例如 Harbor &amp; Pine Studio</translation>
+        <translation>例如：Harbor &amp; Pine Studio</translation>
     </message>
     <message>
         <source>“%@” isn’t available in this version yet.</source>
@@ -1535,11 +1535,11 @@
     </message>
     <message>
         <source>e.g. 8.25</source>
-        <translation>例如 8.25</translation>
+        <translation>例如：8.25</translation>
     </message>
     <message>
         <source>e.g. 11</source>
-        <translation>例如 11</translation>
+        <translation>例如：11</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -3537,7 +3537,7 @@
     </message>
     <message>
         <source>%@ owed</source>
-        <translation>应缴 %@</translation>
+        <translation>欠款 %@</translation>
     </message>
     <message>
         <source>%@ owed so far</source>
@@ -6015,7 +6015,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>例如：兑换 USD → IDR</translation>
+        <translation>例如：兑换 USD → CNY</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -6981,7 +6981,7 @@
     </message>
     <message>
         <source>e.g. the provider’s name</source>
-        <translation>例如服务商的名称</translation>
+        <translation>例如：服务商的名称</translation>
     </message>
     <message>
         <source>https://api.example.com/v1</source>
@@ -9347,15 +9347,15 @@
     </message>
     <message>
         <source>e.g. Acme Robotics</source>
-        <translation>例如 Acme Robotics</translation>
+        <translation>例如：Acme Robotics</translation>
     </message>
     <message>
         <source>e.g. Dana Whitfield, Accounts payable</source>
-        <translation>例如 Dana Whitfield，应付账款部</translation>
+        <translation>例如：Dana Whitfield，应付账款部</translation>
     </message>
     <message>
         <source>e.g. Value added tax</source>
-        <translation>例如 增值税</translation>
+        <translation>例如：增值税</translation>
     </message>
     <message>
         <source>this contact</source>
@@ -9889,7 +9889,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>例如 3 × 收入，或 5 × 年度经常性收入</translation>
+        <translation>例如：3 × 收入，或 5 × 年度经常性收入</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -11857,7 +11857,7 @@
     </message>
     <message>
         <source>FX · %@</source>
-        <translation>汇兑 · %@</translation>
+        <translation>汇兑损益 · %@</translation>
     </message>
     <message>
         <source>First row is a header</source>
@@ -12185,7 +12185,7 @@
     </message>
     <message>
         <source>Unrealized FX · %@</source>
-        <translation>未实现汇兑 · %@</translation>
+        <translation>未实现汇兑损益 · %@</translation>
     </message>
     <message>
         <source>Used with this contact before</source>
@@ -12221,11 +12221,11 @@
     </message>
     <message>
         <source>e.g. AWS</source>
-        <translation>例如 AWS</translation>
+        <translation>例如：AWS</translation>
     </message>
     <message>
         <source>e.g. Mercury Checking</source>
-        <translation>例如 Mercury 支票账户</translation>
+        <translation>例如：招商银行 基本存款账户</translation>
     </message>
     <message>
         <source>last entry %@</source>
@@ -14925,7 +14925,7 @@
     </message>
     <message>
         <source>Top sources · share of %@ revenue</source>
-        <translation>主要来源 · 占 %@ 收入的比例</translation>
+        <translation>主要来源 · 占收入的比例 · %@</translation>
     </message>
     <message>
         <source>Unrealized gain</source>
@@ -17205,23 +17205,23 @@
     </message>
     <message>
         <source>e.g. +62 21 555 0123</source>
-        <translation>例如 +62 21 555 0123</translation>
+        <translation>例如：010-1234 5678</translation>
     </message>
     <message>
         <source>e.g. 123 456 7890</source>
-        <translation>例如 123 456 7890</translation>
+        <translation>例如：6222 0212 3456 7890</translation>
     </message>
     <message>
         <source>e.g. BCA, Mercury, DBS</source>
-        <translation>例如 BCA、Mercury、DBS</translation>
+        <translation>例如：中国工商银行、招商银行、中国银行</translation>
     </message>
     <message>
         <source>e.g. NIB, company number</source>
-        <translation>例如 NIB、公司注册号</translation>
+        <translation>例如：统一社会信用代码、营业执照注册号</translation>
     </message>
     <message>
         <source>e.g. NPWP, VAT or EIN</source>
-        <translation>例如 NPWP、VAT 或 EIN</translation>
+        <translation>例如：纳税人识别号、统一社会信用代码</translation>
     </message>
     <message>
         <source>e.g. Put the invoice number in the transfer note</source>
@@ -17229,19 +17229,19 @@
     </message>
     <message>
         <source>e.g. Harbour Design</source>
-        <translation>例如 青禾设计</translation>
+        <translation>例如：青禾设计</translation>
     </message>
     <message>
         <source>e.g. Harbour Design Ltd.</source>
-        <translation>例如 青禾设计有限公司</translation>
+        <translation>例如：青禾设计有限公司</translation>
     </message>
     <message>
         <source>e.g. billing@example.com</source>
-        <translation>例如 billing@example.com</translation>
+        <translation>例如：billing@example.com</translation>
     </message>
     <message>
         <source>e.g. example.com</source>
-        <translation>例如 example.com</translation>
+        <translation>例如：example.com</translation>
     </message>
     <message>
         <source>%@ a year</source>
@@ -18063,7 +18063,7 @@
     </message>
     <message>
         <source>e.g. Apple</source>
-        <translation>例如 Apple</translation>
+        <translation>例如：Apple</translation>
     </message>
     <message>
         <source>Buy</source>
@@ -18275,7 +18275,7 @@
     </message>
     <message>
         <source>e.g. a buyer’s offer or your last round</source>
-        <translation>例如买方报价或最近一轮融资</translation>
+        <translation>例如：买方报价或最近一轮融资</translation>
     </message>
     <message>
         <source>− What the company owes</source>
@@ -18449,19 +18449,19 @@
     </message>
     <message>
         <source>e.g. FIT-</source>
-        <translation>例如 FIT-</translation>
+        <translation>例如：FIT-</translation>
     </message>
     <message>
         <source>e.g. fitstudio.example</source>
-        <translation>例如 fitstudio.example</translation>
+        <translation>例如：fitstudio.example</translation>
     </message>
     <message>
         <source>e.g. hello@fitstudio.example</source>
-        <translation>例如 hello@fitstudio.example</translation>
+        <translation>例如：hello@fitstudio.example</translation>
     </message>
     <message>
         <source>e.g. Fit Studio</source>
-        <translation>例如 Fit 工作室</translation>
+        <translation>例如：Fit 工作室</translation>
     </message>
     <message>
         <source>same bank as %@</source>
@@ -21578,6 +21578,148 @@
         <translation>
             <numerusform>%ld 个定期项目可覆盖 %@ 的营业费用（%@）。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type %@</source>
+        <translation>请按 %@ 的格式输入</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>请输入 %@ 或 %@</translation>
+    </message>
+    <message>
+        <source>since %@ [a month]</source>
+        <translation>自 %@ 起</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries [transactions]</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 笔交易</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld entries [transactions]</source>
+        <translation>
+            <numerusform>%ld 笔交易</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld voided entries [transactions]</source>
+        <translation>
+            <numerusform>%ld 笔已作废交易</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A later change to these records also changed %@. Undo that change first.</source>
+        <translation>之后对这些记录的一次更改也更改了 %@。请先撤销那次更改。</translation>
+    </message>
+    <message>
+        <source>After %@ of discounts</source>
+        <translation>已减折扣 %@</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>另一个程序更改了磁盘上的“%@”，现在其中“%@”出现了两次，其中一个值会丢失。你的更改仍保留在这里：请用“导出副本”以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@” twice.</source>
+        <translation>另一个程序更改了“%@”，现在其中“%@”出现了两次。</translation>
+    </message>
+    <message>
+        <source>%@ owed [a tax amount]</source>
+        <translation>应缴 %@</translation>
+    </message>
+    <message>
+        <source>Credit [the total of a credit note]</source>
+        <translation>贷项金额</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Already in your books as a draft · %@</source>
+        <translation>已作为草稿在账簿中 · %@</translation>
+    </message>
+    <message>
+        <source>%@ is a quote, which never counts in the books, so there is nothing to void.</source>
+        <translation>%@ 是报价单，不会记入账簿，因此没有可作废的内容。</translation>
+    </message>
+    <message>
+        <source>%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read nothing until you choose Allow.</source>
+        <translation>%@。已设为“先询问”，按“关”处理：读取无法等待你的批准，因此在你选择“允许”之前，智能体不会读取任何内容。</translation>
+    </message>
+    <message>
+        <source>Draft credit note</source>
+        <translation>贷项通知单草稿</translation>
+    </message>
+    <message>
+        <source>Draft vendor credit</source>
+        <translation>供应商贷项草稿</translation>
+    </message>
+    <message>
+        <source>No longer in the books</source>
+        <translation>已不在账簿中</translation>
+    </message>
+    <message>
+        <source>The draft isn’t issued. Delete it instead.</source>
+        <translation>草稿尚未开具。请改为删除它。</translation>
+    </message>
+    <message>
+        <source>a document no longer in the books</source>
+        <translation>已不在账簿中的单据</translation>
+    </message>
+    <message>
+        <source>an entry no longer in the books</source>
+        <translation>已不在账簿中的分录</translation>
+    </message>
+    <message>
+        <source>bill from %@</source>
+        <translation>%@ 的供应商账单</translation>
+    </message>
+    <message>
+        <source>credit note</source>
+        <translation>贷项通知单</translation>
+    </message>
+    <message>
+        <source>credit note for %@</source>
+        <translation>%@ 的贷项通知单</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>分录</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>发票</translation>
+    </message>
+    <message>
+        <source>invoice for %@</source>
+        <translation>%@ 的发票</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>报价单</translation>
+    </message>
+    <message>
+        <source>quote for %@</source>
+        <translation>%@ 的报价单</translation>
+    </message>
+    <message>
+        <source>vendor credit</source>
+        <translation>供应商贷项</translation>
+    </message>
+    <message>
+        <source>vendor credit from %@</source>
+        <translation>%@ 的供应商贷项</translation>
     </message>
 </context>
 </TS>

@@ -77,16 +77,23 @@ inline bool hexLike(const QString& name) {
 }
 
 // A text as a screen reader and a reader's eye compare it: without the marks that only steer
-// the direction of the text, with one kind of space and one minus, in one case.
+// the direction of the text or join its letters where it is cut, with one kind of space, one
+// minus and one alef (the hamza seat a short Arabic name drops), in one case.
 inline QString comparable(QString text) {
-    static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{061C}\\x{2066}-\\x{2069}\\x{202A}-\\x{202E}]"));
-    static const QRegularExpression spaces(QStringLiteral("[\\x{00A0}\\x{2007}\\x{2009}\\x{202F}]"));
+    static const QRegularExpression marks(
+        QStringLiteral("[\\x{200D}\\x{200E}\\x{200F}\\x{061C}\\x{2066}-\\x{2069}\\x{202A}-\\x{202E}]"));
+    static const QRegularExpression spaces(QStringLiteral("[\\x{00A0}\\x{2002}-\\x{2009}\\x{202F}]"));
+    static const QRegularExpression alefs(QStringLiteral("[\\x{0622}\\x{0623}\\x{0625}\\x{0671}]"));
     text.remove(marks);
     text.replace(spaces, QStringLiteral(" "));
+    text.replace(alefs, QString(QChar(0x0627)));
     text.replace(QChar(0x2212), QLatin1Char('-'));
     // A label's "&" is dropped from its name as a mnemonic's mark: no word is lost.
     text.remove(QLatin1Char('&'));
-    return text.simplified().toCaseFolded();
+    text = text.simplified().toCaseFolded();
+    // A separator drawn before or after the words ("· only if the docs say so") is no word.
+    static const QRegularExpression separators(QStringLiteral("^[·•—–|/ ]+|[·•—–|/ ]+$"));
+    return text.remove(separators);
 }
 
 inline void walk(QAccessibleInterface* face, std::set<std::string>& found, int depth) {
@@ -103,10 +110,10 @@ inline void walk(QAccessibleInterface* face, std::set<std::string>& found, int d
         found.insert("named by its colour code \"" + name.toStdString() + "\": " + place(face));
     // A button that shows words is called by them: a segment is not called after its row.
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty() && !name.isEmpty()) {
-        // A mnemonic's mark is no word the user sees.
-        const QString shown = QString(button->text()).remove(QLatin1Char('&')).simplified();
-        const QString said = QString(name).remove(QLatin1Char('&')).simplified();
-        if (!said.contains(shown, Qt::CaseInsensitive) && !shown.contains(said, Qt::CaseInsensitive))
+        // A mnemonic's mark is no word the user sees, nor a mark that only steers the drawing.
+        const QString shown = comparable(button->text());
+        const QString said = comparable(name);
+        if (!said.contains(shown) && !shown.contains(said))
             found.insert("shows \"" + shown.toStdString() + "\" but is called \"" + name.toStdString() + "\": " + place(face));
     }
     // A button that shows words by a label inside it (a dropdown's caption) says them as its name
@@ -147,7 +154,8 @@ inline void collectSaid(QAccessibleInterface* face, QString& said, int depth) {
 // empty for a run of no letter or digit (a dash, a dot, a symbol drawn from a font).
 inline QString wordsOf(const QString& run) {
     QString text = comparable(run);
-    if (const qsizetype cut = text.indexOf(QChar(0x2026)); cut >= 0) text = text.left(cut).trimmed();
+    for (const QString& ellipsis : {QString(QChar(0x2026)), QStringLiteral("...")})
+        if (const qsizetype cut = text.indexOf(ellipsis); cut >= 0) text = text.left(cut).trimmed();
     for (const QChar c : text)
         if (c.isLetterOrNumber()) return text;
     return {};
@@ -155,14 +163,22 @@ inline QString wordsOf(const QString& run) {
 
 // Whether `said` (what elements say, a line each) says the painted `words`: as they stand, or
 // with words painted short standing for words said in full in one line ("oct 2026" for
-// "october 2026": a month's short name where the room is short, its full name said).
+// "october 2026": a month's short name where the room is short, its full name said; "اثنين" for
+// "الاثنين،": an Arabic day's short name without the article its full name takes).
 inline bool says(const QString& said, const QString& words) {
     if (said.contains(words)) return true;
     const QStringList painted = words.split(u' ', Qt::SkipEmptyParts);
-    const auto standsFor = [](const QString& shown, const QString& full) {
+    const auto shortFor = [](const QString& shown, const QString& full) {
         if (shown == full) return true;
         if (shown.size() < 3 || full.size() <= shown.size() || !full.startsWith(shown)) return false;
         return std::all_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); });
+    };
+    const auto standsFor = [&](const QString& shown, const QString& heard) {
+        QString full = heard;
+        while (!full.isEmpty() && full.back().isPunct()) full.chop(1);
+        const QString article = QString::fromUtf16(u"\u0627\u0644");
+        return shortFor(shown, heard) || shortFor(shown, full) ||
+               (full.startsWith(article) && !shown.startsWith(article) && shortFor(shown, full.mid(2)));
     };
     for (const QString& line : said.split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList heard = line.split(u' ', Qt::SkipEmptyParts);
@@ -210,8 +226,10 @@ inline constexpr const char* examplesMark = " — e.g. ";
 /// widget is rendered alone, and every run of words it paints must be said by the widget's own
 /// element, one under it (a list's rows for the rows its viewport paints) or one it stands in (a
 /// row that speaks for the labels in it). One finding per widget that paints words said nowhere,
-/// with where it stands and the words after `examplesMark`.
-inline std::set<std::string> drawnButMissing(QWidget* root) {
+/// with where it stands and the words after `examplesMark`. Words `toldInWords` takes are said
+/// in a form the tree cannot match to the drawing (a count a language says by a noun's own form).
+inline std::set<std::string> drawnButMissing(QWidget* root,
+                                             const std::function<bool(const QString& words)>& toldInWords = {}) {
     using namespace accessibleTree;
     std::set<std::string> found;
     std::vector<QWidget*> widgets{root};
@@ -239,7 +257,7 @@ inline std::set<std::string> drawnButMissing(QWidget* root) {
                 said += comparable(up->text(kind)) + u'\n';
         std::set<QString> unsaid;
         for (const QString& words : runs)
-            if (!says(said, words)) unsaid.insert(words);
+            if (!says(said, words) && !(toldInWords && toldInWords(words))) unsaid.insert(words);
         if (unsaid.empty()) continue;
         std::string examples;
         for (const QString& words : unsaid) examples += (examples.empty() ? "\"" : ", \"") + words.toStdString() + "\"";
@@ -379,8 +397,8 @@ namespace accessibleTree {
 inline bool steersDirection(QChar c) {
     const char16_t code = c.unicode();
     return code == 0x200E || code == 0x200F || code == 0x061C || (code >= 0x2066 && code <= 0x2069) ||
-           (code >= 0x202A && code <= 0x202E) || (code >= 0x2000 && code <= 0x200B) || code == 0x2060 ||
-           code == 0xFEFF;
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2000 && code <= 0x200B) || code == 0x202F ||
+           code == 0x2060 || code == 0xFEFF;
 }
 
 // A place in the tree, for a finding: "(x,y wxh)" on the screen.
@@ -397,15 +415,21 @@ inline bool isStop(QAccessibleInterface* face) {
 
 } // namespace accessibleTree
 
-/// The shown elements of `root`'s tree whose name, description or value holds a mark that only
-/// steers the direction of drawn text (U+2068 … U+2069 around an account) or a space that only
-/// sets the width of a drawn gap (U+2002 around a middle dot): what the tree says is plain text. Each with the text, its marks written as code points, and where it stands.
+/// The shown elements of `root`'s tree whose name, description, value, help or text holds a mark
+/// that only steers the direction of drawn text (U+2068 … U+2069 around an account) or a space
+/// that only sets the width of a drawn gap (U+2002 around a middle dot, U+202F before a time's
+/// "PM"): what the tree says is plain text. Each with the text, its marks written as code points,
+/// and where it stands.
 inline std::set<std::string> directionMarkedElements(QWidget* root) {
     std::set<std::string> found;
     const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {
         if (!face || !face->isValid() || depth > 64 || face->state().invisible) return;
-        for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
-            const QString said = face->text(kind);
+        std::vector<QString> told;
+        for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+            told.push_back(face->text(kind));
+        // The text a screen reader reads of a field, a label or a choice, after its name.
+        if (QAccessibleTextInterface* text = face->textInterface()) told.push_back(text->text(0, text->characterCount()));
+        for (const QString& said : told) {
             if (std::none_of(said.begin(), said.end(), accessibleTree::steersDirection)) continue;
             QString shown;
             for (const QChar c : said)
@@ -436,6 +460,26 @@ inline std::set<std::string> stopsOutsideTheirParent(QWidget* root) {
             if (!own.isEmpty() && !holder.isEmpty() && !holder.adjusted(-1, -1, 1, 1).contains(own))
                 found.insert("lies outside the element it stands in: " + accessibleTree::place(face) + examplesMark +
                              accessibleTree::box(own) + " in " + accessibleTree::box(holder));
+        }
+        for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(root), 0);
+    return found;
+}
+
+/// The labels of `root`'s tree that a screen reader finds and reads as nothing: elements of
+/// static text, shown, with no name and no text; each with where it stands.
+inline std::set<std::string> emptyLabels(QWidget* root) {
+    std::set<std::string> found;
+    const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face, int depth) {
+        if (!face || !face->isValid() || depth > 64 || face->state().invisible) return;
+        if (face->role() == QAccessible::StaticText) {
+            QString said = face->text(QAccessible::Name);
+            if (QAccessibleTextInterface* text = face->textInterface(); said.trimmed().isEmpty() && text)
+                said = text->text(0, text->characterCount());
+            auto* widget = qobject_cast<QWidget*>(face->object());
+            if (said.trimmed().isEmpty() && (!widget || !widget->size().isEmpty()))
+                found.insert("is told as an empty label: " + accessibleTree::place(face));
         }
         for (int child = 0; child < face->childCount(); ++child) walk(face->child(child), depth + 1);
     };

@@ -22,6 +22,7 @@
 #include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/reports/ToolbarMenuButton.h"
 #include "support/KeyReach.h"
@@ -131,7 +132,8 @@ inline std::set<std::string> choiceWordFaults(QWidget* root) {
         if (!face) continue;
         const QString name = face->text(QAccessible::Name);
         const QString value = face->text(QAccessible::Value);
-        const QString shown = control->accessibleValue();
+        // What the control shows, as the tree says it (without the marks that steer its drawing).
+        const QString shown = SpokenText::plain(control->accessibleValue());
         QAccessibleTextInterface* read = face->textInterface();
         const QString readText = read ? read->text(0, read->characterCount()) : QString();
         if (!shown.isEmpty() && value != shown)

@@ -8,6 +8,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguageModule.h"
+#include "app/services/ChangeRecordText.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/books/WorkspaceCore.h"
@@ -56,19 +57,21 @@ std::string pendingArgument(const std::string& text, DescribedValue kind) {
     return number->isNegative() ? std::string(Format::minusSign) + digits : digits;
 }
 
-QString pendingTitle(const PendingChange& change) {
+QString pendingTitle(const PendingChange& change, const Workspace& books) {
     const bool rightToLeft = BidiText::interfaceIsRightToLeft();
     const std::span<const DescribedValue> kinds = AgentToolbox::describedValues(change.summary);
+    std::vector<std::string> given = change.arguments;
+    if (const std::optional<ChangeRecord> record = ChangeRecord::of(change, books))
+        given = record->arguments(change, ChangeRecordText::reference(*record).toStdString());
     std::vector<FormatArgument> arguments;
-    arguments.reserve(change.arguments.size());
-    for (std::size_t i = 0; i < change.arguments.size(); ++i) {
-        const std::string shown =
-            pendingArgument(change.arguments[i], i < kinds.size() ? kinds[i] : DescribedValue::text);
+    arguments.reserve(given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        const std::string shown = pendingArgument(given[i], i < kinds.size() ? kinds[i] : DescribedValue::text);
         arguments.emplace_back(rightToLeft ? BidiText::isolated(shown) : shown);
     }
     // A summary that counts takes the form its count asks for ("1 holding", "5 holdings").
-    if (const char* one = AgentToolbox::oneForm(change.summary); one != nullptr && !change.arguments.empty()) {
-        const std::string& written = change.arguments.front();
+    if (const char* one = AgentToolbox::oneForm(change.summary); one != nullptr && !given.empty()) {
+        const std::string& written = given.front();
         std::int64_t count = 0;
         const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), count);
         if (error == std::errc() && end == written.data() + written.size())

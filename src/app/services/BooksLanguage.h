@@ -46,8 +46,9 @@ public:
 /// so a Latin subject ("Travel · 6400", a contact's name in quotation marks) keeps its order and
 /// its marks their places. The summary comes from the books file, which any agent
 /// program can write: it only ever passes the checked formatter, which reads nothing but the
-/// arguments given.
-[[nodiscard]] QString pendingTitle(const PendingChange& change);
+/// arguments given. The document or entry the change works on is named as `books` know it now
+/// (`ChangeRecordText::reference`), so a draft given by its id never shows that id.
+[[nodiscard]] QString pendingTitle(const PendingChange& change, const Workspace& books);
 
 /// One argument of a waiting change as its title shows it, by what it is: a day written
 /// "YYYY-MM-DD" as a medium date of the interface language; an amount or a number written as a

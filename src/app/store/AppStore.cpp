@@ -169,6 +169,16 @@ struct ReadingFailure {
 };
 
 ReadingFailure readingFailure(const std::exception& error, const std::string& name, const AppStore& store) {
+    // A key given twice (a merge tool's or a hand edit's) is said by its place in the file, which
+    // the user can mend there; the books shown are kept either way.
+    if (const auto* decoding = dynamic_cast<const DecodingError*>(&error);
+        decoding != nullptr && decoding->errorCase() == DecodingErrorCase::repeatedKey) {
+        const QString key = text(decoding->path());
+        return {kelvo::tr("Another program changed “%@” on disk, and it now gives “%@” twice, so one of its values "
+                          "would be lost. Your changes are kept here: save them under another name with Export a Copy.",
+                          name, key),
+                kelvo::tr("Another program changed “%@”, and it now gives “%@” twice.", name, key), true};
+    }
     if (dynamic_cast<const JsonError*>(&error) || dynamic_cast<const DecodingError*>(&error)) {
         // The parser's words name a byte; the user needs what happened and a way out.
         return {kelvo::tr("Another program changed “%@” on disk, and it no longer holds books. Your changes are "
@@ -552,6 +562,27 @@ void AppStore::withdrawToast(const std::optional<Uuid>& id) {
     if (showsToast(id)) setToast(std::nullopt);
 }
 void AppStore::setConfirmation(std::optional<Confirmation> confirmation) {
+    if (confirmation) {
+        // An answer is a step of its own: a removal made within seconds of the change that made
+        // the record never folds into it (and cancels it out), so the undo the question promised
+        // is there. Held weakly: a presenter may keep the callbacks past the store.
+        const auto answered = [self = QPointer<AppStore>(this)](std::function<void()> action) -> std::function<void()> {
+            if (!action) return action;
+            return [self, action = std::move(action)] {
+                struct Answering {
+                    QPointer<AppStore> store;
+                    bool was;
+                    ~Answering() {
+                        if (store) store->answering_ = was;
+                    }
+                } answering{self, self && self->answering_};
+                if (self) self->answering_ = true;
+                action();
+            };
+        };
+        confirmation->action = answered(std::move(confirmation->action));
+        if (confirmation->secondary) confirmation->secondary->action = answered(std::move(confirmation->secondary->action));
+    }
     confirmation_ = std::move(confirmation);
     Q_EMIT confirmationChanged();
 }
@@ -881,6 +912,7 @@ void AppStore::update(const Body& body, ChangeRecording recording) {
     const Workspace before = workspace_;
     Workspace working = workspace_;
     body(working);
+    recording.alone = recording.alone || answering_;
     std::optional<ChangeSet> set = recordChange(working, before, ChangeAuthor::user(), now(), std::move(recording));
     setWorkspace(std::move(working));
     scheduleSave();

@@ -36,7 +36,10 @@ ToolFailureText failureText(const std::exception& error, const QString& text) {
 
 // The Edit menu's name for the step that undoes an approval: the approval, in the words the
 // change was asked in, not what the agent's change did to the books.
-QString approvalTitle(const PendingChange& approved) { return kelvo::tr("Approval of “%@”", pendingTitle(approved)); }
+// The record it names is read in the books the Edit menu is shown over.
+QString approvalTitle(const PendingChange& approved, const Workspace& books) {
+    return kelvo::tr("Approval of “%@”", pendingTitle(approved, books));
+}
 
 } // namespace
 
@@ -83,7 +86,7 @@ bool AppStore::approvePending(const std::vector<Uuid>& ids) {
     setWorkspace(std::move(running));
     scheduleSave();
     for (std::size_t at = 0; at < recorded.size(); ++at)
-        registerUndo(recorded[at], [approved = approvals[at]](const AppStore&) { return approvalTitle(approved); });
+        registerUndo(recorded[at], [approved = approvals[at]](const AppStore& store) { return approvalTitle(approved, store.workspace()); });
     if (!recorded.empty()) {
         const Uuid last = recorded.back().id;
         const QString text = recorded.size() == 1
@@ -112,7 +115,7 @@ CardOutcome AppStore::approveFromChat(const Uuid& id) {
     }
     setWorkspace(std::move(working));
     scheduleSave();
-    if (set) registerUndo(*set, [approved = *approved](const AppStore&) { return approvalTitle(approved); });
+    if (set) registerUndo(*set, [approved = *approved](const AppStore& store) { return approvalTitle(approved, store.workspace()); });
     return CardOutcome{std::move(set), std::nullopt};
 }
 

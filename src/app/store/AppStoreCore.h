@@ -962,6 +962,8 @@ private:
     std::map<std::string, std::map<Uuid, std::vector<RecordPlace>>> removedPlaces_;
     /// The undo step now running, which `registerUndo` re-points instead of pushing a new one.
     ChangeCommand* runningCommand_ = nullptr;
+    /// Set while the answer to a question runs: the edits it makes stand alone in the history.
+    bool answering_ = false;
 };
 
 template <AreaState S>

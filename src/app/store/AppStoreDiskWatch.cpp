@@ -220,8 +220,8 @@ void AppStore::announceAgentNews(const AgentNews& news, const Workspace& loaded)
         const long count = static_cast<long>(news.pending.size());
         setting = "notifyAgentWaiting";
         title = kelvo::tr("%@ is waiting for you", last.agent);
-        body = count == 1 ? pendingTitle(last) : kelvo::trn("%ld changes to approve", "1 change to approve", count);
-        text = count == 1 ? kelvo::tr("%@ is waiting for you: %@", last.agent, pendingTitle(last))
+        body = count == 1 ? pendingTitle(last, loaded) : kelvo::trn("%ld changes to approve", "1 change to approve", count);
+        text = count == 1 ? kelvo::tr("%@ is waiting for you: %@", last.agent, pendingTitle(last, loaded))
                           : kelvo::trn("%2$@ is waiting for you: %1$ld changes", "%2$@ is waiting for you: 1 change", count, last.agent);
         review = [self] {
             if (self) self->setSheet(EditorSheet{sheets::Pending{}});

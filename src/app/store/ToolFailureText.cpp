@@ -22,7 +22,11 @@ QString refusalText(const ToolRefusal& refused) {
     case C::unreadableRequest:
         return tr("The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it "
                   "again.");
-    case C::notIssued: return tr("%@ isn’t issued. Delete the draft instead.", subject);
+    case C::notIssued:
+        // A draft without a number yet has no number to name.
+        if (subject.empty()) return tr("The draft isn’t issued. Delete it instead.");
+        return tr("%@ isn’t issued. Delete the draft instead.", subject);
+    case C::quoteNotVoided: return tr("%@ is a quote, which never counts in the books, so there is nothing to void.", subject);
     case C::hasPayments: return tr("%@ has payments. Credit it instead, or remove its payments first.", subject);
     case C::hasCredits: return tr("%@ has credit notes. Void them first.", subject);
     case C::entryPosted:

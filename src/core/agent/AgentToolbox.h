@@ -135,8 +135,9 @@ public:
     /// "accrual" (also when absent) or "cash", exactly.
     [[nodiscard]] static ReportBasis basis(const JSONValue* value);
     /// The first account of the chart whose code equals the text of the argument `key` of
-    /// `input` exactly; archived ones count. No code given is refused with `missing(key)`, one no
-    /// account has with "No account with code 1234. Call list_accounts to see valid codes."
+    /// `input` exactly; archived ones count. No code given (absent, null or no text) is refused
+    /// with `missing(key)`; a text no account has, an empty one too, with "No account with code
+    /// 1234. Call list_accounts to see valid codes.", so the agent learns where the codes are.
     [[nodiscard]] static const Account& account(const JSONValue& input, std::string_view key, const Workspace& books);
     /// The tax code a line's "tax_code" names, ignoring case; none when the value is absent,
     /// null or blank. A code the books do not have is refused with a sentence naming it and the
@@ -154,6 +155,8 @@ public:
     /// An invoice or bill by id or by number ignoring case, the text trimmed of spaces and tabs.
     /// Throws "No invoice or bill <text> — use list_documents (drafts are found by their id)."
     [[nodiscard]] static const BusinessDocument& document(std::string_view text, const Workspace& books);
+    /// The same look-up; null when no document has that id or number.
+    [[nodiscard]] static const BusinessDocument* findDocument(std::string_view text, const Workspace& books);
     /// The journal lines of a "lines" argument, in order: at least two, each on an account of the
     /// books, in the line's currency (the reporting one unless given) at the rate given or
     /// stored for `rateDate`. Debits and credits are read with `money` in the line's currency;
@@ -268,6 +271,9 @@ public:
     /// takes, so a value no reader could take is never read as absent while the call answers
     /// that it was done. Null passes, as does blank text for a number or a flag: both mean none.
     /// Reading tools, which fall back to their defaults, and names no table lists pass unchanged.
+    /// The flags that make a change count without the user's review ("post", "commit") are the
+    /// exception: only the JSON boolean true sets them, so any other value of theirs, a text
+    /// "true" too, is passed as sent and leaves drafts (or a preview) for the user.
     [[nodiscard]] static JSONValue checkArgumentKinds(std::string_view name, const JSONValue& input);
     /// The same check of `input` against the object schema `schema`, for a tool of no table.
     [[nodiscard]] static JSONValue checkKinds(const JSONValue& schema, const JSONValue& input);

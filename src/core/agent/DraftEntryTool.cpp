@@ -28,8 +28,8 @@ std::string_view lineCaseName(LedgerError::Case errorCase) {
 
 std::vector<JournalLine> AgentToolbox::journalLines(const JSONValue* value, const Workspace& books,
                                                     LocalDate rateDate) {
-    if (value == nullptr) throw missing("lines");
-    const JSONValue::Array* elements = value->array();
+    // No lines, a value of another kind and one line are all the same fault of the entry.
+    const JSONValue::Array* elements = value != nullptr ? value->array() : nullptr;
     if (elements == nullptr || elements->size() < 2) throw ToolError("An entry needs at least two lines.");
     std::vector<JournalLine> lines;
     lines.reserve(elements->size());

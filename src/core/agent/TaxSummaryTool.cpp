@@ -35,6 +35,15 @@ ToolOutcome taxSummary(const ToolCall& call) {
     // What the taxes page says to set aside: each return once, however many codes share its
     // account, so that codes on one payable account never count its balance twice.
     const TaxSummaryFigures page = taxSummaryFigures(books, today, reserve.stillToSetAside());
+    // The codes' balances do not add up to it where codes share an account, so the answer says
+    // what it holds, in figures that do.
+    const Decimal onReturns = page.setAside - reserve.stillToSetAside();
+    const std::string holds =
+        "What remains on the open tax returns (" + *AgentToolbox::amount(onReturns, books.reporting).string() +
+        ", each return once however many tax codes share its account: see get_tax_returns) plus "
+        "income_tax_still_to_set_aside (" +
+        *AgentToolbox::amount(reserve.stillToSetAside(), books.reporting).string() +
+        "). owed_now is each code's account balance, so codes that share an account show the same balance.";
     return ToolOutcome{JSONValue::makeObject(
         {{"tax_codes", JSONValue(std::move(codes))},
          {"income_tax_rate", JSONValue(books.tax.incomeTaxRate.toString())},
@@ -44,6 +53,8 @@ ToolOutcome taxSummary(const ToolCall& call) {
          {"fiscal_year_start", JSONValue(yearStart.toString())},
          {"income_tax_still_to_set_aside", AgentToolbox::amount(reserve.stillToSetAside(), books.reporting)},
          {"total_to_set_aside", AgentToolbox::amount(page.setAside, books.reporting)},
+         {"open_returns_remaining", AgentToolbox::amount(onReturns, books.reporting)},
+         {"total_to_set_aside_holds", JSONValue(holds)},
          {"note", "Estimates from the user's own rates. Not tax advice."}})};
 }
 

@@ -180,7 +180,9 @@ ReportBasis AgentToolbox::basis(const JSONValue* value) {
 }
 
 const Account& AgentToolbox::account(const JSONValue& input, std::string_view key, const Workspace& books) {
-    const std::string code = requiredText(input, key);
+    const std::optional<std::string> given = string(&required(input, key));
+    if (!given) throw missing(key);
+    const std::string& code = *given;
     for (const Account& candidate : books.accounts) {
         if (candidate.code == code) return candidate;
     }
@@ -225,19 +227,25 @@ const JournalEntry& AgentToolbox::entry(std::string_view number, const Workspace
     throw ToolError("No entry " + std::string(number) + " \u2014 use search_entries to find its number.");
 }
 
-const BusinessDocument& AgentToolbox::document(std::string_view text, const Workspace& books) {
-    const std::string trimmed(trimmingSpacesAndTabs(text));
+const BusinessDocument* AgentToolbox::findDocument(std::string_view text, const Workspace& books) {
+    const std::string_view trimmed = trimmingSpacesAndTabs(text);
     if (const std::optional<Uuid> id = Uuid::parse(trimmed)) {
         for (const BusinessDocument& candidate : books.documents) {
-            if (candidate.id == *id) return candidate;
+            if (candidate.id == *id) return &candidate;
         }
     }
     if (!trimmed.empty()) {
         for (const BusinessDocument& candidate : books.documents) {
-            if (UnicodeText::equalIgnoringCase(candidate.number, trimmed)) return candidate;
+            if (UnicodeText::equalIgnoringCase(candidate.number, trimmed)) return &candidate;
         }
     }
-    throw ToolError("No invoice or bill " + trimmed + " \u2014 use list_documents (drafts are found by their id).");
+    return nullptr;
+}
+
+const BusinessDocument& AgentToolbox::document(std::string_view text, const Workspace& books) {
+    if (const BusinessDocument* found = findDocument(text, books)) return *found;
+    throw ToolError("No invoice or bill " + std::string(trimmingSpacesAndTabs(text)) +
+                    " \u2014 use list_documents (drafts are found by their id).");
 }
 
 const Contact* AgentToolbox::contactNamed(std::string_view name, const Workspace& books) {

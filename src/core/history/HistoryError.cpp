@@ -59,6 +59,13 @@ HistoryError HistoryError::numberTaken(std::string number) {
     return error;
 }
 
+HistoryError HistoryError::splitsLater(std::string record) {
+    HistoryError error(Case::splitsLater, "A later change to these records also changed " + record +
+                                              ". Undo that change first.");
+    error.dependent_ = std::move(record);
+    return error;
+}
+
 ErrorSentence HistoryError::sentence() const {
     using Kind = ErrorSentence::Kind;
     switch (case_) {
@@ -89,6 +96,9 @@ ErrorSentence HistoryError::sentence() const {
         return ErrorSentence::keyed(
             TextKey("%@ is now the number of another record. Undoing this would give two records the same number."),
             {{Kind::text, entryNumber_}});
+    case Case::splitsLater:
+        return ErrorSentence::keyed(TextKey("A later change to these records also changed %@. Undo that change first."),
+                                    {{Kind::setting, dependent_}});
     }
     return ErrorSentence::asWritten(what());
 }

@@ -31,6 +31,9 @@ public:
         dependedOn,
         /// Undoing would put back an entry or a document under a number another one took since.
         numberTaken,
+        /// A forced undo would take back half of a later change: one that changed these records
+        /// together with another record it still holds (a later payment's bank entry).
+        splitsLater,
     };
 
     /// The change touches `date`, which lies in a closed period.
@@ -50,6 +53,9 @@ public:
     [[nodiscard]] static HistoryError dependedOn(std::string removed, std::string dependent);
     /// Undoing would bring back a record numbered `number`, which another record carries now.
     [[nodiscard]] static HistoryError numberTaken(std::string number);
+    /// A later change to these records also changed the record labelled `record`, which still
+    /// shows it: overwriting these records would leave that one apart from them.
+    [[nodiscard]] static HistoryError splitsLater(std::string record);
 
     /// Which reason this is.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
@@ -63,8 +69,9 @@ public:
     /// The journal entry's number (`reconciled`), or the number two records would share
     /// (`numberTaken`); empty otherwise.
     [[nodiscard]] const std::string& entryNumber() const noexcept { return entryNumber_; }
-    /// The record undoing would remove and the record that refers to it (`dependedOn` only;
-    /// empty otherwise).
+    /// The record undoing would remove and the record that refers to it (`dependedOn`), or the
+    /// record a later change made together with these (`splitsLater`, in `dependent`); empty
+    /// otherwise.
     [[nodiscard]] const std::string& removed() const noexcept { return removed_; }
     [[nodiscard]] const std::string& dependent() const noexcept { return dependent_; }
 

@@ -16,11 +16,13 @@
 namespace kelvo {
 namespace {
 
-// Whether the edit's changes may fold into `last`: same author, neither side an undo, inside
-// the window, and exactly the same record ids (collections, counts and order aside).
+// Whether the edit's changes may fold into `last`: same author, neither side an undo, the edit
+// not one that stands alone, inside the window, and exactly the same record ids (collections,
+// counts and order aside).
 bool foldsInto(const ChangeSet& last, const std::vector<RecordChange>& changes, const ChangeAuthor& author, double now,
                const ChangeRecording& recording) {
-    if (recording.undoes || recording.target || last.author != author || last.undoneBy || last.undoes) {
+    if (recording.undoes || recording.target || recording.alone || last.author != author || last.undoneBy ||
+        last.undoes) {
         return false;
     }
     if (!(now - last.date < historyFoldWindow)) {

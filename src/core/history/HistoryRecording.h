@@ -32,6 +32,9 @@ struct ChangeRecording {
     /// restore names its backup); such an edit is never folded.
     std::optional<std::string> target;
     std::optional<std::string> collection;
+    /// A step the user asked for on its own, after a question (a removal, a void): never folded
+    /// into the last set, so the set it makes is there to undo, as the question said.
+    bool alone = false;
 };
 
 /// Records the edit that turned `before` into `books` in `books.history`, and returns the set

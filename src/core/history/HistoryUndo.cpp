@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "core/base/EnumCases.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/documents/DocumentClosedPart.h"
+#include "core/history/ChangeTitle.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
@@ -18,6 +21,8 @@
 #include "core/ledger/JournalIndex.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/Journal.h"
+#include "core/investments/TradeRecording.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/records/Reconciliation.h"
 
 namespace kelvo {
@@ -84,19 +89,47 @@ public:
         return HistoryError::reconciled(current->number);
     }
 
-    std::optional<HistoryError> closedPeriod(const RecordChange& change) const {
+    /// The closed-period test of `change`, a record of `set`: refused when putting back its other
+    /// image changes what the closed period holds. That is the record's booking date for most
+    /// records; for a document only what of it posted in the closed period (a payment of
+    /// December on an invoice of September leaves it as it was); for a reconciliation only a
+    /// finished one; never for an opening trade on the opening day the books are closed through
+    /// nor its entry, which that day takes; never in the undo of a restored backup, which put
+    /// the whole books back and whose undo puts back the books it replaced.
+    std::optional<HistoryError> closedPeriod(const RecordChange& change, const ChangeSet& set) {
         if (!books_.closedThrough || change.collection == "settings") return std::nullopt;
         const TrackedCollection* collection = collectionNamed(change.collection);
         if (!collection) return std::nullopt;
+        if (restoresBackup(set)) return std::nullopt;
+        const LocalDate closed = *books_.closedThrough;
+        if (change.collection == "documents") {
+            const auto before = readRecordSide<BusinessDocument>(change.before);
+            const auto after = readRecordSide<BusinessDocument>(change.after);
+            if ((!change.before || before) && (!change.after || after)) return documentProblem(before, after, closed);
+        } else if (change.collection == "reconciliations") {
+            const auto before = readRecordSide<Reconciliation>(change.before);
+            const auto after = readRecordSide<Reconciliation>(change.after);
+            const auto unfinished = [](const std::optional<std::string>& image, const std::optional<Reconciliation>& r) {
+                return !image || (r && !r->completedOn);
+            };
+            if (unfinished(change.before, before) && unfinished(change.after, after)) return std::nullopt;
+        } else if (change.collection == "trades" || change.collection == "entries") {
+            if (onOpeningDay(change, set)) return std::nullopt;
+        }
         for (const auto* image : {&change.before, &change.after}) {
             if (!*image) continue;
             const auto date = collection->bookedOn(**image);
-            if (date && *date <= *books_.closedThrough) return HistoryError::closedPeriod(*date);
+            if (date && *date <= closed) return HistoryError::closedPeriod(*date);
         }
         return std::nullopt;
     }
 
     bool changedSince(const RecordChange& change) { return records_.current(change) != change.after; }
+
+    const Workspace& books() const { return books_; }
+
+    /// The image of the record `change` names as the books hold it now.
+    std::optional<std::string> current(const RecordChange& change) { return records_.current(change); }
 
 private:
     const std::unordered_set<Uuid>& reconciledLines() {
@@ -124,6 +157,64 @@ private:
         return (!x && !y) || (x && y && *x == *y);
     }
 
+    /// `closedPeriod` with the first date of what the closed period holds of the document that
+    /// the two images leave different; none when they leave it the same.
+    static std::optional<HistoryError> documentProblem(const std::optional<BusinessDocument>& before,
+                                                       const std::optional<BusinessDocument>& after, LocalDate closed) {
+        const std::optional<BusinessDocument> then = before ? closedPart(*before, closed) : std::nullopt;
+        const std::optional<BusinessDocument> now = after ? closedPart(*after, closed) : std::nullopt;
+        if (then == now) return std::nullopt;
+        for (const auto* part : {&then, &now})
+            if (*part && !(closed < (*part)->issueDate)) return HistoryError::closedPeriod((*part)->issueDate);
+        // Issued after the closing: a payment, credit or billed term dated in it differs.
+        std::optional<LocalDate> first;
+        const auto take = [&](LocalDate day) {
+            if (!first || day < *first) first = day;
+        };
+        for (const auto* part : {&then, &now}) {
+            if (!*part) continue;
+            for (const Payment& payment : (*part)->payments) take(payment.date);
+            for (const DocumentCredit& credit : (*part)->credits) take(credit.date);
+            if ((*part)->plan)
+                for (const PaymentTerm& term : (*part)->plan->terms)
+                    if (term.billedOn) take(*term.billedOn);
+        }
+        return HistoryError::closedPeriod(first.value_or(closed));
+    }
+
+    /// Whether `change` is of an opening trade that the closed period does not hold (dated on
+    /// the opening day the books are closed through), or of the entry such a trade of `set` posts.
+    bool onOpeningDay(const RecordChange& change, const ChangeSet& set) const {
+        const auto exempt = [&](const RecordChange& trade) {
+            if (trade.collection != "trades") return false;
+            for (const auto* image : {&trade.before, &trade.after}) {
+                const auto read = readRecordSide<InvestmentTrade>(*image);
+                if (!read) {
+                    if (*image) return false;
+                    continue;
+                }
+                if (inClosedPeriod(books_, *read)) return false;
+                if (change.collection == "entries" && (!read->entryID || read->entryID->toString() != change.id))
+                    return false;
+            }
+            return true;
+        };
+        if (change.collection == "trades") return exempt(change);
+        return std::any_of(set.changes.begin(), set.changes.end(), exempt);
+    }
+
+    /// Whether `set` restores a backup, or is an undo in a chain of undos that starts at one.
+    bool restoresBackup(const ChangeSet& set) const {
+        const ChangeSet* at = &set;
+        // Each undo names an earlier set: the chain ends within the history.
+        for (std::size_t steps = 0; at && at->undoes && steps <= books_.history.size(); ++steps) {
+            const auto found = findSet(books_.history, *at->undoes);
+            at = found ? &books_.history[*found] : nullptr;
+        }
+        return at && at->summary.action == ChangeSummary::Action::restored &&
+               at->summary.collection == backupCollection;
+    }
+
     const Workspace& books_;
     TrackedRecords records_;
     std::optional<std::unordered_set<Uuid>> reconciledLines_;
@@ -147,7 +238,7 @@ std::optional<HistoryError> setProblem(UndoChecks::Tests& tests, const ChangeSet
         if (auto problem = tests.reconciled(*change)) return problem;
     }
     for (const RecordChange* change : live) {
-        if (auto problem = tests.closedPeriod(*change)) return problem;
+        if (auto problem = tests.closedPeriod(*change, set)) return problem;
     }
     const auto changed = std::count_if(live.begin(), live.end(),
                                        [&](const RecordChange* change) { return tests.changedSince(*change); });
@@ -185,6 +276,52 @@ std::optional<HistoryError> dependentProblem(const Workspace& books, std::size_t
     for (const auto& [key, change] : latest)
         for (const RecordChange* gone : removed)
             if (contains(change->after, gone->id)) return HistoryError::dependedOn(labelOf(*gone), labelOf(*change));
+    return std::nullopt;
+}
+
+/// Whether one of the images of `a` holds the id of `b`, or one of `b`'s the id of `a`: the two
+/// records refer to each other, like an invoice and its payment's entry.
+bool refersEither(const RecordChange& a, const RecordChange& b) {
+    return contains(a.before, b.id) || contains(a.after, b.id) || contains(b.before, a.id) || contains(b.after, a.id);
+}
+
+/// `splitsLater` when forcing the undo of the records `undone` of the set at `at` would take back
+/// half of a later change: a later set changed one of those records together with a record
+/// outside them that refers to it or that it refers to, and that record still shows what the
+/// later history did to it (its image now is not the one it had when the set was made).
+/// Overwriting the set's records with their before images would then part the two: a later
+/// payment's invoice put back without it while its bank entry stays posted, receiving money on
+/// no invoice. A record the later history left as it found it (a later payment undone since)
+/// splits nothing, nor does one the later change touched beside these without a tie to them.
+/// Reads the history after the set once, and looks up each record it names once.
+std::optional<HistoryError> splitProblem(UndoChecks::Tests& tests, const Workspace& books, std::size_t at,
+                                         const std::vector<const RecordChange*>& undone) {
+    using Key = std::pair<std::string_view, std::string_view>;
+    std::set<Key> own;
+    for (const RecordChange* change : undone) own.insert({change->collection, change->id});
+    // Each record the later history changed: its first change after the set (whose before image
+    // is the record as the set left it, or as it stood then), and its last.
+    std::map<Key, std::pair<const RecordChange*, const RecordChange*>> later;
+    std::set<Key> tied;
+    for (std::size_t i = at + 1; i < books.history.size(); ++i) {
+        const std::vector<RecordChange>& changes = books.history[i].changes;
+        std::vector<const RecordChange*> ownHere;
+        for (const RecordChange& change : changes)
+            if (own.contains({change.collection, change.id})) ownHere.push_back(&change);
+        for (const RecordChange& change : changes) {
+            const Key key{change.collection, change.id};
+            auto [found, added] = later.try_emplace(key, &change, &change);
+            if (!added) found->second.second = &change;
+            if (!own.contains(key) && std::any_of(ownHere.begin(), ownHere.end(), [&](const RecordChange* mine) {
+                    return refersEither(change, *mine);
+                }))
+                tied.insert(key);
+        }
+    }
+    for (const Key& key : tied) {
+        const auto& [first, last] = later.at(key);
+        if (tests.current(*first) != first->before) return HistoryError::splitsLater(labelOf(*last));
+    }
     return std::nullopt;
 }
 
@@ -285,6 +422,14 @@ UndoChecks::~UndoChecks() = default;
 
 std::optional<HistoryError> UndoChecks::problem(const ChangeSet& set) { return setProblem(*tests_, set); }
 
+std::optional<HistoryError> UndoChecks::forcedProblem(const ChangeSet& set) {
+    std::optional<HistoryError> problem = setProblem(*tests_, set);
+    if (!problem || problem->errorCase() != HistoryError::Case::changedSince) return problem;
+    const auto at = findSet(tests_->books().history, set.id);
+    if (!at) return HistoryError::unreadable();
+    return splitProblem(*tests_, tests_->books(), *at, liveRecords(*tests_, set));
+}
+
 const UndoStates& UndoChecks::states() { return tests_->states(); }
 
 std::optional<HistoryError> UndoChecks::problem(const ChangeSet& set, std::string_view recordID) {
@@ -295,7 +440,7 @@ std::optional<HistoryError> UndoChecks::problem(const ChangeSet& set, std::strin
     if (!change) return HistoryError::unreadable();
     if (isLinked(*change, set)) return HistoryError::linked();
     if (auto problem = tests_->reconciled(*change)) return problem;
-    if (auto problem = tests_->closedPeriod(*change)) return problem;
+    if (auto problem = tests_->closedPeriod(*change, set)) return problem;
     if (tests_->changedSince(*change)) return HistoryError::changedSince(1);
     return std::nullopt;
 }
@@ -317,10 +462,7 @@ bool isLinked(const RecordChange& change, const ChangeSet& set) {
     if (change.collection == "settings") return false;
     for (const RecordChange& other : set.changes) {
         if (other.id == change.id || other.collection == "settings" || isUndoneAlone(set, other.id)) continue;
-        if (contains(other.before, change.id) || contains(other.after, change.id) ||
-            contains(change.before, other.id) || contains(change.after, other.id)) {
-            return true;
-        }
+        if (refersEither(other, change)) return true;
     }
     return false;
 }
@@ -334,10 +476,11 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
     {
         // The tests read `books`, which the undo replaces at its end: they go first.
         UndoChecks::Tests tests(books);
+        live = liveRecords(tests, set);
         if (auto problem = setProblem(tests, set)) {
             if (!force || problem->errorCase() != HistoryError::Case::changedSince) throw *problem;
+            if (auto split = splitProblem(tests, books, *at, live)) throw *split;
         }
-        live = liveRecords(tests, set);
     }
     if (auto problem = dependentProblem(books, *at, set, live)) throw *problem;
     if (auto problem = numberProblem(books, live)) throw *problem;

@@ -30,6 +30,10 @@ public:
 
     /// `undoProblem(books, set)`.
     [[nodiscard]] std::optional<HistoryError> problem(const ChangeSet& set);
+    /// Why `set` cannot be undone even by force: as `problem`, except that records changed
+    /// since pass unless overwriting them would take back half of a later change
+    /// (`splitsLater`); none when `undo` with force would go on.
+    [[nodiscard]] std::optional<HistoryError> forcedProblem(const ChangeSet& set);
     /// `undoProblem(books, set, recordID)`.
     [[nodiscard]] std::optional<HistoryError> problem(const ChangeSet& set, std::string_view recordID);
     /// The undo state of each set of the books' history, read through the undos after it.
@@ -79,7 +83,8 @@ private:
 ///
 /// Throws `HistoryError`: `unreadable` for an id not in the history or an image that no longer
 /// reads; the problem of `undoProblem` (with `force`, `changedSince` is let through, nothing
-/// else); `dependedOn`; `numberTaken` when an entry or document would come back under a number
+/// else, unless a later change to those records also changed another that still shows it:
+/// `splitsLater`, for the books would keep half of that change); `dependedOn`; `numberTaken` when an entry or document would come back under a number
 /// another one took since (a redo after the next entry was numbered); `alreadyUndone` when
 /// putting back changed nothing. On any error `books` is left
 /// exactly as it was.

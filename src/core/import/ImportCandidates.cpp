@@ -63,11 +63,16 @@ std::vector<ImportCandidate> importCandidates(const Workspace& books, std::span<
     for (const Account& account : books.accounts) accounts.insert(account.id);
 
     // The posted entries on the bank account teach the history and are indexed by their net
-    // amount on it, in books order, for the duplicate test.
+    // amount on it, in books order, for the duplicate test; the drafts on it after them: a
+    // statement imported again while imports are saved as drafts would otherwise make each line
+    // twice, and posting both would count the month twice. A line repeats a posted entry
+    // before a draft.
     LearnedHistory history;
     StatementDuplicates duplicates(bankAccountID);
+    std::vector<std::size_t> drafts;
     for (std::size_t place = 0; place < books.entries.size(); ++place) {
         const JournalEntry& entry = books.entries[place];
+        if (entry.status == EntryStatus::draft) drafts.push_back(place);
         if (entry.status != EntryStatus::posted) continue;
         bool onBank = false;
         const JournalLine* counter = nullptr;
@@ -84,6 +89,7 @@ std::vector<ImportCandidate> importCandidates(const Workspace& books, std::span<
         }
         duplicates.add(entry, place);
     }
+    for (const std::size_t place : drafts) duplicates.add(books.entries[place], place);
 
     struct NamedContact {
         Uuid id;

@@ -47,7 +47,7 @@ struct ImportSuggestion {
 struct ImportCandidate {
     BankLine line;
     ImportSuggestion suggestion;
-    /// The posted entry this line repeats; each entry repeats at most one line.
+    /// The entry, posted or draft, this line repeats; each entry repeats at most one line.
     std::optional<Uuid> duplicateOf;
     /// The line is dated on or before the books' closed-through date.
     bool inClosedPeriod = false;
@@ -60,8 +60,9 @@ struct ImportCandidate {
 /// import rule, else from the learned history (the counter account most often on the first
 /// counter line of the account's posted entries whose memo shares the line's first two key
 /// words), else from the usual category of the first contact named in the description. A
-/// line repeats the first posted entry of the account, in books order and not taken by an
-/// earlier line, dated within 3 days with the same net amount on the account. Reads only; the
+/// line repeats the first entry of the account, posted ones in books order before drafts (a
+/// statement imported before as drafts), not taken by an earlier line, dated within 3 days with
+/// the same net amount on the account. Reads only; the
 /// books' indexes are built once per call, so each line costs a look-up, not a walk.
 [[nodiscard]] std::vector<ImportCandidate> importCandidates(const Workspace& books, std::span<const BankLine> lines,
                                                             const Uuid& bankAccountID);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/base/UnicodeText.h"
+#include "core/money/CurrencyCode.h"
 
 namespace kelvo::StatementCell {
 
@@ -100,12 +101,21 @@ Marked withoutMark(std::string_view cell) {
     return {text, std::nullopt};
 }
 
-// Whether a word beside a figure names its currency: a code of three capitals ("EUR"), one or
-// two capitals before a currency sign ("R$", "US$", "HK$"), or a currency's written short form
+// Whether three capitals are a currency's code ("EUR"), not a reference's letters ("INV",
+// "REF"): a code of the locale data's current currencies.
+bool isCurrencyCode(std::string_view word) {
+    const std::vector<CurrencyCode>& codes = CurrencyCode::all();
+    const auto found = std::lower_bound(codes.begin(), codes.end(), word,
+                                        [](const CurrencyCode& code, std::string_view text) { return code.rawValue() < text; });
+    return found != codes.end() && found->rawValue() == word;
+}
+
+// Whether a word beside a figure names its currency: a currency's code ("EUR"), one or two
+// capitals before a currency sign ("R$", "US$", "HK$"), or a currency's written short form
 // ("kr", "zł", "Fr.", "Rs").
 bool isCurrencyWord(std::string_view word, bool besideSign) {
     const bool capitals = std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-    if (capitals && (word.size() == 3 || (besideSign && word.size() <= 2))) return true;
+    if (capitals && ((word.size() == 3 && isCurrencyCode(word)) || (besideSign && word.size() <= 2))) return true;
     static const std::unordered_set<std::string> written{
         "kr",  "kr.",  "zł", "zl", "fr", "fr.", "sfr", "rs",   "rs.",          "rp",      "rm", "ft",
         "kč",  "lei",  "lv", "tl", "din", "din.", "\u0440\u0443\u0431", "\u0440\u0443\u0431.", "\u0440.", "\u20BD"};
@@ -434,12 +444,53 @@ std::optional<LocalDate> date(std::string_view cell, DateOrder order) {
     return valid(fullYear(a), *monthNumber, b);
 }
 
+namespace {
+
+// Whether the blanks between a figure's digits group its thousands ("1 234 567,89", "12 345"):
+// after the first run of one to three digits, every run a blank alone parts from the one before
+// has three. Digits parted otherwise, as a card's ("4111 1111 1111 1111"), are no amount.
+bool blanksGroupThousands(std::string_view figure) {
+    std::vector<std::size_t> runs; // the digit runs of the chain read so far
+    std::size_t run = 0;
+    bool blankAfterRun = false;
+    const auto grouped = [&] {
+        const bool fits = runs.size() < 2 || (runs.front() <= 3 && std::all_of(runs.begin() + 1, runs.end(),
+                                                                               [](std::size_t n) { return n == 3; }));
+        runs.clear();
+        return fits;
+    };
+    const auto size = static_cast<std::int32_t>(figure.size());
+    for (std::int32_t i = 0; i < size;) {
+        UChar32 c = 0;
+        U8_NEXT(figure.data(), i, size, c);
+        if (c >= '0' && c <= '9') {
+            if (run == 0 && !blankAfterRun && !grouped()) return false;
+            ++run;
+            blankAfterRun = false;
+        } else if (c >= 0 && UnicodeText::isBlank(c)) {
+            if (run > 0) runs.push_back(run);
+            blankAfterRun = blankAfterRun || run > 0;
+            run = 0;
+        } else {
+            if (run > 0) runs.push_back(run);
+            run = 0;
+            blankAfterRun = false;
+            if (!grouped()) return false;
+        }
+    }
+    if (run > 0) runs.push_back(run);
+    return grouped();
+}
+
+} // namespace
+
 bool isAmountOnly(std::string_view cell) {
     if (!amount(cell)) return false;
     for (const DateOrder order : {DateOrder::ymd, DateOrder::dmy, DateOrder::mdy}) {
         if (date(cell, order)) return false;
     }
     const std::string_view figure = withoutMark(cell).figure;
+    if (!blanksGroupThousands(figure)) return false;
     std::string rest;
     bool sign = false;
     const auto size = static_cast<std::int32_t>(figure.size());

@@ -219,6 +219,20 @@ bool fitsAmounts(const Sample& sample, std::size_t column) {
            mostly(sample, column, StatementCell::isAmountOnly, 0.5);
 }
 
+// Whether every value of the column is a whole number written with digits alone: reference,
+// account or card numbers, where money shows a sign, a decimal or grouping mark or a currency
+// somewhere. False for a column without values.
+bool plainNumbers(const Sample& sample, std::size_t column) {
+    bool any = false;
+    for (const auto* row : sample) {
+        const std::string_view value = cellAt(*row, column);
+        if (value.empty()) continue;
+        any = true;
+        if (!std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    }
+    return any;
+}
+
 // Whether a value of the column carries a direction mark saying money in (`in`) or out.
 bool marked(const Sample& sample, std::size_t column, bool in) {
     return std::any_of(sample.begin(), sample.end(),
@@ -787,6 +801,17 @@ StatementMapping detect(const CSVTable& table, bool monthFirst, const DetectionC
             } else {
                 (void)rolesFromBalance(roles, qualifying, sample, direction, control);
             }
+        }
+        // Where no balance told them apart, columns of plain whole numbers beside the one column
+        // whose values read as money are references ("05/01/2024,12345,-3.50"): that one is the
+        // amount. Two that read as money (money in and out, an amount and a balance) are left for
+        // the user.
+        if (qualifying.size() >= 2 && std::none_of(roles.begin(), roles.end(), isMoney)) {
+            std::vector<std::size_t> written;
+            for (const std::size_t column : qualifying) {
+                if (roles[column] == ColumnRole::ignore && !plainNumbers(sample, column)) written.push_back(column);
+            }
+            if (written.size() == 1) roles[written.front()] = ColumnRole::amount;
         }
     }
 

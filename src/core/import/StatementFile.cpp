@@ -87,16 +87,16 @@ StatementProblem StatementProblem::directionColumn(const std::string& column) {
                 "\u201D says whether it is money in or out. Set that column as the direction and try again."};
 }
 
-std::string decodeStatementText(std::string_view bytes, StatementEncoding local) {
+std::string decodeStatementText(std::string_view bytes, StatementEncoding preferred) {
     if (validUTF8(bytes)) return std::string(bytes);
-    if (auto text = decodedIn(bytes, local)) return *text;
+    if (auto reading = scriptReading(bytes, preferred)) return std::move(reading->second);
     if (auto text = windows1252(bytes)) return *text;
     return latin1(bytes);
 }
 
 std::variant<StatementRead, StatementProblem> readStatement(std::string_view bytes, const std::string& name,
                                                             const std::optional<std::string>& sheet,
-                                                            StatementEncoding local) {
+                                                            StatementEncoding preferred) {
     // Nothing is thrown to the caller: a reader that runs out of memory on a hostile file is a
     // problem like any other.
     try {
@@ -111,7 +111,7 @@ std::variant<StatementRead, StatementProblem> readStatement(std::string_view byt
                 return StatementProblem{"Couldn\u2019t read the file", error.what()};
             }
         }
-        std::optional<CSVTable> table = CSVTable::parseWithin(decodeStatementText(bytes, local), tableByteLimit);
+        std::optional<CSVTable> table = CSVTable::parseWithin(decodeStatementText(bytes, preferred), tableByteLimit);
         if (!table) return StatementProblem::tooManyCells();
         return accepted(std::move(*table), name);
     } catch (const std::bad_alloc&) {
@@ -122,13 +122,13 @@ std::variant<StatementRead, StatementProblem> readStatement(std::string_view byt
 }
 
 std::variant<StatementRead, StatementProblem> readStatement(const std::filesystem::path& path,
-                                                            StatementEncoding local) {
-    return readStatementFile(path, std::nullopt, local);
+                                                            StatementEncoding preferred) {
+    return readStatementFile(path, std::nullopt, preferred);
 }
 
 std::variant<StatementRead, StatementProblem> readStatementFile(const std::filesystem::path& path,
                                                                 const std::optional<std::string>& sheet,
-                                                                StatementEncoding local) {
+                                                                StatementEncoding preferred) {
     const std::string name = path.filename().string();
     const auto unreadable = [&] {
         if (Spreadsheet::isExcel(path)) {
@@ -151,7 +151,7 @@ std::variant<StatementRead, StatementProblem> readStatementFile(const std::files
     } catch (const std::exception&) {
         return unreadable();
     }
-    return readStatement(bytes, name, sheet, local);
+    return readStatement(bytes, name, sheet, preferred);
 }
 
 std::optional<std::size_t> directionColumn(const StatementMapping& mapping, const CSVTable& table) {

@@ -48,30 +48,30 @@ struct StatementRead {
 
 /// Reads a statement or trades file: a workbook by its extension ("xlsx", "xlsm": the sheet
 /// named `sheet`, else the first sheet with rows), any other file as CSV text decoded by
-/// `decodeStatementText` with `local`, the encoding the books' banks write
-/// (`statementEncoding`). Only regular files up to `statementFileLimit` bytes are read (a pipe
-/// or a device is never opened), into a table of at most `tableByteLimit`. Every problem comes
+/// `decodeStatementText` with `preferred`, the encoding that wins a tie (`statementEncoding`).
+/// Only regular files up to `statementFileLimit` bytes are read (a pipe or a device is never
+/// opened), into a table of at most `tableByteLimit`. Every problem comes
 /// back as a value, a workbook's with the reader's own sentence; nothing is thrown.
 [[nodiscard]] std::variant<StatementRead, StatementProblem>
-readStatement(const std::filesystem::path& path, StatementEncoding local = StatementEncoding::none);
+readStatement(const std::filesystem::path& path, StatementEncoding preferred = StatementEncoding::none);
 
 /// The same, reading the workbook's sheet named `sheet` (ignoring case) when one is given.
 [[nodiscard]] std::variant<StatementRead, StatementProblem>
 readStatementFile(const std::filesystem::path& path, const std::optional<std::string>& sheet,
-                  StatementEncoding local = StatementEncoding::none);
+                  StatementEncoding preferred = StatementEncoding::none);
 
 /// The same for a file's bytes and its name; the name decides whether it is a workbook.
 [[nodiscard]] std::variant<StatementRead, StatementProblem>
 readStatement(std::string_view bytes, const std::string& name, const std::optional<std::string>& sheet = std::nullopt,
-              StatementEncoding local = StatementEncoding::none);
+              StatementEncoding preferred = StatementEncoding::none);
 
-/// The text of statement bytes: UTF-8 when they are valid UTF-8; else, in books whose banks
-/// write another encoding (`local`), that encoding when the bytes read cleanly as its script
-/// (`decodedIn`); else Windows-1252 when none of the five bytes it leaves undefined (0x81, 0x8D,
-/// 0x8F, 0x90, 0x9D) occurs; else Latin-1, which reads every byte (0x80 to 0x9F as control
+/// The text of statement bytes: UTF-8 when they are valid UTF-8; else the encoding of a script in
+/// which they read as its words, the file deciding and `preferred` breaking a tie
+/// (`scriptReading`); else Windows-1252 when none of the five bytes it leaves undefined (0x81,
+/// 0x8D, 0x8F, 0x90, 0x9D) occurs; else Latin-1, which reads every byte (0x80 to 0x9F as control
 /// characters, so no euro sign).
 [[nodiscard]] std::string decodeStatementText(std::string_view bytes,
-                                              StatementEncoding local = StatementEncoding::none);
+                                              StatementEncoding preferred = StatementEncoding::none);
 
 /// The column, left by the mapping without a role, that gives the direction of unsigned amounts
 /// ("Af"/"Bij", "D"/"C", "debit"/"credit"): a mapping with an amount column, no money-in,

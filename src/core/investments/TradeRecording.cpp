@@ -156,11 +156,15 @@ void repostLaterSales(Workspace& books, BooksRollback& rollback, const Uuid& hol
 
 } // namespace
 
-void checkOpen(const Workspace& books, const InvestmentTrade& trade) {
-    if (!books.closedThrough || *books.closedThrough < trade.date) return;
+bool inClosedPeriod(const Workspace& books, const InvestmentTrade& trade) {
+    if (!books.closedThrough || *books.closedThrough < trade.date) return false;
     const bool openingDay = trade.kind == TradeKind::opening && books.profile.openingDate &&
                             *books.profile.openingDate == trade.date && *books.closedThrough == trade.date;
-    if (!openingDay) throw InvestmentError::closedPeriod(trade.date);
+    return !openingDay;
+}
+
+void checkOpen(const Workspace& books, const InvestmentTrade& trade) {
+    if (inClosedPeriod(books, trade)) throw InvestmentError::closedPeriod(trade.date);
 }
 
 std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, const EntrySource& source) {

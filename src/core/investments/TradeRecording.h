@@ -42,8 +42,12 @@ void deleteTrade(Workspace& books, const Uuid& tradeID);
 /// sale throws; the books are then unchanged.
 void repostSalesAfter(Workspace& books, const Uuid& holdingID, LocalDate day);
 
-/// Refuses a trade dated in the closed period with `InvestmentError::closedPeriod`, except an
-/// opening dated on the books' opening date while the books are closed through that very day.
+/// Whether `trade` lies in the closed period: dated on or before the closed-through date, except
+/// an opening dated on the books' opening date while the books are closed through that very day
+/// (units held on the day the books start are entered after that day is closed).
+[[nodiscard]] bool inClosedPeriod(const Workspace& books, const InvestmentTrade& trade);
+
+/// Refuses a trade `inClosedPeriod` with `InvestmentError::closedPeriod`.
 void checkOpen(const Workspace& books, const InvestmentTrade& trade);
 
 /// What a sale would give: proceeds (of the whole quantity, converted unrounded and rounded

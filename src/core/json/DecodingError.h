@@ -16,6 +16,7 @@ enum class DecodingErrorCase {
     caseCount,    ///< An enumeration with payload whose object names no case or more than one.
     invalidValue, ///< The right kind but not a value of the type (a fraction for an integer,
                   ///< a number out of range, a malformed id or date).
+    repeatedKey,  ///< An object names one of its keys twice, so one of the two values would be lost.
 };
 
 /// A JSON value that does not read as the type asked for. The sentence names where in the

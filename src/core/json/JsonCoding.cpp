@@ -123,12 +123,12 @@ void decodeFields(JsonPullReader& reader, void* record, const JsonFieldEntry* fi
         }
         const JsonFieldEntry& field = fields[i];
         const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        if ((seen[i / 64] & bit) != 0) {
+            throw repeatedKey(field.key, reader.offset());
+        }
         seen[i / 64] |= bit;
         next = i + 1;
         if (!field.required && reader.skipNull()) {
-            if (present != nullptr) {
-                present[i / 64] &= ~bit; // a repeated key: the last one counts
-            }
             return;
         }
         const std::size_t at = reader.offset();
@@ -163,6 +163,14 @@ void encodeCaseName(JsonWriter& writer, std::string_view name) {
 
 void throwUnknownCase(std::string_view text) {
     throw DecodingError(DecodingErrorCase::unknownCase, "unknown case \"" + quotedValue(text) + "\"");
+}
+
+DecodingError repeatedKey(std::string_view key, std::size_t at) {
+    DecodingError error(DecodingErrorCase::repeatedKey,
+                        "the key \"" + quotedValue(key) + "\" is given twice, and one of its values would be lost");
+    error.setOffset(at);
+    error.prependKey(key);
+    return error;
 }
 
 DecodingError wrongCaseCount() {

@@ -72,8 +72,9 @@ namespace detail {
 /// Writes the fields of a record (not the braces) in their list's key order.
 void encodeFields(JsonWriter& writer, const void* record, const JsonFieldEntry* fields, std::size_t count);
 /// Reads the fields of a record from an object into `record`, which holds its initial values.
-/// Unknown keys are skipped; a key given twice keeps the value given last; null leaves a
-/// defaulted field at its initial value. `present`, when given, gets a bit per field (`count`
+/// Unknown keys are skipped; a field's key given twice is refused (`repeatedKey`): one of its
+/// values would be lost, as a merge or a hand edit that leaves a second "entries" would lose
+/// the first one's; null leaves a defaulted field at its initial value. `present`, when given, gets a bit per field (`count`
 /// bits, 64 a word) set for each field read with a value.
 void decodeFields(JsonPullReader& reader, void* record, const JsonFieldEntry* fields, std::size_t count,
                   DecodeContext& context, std::uint64_t* present = nullptr);
@@ -82,6 +83,9 @@ void encodeCaseName(JsonWriter& writer, std::string_view name);
 [[noreturn]] void throwUnknownCase(std::string_view text);
 /// The error of a payload enumeration whose object does not name exactly one case.
 [[nodiscard]] DecodingError wrongCaseCount();
+/// The error of an object that gives `key` twice, the second time at byte `at`; its path ends in
+/// the key.
+[[nodiscard]] DecodingError repeatedKey(std::string_view key, std::size_t at);
 /// The index of `key` in `names`, or `count`.
 [[nodiscard]] std::size_t caseIndex(std::string_view key, const std::string_view* names, std::size_t count) noexcept;
 
@@ -117,6 +121,7 @@ T decodeMemberValue(std::string_view key, std::size_t at, Function&& function) {
 template <typename Value, typename DecodeCase>
 Value decodeOneCase(JsonPullReader& reader, const std::string_view* names, std::size_t count, DecodeCase&& decodeCase) {
     std::optional<Value> found;
+    std::size_t foundIndex = count;
     const std::size_t objectAt = reader.offset();
     reader.readObject([&](std::string_view key) {
         const std::size_t index = caseIndex(key, names, count);
@@ -124,9 +129,13 @@ Value decodeOneCase(JsonPullReader& reader, const std::string_view* names, std::
             reader.skipValue();
             return;
         }
+        if (index == foundIndex) {
+            throw repeatedKey(names[index], reader.offset());
+        }
         if (found) {
             throw wrongCaseCount();
         }
+        foundIndex = index;
         const std::size_t at = reader.offset();
         found.emplace(decodeMemberValue<Value>(names[index], at, [&] { return decodeCase(index); }));
     });
@@ -256,14 +265,17 @@ struct JsonCoding<std::map<std::string, T>> {
         }
         writer.endObject();
     }
-    /// A key given twice keeps the value given last.
+    /// A key given twice is refused (`repeatedKey`).
     static std::map<std::string, T> decode(JsonPullReader& reader, DecodeContext& context) {
         std::map<std::string, T> values;
         reader.readObject([&](std::string_view keyText) {
             std::string key(keyText); // the key's view lives only until the next string is read
             const std::size_t at = reader.offset();
             T value = detail::decodeMemberValue<T>(key, at, [&] { return JsonCoding<T>::decode(reader, context); });
-            values.insert_or_assign(std::move(key), std::move(value));
+            if (values.contains(key)) {
+                throw detail::repeatedKey(key, at);
+            }
+            values.emplace(std::move(key), std::move(value));
         });
         return values;
     }

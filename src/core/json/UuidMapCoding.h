@@ -37,7 +37,10 @@ struct JsonCoding<std::map<Uuid, T>> {
             const std::size_t at = reader.offset();
             T value = detail::decodeMemberValue<T>(std::string_view(key.data(), key.size()), at,
                                                    [&] { return JsonCoding<T>::decode(reader, context); });
-            values.insert_or_assign(*id, std::move(value));
+            // Two spellings of one id (upper and lower case) name the same record twice.
+            if (!values.emplace(*id, std::move(value)).second) {
+                throw detail::repeatedKey(std::string_view(key.data(), key.size()), at);
+            }
         });
         return values;
     }

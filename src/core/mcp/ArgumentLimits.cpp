@@ -6,6 +6,7 @@
 
 #include "core/agent/AgentTool.h"
 #include "core/base/Decimal.h"
+#include "core/mcp/OutsideStrings.h"
 
 namespace kelvo::ArgumentLimits {
 namespace {
@@ -87,32 +88,20 @@ void check(const JSONValue& arguments) { check(arguments, ""); }
 
 std::vector<std::pair<double, std::string>> inexactNumbers(std::string_view line) {
     std::vector<std::pair<double, std::string>> inexact;
-    bool inString = false;
-    for (std::size_t at = 0; at < line.size(); ++at) {
+    walkOutsideStrings(line, 0, [&](std::size_t at) {
         const char c = line[at];
-        if (inString) {
-            if (c == '\\') {
-                ++at;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-            continue;
-        }
-        if (c != '-' && (c < '0' || c > '9')) continue;
+        if (c != '-' && (c < '0' || c > '9')) return at;
         std::size_t end = at;
         while (end < line.size() && isNumberByte(line[end])) ++end;
         const std::string text(line.substr(at, end - at));
-        at = end - 1;
         // As the reader takes it: the nearest double, which the tools read from its shortest text.
         const double read = std::strtod(text.c_str(), nullptr);
         const std::optional<Decimal> written = Decimal::parse(text);
-        if (written && *written == Decimal::fromDouble(read) && significantDigits(text) <= Decimal::maxDigits) continue;
-        inexact.emplace_back(read, text);
-    }
+        if (!(written && *written == Decimal::fromDouble(read) && significantDigits(text) <= Decimal::maxDigits)) {
+            inexact.emplace_back(read, text);
+        }
+        return end - 1;
+    });
     return inexact;
 }
 

@@ -18,8 +18,10 @@
 #include "core/mcp/AnswerBound.h"
 #include "core/mcp/ArgumentLimits.h"
 #include "core/mcp/FaultyString.h"
+#include "core/mcp/OutsideStrings.h"
 #include "core/mcp/RequestIdScanner.h"
 #include "core/platform/Clock.h"
+#include "core/worktools/ToolRefusal.h"
 
 namespace kelvo {
 namespace {
@@ -214,6 +216,8 @@ std::optional<std::optional<std::string>> refusedText(std::string_view line, Jso
             error = again;
         }
     }
+    // A batch that does not read is one parse error, as JSON-RPC answers it.
+    if (message.array() != nullptr) return std::nullopt;
     const JSONValue* id = message["id"];
     if (id == nullptr || id->isNull()) return std::optional<std::string>();
     const std::string field = first->isKey ? (first->path.empty() ? "a key of the request" : "a key in " + first->path)
@@ -224,6 +228,30 @@ std::optional<std::optional<std::string>> refusedText(std::string_view line, Jso
     std::optional<std::string> idText;
     if (id->kind() == JSONValue::Kind::number) idText = RequestIdScanner::scan(mended);
     return parseErrorLine(idText.value_or(id->text()), sentence);
+}
+
+/// The texts of the elements of the JSON array `line` (read as JSON already), in order: split at
+/// its top-level commas, outside strings.
+std::vector<std::string_view> batchElements(std::string_view line) {
+    std::vector<std::string_view> elements;
+    const std::size_t open = line.find('[');
+    if (open == std::string_view::npos) return elements;
+    int depth = 0;
+    std::size_t from = open + 1;
+    walkOutsideStrings(line, open + 1, [&](std::size_t at) {
+        const char c = line[at];
+        if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        } else if ((c == ',' || c == ']') && depth == 0) {
+            elements.push_back(UnicodeText::trimmingBlanks(line.substr(from, at - from)));
+            from = at + 1;
+            if (c == ']') return line.size();
+        }
+        return at;
+    });
+    return elements;
 }
 
 } // namespace
@@ -302,6 +330,32 @@ std::optional<std::string> MCPServer::reply(std::string_view line) {
         }
         return R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})";
     }
+    if (const JSONValue::Array* batch = message.array()) return batchReply(*batch, line);
+    return replyTo(message, line);
+}
+
+std::optional<std::string> MCPServer::batchReply(const JSONValue::Array& batch, std::string_view line) {
+    static const std::string invalid =
+        R"({"error":{"code":-32600,"message":"Invalid Request"},"id":null,"jsonrpc":"2.0"})";
+    if (batch.empty()) return invalid;
+    // Each message is answered from its own text, so its numbers and id keep their digits.
+    const std::vector<std::string_view> texts = batchElements(line);
+    std::string replies;
+    for (std::size_t at = 0; at < batch.size(); ++at) {
+        std::optional<std::string> answered;
+        if (batch[at].object() == nullptr) {
+            answered = invalid;
+        } else {
+            answered = replyTo(batch[at], at < texts.size() ? texts[at] : std::string_view());
+        }
+        if (!answered) continue;
+        replies += (replies.empty() ? "[" : ",") + *answered;
+    }
+    if (replies.empty()) return std::nullopt;
+    return replies + "]";
+}
+
+std::optional<std::string> MCPServer::replyTo(const JSONValue& message, std::string_view line) {
     const JSONValue* id = message["id"];
     if (id == nullptr || id->isNull()) return std::nullopt;
     // A number is echoed with its own digits, which a double may not keep.
@@ -548,12 +602,11 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             const bool changeRefused = readOnly(books.agentSettings, clientName_) && AgentToolbox::changesBooks(name);
             if (changeRefused) permission = AgentPermission::off;
             if (permission == AgentPermission::off) {
-                throw ToolError(clientName_ +
-                                (area == AgentArea::read && !changeRefused
-                                     ? " is turned off for these books. The user can turn it on in Kelvo \u2192 "
-                                       "Settings \u2192 AI agents."
-                                     : " isn't allowed to change this part of the books. The user can allow it in "
-                                       "Kelvo \u2192 Settings \u2192 AI agents."));
+                const bool reading = area == AgentArea::read && !changeRefused;
+                std::string sentence = clientName_ + std::string(ToolRefusal::gateTail(reading));
+                // Ask first for reading counts as Off: a read cannot wait for the user.
+                if (reading && books.agentSettings.readAsksFirst()) sentence += std::string(readAsksFirstNote);
+                throw ToolError(sentence);
             }
             if (mode) {
                 // Ask only changes nothing, not even the setup notes a reading tool keeps.
@@ -574,11 +627,15 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
         // What a reading tool keeps of its own (the setup notes it reads) waits for books that
         // can be written: its answer stands without it.
         if (outcome.changed && !AgentToolbox::changesBooks(name) && readOnlyHere(target)) outcome.changed = false;
-        if (outcome.changed) {
-            // That the app uses these books is written with its changes only: a call that
-            // changes nothing leaves the file as it is.
-            (void)noteAgent(books, clientName_, Clock::now());
-            recordChange(books, before, ChangeAuthor::agent(clientName_, via_), Clock::now());
+        // That an outside app uses these books is noted with its first call, a reading one too,
+        // so the user can set its access before it changes anything; then at most every ten
+        // minutes. A call that changes nothing saves the note alone, with no history entry.
+        // The app's own chat (which has a mode) notes itself with its changes only: it is no
+        // outside app, and Ask only changes nothing.
+        const bool notes = outcome.changed || (!mode && !readOnlyHere(target));
+        const bool noted = notes && noteAgent(books, clientName_, Clock::now());
+        if (outcome.changed) recordChange(books, before, ChangeAuthor::agent(clientName_, via_), Clock::now());
+        if (outcome.changed || noted) {
             try {
                 // The save takes the lock itself unless the call holds it already.
                 target.save(books);
@@ -613,6 +670,10 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
 }
 
 // MARK: Helpers
+
+const std::string_view MCPServer::readAsksFirstNote =
+    " Reading is set to Ask first there, which counts as Off: a read can't wait for the user's approval, so they "
+    "can choose Allow for Read books & reports instead.";
 
 std::string MCPServer::displayName(std::string_view name) {
     constexpr std::string_view chatPrefix = "kelvo-chat:";

@@ -120,6 +120,9 @@ public:
     /// request's id written exactly as it came, so large numeric ids keep every digit. A request
     /// refused whole (longer than `maxLineBytes`, nested deeper than the reader goes, more than
     /// `maxRequestValues` values) gets a parse error under its id when the id can be read.
+    /// A batch (a JSON array of messages, which protocol 2025-03-26 has) is answered with the
+    /// array of its replies in its order, none when it holds only notifications; an element that
+    /// is no message, and an empty batch, get JSON-RPC's "Invalid Request".
     [[nodiscard]] std::optional<std::string> reply(std::string_view line);
 
     /// The reply to one parsed message, or none when no reply is to be written.
@@ -139,10 +142,15 @@ public:
     [[nodiscard]] bool modeAllows(std::string_view tool) const;
 
     /// Records in the books that the app `name` uses them: appended when new, its last-seen time
-    /// moved when more than 600 seconds old. Whether the books changed. The server notes an app
-    /// only with a call that changes the books, so a session that changes nothing writes
-    /// nothing (and a chat in Ask only mode leaves no trace in the file).
+    /// moved when more than 600 seconds old. Whether the books changed. The server notes an
+    /// outside app with its calls, reading ones too (a call that only notes saves without a
+    /// history entry); the app's own chat only with its changes, so a chat in Ask only mode
+    /// leaves no trace in the file.
     static bool noteAgent(Workspace& books, std::string_view name, double now);
+
+    /// What the refusal of a reading tool adds when the books hold Ask first for reading, which
+    /// counts as Off.
+    static const std::string_view readAsksFirstNote;
 
     /// The 26 sentences of guidance sent to the client in `initialize`.
     [[nodiscard]] static const std::string& instructions();
@@ -155,6 +163,10 @@ private:
     };
 
     [[nodiscard]] std::optional<Answer> dispatch(const JSONValue& message);
+    // The reply line to the one message `message`, read from the text `text`.
+    [[nodiscard]] std::optional<std::string> replyTo(const JSONValue& message, std::string_view text);
+    // The reply line to the batch `batch`, read from the text `line`.
+    [[nodiscard]] std::optional<std::string> batchReply(const JSONValue::Array& batch, std::string_view line);
     [[nodiscard]] JSONValue initialize(const JSONValue& params);
     [[nodiscard]] JSONValue toolsList() const;
     [[nodiscard]] Answer toolsCall(const JSONValue& params);

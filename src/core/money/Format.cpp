@@ -207,6 +207,22 @@ public:
     }
 
 private:
+    // Chinese writes a month's full name in Chinese numerals (十月) where every date around it,
+    // and the month in short, write it in figures (2026年10月, 10月30日, 10月): the full name of the
+    // month, alone or in a date, takes the short one, so one screen names a month one way.
+    static void monthsInFigures(icu::UnicodeString& pattern) {
+        bool quoted = false;
+        for (int32_t at = 0; at < pattern.length(); ++at) {
+            const char16_t c = pattern.charAt(at);
+            if (c == u'\'') quoted = !quoted;
+            if (quoted || (c != u'M' && c != u'L')) continue;
+            int32_t end = at;
+            while (end < pattern.length() && pattern.charAt(end) == c) ++end;
+            if (end - at == 4) pattern.remove(at, 1);
+            at = end - 1 - (end - at == 4 ? 1 : 0);
+        }
+    }
+
     static std::shared_ptr<const icu::SimpleDateFormat> make(std::string_view language, std::string_view dateTemplate) {
         UErrorCode status = U_ZERO_ERROR;
         const icu::Locale locale = icuLocaleOf(language);
@@ -218,6 +234,7 @@ private:
             icu::UnicodeString best = generator->getBestPattern(pattern, status);
             if (U_SUCCESS(status)) pattern = best;
         }
+        if (std::string_view(locale.getLanguage()) == "zh") monthsInFigures(pattern);
         status = U_ZERO_ERROR;
         auto formatter = std::make_shared<icu::SimpleDateFormat>(pattern, locale, status);
         if (U_FAILURE(status)) {

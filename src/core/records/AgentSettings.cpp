@@ -18,7 +18,13 @@ constexpr auto AgentSettings::jsonFields() {
 
 AgentPermission AgentSettings::permission(AgentArea area) const {
     const auto found = permissions.find(std::string(enumName(area)));
-    return found != permissions.end() ? found->second : defaultPermission(area);
+    const AgentPermission stored = found != permissions.end() ? found->second : defaultPermission(area);
+    return area == AgentArea::read && stored == AgentPermission::ask ? AgentPermission::off : stored;
+}
+
+bool AgentSettings::readAsksFirst() const {
+    const auto found = permissions.find(std::string(enumName(AgentArea::read)));
+    return found != permissions.end() && found->second == AgentPermission::ask;
 }
 
 AgentPermission AgentSettings::permission(AgentArea area, std::string_view app) const {

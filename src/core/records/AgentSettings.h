@@ -103,8 +103,12 @@ struct AgentSettings {
         }
     }
 
-    /// The entry of `permissions` for the area, else its default.
+    /// The entry of `permissions` for the area, else its default. Reading has no waiting
+    /// state: a read answers at once or not at all, so Ask first stored for `read` counts as
+    /// `off`, the choice that lets nothing be read the user did not allow.
     [[nodiscard]] AgentPermission permission(AgentArea area) const;
+    /// Whether the books hold Ask first for `read`, which `permission` reads as `off`.
+    [[nodiscard]] bool readAsksFirst() const;
 
     /// The permission of an area for the app named `app` (exact, case-sensitive): `off` for
     /// every area when that app's access is off, `off` for every area but `read` when it is

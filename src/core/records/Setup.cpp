@@ -84,10 +84,11 @@ SetupAuthors JsonCoding<SetupAuthors>::decode(JsonPullReader& reader, DecodeCont
     SetupAuthors authors;
     reader.readObject([&](std::string_view keyText) {
         const std::string key(keyText); // the key's view lives only until the next string is read
-        const std::string_view author = detail::decodeMemberValue<std::string_view>(
-            key, reader.offset(), [&] { return detail::decodeString(reader); });
+        const std::size_t at = reader.offset();
+        const std::string_view author =
+            detail::decodeMemberValue<std::string_view>(key, at, [&] { return detail::decodeString(reader); });
         if (const auto step = enumFromName<SetupStep>(key)) {
-            authors.insert_or_assign(*step, std::string(author));
+            if (!authors.emplace(*step, std::string(author)).second) throw detail::repeatedKey(key, at);
         }
     });
     return authors;

@@ -108,13 +108,16 @@ std::vector<LocalDate> upcoming(const RecurringItem& item, LocalDate from, Local
 }
 
 std::optional<LocalDate> nextRunAfter(const RecurringItem& item, LocalDate day) {
-    // From the later of `day` and the item's start: an item that starts years ahead has its
-    // first run then.
-    const std::vector<LocalDate> dates =
-        upcoming(item, dayAfter(day), monthsLater(std::max(day, item.start), searchMonths(item, 1)));
+    // From the latest of `day`, the item's start and the runs made: an item that starts years
+    // ahead has its first run then, and one made ahead (Create now, Skip next) its next after those.
+    const std::vector<LocalDate> dates = upcoming(item, dayAfter(day), nextRunSearchEnd(item, day));
     // The far date stands for "no date": a run there is none to come.
     if (dates.empty() || !(dates.front() < farDate)) return std::nullopt;
     return dates.front();
+}
+
+LocalDate nextRunSearchEnd(const RecurringItem& item, LocalDate day) {
+    return monthsLater(std::max({day, item.start, madeThrough(item)}), searchMonths(item, 1));
 }
 
 std::vector<LocalDate> nextRuns(const RecurringItem& item, LocalDate after, std::int64_t count, bool ignoringPause,
@@ -241,11 +244,16 @@ std::vector<DueRecurringItem> dueRecurring(const Workspace& books, LocalDate tod
     return due;
 }
 
+std::optional<LocalDate> nextRunToTake(const Workspace& books, const RecurringItem& item, LocalDate today) {
+    const std::vector<LocalDate> due = dueRuns(books, item, today);
+    if (!due.empty()) return due.front();
+    return nextRunAfter(item, books.closedThrough ? std::max(today, *books.closedThrough) : today);
+}
+
 RecurringRun createRecurringNow(Workspace& books, const Uuid& itemID, LocalDate today) {
     const RecurringItem* item = findItem(books, itemID);
     if (!item || item->dueAction == DueAction::remind) return {};
-    const std::vector<LocalDate> due = dueRuns(books, *item, today);
-    const std::optional<LocalDate> target = due.empty() ? nextRunAfter(*item, today) : due.front();
+    const std::optional<LocalDate> target = nextRunToTake(books, *item, today);
     if (!target) return {};
     return runDueRecurring(books, *target, {}, std::unordered_set<Uuid>{itemID});
 }
@@ -254,8 +262,7 @@ std::optional<LocalDate> skipRecurringRun(Workspace& books, const Uuid& itemID, 
     const RecurringItem* found = findItem(books, itemID);
     if (!found) return std::nullopt;
     const LocalDate made = madeThrough(*found);
-    const std::vector<LocalDate> unmade = occurrences(*found, dayAfter(made), today);
-    const std::optional<LocalDate> skipped = unmade.empty() ? nextRunAfter(*found, today) : unmade.front();
+    const std::optional<LocalDate> skipped = nextRunToTake(books, *found, today);
     if (!skipped) return std::nullopt;
     RecurringItem item = *found;
     item.generatedThrough = std::max(*skipped, made);

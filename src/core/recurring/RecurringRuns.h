@@ -96,6 +96,10 @@ struct DueRecurringItem {
 
 /// The first unmade run after `day`, searched one period of the item ahead and a year more.
 [[nodiscard]] std::optional<LocalDate> nextRunAfter(const RecurringItem& item, LocalDate day);
+/// The last day the search for a next run after `day` reaches: one period of the item and a
+/// year past the latest of `day`, its start and the runs made (the far date at most). A run found only past it
+/// counts as none, on every screen and for agents.
+[[nodiscard]] LocalDate nextRunSearchEnd(const RecurringItem& item, LocalDate day);
 
 /// At most `count` unmade runs after `after`.
 [[nodiscard]] std::vector<LocalDate> nextRuns(const RecurringItem& item, LocalDate after, std::int64_t count,
@@ -149,12 +153,19 @@ struct DueRecurringItem {
 /// Every item with due runs on `today`, earliest first run first, then by name (code points).
 [[nodiscard]] std::vector<DueRecurringItem> dueRecurring(const Workspace& books, LocalDate today);
 
+/// The run the item's Skip and Create now take: its first due run, else its first run after
+/// today and after the closed-through date; none for a paused item or one with no run ahead. A
+/// run dated in the closed period is never made, so it is never the one these take: the panel
+/// shows the due runs and the runs after today, and Skip beside a run passes over that run.
+[[nodiscard]] std::optional<LocalDate> nextRunToTake(const Workspace& books, const RecurringItem& item, LocalDate today);
+
 /// Makes the item's first due run, or else its next run, now. Throws what making runs throws;
 /// callers run it on a copy of the books.
 RecurringRun createRecurringNow(Workspace& books, const Uuid& itemID, LocalDate today);
 
-/// Passes over the item's earliest unmade run (or its next run) without making it; returns its
-/// date, or none when there is no such run or item.
+/// Passes over the run `nextRunToTake` gives without making it (a reminder's next run after
+/// today included): `generatedThrough` moves forward to it, never back. Returns its date, or
+/// none when there is no such run or item.
 std::optional<LocalDate> skipRecurringRun(Workspace& books, const Uuid& itemID, LocalDate today);
 
 /// Ends the item on the later of today and the day through which its runs are made (a run made

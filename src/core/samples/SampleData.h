@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <iosfwd>
 
 #include "core/base/Uuid.h"
@@ -23,6 +25,9 @@ public:
     /// The version of the demo books' content; a stored sample built by a lower version is
     /// built again.
     static constexpr int demoVersion = 3;
+    /// How the name of the stress books' customer with the longest name (80 characters, a listed
+    /// Indonesian company) begins: the fixtures that print or list it find it by this.
+    static constexpr std::string_view stressLongCustomer = "PT Nusantara Kreasi";
     /// Whether `books` are the demo books: their id is the demo id, whatever they hold.
     [[nodiscard]] static bool isSample(const Workspace& books);
     /// The day that counts as today in `books`: the demo's today for the demo and stress

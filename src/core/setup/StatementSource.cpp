@@ -27,19 +27,20 @@ std::optional<std::string> nonEmptyText(const JSONValue* value) {
 } // namespace
 
 std::optional<StatementSource> statementSource(const JSONValue& input, std::string_view agent,
-                                               const Workspace& books) {
+                                               const Workspace& books, const Account* account) {
+    const StatementEncoding preferred = statementEncoding(books, account);
     std::variant<StatementRead, StatementProblem> read;
     std::optional<std::string> file;
     if (const std::optional<std::string> csv = nonEmptyText(input["csv"])) {
         read = readStatement(*csv, interfaceText(TextKey("%@ statement"), agent), std::nullopt,
-                             statementEncoding(books));
+                             preferred);
     } else {
         file = nonEmptyText(input["file"]);
         if (!file) return std::nullopt;
         const JSONValue* sheetValue = input["sheet"];
         std::optional<std::string> sheet = sheetValue != nullptr ? sheetValue->string() : std::nullopt;
         if (sheet && sheet->empty()) sheet.reset();
-        read = readStatementFile(AgentFiles::readable(*file, books), sheet, statementEncoding(books));
+        read = readStatementFile(AgentFiles::readable(*file, books), sheet, preferred);
     }
     if (auto* done = std::get_if<StatementRead>(&read)) {
         return StatementSource{std::move(done->table), done->name, file.has_value()};

@@ -12,6 +12,7 @@
 
 namespace kelvo {
 
+struct Account;
 struct StatementLines;
 struct Workspace;
 
@@ -29,13 +30,14 @@ struct StatementSource {
 /// The statement of a tool call: "csv" text when it is not empty (a number counts through its
 /// text), else the "file" path, which must lie where the user gave `books` files
 /// (`AgentFiles::readable`): a workbook (".xlsx", ".xlsm") from its "sheet" or first sheet,
-/// any other file as text decoded as the import sheet decodes it (`decodeStatementText`). None
+/// any other file as text decoded as the import sheet decodes it (`decodeStatementText`, the
+/// encoding of `account`'s currency breaking a tie, `statementEncoding`). None
 /// when neither is given. Only regular files up to `statementFileLimit` bytes are read, so a pipe
 /// or a device never blocks the call, and no table past `tableByteLimit` is made. Throws
 /// `ToolError` with the sentence for a missing sheet, a workbook it can't read, a file it can't
 /// read, and a file or text past those limits (naming the limit).
 [[nodiscard]] std::optional<StatementSource> statementSource(const JSONValue& input, std::string_view agent,
-                                                            const Workspace& books);
+                                                            const Workspace& books, const Account* account = nullptr);
 
 /// The mapping a tool reads a statement with for the bank account `bankID`: the one the books
 /// remember for the account when its columns fit the table and it reads the amounts' direction,

@@ -52,7 +52,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
                             AgentPermission permission) {
     const Account bank = T::account(input, "bank_account_code", books);
     if (!bank.isBank) throw ToolError(bank.displayName() + " isn't a bank, cash or card account.");
-    const std::optional<StatementSource> source = statementSource(input, agent, books);
+    const std::optional<StatementSource> source = statementSource(input, agent, books, &bank);
     if (!source) throw ToolError("Pass the statement as csv text or a file path.");
     const CSVTable& table = source->table;
 
@@ -122,7 +122,8 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
         const JournalEntry* duplicate = nullptr;
         if (candidate.duplicateOf) duplicate = repeated[*candidate.duplicateOf];
         if (duplicate != nullptr) {
-            const std::string why = "already in the books as " + duplicate->number;
+            const std::string why = "already in the books as " + duplicate->number +
+                                    (duplicate->status == EntryStatus::draft ? ", a draft not yet posted" : "");
             object.emplace("skip", JSONValue(why));
             leftOut.push_back(JSONValue::makeObject({{"row", row}, {"why", JSONValue(why)}}));
             ++repeats;

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -162,7 +163,24 @@ JSONValue readKinds(const JSONValue& value, const JSONValue& schema, const std::
 JSONValue AgentToolbox::checkArgumentKinds(std::string_view name, const JSONValue& input) {
     // A reading tool falls back to its default for a value it cannot read, and says which it used.
     const JSONValue* schema = changesBooks(name) ? inputSchema(name) : nullptr;
-    return schema != nullptr ? checkKinds(*schema, input) : input;
+    if (schema == nullptr) return input;
+    const JSONValue::Object* members = input.object();
+    if (members == nullptr) return checkKinds(*schema, input);
+    // The flags only a JSON true sets are kept out of the reading, and put back as they came.
+    static constexpr std::array<std::string_view, 2> strictFlags{"post", "commit"};
+    JSONValue::Object rest = *members;
+    JSONValue::Object kept;
+    for (const std::string_view flag : strictFlags) {
+        const auto found = rest.find(std::string(flag));
+        if (found == rest.end() || found->second.kind() == JSONValue::Kind::boolean) continue;
+        kept.insert(std::move(*found));
+        rest.erase(found);
+    }
+    if (kept.empty()) return checkKinds(*schema, input);
+    JSONValue read = checkKinds(*schema, JSONValue(std::move(rest)));
+    JSONValue::Object whole = *read.object();
+    for (auto& [key, value] : kept) whole.insert_or_assign(key, std::move(value));
+    return JSONValue(std::move(whole));
 }
 
 JSONValue AgentToolbox::checkKinds(const JSONValue& schema, const JSONValue& input) {

@@ -71,9 +71,10 @@ ToolSpec AgentToolbox::withReason(ToolSpec spec) {
 
     JSONValue::Object members = *schema;
     JSONValue::Object arguments = *properties->second.object();
-    // A tool that reads the reason itself ("void_entry" keeps it as the void note) says so in
-    // its own words.
-    arguments.try_emplace("reason", text("Why, in a few words; shown to the user if they approve changes themselves"));
+    // One description for every tool, "void_entry" too, which also keeps the reason as the
+    // entry's void note.
+    arguments.insert_or_assign("reason",
+                               text("Why, in a few words; shown to the user if they approve changes themselves"));
     members.insert_or_assign("properties", JSONValue(std::move(arguments)));
     spec.schema = JSONValue(std::move(members));
     return spec;

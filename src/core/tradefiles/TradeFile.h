@@ -20,11 +20,11 @@ struct TradeFile {
     CSVTable table;
 };
 
-/// The file at `path` read as CSV text (UTF-8, else `local` where it reads as its script, else
-/// Windows-1252, else Latin-1, the separator guessed) or as the first sheet of a workbook, with
+/// The file at `path` read as CSV text (decoded as `decodeStatementText` decodes it, `preferred`
+/// breaking a tie, the separator guessed) or as the first sheet of a workbook, with
 /// a new id. None when it can't be read, is too large, or holds fewer than two rows: there is
 /// nothing to import then.
 [[nodiscard]] std::optional<TradeFile> readTradeFile(const std::filesystem::path& path,
-                                                     StatementEncoding local = StatementEncoding::none);
+                                                     StatementEncoding preferred = StatementEncoding::none);
 
 } // namespace kelvo

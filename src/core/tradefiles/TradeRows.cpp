@@ -14,15 +14,10 @@
 namespace kelvo {
 namespace {
 
-struct KindWords {
-    KindWord word;
-    std::vector<std::string_view> words;
-};
-
 // The kind words in the order they are tried: tax and transfers before the kinds whose words
 // they share ("dividend tax" is no dividend, "transfer out" no sale), income before the units a
 // reinvestment buys.
-const std::vector<KindWords>& kindWords() {
+const std::vector<KindWords>& kindWordList() {
     using K = TradeKind;
     using I = InvestmentIncomeKind;
     using C = KindWord::Category;
@@ -58,12 +53,63 @@ const std::vector<KindWords>& kindWords() {
     return words;
 }
 
-// Whether a cell's text names a kind word: as whole words (a compound ending in a long word
-// counts), or, for words in scripts written without blanks, anywhere.
-bool namesWord(const HeaderText& text, std::string_view word) {
-    const bool unspaced = !word.empty() && static_cast<unsigned char>(word.front()) >= 0xE3;
-    if (unspaced) return text.key().find(word) != std::string::npos;
-    return text.names(word);
+// The kind words cut into words once, group by group, and every word they are made of with its
+// group, longest first, for the test of a word's start.
+struct KindLabels {
+    struct Part {
+        std::string word;
+        std::size_t group;
+    };
+    std::vector<std::vector<HeaderLabel>> groups;
+    std::vector<Part> parts;
+};
+
+const KindLabels& kindLabels() {
+    static const KindLabels labels = [] {
+        KindLabels made;
+        for (const KindWords& entry : kindWordList()) {
+            std::vector<HeaderLabel>& group = made.groups.emplace_back();
+            for (const std::string_view word : entry.words) {
+                const HeaderLabel& label = group.emplace_back(word);
+                for (const std::string& part : label.words) made.parts.push_back({part, made.groups.size() - 1});
+            }
+        }
+        std::stable_sort(made.parts.begin(), made.parts.end(),
+                         [](const auto& a, const auto& b) { return a.word.size() > b.word.size(); });
+        return made;
+    }();
+    return labels;
+}
+
+// Whether `own`, a word of a cell, is `part`, a word of a kind word of `group`, or a form of it:
+// the word itself, or a word that starts with it ("dividends", "purchased", "commissions") where
+// it has four characters or more and no longer word of another kind starts `own` too ("rentes"
+// is "rente", interest, not "rent").
+bool formOf(const std::string& own, const std::string& part, std::size_t group) {
+    if (own == part) return true;
+    if (own.size() <= part.size() || !own.starts_with(part) || StatementCell::characterCount(part) < 4) return false;
+    const std::vector<KindLabels::Part>& parts = kindLabels().parts;
+    return std::none_of(parts.begin(), parts.end(), [&](const KindLabels::Part& other) {
+        return other.group != group && other.word.size() > part.size() && own.starts_with(other.word);
+    });
+}
+
+// Whether a cell's text names a kind word of `group`: as whole words or forms of them side by
+// side, as the end of a compound, or, for words in scripts written without blanks, anywhere.
+bool namesWord(const HeaderText& text, const HeaderLabel& label, std::size_t group) {
+    const bool unspaced = !label.text.empty() && static_cast<unsigned char>(label.text.front()) >= 0xE3;
+    if (unspaced) return text.key().find(label.text) != std::string::npos;
+    if (text.names(label)) return true;
+    const std::vector<std::string>& words = text.words();
+    const std::vector<std::string>& wanted = label.words;
+    if (wanted.empty() || wanted.size() > words.size()) return false;
+    for (std::size_t at = 0; at + wanted.size() <= words.size(); ++at) {
+        if (std::equal(wanted.begin(), wanted.end(), words.begin() + static_cast<std::ptrdiff_t>(at),
+                       [&](const std::string& part, const std::string& own) { return formOf(own, part, group); })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// The cell of the first column with `role`, when present and not empty.
@@ -140,14 +186,19 @@ std::optional<KindWord> kindWord(std::string_view text) {
     if (cell.key().empty()) return std::nullopt;
     if (cell.is("b")) return KindWord{KindWord::Category::trade, TradeKind::buy, std::nullopt};
     if (cell.is("s")) return KindWord{KindWord::Category::trade, TradeKind::sell, std::nullopt};
-    for (const KindWords& entry : kindWords()) {
-        if (std::any_of(entry.words.begin(), entry.words.end(),
-                        [&](std::string_view w) { return namesWord(cell, w); })) {
-            return entry.word;
+    const std::vector<KindWords>& table = kindWordList();
+    const KindLabels& labels = kindLabels();
+    for (std::size_t group = 0; group < table.size(); ++group) {
+        const std::vector<HeaderLabel>& words = labels.groups[group];
+        if (std::any_of(words.begin(), words.end(),
+                        [&](const HeaderLabel& w) { return namesWord(cell, w, group); })) {
+            return table[group].word;
         }
     }
     return std::nullopt;
 }
+
+const std::vector<KindWords>& kindWordTable() { return kindWordList(); }
 
 std::optional<std::pair<TradeKind, std::optional<InvestmentIncomeKind>>> tradeKind(std::string_view text) {
     const std::optional<KindWord> word = kindWord(text);

@@ -67,11 +67,21 @@ struct KindWord {
     bool operator==(const KindWord&) const = default;
 };
 
-/// What a kind cell names, by whole words in the languages the readers know, tax and transfers
+/// What a kind cell names, by the words of the languages the readers know, tax and transfers
 /// first, then buy, sell, the income kinds (a capital gain distribution is other income) and
-/// fees ("b" and "s" only as the whole text; a compound ending in a long word counts:
-/// "transactiekosten" is a fee). None for a text that names none.
+/// fees. A kind word counts as a whole word of the cell, as the start of one ("Dividends",
+/// "Purchased", "Commissions": a word of four characters or more, unless a longer kind word
+/// starts it too, so "Rentes" is interest, never rent), or as the end of a compound
+/// ("transactiekosten" is a fee); words of scripts written without blanks count anywhere; "b"
+/// and "s" only as the whole text. None for a text that names none.
 [[nodiscard]] std::optional<KindWord> kindWord(std::string_view text);
+
+/// The kind words `kindWord` knows, with what they name, in the order it tries them.
+struct KindWords {
+    KindWord word;
+    std::vector<std::string_view> words;
+};
+[[nodiscard]] const std::vector<KindWords>& kindWordTable();
 
 /// The trade kind a kind cell names (`kindWord` of a trade); none for a text that names none,
 /// tax withheld or a transfer.

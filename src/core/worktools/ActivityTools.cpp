@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "core/agent/AgentToolbox.h"
+#include "core/agent/ChangeRecord.h"
 #include "core/base/UnicodeText.h"
 #include "core/history/ChangeTitle.h"
 #include "core/history/UndoStates.h"
@@ -110,10 +111,16 @@ JSONValue proposalList(const Workspace& books) {
     }
     JSONValue::Array changes;
     for (const PendingChange& change : books.pending) {
+        // The document or entry it works on as the user knows it, also in "what": a draft given
+        // by its id is named by its kind and contact, which is what the user sees.
+        const std::optional<ChangeRecord> record = ChangeRecord::of(change, books);
+        const std::vector<std::string> arguments =
+            record ? record->arguments(change, record->shortName()) : change.arguments;
         changes.push_back(JSONValue::makeObject({{"id", JSONValue(change.id.toString())},
                                                  {"agent", JSONValue(change.agent)},
                                                  {"tool", JSONValue(change.tool)},
-                                                 {"what", JSONValue(filledIn(change.summary, change.arguments))},
+                                                 {"what", JSONValue(filledIn(change.summary, arguments))},
+                                                 {"record", record ? JSONValue(record->label()) : JSONValue()},
                                                  {"since", JSONValue(isoTime(change.created))},
                                                  {"reason", optionalText(change.reason)}}));
     }

@@ -354,6 +354,11 @@ ToolOutcome saveBrandTool(const JSONValue& input, Workspace& books, LocalDate to
     try {
         saved = saveBrand(books, std::move(brand));
     } catch (const BrandError& error) {
+        // Only a new name can leave the brand without one: the agent is told which argument.
+        if (error.errorCase() == BrandError::Case::emptyName) {
+            throw ToolError("new_name is blank, so the brand would have no name. Give its new name, or leave new_name "
+                            "out to keep " + name + ".");
+        }
         throw ToolError(error.what());
     }
     return ToolOutcome{

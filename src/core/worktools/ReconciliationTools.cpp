@@ -177,7 +177,7 @@ ToolOutcome reconcileAccount(const ToolCall& call) {
         AgentToolbox::currency(input["currency"])
             .value_or(account.currencies.empty() ? books.reporting : account.currencies.front());
 
-    const std::optional<StatementSource> statement = statementSource(input, call.agent, call.books);
+    const std::optional<StatementSource> statement = statementSource(input, call.agent, call.books, &account);
     std::vector<BankLine> kept;
     if (statement) kept = statementLines(*statement, account, books);
     const std::optional<Reconciliation> last = lastFinishedReconciliation(books, accountID, currency);

@@ -6,15 +6,13 @@
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/EnglishCount.h"
 #include "core/recurring/DueRecurring.h"
+#include "core/recurring/RecurringRuns.h"
 #include "core/recurring/RecurringSchedule.h"
 #include "core/worktools/WorkTools.h"
 
 namespace kelvo {
 
 namespace {
-
-/// How far ahead the next run is looked for.
-constexpr std::int64_t nextRunDays = 400;
 
 std::optional<std::int64_t> wholeNumber(const JSONValue* value) {
     return value != nullptr ? value->integer() : std::nullopt;
@@ -48,9 +46,12 @@ std::string scheduleText(const RecurringItem& item) {
         item.frequency);
 }
 
+// The first run from today, searched as far as the Recurring screen looks for an item's next
+// run, so a rare item (every two years, every five) is dated for agents as it is there.
 JSONValue nextRun(const RecurringItem& item, LocalDate today) {
-    const std::vector<LocalDate> runs = occurrences(item, today, today.addingDays(nextRunDays));
-    return runs.empty() ? JSONValue() : JSONValue(runs.front().toString());
+    const std::vector<LocalDate> runs = occurrences(item, today, nextRunSearchEnd(item, today));
+    // The far date stands for "no date".
+    return runs.empty() || !(runs.front() < farDate) ? JSONValue() : JSONValue(runs.front().toString());
 }
 
 std::string_view dueActionText(DueAction action) {

@@ -1,6 +1,8 @@
+#include <cctype>
 #include <unordered_map>
 
 #include "core/agent/AgentToolbox.h"
+#include "core/agent/ChangeRecord.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentError.h"
 #include "core/documents/DocumentFigures.h"
@@ -104,11 +106,33 @@ ToolOutcome saveBudget(const ToolCall& call) {
                     {"monthly", AgentToolbox::amount(*monthly, books.reporting)}});
 }
 
+/// Why the quote `quote` is not voided: a quote never counts in the books, so the sentence says
+/// what the agent does instead, by where the quote stands.
+ToolRefusal quoteNotVoided(const BusinessDocument& quote, const Workspace& books) {
+    const std::string head = quote.number + " is " + (quote.quoteStatus == QuoteStatus::declined ? "a" : "an") + " " +
+                             std::string(enumName(*quote.quoteStatus)) +
+                             " quote, which never counts in the books, so there is nothing to void";
+    std::string rest = ".";
+    if (quote.quoteStatus == QuoteStatus::open) {
+        rest = ": mark it declined with update_quote instead.";
+    } else if (const BusinessDocument* invoice =
+                   quote.convertedTo ? AgentToolbox::findDocument(quote.convertedTo->toString(), books) : nullptr) {
+        rest = invoice->status == DocumentStatus::draft
+                   ? ": delete its draft invoice instead (delete_draft_document)."
+                   : ": void its invoice " + invoice->number + " instead.";
+    }
+    return ToolRefusal(ToolRefusal::Case::quoteNotVoided, quote.number, head + rest);
+}
+
 ToolOutcome voidDocumentTool(const ToolCall& call) {
     const BusinessDocument& document = AgentToolbox::document(AgentToolbox::requiredText(call.input, "number"), call.books);
+    if (document.isQuote()) throw quoteNotVoided(document, call.books);
     const std::string number = document.number;
     const Uuid id = document.id;
     const bool alreadyVoid = document.status == DocumentStatus::voided;
+    // A draft without a number yet is named as the user knows it.
+    std::string named = ChangeRecord::ofDocument(document, call.books).reference();
+    named[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(named[0])));
     try {
         voidDocument(call.books, id);
     } catch (const DocumentError& error) {
@@ -116,7 +140,7 @@ ToolOutcome voidDocumentTool(const ToolCall& call) {
         case DocumentError::Case::notIssued:
             // A void document is no draft to delete: it is simply done.
             if (alreadyVoid) throw ToolError(number + " is already void.");
-            throw ToolRefusal(ToolRefusal::Case::notIssued, number, number + " isn't issued; delete the draft instead.");
+            throw ToolRefusal(ToolRefusal::Case::notIssued, number, named + " isn't issued; delete the draft instead.");
         case DocumentError::Case::hasPayments:
             throw ToolRefusal(ToolRefusal::Case::hasPayments, number,
                               number + " has payments. Credit it instead (credit_document), or remove the payments "

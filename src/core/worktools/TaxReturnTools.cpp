@@ -150,7 +150,10 @@ ToolOutcome fileReturn(const ToolCall& call, const TaxReturn& taxReturn) {
     } else if (isText && payment == "not_paid") {
         how = TaxFilingPayment::notPaid();
     } else if (isText && payment == "entry") {
-        how = TaxFilingPayment::entry(AgentToolbox::entry(AgentToolbox::requiredText(call.input, "entry_number"), books).id);
+        // No entry_number is looked up as the empty number: the entry reader's sentence says
+        // where the numbers are.
+        how = TaxFilingPayment::entry(
+            AgentToolbox::entry(AgentToolbox::string(call.input["entry_number"]).value_or(""), books).id);
     }
     if (!how) throw ToolError("payment must be nothing_owed, not_paid or entry");
     TaxFiling filing;
@@ -211,8 +214,8 @@ ToolOutcome payReturn(const ToolCall& call, const TaxReturn& taxReturn) {
 
     TaxFiling filing;
     try {
-        // Numbered in the series of the payment's own date, like every other entry.
-        filing = payTaxReturn(books, taxReturn, *amount, day, fromID, std::nullopt, Decimal(1), day);
+        // Numbered on the day the tool runs, as the window's payment sheet numbers it.
+        filing = payTaxReturn(books, taxReturn, *amount, day, fromID, std::nullopt, Decimal(1), call.today);
     } catch (const TaxError& error) {
         throw taxMessage(error, taxReturn);
     }

@@ -21,7 +21,8 @@ public:
         areaNotAllowed,    ///< the agent (`subject`) may not change this part of the books
         noLongerWaiting,   ///< the change approved has already left the queue
         unreadableRequest, ///< the stored call of a waiting change no longer reads
-        notIssued,         ///< the document `subject` is still a draft
+        notIssued,         ///< the document `subject` (empty: a draft without a number) is still a draft
+        quoteNotVoided,    ///< the quote `subject` never counts in the books, so it isn't voided
         hasPayments,       ///< the document `subject` has payments, so it isn't voided
         hasCredits,        ///< the document `subject` has credit notes, so it isn't voided
         entryPosted,       ///< the entry `subject` is posted, so a draft's tool can't change it

@@ -207,7 +207,14 @@ JSONValue previewRow(const TradeImportItem& item, const std::unordered_map<Uuid,
 ToolOutcome importTradesTool(const ToolCall& call) {
     const JSONValue& input = call.input;
     Workspace& books = call.books;
-    const std::optional<StatementSource> source = statementSource(input, call.agent, call.books);
+    // The cash account's currency breaks a tie between the encodings the file may be in; a code
+    // that names no account is refused below, after what the file lacks.
+    const Account* named = nullptr;
+    try {
+        named = &AT::account(input, "cash_account_code", books);
+    } catch (const ToolError&) {
+    }
+    const std::optional<StatementSource> source = statementSource(input, call.agent, call.books, named);
     if (!source) throw ToolError("Pass the file as csv text or a file path.");
     const CSVTable& table = source->table;
     // A file of trades without its bank account is refused in the words that say what it is for.

@@ -1,8 +1,9 @@
 // Each table keeps to its language's glossary of accounting words
 // (resources/translations/glossary_<language>.tsv): the terms of the starter charts, the
 // statements, the documents, their states and the activity log are written as the glossary
-// writes them, a thing named in a sentence is named by its term, and the words the glossary
-// turns away are written nowhere, neither in the table nor in the language's help pages.
+// writes them, a thing named in a sentence is named by its term, figures the glossary tells
+// apart read apart, and the words the glossary turns away are written nowhere, neither in the
+// table nor in the language's help pages.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,6 +49,12 @@ struct Glossary {
         std::string instead;
     };
     std::vector<Avoided> avoided;
+    /// Sources that name different figures, each group with why they differ.
+    struct Apart {
+        std::vector<std::string> sources;
+        std::string why;
+    };
+    std::vector<Apart> apart;
 };
 
 std::vector<std::string> split(const std::string& text, std::string_view separator) {
@@ -82,6 +90,8 @@ Glossary readGlossary(std::string_view language) {
             glossary.words.push_back({columns[0].substr(1), columns[1], std::move(exempt)});
         } else if (line.starts_with('!')) {
             glossary.avoided.push_back({columns[0].substr(1), columns[1]});
+        } else if (line.starts_with("≠")) {
+            glossary.apart.push_back({split(columns[0].substr(std::string_view("≠").size()), " | "), columns[1]});
         } else {
             glossary.terms.emplace_back(columns[0], columns[1]);
         }
@@ -149,6 +159,46 @@ TEST(GlossaryTest, EveryLanguageGivesOneTermToEachOfTheSameThings) {
             EXPECT_TRUE(sources.insert(source).second) << "two terms for one thing: " << source;
         if (first.empty()) first = sources;
         EXPECT_EQ(sources, first) << "the glossaries name different things";
+    }
+}
+
+// The figures one glossary tells apart are told apart in every language: the groups of sources
+// are the same in each.
+TEST(GlossaryTest, EveryLanguageTellsTheSameFiguresApart) {
+    std::optional<std::set<std::vector<std::string>>> first;
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        std::set<std::vector<std::string>> groups;
+        for (const Glossary::Apart& apart : readGlossary(language).apart) {
+            EXPECT_GE(apart.sources.size(), 2u) << "a group of one: " << apart.sources.front();
+            groups.insert(apart.sources);
+        }
+        if (!first) first = groups;
+        EXPECT_EQ(groups, *first) << "the glossaries tell different figures apart";
+    }
+    ASSERT_TRUE(first && !first->empty());
+}
+
+// Figures that differ are never named alike: the overview's expenses of the month (cost of
+// sales included) beside the profit and loss's operating expenses (without it) would read as one
+// figure with two amounts.
+TEST(GlossaryTest, FiguresTheGlossaryTellsApartReadApart) {
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        const auto table = readTable(test::tablePath(language));
+        for (const Glossary::Apart& apart : readGlossary(language).apart) {
+            std::map<std::string, std::string> sourceOf; // the translation, comparable → its source
+            for (const std::string& source : apart.sources) {
+                const auto found = table.find(source);
+                if (found == table.end() || !found->second.finished) {
+                    ADD_FAILURE() << "the table lacks " << source;
+                    continue;
+                }
+                const auto [same, added] = sourceOf.emplace(comparable(found->second.translation), source);
+                EXPECT_TRUE(added) << source << " and " << same->second << " both read " << found->second.translation
+                                   << ": " << apart.why;
+            }
+        }
     }
 }
 
@@ -294,8 +344,10 @@ TEST(GlossaryTest, EveryTextThatNamesAThingNamesItByItsTerm) {
         for (const Glossary::Words& words : glossary.words) {
             const QRegularExpression english = expression("(?<!\\w)(" + words.english + ")(?!\\w)");
             const QRegularExpression term = expression(words.term);
+            // Words that name a place ("\\[transactions\\]") are matched with the place a key names.
+            const bool placed = words.english.find("\\[") != std::string::npos;
             for (const auto& [source, entry] : table) {
-                if (words.exempt.contains(source) || !holds(english, englishOf(source))) continue;
+                if (words.exempt.contains(source) || !holds(english, placed ? source : englishOf(source))) continue;
                 for (const std::string& text : entry.texts())
                     EXPECT_TRUE(holds(term, text))
                         << source << " → " << text << ": " << words.english << " is " << words.term;

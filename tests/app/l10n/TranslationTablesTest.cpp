@@ -481,6 +481,42 @@ TEST(TranslationTablesTest, TheGainsReportsHeadingsReadApartFromEachOtherAndFrom
     }
 }
 
+// One command reads one way wherever it stands: with the "…" of the menu that opens its sheet
+// and without it on the sheet's button, in a menu's Title Case and a button's sentence case
+// ("New Workspace…", "New workspace"). Two forms of one command ("Renombrar" on the button,
+// "Cambiar nombre…" in the menu; 新規ワークスペース beside 新しいワークスペース) send the user
+// looking for a second thing. A heading with its own sense beside the state that ends in "…"
+// ("Thinking", the answer's reasoning, and "Thinking…" while it comes) keeps its own words.
+TEST(TranslationTablesTest, OneCommandReadsAlikeWithItsEllipsisAndInEveryCase) {
+    const std::set<std::string> ownSense = {"Thinking"};
+    const auto unpunctuated = [](std::string text) {
+        while (text.ends_with("…")) text.resize(text.size() - std::string_view("…").size());
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    };
+    // The key up to its ellipsis, every letter after the first in lower case: keys that name one
+    // command; none for a heading in capitals, which names a section rather than a command.
+    const auto command = [&](const std::string& key) -> std::optional<QString> {
+        const QString text = QString::fromStdString(unpunctuated(key));
+        if (text.isEmpty() || text.toUpper() == text || key.ends_with(']')) return std::nullopt;
+        return text.left(1) + text.mid(1).toLower();
+    };
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        const auto table = readTable(test::tablePath(language));
+        std::map<QString, std::pair<std::string, QString>> first; // command → its first key, read
+        for (const auto& [source, entry] : table) {
+            const std::optional<QString> name = command(source);
+            if (!name || entry.numerus || !entry.finished || ownSense.contains(unpunctuated(source))) continue;
+            const QString read = QString::fromStdString(unpunctuated(entry.translation)).toLower();
+            const auto [at, added] = first.emplace(*name, std::pair(source, read));
+            EXPECT_TRUE(added || at->second.second == read)
+                << source << " → " << entry.translation << ", but " << at->second.first << " → "
+                << table.at(at->second.first).translation;
+        }
+    }
+}
+
 TEST(TranslationTablesTest, EveryTableTranslatesEveryNameOfEveryStarterChart) {
     // New books in another language store their chart, group and tax code names through the
     // tables: a name missing from one would stay English in books made in that language.

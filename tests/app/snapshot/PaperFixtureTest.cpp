@@ -19,11 +19,11 @@ const BusinessDocument* pickedDocument(const Snapshot::PaperFixture& fixture, co
     return nullptr;
 }
 
-// The paper states print what their names promise whatever the sample books hold: the long
-// invoice has its twenty-five lines and runs over pages, and a bill prints in the currency of
-// the other pages.
+// The paper states print what their names promise from the worst-case books: the long invoice
+// has its twenty-five lines and runs over pages, and the bill is a rupiah bill, in the currency
+// of the other pages.
 TEST(PaperFixtureTest, TheLongInvoiceAndTheBillAreMadeForThePaperRun) {
-    Workspace sample = SampleData::demo();
+    Workspace sample = SampleData::stress();
     const LocalDate today = SampleData::pinnedToday(sample).value_or(LocalDate::today());
     const Snapshot::PaperFixture fixture = Snapshot::paperBooks(std::move(sample));
     const BusinessDocument* longest = pickedDocument(fixture, fixture.docs, "long-25-lines");
@@ -41,6 +41,17 @@ TEST(PaperFixtureTest, TheLongInvoiceAndTheBillAreMadeForThePaperRun) {
     ASSERT_NE(bill, nullptr);
     EXPECT_EQ(bill->kind, DocumentKind::bill);
     EXPECT_EQ(bill->currency, unpaid->currency);
+    // Every document the run prints, and the three bills when the books hold a vendor credit.
+    EXPECT_EQ(fixture.docs.size(), 18u);
+    EXPECT_GE(fixture.bills.size(), 2u);
+}
+
+// The demo books hold not the stress books' long-named rupiah customer: the fixture names nothing
+// to print, so a paper run without "--stress" writes no page and no index.
+TEST(PaperFixtureTest, BooksWithoutTheRupiahCustomerGiveNothingToPrint) {
+    const Snapshot::PaperFixture fixture = Snapshot::paperBooks(SampleData::demo());
+    EXPECT_TRUE(fixture.docs.empty());
+    EXPECT_TRUE(fixture.bills.empty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/EditingBooks.h"
+#include "support/RepeatedKeys.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/UnwritableFolder.h"
@@ -168,6 +169,11 @@ TEST(AppLaunchTest, BooksThatNoLongerOpenFallBackToTheDemoInMemoryAndAreTriedAga
         {"deleted", [](const std::filesystem::path&) {}},
         {"broken", [](const std::filesystem::path& path) { test::writeText(path, "{ not books"); }},
         {"newer", [](const std::filesystem::path& path) { test::writeText(path, R"({"version": 99})"); }},
+        // The sample books with a second, empty "entries", as a merge tool can leave them.
+        {"repeated",
+         [](const std::filesystem::path& path) {
+             test::writeText(path, test::withKeyRepeated(SampleData::demo().encoded(), 0, "entries", "[]"));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,6 +193,11 @@ TEST(AppLaunchTest, BooksThatNoLongerOpenFallBackToTheDemoInMemoryAndAreTriedAga
         EXPECT_EQ(f.preferences.value("lastWorkspacePath").string(), path.string());
         EXPECT_TRUE(f.recent().empty());
         EXPECT_EQ(std::filesystem::exists(path) ? readFile(path) : "", before);
+        if (std::string_view(c.name) == "repeated") {
+            EXPECT_TRUE(store->alert()->message.startsWith(QStringLiteral("Cannot read entries (byte ")));
+            EXPECT_TRUE(store->alert()->message.contains(
+                QStringLiteral("the key \"entries\" is given twice, and one of its values would be lost.")));
+        }
     }
 }
 

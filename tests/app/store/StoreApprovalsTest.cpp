@@ -98,7 +98,7 @@ TEST(StoreApprovalsTest, EachApprovalIsOneUndoableChangeAndTheToastUndoesTheLast
         EXPECT_EQ(store->undoGroup()->activeStack()->count(), row.count);
         // The Edit menu undoes the approval, and says so, not what the agent's change did.
         EXPECT_EQ(store->undoGroup()->undoText(),
-                  QStringLiteral("Approval of “%1”").arg(pendingTitle(f.shop.books.pending.back())));
+                  QStringLiteral("Approval of “%1”").arg(pendingTitle(f.shop.books.pending.back(), store->workspace())));
         const ChangeSet last = store->workspace().history.back();
         ASSERT_TRUE(store->toast());
         EXPECT_EQ(store->toast()->text, row.toast ? QString(row.toast) : store->changeTitle(last));

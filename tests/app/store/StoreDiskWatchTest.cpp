@@ -26,6 +26,7 @@
 #include "core/records/PendingChange.h"
 #include "support/DocumentShop.h"
 #include "support/EditingBooks.h"
+#include "support/RepeatedKeys.h"
 #include "support/TempFolder.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -323,6 +324,37 @@ TEST(StoreDiskWatchTest, AFileThatDoesNotReadChangesNothingAndIsNotWrittenOver) 
     std::ifstream in(f.path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
     EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Mine"));
+}
+
+// Another program's write that gives a key twice (a merge tool's second, empty "entries") would
+// take the books in without what the first one held: it is refused as books that do not read,
+// saying which key, and neither taken in nor written over.
+TEST(StoreDiskWatchTest, AFileThatGivesAKeyTwiceIsNeitherTakenInNorWrittenOver) {
+    EditingBooks shop;
+    shop.store(EditingBooks::entry("E-1", "2026-02-01", shop.bank, shop.sales));
+    WatchFixture f(shop.books);
+    f.store->update([](Workspace& books) { books.contacts.append(watchedContact("Mine")); });
+    const std::size_t entries = f.store->workspace().entries.size();
+    ASSERT_GT(entries, 0U);
+    const std::string repeated = test::withKeyRepeated(readFile(f.path), 0, "entries", "[]");
+    test::writeText(f.path, repeated);
+    QSignalSpy published(f.store.get(), &AppStore::workspaceChanged);
+    f.store->reloadIfChangedOnDisk();
+    const QString name = QString::fromStdString(f.store->workspace().name);
+    ASSERT_TRUE(f.store->toast());
+    EXPECT_EQ(f.store->toast()->text,
+              QStringLiteral("Save failed · Another program changed “%1”, and it now gives “entries” twice.").arg(name));
+    EXPECT_EQ(f.store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
+    EXPECT_EQ(f.store->saveStatus(),
+              SaveStatus::failed(QStringLiteral("Another program changed “%1” on disk, and it now gives “entries” twice, "
+                                                "so one of its values would be lost. Your changes are kept here: save "
+                                                "them under another name with Export a Copy.")
+                                     .arg(name)));
+    EXPECT_FALSE(f.store->saveNow());
+    EXPECT_EQ(published.count(), 0);
+    EXPECT_EQ(f.store->workspace().entries.size(), entries);
+    EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Mine"));
+    EXPECT_EQ(readFile(f.path), repeated);
 }
 
 // Found by the watch's tick, off the main thread, with no edit waiting: the same words at once,

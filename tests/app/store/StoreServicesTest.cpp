@@ -130,7 +130,7 @@ TEST(StoreServicesTest, APendingTitleFillsOnlyTheArgumentsGiven) {
         PendingChange change;
         change.summary = c.summary;
         change.arguments = c.arguments;
-        EXPECT_EQ(pendingTitle(change), c.title) << c.summary;
+        EXPECT_EQ(pendingTitle(change, Workspace{}), c.title) << c.summary;
     }
 }
 

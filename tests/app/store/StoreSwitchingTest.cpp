@@ -13,9 +13,12 @@
 #include "core/documents/DocumentIssuing.h"
 #include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
+#include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
 #include "support/DocumentShop.h"
 #include "support/EditingBooks.h"
+#include "support/FullBooks.h"
+#include "support/RepeatedKeys.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -140,6 +143,42 @@ TEST(StoreSwitchingTest, AFileThatDoesNotOpenIsNamedAndTheBooksStay) {
         EXPECT_EQ(store->workspace().name, "Shop");
         EXPECT_EQ(store->file()->path(), f.shopPath);
     }
+}
+
+// Books that give a key twice (a second "entries": [], as a merge tool or a hand edit leaves
+// it) would open without what the first one held and be saved so: they are refused, naming the
+// key, whichever key of the books' top object it is, and nothing is written over or beside them.
+TEST(StoreSwitchingTest, BooksThatGiveAKeyTwiceAreRefusedNamingItAndLeftUntouched) {
+    SwitchFixture f;
+    auto store = f.store();
+    QSignalSpy published(store.get(), &AppStore::workspaceChanged);
+    const std::string full = test::fullBooks().encoded();
+    std::vector<std::pair<std::string, std::string>> cases; // the key and the file's text
+    for (const std::string& key : test::topKeys(full)) {
+        cases.emplace_back(key, test::withKeyRepeated(full, 0, key, test::emptiedValue(full, key)));
+    }
+    ASSERT_EQ(cases.size(), 40U) << "every key of the books file";
+    const std::filesystem::path folder = f.folder / "Repeated";
+    std::filesystem::create_directories(folder);
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(key);
+        const std::filesystem::path path = folder / (key + ".kelvo");
+        writeFileAtomically(path, text);
+        store->open(path);
+        ASSERT_TRUE(store->alert());
+        EXPECT_EQ(store->alert()->title, QStringLiteral("Couldn’t open “%1”").arg(QString::fromStdString(key)));
+        EXPECT_TRUE(store->alert()->message.contains(QStringLiteral("the key \"%1\" is given twice").arg(
+            QString::fromStdString(key))))
+            << store->alert()->message.toStdString();
+        store->setAlert(std::nullopt);
+        EXPECT_EQ(store->workspace().name, "Shop");
+        EXPECT_EQ(store->file()->path(), f.shopPath);
+        EXPECT_EQ(readFile(path), text);
+    }
+    EXPECT_EQ(published.count(), 0);
+    std::size_t left = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++left;
+    EXPECT_EQ(left, cases.size()) << "no backup, nothing of the store's";
 }
 
 TEST(StoreSwitchingTest, ASwitchWhoseSaveFailsStopsUntilTheUserDropsTheEdits) {

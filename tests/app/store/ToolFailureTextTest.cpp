@@ -39,6 +39,8 @@ TEST(ToolFailureTextTest, EachRefusalHasTheWindowsOwnSentence) {
         {C::unreadableRequest, "",
          "The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it again."},
         {C::notIssued, "INV-7", "INV-7 isn’t issued. Delete the draft instead."},
+        {C::notIssued, "", "The draft isn’t issued. Delete it instead."},
+        {C::quoteNotVoided, "Q-0001", "Q-0001 is a quote, which never counts in the books, so there is nothing to void."},
         {C::hasPayments, "INV-7", "INV-7 has payments. Credit it instead, or remove its payments first."},
         {C::hasCredits, "INV-7", "INV-7 has credit notes. Void them first."},
         {C::entryPosted, "JE-1051",

@@ -69,6 +69,8 @@
 #include "support/OnScreen.h"
 #include "support/SampleBooks.h"
 #include "support/ScopedLanguage.h"
+#include "support/StatementImport.h"
+#include "support/SweepFaults.h"
 #include "support/TempFolder.h"
 #include "support/TreeWatch.h"
 #include "support/UserInput.h"
@@ -80,27 +82,14 @@ using namespace test;
 
 using Window = DemoWindow;
 
-/// What the sweep found: each fault once, with the places the user met it (the same control
-/// of the sidebar seen from every screen is one fault) and a few of the words it concerns.
-struct Findings {
-    struct Fault {
-        std::vector<std::string> wheres;
-        std::set<std::string> examples;
-    };
-    std::map<std::string, Fault> faults;
+/// What the sweep found, and what it keeps between its looks.
+struct Findings : SweepFaults {
     /// What a screen reader keeps of the window between looks.
     TreeWatch heard;
     /// How many date fields, menus and sheets were worked by keys (so a sweep that found none fails).
     int dates = 0;
     int menus = 0;
     int sheets = 0;
-    void add(const std::string& where, const std::string& line) {
-        const std::size_t mark = line.find(examplesMark);
-        Fault& fault = faults[line.substr(0, mark)];
-        if (fault.wheres.empty() || fault.wheres.back() != where) fault.wheres.push_back(where);
-        if (mark != std::string::npos && fault.examples.size() < 6)
-            fault.examples.insert(line.substr(mark + std::string_view(examplesMark).size()));
-    }
     /// What a screen reader and the keys meet in the window as it stands: every element of
     /// the window named; every word painted and every control a pointer works, in the front
     /// sheet and the popovers where they are up (nothing behind a sheet takes input, and the
@@ -141,17 +130,6 @@ struct Findings {
     /// panel shown, the sidebar folding for the chat): the places told are looked at first.
     void beforeTheProgramActs(const std::string& where) {
         for (const std::string& line : heard.takeMisplacedFocus()) add("before " + where, line);
-    }
-    [[nodiscard]] bool empty() const { return faults.empty(); }
-    [[nodiscard]] std::string text() const {
-        std::string all;
-        for (const auto& [fault, found] : faults) {
-            all += found.wheres.front() + ": " + fault;
-            if (found.wheres.size() > 1) all += " (and " + std::to_string(found.wheres.size() - 1) + " more places)";
-            for (const std::string& example : found.examples) all += std::string(examplesMark) + example;
-            all += "\n";
-        }
-        return all;
     }
 };
 
@@ -654,21 +632,13 @@ void changeReviewLines(Window& w, Findings& findings, const std::string& where) 
 
 // A statement's import on its columns step and on its review step, each looked at as a sheet.
 void lookAtImport(Window& w, Findings& findings, const std::string& at) {
-    const Workspace& books = w.store->workspace();
-    std::optional<Uuid> bank;
-    for (const Account& account : books.accounts)
-        if (account.isBank && !account.isArchived && !bank) bank = account.id;
-    if (!bank) {
-        findings.add(at + "import", "the books have no bank account");
-        return;
-    }
     ViewContext context;
     for (const bool review : {false, true}) {
         const std::string where = at + (review ? "import review" : "import columns");
-        auto* sheet = new ImportStatementSheet(*w.store, context, Snapshot::bankingStatement("standard", books, bank),
-                                               books, review, std::nullopt, [] {});
-        w.layer().openSheet(sheet);
-        letEventsRun();
+        if (!openStatementImport(w, context, review)) {
+            findings.add(at + "import", "the books have no bank account");
+            return;
+        }
         lookAtOverlay(w, findings, where);
         if (review) changeReviewLines(w, findings, where);
         w.layer().dismissPopovers();
@@ -713,7 +683,7 @@ TEST_P(AccessSweepTest, NamesEveryControlSaysWhatItDrawsAndTakesKeys) {
     case SweepPart::Kind::settings: sweepSettings(w, findings, at); break;
     case SweepPart::Kind::sheets: sweepSheets(w, findings, at, part.from, part.to); break;
     }
-    EXPECT_TRUE(findings.empty()) << findings.faults.size() << " findings:\n" << findings.text();
+    EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << findings.text();
     // A sweep that worked nothing by keys looked at nothing.
     if (part.kind == SweepPart::Kind::sheets) {
         EXPECT_GT(findings.sheets, 5);
@@ -995,15 +965,9 @@ TEST(AccessRowsTest, PaintedRowsAreInTheAccessibilityTreeByTheirWords) {
         << "today's cell is not in the tree";
 
     // The import review's lines, each by its date, description and amount.
-    std::optional<Uuid> bank;
-    for (const Account& account : books.accounts)
-        if (account.isBank && !bank) bank = account.id;
-    ASSERT_TRUE(bank);
     ViewContext context;
-    const StatementFile file = Snapshot::bankingStatement("standard", books, bank);
-    auto* sheet = new ImportStatementSheet(*w.store, context, file, books, true, std::nullopt, [] {});
-    w.layer().openSheet(sheet);
-    letEventsRun();
+    ImportStatementSheet* sheet = openStatementImport(w, context, true);
+    ASSERT_TRUE(sheet) << "the books have no bank account";
     auto* review = sheet->findChild<QAbstractItemView*>(QStringLiteral("importReviewList"));
     ASSERT_TRUE(review && review->isVisible());
     const std::vector<QString> lines = shownRows(review);

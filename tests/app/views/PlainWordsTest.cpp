@@ -14,8 +14,6 @@
 
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
-#include "app/snapshot/banking/BankingFixture.h"
-#include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatPanel.h"
 #include "app/views/kit/ViewContext.h"
@@ -25,6 +23,7 @@
 #include "support/DemoWindow.h"
 #include "support/EditorSheetCases.h"
 #include "support/ScopedLanguage.h"
+#include "support/StatementImport.h"
 #include "support/UserInput.h"
 
 namespace kelvo::plain_words_test {
@@ -56,17 +55,9 @@ void lookAtSheets(DemoWindow& w, Marks& marks) {
 // A statement's import on its columns step (its Dates select among the columns' choices) and on
 // its review step.
 void lookAtImport(DemoWindow& w, Marks& marks) {
-    const Workspace& books = w.store->workspace();
-    std::optional<Uuid> bank;
-    for (const Account& account : books.accounts)
-        if (account.isBank && !account.isArchived && !bank) bank = account.id;
-    ASSERT_TRUE(bank) << "the books have no bank account";
     ViewContext context;
     for (const bool review : {false, true}) {
-        auto* sheet = new ImportStatementSheet(*w.store, context, Snapshot::bankingStatement("standard", books, bank),
-                                               books, review, std::nullopt, [] {});
-        w.layer().openSheet(sheet);
-        letEventsRun();
+        ASSERT_TRUE(openStatementImport(w, context, review)) << "the books have no bank account";
         marks.look(w, review ? "import review" : "import columns");
         w.layer().dismissPopovers();
         while (QWidget* open = w.layer().sheet()) w.layer().closeSheet(open);

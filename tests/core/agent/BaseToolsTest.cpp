@@ -462,7 +462,9 @@ TEST(DraftEntryTest, Refusals) {
     const std::vector<Case> cases{
         {"one line", JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {})})}}),
          "An entry needs at least two lines."},
-        {"no lines", JSONValue::makeObject({}), "lines is required"},
+        {"no lines", JSONValue::makeObject({}), "An entry needs at least two lines."},
+        {"no line in the list", JSONValue::makeObject({{"lines", JSONValue::makeArray({})}}),
+         "An entry needs at least two lines."},
         {"no rate",
          JSONValue::makeObject(
              {{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}, {"currency", "eur"}}),

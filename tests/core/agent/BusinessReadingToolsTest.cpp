@@ -93,7 +93,7 @@ TEST(TaxSummaryToolTest, OwedCollectedAndTheIncomeTaxReserve) {
     shop.books.tax.paidByYear["2026-01-01"] = dec("10");
 
     const JSONValue answer = readTool(shop, "get_tax_summary", JSONValue::makeObject({}));
-    EXPECT_EQ(answer.object()->size(), 9u);
+    EXPECT_EQ(answer.object()->size(), 11u);
     const JSONValue::Array& codes = *answer["tax_codes"]->array();
     ASSERT_EQ(codes.size(), 4u);
     EXPECT_EQ(codes[0].object()->size(), 7u);
@@ -113,6 +113,16 @@ TEST(TaxSummaryToolTest, OwedCollectedAndTheIncomeTaxReserve) {
     EXPECT_EQ(text(answer, "income_tax_already_paid"), "10");
     EXPECT_EQ(text(answer, "income_tax_still_to_set_aside"), "40");
     EXPECT_EQ(text(answer, "total_to_set_aside"), "60") << "the shared account's 20 once, and the 40 of income tax";
+    // The total is what its own figures add to, and the answer says so: the codes' balances,
+    // 20 on each code of the shared account, would count that account twice.
+    EXPECT_EQ(text(answer, "open_returns_remaining"), "20");
+    EXPECT_EQ(*Decimal::parse(text(answer, "open_returns_remaining")) +
+                  *Decimal::parse(text(answer, "income_tax_still_to_set_aside")),
+              *Decimal::parse(text(answer, "total_to_set_aside")));
+    EXPECT_EQ(text(answer, "total_to_set_aside_holds"),
+              "What remains on the open tax returns (20, each return once however many tax codes share its account: "
+              "see get_tax_returns) plus income_tax_still_to_set_aside (40). owed_now is each code's account balance, "
+              "so codes that share an account show the same balance.");
     EXPECT_EQ(text(answer, "fiscal_year_start"), "2026-01-01");
     EXPECT_EQ(text(answer, "note"), "Estimates from the user's own rates. Not tax advice.");
 

@@ -123,13 +123,15 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
     const Account& bank = shop.account("Bank account");
     const JSONValue byNumber = JSONValue::makeObject({{"bank_account_code", JSONValue(std::stoll(bank.code))}});
     EXPECT_EQ(AgentToolbox::account(byNumber, "bank_account_code", shop.books).id, bank.id);
-    // An account the call leaves out is asked for by the argument's own name, never another's.
+    // An account the call leaves out is asked for by the argument's own name, never another's;
+    // a code it sends, an empty or blank one too, is looked up and told where the codes are.
     for (const auto& [input, refusal] : std::vector<std::pair<std::string, std::string>>{
              {R"({})", "bank_account_code is required"},
              {R"({"bank_account_code":null})", "bank_account_code is required"},
-             {R"({"bank_account_code":" \t"})", "bank_account_code is required"},
              {R"({"bank_account_code":true})", "bank_account_code is required"},
              {R"({"account_code":"1010"})", "bank_account_code is required"},
+             {R"({"bank_account_code":""})", "No account with code . Call list_accounts to see valid codes."},
+             {R"({"bank_account_code":" \t"})", "No account with code  \t. Call list_accounts to see valid codes."},
              {R"({"bank_account_code":"9999"})", "No account with code 9999. Call list_accounts to see valid codes."}}) {
         const JSONValue call = JSONValue::parse(input);
         EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::account(call, "bank_account_code", shop.books); }), refusal)

@@ -17,6 +17,7 @@
 #include "core/records/Contact.h"
 #include "core/records/RecurringItem.h"
 #include "support/FullBooks.h"
+#include "support/RepeatedKeys.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -37,22 +38,7 @@ std::vector<std::string> topLevelKeys(const std::string& text) {
 // Writes `node` again with every object's members in reverse order and no white space, so a
 // reader that depended on sorted keys or on the writer's layout would be caught.
 void writeReversed(JsonNode node, std::string& out) {
-    const auto quote = [&](std::string_view text) {
-        out += '"';
-        for (const char c : text) {
-            if (c == '"' || c == '\\') {
-                out += '\\';
-                out += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-        out += '"';
-    };
+    const auto quote = [&](std::string_view text) { test::detail::writeQuoted(text, out); };
     switch (node.kind()) {
     case JsonKind::null: out += "null"; break;
     case JsonKind::boolean: out += node.boolValue() ? "true" : "false"; break;
@@ -246,6 +232,54 @@ TEST(WorkspaceTest, StatementMappingKeysReadInEitherCaseAndWriteUpperCase) {
     ASSERT_EQ(books.statementMappings.size(), 1u) << "a key that is no id is dropped";
     EXPECT_EQ(books.statementMappings.begin()->first, *Uuid::parse("5EED0000-0000-4000-8000-0000000000AA"));
     EXPECT_NE(books.encoded().find("\"5EED0000-0000-4000-8000-0000000000AA\" :"), std::string::npos);
+}
+
+// The error a books text gives, which must be a repeated key's naming `key`.
+void expectRepeatedKey(const std::string& text, std::string_view key) {
+    try {
+        (void)Workspace::decode(text);
+        ADD_FAILURE() << "read without error";
+    } catch (const DecodingError& error) {
+        EXPECT_EQ(error.errorCase(), DecodingErrorCase::repeatedKey) << error.what();
+        EXPECT_NE(std::string(error.what()).find("the key \"" + std::string(key) + "\" is given twice"),
+                  std::string::npos)
+            << error.what();
+        EXPECT_TRUE(error.path().ends_with(std::string(key)) || error.path().ends_with(std::string(key) + "\"]"))
+            << error.path();
+    }
+}
+
+// A key given twice would lose one of its values (a second "entries": [] the first one's
+// entries), so the books are refused, naming the key: every key of the top object, and a key of
+// every kind of object inside, records, maps and cases alike.
+TEST(WorkspaceTest, AKeyGivenTwiceAnywhereIsRefusedAndNamed) {
+    const std::string text = test::fullBooks().encoded();
+    const std::vector<std::string> keys = test::topKeys(text);
+    ASSERT_EQ(keys.size(), 40u) << "every key of the books file";
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        expectRepeatedKey(test::withKeyRepeated(text, 0, key), key);
+        expectRepeatedKey(test::withKeyRepeated(text, 0, key, test::emptiedValue(text, key)), key);
+    }
+    // One object of each path, whatever its index in a list.
+    const std::vector<test::JsonObjectAt> objects = test::objectsOf(text);
+    std::set<std::string> shapes;
+    for (std::size_t object = 1; object < objects.size(); ++object) {
+        const auto& [path, key] = objects[object];
+        if (key.empty() || !shapes.insert(std::regex_replace(path, std::regex(R"(\[[0-9]+\])"), "[]")).second) continue;
+        SCOPED_TRACE(path);
+        expectRepeatedKey(test::withKeyRepeated(text, object), key);
+    }
+    EXPECT_GT(shapes.size(), 50u);
+}
+
+// Two spellings of one id name the same record twice.
+TEST(WorkspaceTest, AnIdGivenTwiceInEitherCaseIsRefused) {
+    const std::string mapping = R"({"roles":["date"],"hasHeader":true,"dateOrder":"ymd","signs":"minusIsOut"})";
+    const std::string text = minimalDocument().insert(1, R"("statementMappingData":{"5eed0000-0000-4000-8000-0000000000aa":)" +
+                                                             mapping + R"(,"5EED0000-0000-4000-8000-0000000000AA":)" +
+                                                             mapping + "},");
+    expectRepeatedKey(text, "5EED0000-0000-4000-8000-0000000000AA");
 }
 
 TEST(WorkspaceTest, OlderTaxPaidThisYearLandsInTheYearOfTheSavedDay) {

@@ -31,6 +31,9 @@ TEST(HistoryErrorTest, EachCaseGivesItsSentence) {
          "This change was already undone."},
         {"number taken", HistoryError::numberTaken("INV-0002"), HistoryError::Case::numberTaken,
          "INV-0002 is now the number of another record. Undoing this would give two records the same number."},
+        {"splits a later change", HistoryError::splitsLater("JE-0131 \u00B7 Payment INV-0015"),
+         HistoryError::Case::splitsLater,
+         "A later change to these records also changed JE-0131 \u00B7 Payment INV-0015. Undo that change first."},
         {"linked", HistoryError::linked(), HistoryError::Case::linked,
          "It\u2019s tied to another record in this change, like an invoice and its entry. Undo the whole change "
          "instead."},

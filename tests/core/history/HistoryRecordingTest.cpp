@@ -170,6 +170,17 @@ TEST_F(HistoryRecordingTest, UndoSetsNeverFold) {
     EXPECT_NE(rename(1, "A2", ChangeAuthor::user(), t0 + 3)->id, last.id);
 }
 
+// A step the user confirmed on its own (a removal answered within seconds of the change that made
+// the record) never folds into that change nor cancels it out: both stay, each to undo.
+TEST_F(HistoryRecordingTest, AStepThatStandsAloneNeverFolds) {
+    const auto added = edit([](Workspace& w) { w.contacts.append(contact(3, "C")); }, ChangeAuthor::user(), t0);
+    const auto removed = edit([](Workspace& w) { w.contacts.erase(2); }, ChangeAuthor::user(), t0 + 1, {.alone = true});
+    ASSERT_TRUE(added && removed);
+    EXPECT_NE(removed->id, added->id);
+    EXPECT_EQ(shop.history.size(), 2u);
+    EXPECT_EQ(removed->changes.front().kind(), RecordChange::Kind::removed);
+}
+
 TEST_F(HistoryRecordingTest, AgentFoldMakesAReviewedSetUnreviewedAgain) {
     const auto first = rename(1, "A1", scribeMcp, t0);
     EXPECT_FALSE(first->reviewed);

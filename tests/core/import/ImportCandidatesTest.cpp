@@ -106,19 +106,24 @@ TEST_F(ImportCandidatesTest, ANamedContactGivesItsUsualCategoryUnlessHistoryGave
     EXPECT_EQ(result[3].suggestion, ImportSuggestion{});
 }
 
-TEST_F(ImportCandidatesTest, APostedEntryWithinThreeDaysIsTheDuplicateOfOneLineOnly) {
+// A line repeats an entry posted or saved as a draft (a statement imported before while imports
+// are saved as drafts): posted ones first, each entry one line only; a void one counts nowhere.
+TEST_F(ImportCandidatesTest, AnEntryWithinThreeDaysPostedOrDraftIsTheDuplicateOfOneLineOnly) {
+    const JournalEntry draft = b.post("2024-03-05", {{food, "45.50", "0"}, {bank, "0", "45.50"}}, EntryStatus::draft);
     const JournalEntry paid = b.post("2024-03-05", {{food, "45.50", "0"}, {bank, "0", "45.50"}});
-    b.post("2024-03-05", {{food, "45.50", "0"}, {bank, "0", "45.50"}}, EntryStatus::draft);
+    b.post("2024-03-05", {{food, "45.50", "0"}, {bank, "0", "45.50"}}, EntryStatus::void_);
     const JournalEntry far = b.post("2024-03-01", {{bank, "7", "0"}, {sales, "0", "7"}});
     const JournalEntry near = b.post("2024-03-02", {{bank, "7", "0"}, {sales, "0", "7"}});
 
     const auto result = candidates({line(2, "2024-03-08", "Lunch", "-45.5"), line(3, "2024-03-08", "Lunch", "-45.5"),
-                                    line(4, "2024-03-05", "Pay", "7"), line(5, "2024-03-05", "Pay", "7")});
+                                    line(4, "2024-03-08", "Lunch", "-45.5"), line(5, "2024-03-05", "Pay", "7"),
+                                    line(6, "2024-03-05", "Pay", "7")});
     EXPECT_EQ(result[0].duplicateOf, paid.id);
-    EXPECT_EQ(result[1].duplicateOf, std::nullopt);
+    EXPECT_EQ(result[1].duplicateOf, draft.id);
+    EXPECT_EQ(result[2].duplicateOf, std::nullopt);
     // The entry of 1 March is 4 days off; the one of 2 March is 3.
-    EXPECT_EQ(result[2].duplicateOf, near.id);
-    EXPECT_EQ(result[3].duplicateOf, std::nullopt);
+    EXPECT_EQ(result[3].duplicateOf, near.id);
+    EXPECT_EQ(result[4].duplicateOf, std::nullopt);
     (void)far;
 }
 

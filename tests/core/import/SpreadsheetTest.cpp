@@ -266,8 +266,8 @@ TEST(StatementFileTest, DecodesUTF8ThenWindows1252ThenLatin1) {
     EXPECT_EQ(decodeStatementText("\x80 5"), "\xE2\x82\xAC 5");     // the euro sign of Windows-1252
     EXPECT_EQ(decodeStatementText("W\xE4hrung"), "W\xC3\xA4hrung"); // the same in both
     // 0x81 is undefined in Windows-1252, so the whole text reads as Latin-1: 0x80 is a control
-    // character there, not the euro sign.
-    EXPECT_EQ(decodeStatementText("\x80\x81\xE4"), "\xC2\x80\xC2\x81\xC3\xA4");
+    // character there, not the euro sign. (Its letters read as no script's words.)
+    EXPECT_EQ(decodeStatementText("\x80 \x81 W\xE4hrung"), "\xC2\x80 \xC2\x81 W\xC3\xA4hrung");
 }
 
 } // namespace

@@ -119,11 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StatementAmountOnlyTest, CurrencyAndMarksAtEitherEndStillMakeAnAmount) {
     for (const char* cell : {"\xC2\xA3" "99.99", "+ \xC2\xA3" "1,234.56", "R$ 1.234,56", "US$12.00", "1.234,56 kr",
                              "1.234,56 kr.", "CHF 1'234.50", "12 USD", "\xE2\x82\xAC 12,50", "12,50\xE2\x82\xAC",
-                             "0.80Dr", "15.00 Cr", "Dr 5.00", "12.50 D", "(45.00)", "1 234,56 z\xC5\x82"}) {
+                             "0.80Dr", "15.00 Cr", "Dr 5.00", "12.50 D", "(45.00)", "1 234,56 z\xC5\x82",
+                             "1 234 567,89", "12 345", "-1\xC2\xA0" "234,50"}) {
         EXPECT_TRUE(StatementCell::isAmountOnly(cell)) << cell;
     }
     for (const char* cell : {"Fee 1", "D12345", "Omschrijving-1", "*6833", "NL91ABNA0417164300", "05/01/2024",
-                             "Card 12", "12 pieces", "Fee $1"}) {
+                             "Card 12", "12 pieces", "Fee $1", "INV12345", "REF 4411", "4111 1111 1111 1111",
+                             "12 3456"}) {
         EXPECT_FALSE(StatementCell::isAmountOnly(cell)) << cell;
     }
     EXPECT_EQ(StatementCell::directionMark("0.80Dr"), false);

@@ -81,6 +81,47 @@ TEST(StatementDetectionTest, TheAmountFallbackTakesOnlyOneColumnOfWholeAmounts) 
     EXPECT_EQ(std::count(two.roles.begin(), two.roles.end(), R::amount), 0);
 }
 
+// Without a header, a description that holds references (an invoice's, a card's, a plain
+// number, "REF 4411") beside the amounts is no second column of amounts: the amounts are the
+// column whose values read as money, on either side of it.
+TEST(StatementDetectionTest, ReferencesInTheDescriptionLeaveTheAmountToTheColumnOfMoney) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> references{
+        {"invoice numbers", {"INV12345", "INV12346", "INV12399"}},
+        {"card numbers", {"4111 1111 1111 1111", "5500 0000 0000 0004", "4111 1111 1111 1111"}},
+        {"card numbers written together", {"4111111111111111", "5500000000000004", "4111111111111111"}},
+        {"plain numbers", {"12345", "12346", "880012"}},
+        {"references", {"REF 4411", "REF 4412", "REF 90"}},
+        {"references written together", {"REF4411", "TRX-4412", "PAY 90"}},
+    };
+    const std::vector<std::string> amounts{"-3.50", "1,200.00", "-12"};
+    for (const auto& [name, texts] : references) {
+        for (const bool amountLast : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (amountLast ? ", amounts last" : ", amounts first"));
+            std::string text;
+            for (std::size_t row = 0; row < texts.size(); ++row) {
+                const std::string cells[] = {"0" + std::to_string(row + 5) + "/01/2024", "\"" + texts[row] + "\"",
+                                             "\"" + amounts[row] + "\""};
+                text += cells[0] + "," + (amountLast ? cells[1] + "," + cells[2] : cells[2] + "," + cells[1]) + "\n";
+            }
+            const CSVTable file = table(text.c_str());
+            const StatementMapping mapping = detect(file, false);
+            EXPECT_EQ(mapping.roles, amountLast ? (std::vector{R::date, R::description, R::amount})
+                                                : (std::vector{R::date, R::amount, R::description}));
+            const StatementLines read = lines(mapping, file);
+            ASSERT_EQ(read.lines.size(), 3u);
+            EXPECT_EQ(read.lines[0].amount, dec("-3.5"));
+            EXPECT_EQ(read.lines[1].amount, dec("1200"));
+            EXPECT_EQ(read.lines[0].text, texts[0]);
+        }
+    }
+    // Two columns that read as money are still left for the user, whichever holds plain numbers
+    // beside them.
+    const StatementMapping two =
+        detect(table("05/01/2024,12345,-3.50,96.50\n06/01/2024,12346,10.00,106.50\n07/01/2024,12399,-1.00,105.00"),
+               false);
+    EXPECT_EQ(std::count(two.roles.begin(), two.roles.end(), R::amount), 0);
+}
+
 TEST(StatementDetectionTest, AnEmptyTableGivesAnIncompleteMapping) {
     EXPECT_EQ(detect(CSVTable(), true), (StatementMapping{{}, false, DateOrder::ymd, SignStyle::minusIsOut}));
 }

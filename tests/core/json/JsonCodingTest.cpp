@@ -146,7 +146,7 @@ TEST(JsonCodingTest, OtherKeyOrderAndWhiteSpaceReadTheSame) {
     const std::string pretty = encodeJson(entry, JsonWriteOptions{.pretty = true});
     const std::string shuffled =
         R"( { "tagList" : [ "a" , "b" ], "status":"void", "source": {"agent":{"name":"Ledger/bot"}},
-            "settingsData": {"strict": true, "months": 6}, "seconds": 7.258464005e8, "number": "JE-2",
+            "settingsData": {"strict": true, "months": 6}, "seconds": 7.258464005e8,
             "number": "JE-1", "memo": "March \"rent\"",
             "lines": [{"rate":0.90,"memo":"rent","id":"L1","amount":1250},{"rate":1.0,"id":"L2","amount":-1250e0}],
             "id": "E1", "counts": {"x": 1, "a": -2}, "alerts": false } )";
@@ -212,6 +212,24 @@ TEST(JsonCodingTest, DecodingErrorsNameThePathAndTheProblem) {
          DecodingErrorCase::wrongType, "Cannot read settingsData.months: expected a whole number, found a string."},
         {"huge double", R"({"id":"E","number":"1","status":"draft","source":{"manual":{}},"lines":[],"seconds":1e400})",
          DecodingErrorCase::invalidValue, "Cannot read seconds: the number 1e400 is out of range."},
+        // A key given twice in any object: a record's, a nested record's, a map's, a case's.
+        {"repeated field", R"({"id":"E","number":"1","status":"draft","source":{"manual":{}},"lines":[],"lines":[]})",
+         DecodingErrorCase::repeatedKey,
+         "Cannot read lines: the key \"lines\" is given twice, and one of its values would be lost."},
+        {"repeated null", R"({"id":"E","number":"1","memo":null,"status":"draft","source":{"manual":{}},"memo":"m"})",
+         DecodingErrorCase::repeatedKey,
+         "Cannot read memo: the key \"memo\" is given twice, and one of its values would be lost."},
+        {"repeated in a line",
+         R"({"id":"E","number":"1","status":"draft","source":{"manual":{}},"lines":[{"id":"a","amount":1,"rate":1,"amount":2}]})",
+         DecodingErrorCase::repeatedKey,
+         "Cannot read lines[0].amount: the key \"amount\" is given twice, and one of its values would be lost."},
+        {"repeated map key",
+         R"({"id":"E","number":"1","status":"draft","source":{"manual":{}},"lines":[],"counts":{"a b":1,"a b":2}})",
+         DecodingErrorCase::repeatedKey,
+         "Cannot read counts[\"a b\"]: the key \"a b\" is given twice, and one of its values would be lost."},
+        {"repeated case", R"({"id":"E","number":"1","status":"draft","source":{"manual":{},"manual":{}},"lines":[]})",
+         DecodingErrorCase::repeatedKey,
+         "Cannot read source.manual: the key \"manual\" is given twice, and one of its values would be lost."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -45,7 +45,6 @@ TEST(JsonDecodingTest, ReadsOrRefusesOddTextsWhole) {
         {entryWith(R"("nul \u0000")"), std::string("nul \0", 5)},
         {entryWith(R"("x")", R"(, "later": {"nested": [1, -2.5e3, true, null, "s\n"]})"), "x"},
         {entryWith(R"("x")", R"(, "voidNote": null, "contactID": null)"), "x"},
-        {entryWith(R"("x")", R"(, "memo": "again")"), "again"},
         {" \n\t" + entryWith(R"("x")") + " \r\n", "x"},
         {R"({"status":"draft","source":{"agent":{"name":"Bot"}},"number":"1","memo":"m","lines":[],)"
          R"("id":"b2ecafcb-2511-48ba-bfa0-df2733fae21b","date":"2025-03-01"})",
@@ -56,6 +55,8 @@ TEST(JsonDecodingTest, ReadsOrRefusesOddTextsWhole) {
         {entryWith("\"tab\tinside\""), std::nullopt},
         {entryWith(R"("bad \x escape")"), std::nullopt},
         {entryWith(R"("x")", R"(, "status": "lost")"), std::nullopt},
+        {entryWith(R"("x")", R"(, "memo": "again")"), std::nullopt},
+        {entryWith(R"("x")", R"(, "memo": null)"), std::nullopt},
         {entryWith("12"), std::nullopt},
         {entryWith("null"), std::nullopt},
         {entryWith(R"("x")", R"(, "later": [1, 2,])"), std::nullopt},

@@ -35,7 +35,9 @@
 #include "core/records/TaxCode.h"
 #include "core/platform/Clock.h"
 #include "core/samples/SampleData.h"
+#include "support/FullBooks.h"
 #include "support/ProgramPaths.h"
+#include "support/RepeatedKeys.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::test {
@@ -301,16 +303,57 @@ void letAgentsIn(const ProcessFixture& f) {
     Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("agentRequireApproval", JSONValue(false));
 }
 
-TEST(MCPProcessTest, ASessionThatChangesNothingWritesNothingToTheBooks) {
+// A client that agreed on protocol 2025-03-26, which has batches, sends one: it gets one line, the
+// array of the replies of its requests, and the session goes on.
+TEST(MCPProcessTest, AClientOf2025_03_26GetsItsBatchAnswered) {
     ProcessFixture f;
     letAgentsIn(f);
-    const FileStatus before = fileStatus(f.books);
+    const std::string agreed =
+        R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-03-26",)"
+        R"("clientInfo":{"name":"Probe"}}})"
+        "\n";
+    const std::string batch =
+        R"([{"jsonrpc":"2.0","method":"notifications/initialized"},{"jsonrpc":"2.0","id":2,"method":"tools/list"},)"
+        R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"list_accounts","arguments":{}}}])"
+        "\n";
     const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
-                                 initialize + listAccounts + toolCall(3, "get_overview", "{}") +
-                                     toolCall(4, "get_setup", "{}"));
+                                 agreed + batch + R"({"jsonrpc":"2.0","id":4,"method":"ping"})" + "\n");
+    ASSERT_EQ(run.lines.size(), 3U) << run.errors;
+    EXPECT_EQ((*JSONValue::parse(run.lines[0])["result"])["protocolVersion"]->string(), "2025-03-26");
+    const JSONValue replies = JSONValue::parse(run.lines[1]);
+    ASSERT_NE(replies.array(), nullptr) << run.lines[1];
+    ASSERT_EQ(replies.array()->size(), 2U);
+    EXPECT_EQ((*replies.array())[0]["id"]->integer(), 2);
+    EXPECT_NE((*(*replies.array())[0]["result"])["tools"], nullptr);
+    EXPECT_EQ((*replies.array())[1]["id"]->integer(), 3);
+    EXPECT_EQ((*(*replies.array())[1]["result"])["isError"]->flag(), false) << run.lines[1];
+    EXPECT_EQ(run.lines[2], R"({"id":4,"jsonrpc":"2.0","result":{}})");
+}
+
+// A session that only reads changes nothing of the books: it notes the new app once, so the user
+// can set its access in Settings before it changes anything, with no history entry; a second
+// session soon after writes nothing at all.
+TEST(MCPProcessTest, ASessionThatOnlyReadsNotesTheAppOnceAndChangesNothingElse) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const Workspace unread = readBooksFile(f.books);
+    const std::string session = initialize + listAccounts + toolCall(3, "get_overview", "{}") +
+                                toolCall(4, "get_setup", "{}");
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()}, session);
     ASSERT_EQ(run.lines.size(), 4U) << run.errors;
     for (std::size_t at = 1; at < run.lines.size(); ++at) EXPECT_FALSE(toolAnswer(run.lines[at]).second) << run.lines[at];
-    EXPECT_EQ(fileStatus(f.books), before) << "not even to note the agent";
+    Workspace read = readBooksFile(f.books);
+    ASSERT_EQ(read.agentSettings.apps.size(), 1U);
+    EXPECT_EQ(read.agentSettings.apps[0].name, "Probe");
+    EXPECT_EQ(read.agentSettings.apps[0].access, AgentAccess::full);
+    EXPECT_TRUE(read.history.empty());
+    read.agentSettings = unread.agentSettings;
+    EXPECT_EQ(read, unread) << "nothing but the note";
+
+    const FileStatus noted = fileStatus(f.books);
+    const ProcessRun again = f.run({"--mcp", "--file", f.books.string()}, session);
+    ASSERT_EQ(again.lines.size(), 4U) << again.errors;
+    EXPECT_EQ(fileStatus(f.books), noted) << "noted already";
 }
 
 // A call that leaves out an argument its tool needs is told which one, by the argument's own
@@ -354,7 +397,7 @@ TEST(MCPProcessTest, ACallWithoutANeededArgumentIsToldItsName) {
          "bank_account_code is required"},
         {"get_account_ledger", "{}", "account_code is required"},
         {"record_transactions", "{}", "transactions is required"},
-        {"draft_journal_entry", R"({"memo":"Rent"})", "lines is required"},
+        {"draft_journal_entry", R"({"memo":"Rent"})", "An entry needs at least two lines."},
         {"rename_account_group", R"({"type":"expense","new_name":"Running costs"})", "name is required"},
         {"rename_account_group", R"({"type":"expense","name":"Operations"})",
          "new_name is required: the new name, or an empty text to remove the name."},
@@ -878,6 +921,57 @@ TEST(MCPProcessTest, EveryRepeatOfATransactionIsSkippedByOneRule) {
     EXPECT_EQ(recorded(run.lines[2]), std::pair(std::int64_t{0}, std::int64_t{500}));
     EXPECT_EQ(recorded(run.lines[3]).first, 2);
     EXPECT_EQ(readBooksFile(f.books).entries.size(), 3U);
+}
+
+// A books file that gives a key twice, as a merge tool or a hand edit can leave it, is refused
+// with the key named, and nothing is written over it or beside it: whichever key of the books'
+// top object it is (the second "entries" empty, as the sample books' repeated "entries" came),
+// and a change asked for is never saved without what the first one held.
+TEST(MCPProcessTest, BooksThatGiveAKeyTwiceAreRefusedNamingItAndNothingIsWritten) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const std::string full = fullBooks().encoded();
+    const std::filesystem::path folder = f.home / "Repeated";
+    std::filesystem::create_directories(folder);
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    const auto add = [&](const std::string& stem, const std::string& text) {
+        files.emplace_back(folder / (stem + ".kelvo"), text);
+        writeFileAtomically(files.back().first, text);
+    };
+    const std::string sample = SampleData::demo().encoded();
+    add("sample-entries", withKeyRepeated(sample, 0, "entries", "[]"));
+    add("sample-name", withKeyRepeated(sample, 0, "name", "\"Other\""));
+    std::vector<std::string> keys{"entries", "name"};
+    for (const std::string& key : topKeys(full)) {
+        add("full-" + key, withKeyRepeated(full, 0, key, emptiedValue(full, key)));
+        keys.push_back(key);
+    }
+    ASSERT_EQ(files.size(), 42U) << "every key of the books file";
+    JSONValue::Array recent;
+    for (const auto& [path, text] : files) recent.emplace_back(path.string());
+    Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("recentWorkspaces", JSONValue(recent));
+
+    std::string calls = initialize;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        calls += toolCall(static_cast<int>(at) + 2, "save_contact",
+                          R"({"name":"Harbour Lights Ltd","workspace":")" + files[at].first.stem().string() + "\"}");
+    }
+    const ProcessRun run = f.run({"--mcp"}, calls);
+    ASSERT_EQ(run.lines.size(), files.size() + 1) << run.errors;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        const auto& [path, text] = files[at];
+        SCOPED_TRACE(path.filename().string());
+        const auto [answer, refusedCall] = toolAnswer(run.lines[at + 1]);
+        EXPECT_TRUE(refusedCall);
+        EXPECT_NE(answer.find("The books file \"" + path.string() + "\" doesn't hold books Kelvo can read"),
+                  std::string::npos)
+            << answer;
+        EXPECT_NE(answer.find("the key \"" + keys[at] + "\" is given twice"), std::string::npos) << answer;
+        EXPECT_EQ(readFile(path), text);
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left.size(), files.size()) << "no backup, no file of the server's";
 }
 
 TEST(MCPProcessTest, AgentsAndAWriterOnTheSameBooksWaitForEachOtherAndLoseNothing) {

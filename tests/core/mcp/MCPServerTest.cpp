@@ -48,7 +48,6 @@ TEST(MCPServerTest, FramesEveryLineAndEchoesIdsExactly) {
         {"truncated", R"({"id":1,)", R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})"},
         {"null id", R"({"jsonrpc":"2.0","id":null,"method":"ping"})", std::nullopt},
         {"no id", R"({"jsonrpc":"2.0","method":"initialize","params":{"clientInfo":{"name":"Other"}}})", std::nullopt},
-        {"array", R"([{"id":1,"method":"ping"}])", std::nullopt},
         {"number id beyond 2^53", R"({"jsonrpc":"2.0","id":9007199254740993,"method":"ping"})",
          R"({"id":9007199254740993,"jsonrpc":"2.0","result":{}})"},
         {"text id", R"({"jsonrpc":"2.0","id":"a\"b","method":"ping"})", R"({"id":"a\"b","jsonrpc":"2.0","result":{}})"},
@@ -69,6 +68,45 @@ TEST(MCPServerTest, FramesEveryLineAndEchoesIdsExactly) {
     }
     // The message without an id changed nothing.
     EXPECT_EQ(fixture.server.clientName(), "Tester");
+}
+
+// A batch, which protocol 2025-03-26 (a version the server agrees to) has, is answered as JSON-RPC
+// answers one: the replies of its requests in one array, in their order, each under its own id
+// with its digits; notifications and responses in it get none, and a batch of nothing but them no
+// line at all; an element that is no message, and an empty batch, are an invalid request.
+TEST(MCPServerTest, ABatchIsAnsweredWithTheRepliesOfItsRequests) {
+    McpFixture fixture;
+    const std::string invalid = R"({"error":{"code":-32600,"message":"Invalid Request"},"id":null,"jsonrpc":"2.0"})";
+    const std::vector<FramingCase> cases = {
+        {"one request", R"([{"jsonrpc":"2.0","id":1,"method":"ping"}])", R"([{"id":1,"jsonrpc":"2.0","result":{}}])"},
+        {"in their order, ids as written",
+         R"([ {"jsonrpc":"2.0","id":"b","method":"ping"} , {"jsonrpc":"2.0","id":9007199254740993,"method":"ping"},)"
+         R"({"jsonrpc":"2.0","id":3,"method":"resources/list"}])",
+         R"([{"id":"b","jsonrpc":"2.0","result":{}},{"id":9007199254740993,"jsonrpc":"2.0","result":{}},)"
+         R"({"error":{"code":-32601,"message":"Method not found: resources/list"},"id":3,"jsonrpc":"2.0"}])"},
+        {"a notification and a response get none",
+         R"([{"jsonrpc":"2.0","method":"notifications/initialized"},{"jsonrpc":"2.0","id":2,"result":{}},)"
+         R"({"jsonrpc":"2.0","id":"a,]","method":"ping"}])",
+         R"([{"id":"a,]","jsonrpc":"2.0","result":{}}])"},
+        {"only notifications", R"([{"jsonrpc":"2.0","method":"notifications/initialized"}])", std::nullopt},
+        {"an element that is no message", R"([1,{"jsonrpc":"2.0","id":4,"method":"ping"},[]])",
+         "[" + invalid + R"(,{"id":4,"jsonrpc":"2.0","result":{}},)" + invalid + "]"},
+        {"an empty batch", "[]", invalid},
+        {"a batch that does not read", R"([{"jsonrpc":"2.0","id":5,"method":"ping"},)",
+         R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})"},
+    };
+    for (const FramingCase& c : cases) EXPECT_EQ(fixture.server.reply(c.line), c.reply) << c.name;
+
+    // A tool call in a batch runs as it does alone, its numbers checked against its own text.
+    const auto answered = fixture.server.reply(
+        R"([{"jsonrpc":"2.0","id":6,"method":"tools/call","params":{"name":"list_accounts","arguments":{}}},)"
+        R"({"jsonrpc":"2.0","id":7,"method":"tools/call","params":{"name":"save_contact",)"
+        R"("arguments":{"name":"Big","payment_terms_days":12345678901234567890}}}])");
+    ASSERT_TRUE(answered);
+    const JSONValue replies = JSONValue::parse(*answered);
+    ASSERT_EQ(replies.array()->size(), 2U);
+    EXPECT_FALSE(McpFixture::isError(*(*replies.array())[0]["result"]));
+    EXPECT_TRUE(McpFixture::isError(*(*replies.array())[1]["result"]));
 }
 
 TEST(MCPServerTest, ARequestRefusedWholeIsAnsweredUnderItsId) {
@@ -714,15 +752,49 @@ TEST(MCPServerTest, AReadOnlyAppRunsNoToolThatChangesTheBooks) {
     EXPECT_TRUE(fixture.onDisk().entries.empty());
 }
 
-TEST(MCPServerTest, ReadingWritesNothingAndChangingNotesTheAgentAndRecordsHistory) {
+// Reading has no waiting state, so Ask first stored for it counts as Off: every reading tool
+// (list_proposals too) is refused in the words of reading that is off, which say why; nothing is
+// read and nothing written; the changing areas keep their own permissions.
+TEST(MCPServerTest, AskFirstForReadingRefusesReadsAndSaysWhy) {
+    McpFixture fixture;
+    Workspace books = fixture.onDisk();
+    books.agentSettings.set(AgentPermission::ask, AgentArea::read);
+    WorkspaceFile(fixture.path).save(books, WorkspaceFile::SaveMode::overwrite);
+    const FileStatus before = fileStatus(fixture.path);
+    const std::string refused =
+        "Tester is turned off for these books. The user can turn it on in Kelvo \u2192 Settings \u2192 AI agents. "
+        "Reading is set to Ask first there, which counts as Off: a read can't wait for the user's approval, so they "
+        "can choose Allow for Read books & reports instead.";
+    for (const ToolSpec& spec : AgentToolbox::specs()) {
+        if (AgentToolbox::changesBooks(spec.name)) continue;
+        const JSONValue answer = fixture.call(spec.name);
+        EXPECT_TRUE(McpFixture::isError(answer)) << spec.name;
+        EXPECT_EQ(McpFixture::text(answer), refused) << spec.name;
+    }
+    EXPECT_EQ(fileStatus(fixture.path), before);
+    // A change still goes by its own area's permission.
+    EXPECT_FALSE(McpFixture::isError(fixture.call("draft_journal_entry", postedSale)));
+    EXPECT_EQ(fixture.onDisk().entries.size(), 1U);
+}
+
+// A new app that only reads is listed with its first call, so the user can set it to read only
+// or off before it changes anything: the books are saved once with the note and no history
+// entry; later reads write nothing.
+TEST(MCPServerTest, ReadingNotesANewAppOnceAndChangingRecordsHistory) {
     McpFixture fixture;
     const FileStatus unread = fileStatus(fixture.path);
+    EXPECT_FALSE(McpFixture::isError(fixture.call("list_contacts")));
+    EXPECT_NE(fileStatus(fixture.path), unread) << "the first reading call notes the app";
+    Workspace books = fixture.onDisk();
+    ASSERT_EQ(books.agentSettings.apps.size(), 1U) << "noted with its first call";
+    EXPECT_EQ(books.agentSettings.apps[0].name, "Tester");
+    EXPECT_EQ(books.agentSettings.apps[0].access, AgentAccess::full);
+    EXPECT_TRUE(books.history.empty()) << "the note is no change of the user's books";
+    const FileStatus noted = fileStatus(fixture.path);
     for (const char* tool : {"list_accounts", "get_overview", "list_activity"}) {
         EXPECT_FALSE(McpFixture::isError(fixture.call(tool))) << tool;
     }
-    EXPECT_EQ(fileStatus(fixture.path), unread) << "a session that changes nothing writes nothing";
-    Workspace books = fixture.onDisk();
-    EXPECT_TRUE(books.agentSettings.apps.empty());
+    EXPECT_EQ(fileStatus(fixture.path), noted) << "reads within ten minutes write nothing";
 
     const JSONValue posted = fixture.call("draft_journal_entry", postedSale);
     ASSERT_FALSE(McpFixture::isError(posted)) << McpFixture::text(posted);
@@ -731,8 +803,7 @@ TEST(MCPServerTest, ReadingWritesNothingAndChangingNotesTheAgentAndRecordsHistor
     EXPECT_EQ(books.entries[0].status, EntryStatus::posted);
     ASSERT_EQ(books.history.size(), 1U);
     EXPECT_EQ(books.history[0].author, ChangeAuthor::agent("Tester", std::nullopt));
-    ASSERT_EQ(books.agentSettings.apps.size(), 1U) << "noted with its first change";
-    EXPECT_EQ(books.agentSettings.apps[0].name, "Tester");
+    ASSERT_EQ(books.agentSettings.apps.size(), 1U);
 
     // A failing tool leaves the file as it was.
     const FileStatus before = fileStatus(fixture.path);

@@ -359,6 +359,45 @@ TEST_F(FormatTest, FrenchWritesTheFirstOfAMonthAsAnOrdinal) {
     EXPECT_EQ(Format::range(LocalDate(2027, 1, 10), LocalDate(2027, 1, 31)), "10\u201331 janv. 2027");
 }
 
+// Chinese and Japanese write a month in figures in every date and alone (2026年10月, 10月30日,
+// 10月), never its full name in Chinese numerals (十月) beside them: every form a template can
+// ask of a month, with and without its year, day and weekday, every month, every range style,
+// in the interface and in a document printed in the language.
+TEST_F(FormatTest, ChineseAndJapaneseWriteEveryMonthInFigures) {
+    const auto inNumerals = [](const std::string& written) {
+        for (const char* numeral : {"〇", "零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"})
+            if (written.find(std::string(numeral) + "月") != std::string::npos) return true;
+        return false;
+    };
+    std::vector<std::string> templates;
+    for (const char* year : {"", "y"})
+        for (const char* month : {"M", "MM", "MMM", "MMMM", "MMMMM", "L", "LL", "LLL", "LLLL", "LLLLL"})
+            for (const char* day : {"", "d"})
+                for (const char* weekday : {"", "E", "EEEE"}) templates.push_back(std::string(year) + month + day + weekday);
+    for (const char* language : {"zh-Hans", "ja"}) {
+        const test::ScopedFormatLanguage inLanguage(language);
+        for (int month = 1; month <= 12; ++month) {
+            const LocalDate day(2026, month, 30 - month);
+            for (const std::string& dateTemplate : templates)
+                for (const bool standalone : {false, true}) {
+                    for (const std::string& written :
+                         {Format::date(day, dateTemplate, standalone),
+                          Format::formatted(day, dateTemplate, standalone, language)})
+                        EXPECT_FALSE(inNumerals(written))
+                            << language << " " << dateTemplate << ": " << written;
+                }
+            for (const Format::RangeStyle style : {Format::RangeStyle::shortStyle, Format::RangeStyle::medium, Format::RangeStyle::longStyle,
+                                           Format::RangeStyle::full, Format::RangeStyle::monthDay}) {
+                const std::string written = Format::range(day, day.addingMonths(1), style);
+                EXPECT_FALSE(inNumerals(written)) << language << ": " << written;
+            }
+        }
+    }
+    const test::ScopedFormatLanguage inChinese("zh-Hans");
+    EXPECT_EQ(Format::date(LocalDate(2026, 10, 1), "LLLL"), "10月");
+    EXPECT_EQ(Format::date(LocalDate(2026, 10, 30), "yMMMMd"), "2026年10月30日");
+}
+
 TEST_F(FormatTest, ADateIsNotMovedByTheTimeZone) {
     const char* zones[] = {"Pacific/Kiritimati", "Pacific/Pago_Pago", "America/Los_Angeles"};
     for (const char* zone : zones) {

@@ -77,6 +77,27 @@ TEST(AgentSettingsTest, AppAccessNarrowsThePermission) {
     EXPECT_EQ(settings.permission(AgentArea::read, "Reader"), AgentPermission::off);
 }
 
+// Reading cannot wait for the user, so Ask first stored for reading (older books, another
+// program) counts as Off for every app, never as Allow; the stored entry stays as it is.
+TEST(AgentSettingsTest, AskFirstForReadingCountsAsOff) {
+    AgentSettings settings;
+    settings.apps = {AgentApp{"Reader", AgentAccess::readOnly, 0, 0}, AgentApp{"Full", AgentAccess::full, 0, 0}};
+    EXPECT_FALSE(settings.readAsksFirst());
+    settings.set(AgentPermission::ask, AgentArea::read);
+    EXPECT_TRUE(settings.readAsksFirst());
+    EXPECT_EQ(settings.permission(AgentArea::read), AgentPermission::off);
+    for (const char* app : {"Reader", "Full", "Unknown"}) {
+        EXPECT_EQ(settings.permission(AgentArea::read, app), AgentPermission::off) << app;
+    }
+    EXPECT_EQ(settings.permissions.at("read"), AgentPermission::ask);
+    // Ask first keeps its meaning where changes can wait.
+    settings.set(AgentPermission::ask, AgentArea::documents);
+    EXPECT_EQ(settings.permission(AgentArea::documents, "Full"), AgentPermission::ask);
+    settings.set(AgentPermission::allow, AgentArea::read);
+    EXPECT_FALSE(settings.readAsksFirst());
+    EXPECT_EQ(settings.permission(AgentArea::read, "Full"), AgentPermission::allow);
+}
+
 TEST(AgentSettingsTest, EnumerationTexts) {
     EXPECT_EQ(enumName(AgentAccess::readOnly), "readOnly");
     EXPECT_EQ(enumName(AgentPermission::ask), "ask");

@@ -59,30 +59,77 @@ TEST(RecurringRunsTest, ARunsRateIsTheItemsOwnElseTheBooksForTheDay) {
     }
 }
 
-TEST(RecurringRunsTest, ReminderIsNeverDueYetItsRunCanBeSkipped) {
-    Shop shop;
-    RecurringItem item = recurringItem(shop, "Pay VAT", frequency::Monthly{5}, "2026-01-01");
-    item.dueAction = DueAction::remind;
-    save(shop.books, item);
-    const LocalDate today = day("2026-03-10");
-    EXPECT_TRUE(dueRuns(shop.books, item, today).empty());
-    const RecurringRun run = createRecurringNow(shop.books, item.id, today);
-    EXPECT_TRUE(run.entries.empty() && run.invoices.empty());
-    EXPECT_EQ(skipRecurringRun(shop.books, item.id, today), day("2026-01-05"));
-    EXPECT_EQ(storedItem(shop.books, item.id).generatedThrough, day("2026-01-05"));
-    EXPECT_TRUE(shop.books.entries.empty());
-}
+// Skip and Create now take the run the panel draws beside them: the first due run, else the
+// first run after today. A run dated in the closed period is never made and never drawn, so it
+// is never the one they take: books closed through March 2025 with runs unmade since July 2024
+// once had Skip beside "Tue, Apr 1, 2025" move the item past July 2024, one hidden run a press.
+TEST(RecurringRunsTest, SkipAndCreateNowTakeTheRunDrawnBesideThem) {
+    struct Case {
+        const char* name;
+        const char* start;
+        std::optional<const char*> madeThrough;
+        std::optional<const char*> closedThrough;
+        const char* today;
+        DueAction action;
+        bool paused;
+        std::optional<const char*> taken;
+        std::optional<const char*> takenNext; // by a second press
+    };
+    const Case cases[] = {
+        {"runs unmade since before the closing", "2024-07-01", std::nullopt, "2025-03-31", "2025-04-15",
+         DueAction::createDraft, false, "2025-04-01", "2025-05-01"},
+        {"runs made into the closed period", "2024-07-01", "2024-12-01", "2025-03-31", "2025-06-15",
+         DueAction::record, false, "2025-04-01", "2025-05-01"},
+        {"only closed runs unmade, the lock ahead of today", "2026-01-01", std::nullopt, "2026-03-31", "2026-03-10",
+         DueAction::createDraft, false, "2026-04-01", "2026-05-01"},
+        {"runs due, the books open", "2026-01-01", std::nullopt, std::nullopt, "2026-03-10", DueAction::createDraft,
+         false, "2026-01-01", "2026-02-01"},
+        {"nothing due", "2026-01-01", "2026-03-10", std::nullopt, "2026-03-10", DueAction::createDraft, false,
+         "2026-04-01", "2026-05-01"},
+        {"made two years ahead", "2026-01-01", "2028-06-01", std::nullopt, "2026-03-10", DueAction::createDraft,
+         false, "2028-07-01", "2028-08-01"},
+        {"a reminder's past runs are never due nor drawn", "2026-01-01", std::nullopt, std::nullopt, "2026-03-10",
+         DueAction::remind, false, "2026-04-01", "2026-05-01"},
+        {"paused", "2026-01-01", std::nullopt, std::nullopt, "2026-03-10", DueAction::createDraft, true,
+         std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shop shop;
+        RecurringItem item = recurringItem(shop, "Rent", frequency::Monthly{1}, c.start);
+        if (c.madeThrough) item.generatedThrough = day(*c.madeThrough);
+        item.dueAction = c.action;
+        item.isPaused = c.paused;
+        save(shop.books, item);
+        if (c.closedThrough) shop.books.closedThrough = day(*c.closedThrough);
+        const LocalDate today = day(c.today);
+        const auto date = [](std::optional<const char*> text) {
+            return text ? std::optional<LocalDate>(day(*text)) : std::nullopt;
+        };
+        const Workspace before = shop.books;
+        EXPECT_EQ(nextRunToTake(shop.books, item, today), date(c.taken));
+        const std::vector<LocalDate> due = dueRuns(shop.books, item, today);
+        if (!due.empty()) EXPECT_EQ(date(c.taken), due.front());
+        for (const LocalDate run : due) EXPECT_FALSE(shop.books.closedThrough && run <= *shop.books.closedThrough);
 
-TEST(RecurringRunsTest, RunsInTheClosedPeriodAreNeverDueButAreSkippedFirst) {
-    Shop shop;
-    const RecurringItem item = recurringItem(shop, "Rent", frequency::Monthly{1}, "2026-01-01");
-    save(shop.books, item);
-    shop.books.closedThrough = day("2026-03-31");
-    const LocalDate today = day("2026-03-10");
-    EXPECT_TRUE(dueRuns(shop.books, item, today).empty());
-    EXPECT_TRUE(dueRecurring(shop.books, today).empty());
-    EXPECT_EQ(skipRecurringRun(shop.books, item.id, today), day("2026-01-01"));
-    EXPECT_EQ(storedItem(shop.books, item.id).generatedThrough, day("2026-01-01"));
+        EXPECT_EQ(skipRecurringRun(shop.books, item.id, today), date(c.taken));
+        if (!c.taken) {
+            EXPECT_EQ(shop.books, before);
+            continue;
+        }
+        EXPECT_EQ(storedItem(shop.books, item.id).generatedThrough, date(c.taken));
+        EXPECT_TRUE(shop.books.entries.empty());
+        EXPECT_EQ(skipRecurringRun(shop.books, item.id, today), date(c.takenNext));
+        EXPECT_EQ(storedItem(shop.books, item.id).generatedThrough, date(c.takenNext));
+
+        // Create now makes the run Skip would have passed over, dated where it falls.
+        if (c.action == DueAction::remind) continue;
+        Workspace made = before;
+        const RecurringRun run = createRecurringNow(made, item.id, today);
+        ASSERT_EQ(run.entries.size(), 1U);
+        EXPECT_EQ(run.entries.front().date, date(c.taken));
+        EXPECT_EQ(storedItem(made, item.id).generatedThrough, date(c.taken));
+    }
 }
 
 // An item is active while it has a run to come, however far its start or its period takes that

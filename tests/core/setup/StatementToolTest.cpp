@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unicode/ucnv.h>
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -134,6 +136,53 @@ TEST_F(StatementToolTest, CommitImportsTheRowsWithACategory) {
               "rows_needing_a_category).");
 }
 
+// A statement imported again while imports are saved as drafts (an agent under "Ask first"):
+// every line the first import made as a draft is a repeat, listed in skipped_rows, and nothing
+// is made twice, so posting the drafts counts the month once.
+TEST_F(StatementToolTest, AStatementImportedAgainAsDraftsRepeatsTheDraftsItMade) {
+    const std::string statement =
+        R"("csv": "Date,Description,Amount\n2026-03-12,Coffee beans,-12.5\n2026-03-13,Stationery,-40\n", )"
+        R"("categories": [{"row": 2, "account_code": "6000"}, {"row": 3, "account_code": "6000"}])";
+    const ToolOutcome first = run("import_statement", input(R"("bank_account_code": "1010", "commit": true, )" + statement),
+                                  AgentPermission::ask);
+    ASSERT_EQ(statusOf(first), "draft");
+    ASSERT_EQ(first.result["imported"]->number(), 2);
+    const std::size_t entries = books.entries.size();
+    const std::string twelve = books.entries[entries - 2].number;
+    const std::string forty = books.entries[entries - 1].number;
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "commit" : "preview");
+        const ToolOutcome again =
+            run("import_statement",
+                input(R"("bank_account_code": "1010", "commit": )" + std::string(commit ? "true" : "false") + ", " +
+                      statement),
+                AgentPermission::ask);
+        const JSONValue::Array& skipped = *again.result["skipped_rows"]->array();
+        ASSERT_EQ(skipped.size(), 2u);
+        EXPECT_EQ(text(skipped[0]["why"]), "already in the books as " + twelve + ", a draft not yet posted");
+        EXPECT_EQ(text(skipped[1]["why"]), "already in the books as " + forty + ", a draft not yet posted");
+        EXPECT_FALSE(again.changed);
+        EXPECT_EQ(books.entries.size(), entries);
+    }
+}
+
+// Without a header, a description of references (invoice numbers, plain numbers) beside the
+// amounts once left no amount column, and the file was refused.
+TEST_F(StatementToolTest, AHeaderlessStatementWithReferencesReadsItsAmounts) {
+    for (const char* rows : {R"(05/03/2026,INV12345,-3.50\n06/03/2026,INV12346,120.00\n)",
+                             R"(05/03/2026,12345,-3.50\n06/03/2026,12346,120.00\n)",
+                             R"(05/03/2026,REF 4411,-3.50\n06/03/2026,REF 4412,120.00\n)"}) {
+        SCOPED_TRACE(rows);
+        const ToolOutcome preview =
+            run("import_statement", input(std::string(R"("bank_account_code": "1010", "csv": ")") + rows + "\""),
+                AgentPermission::allow);
+        ASSERT_EQ(statusOf(preview), "preview");
+        EXPECT_EQ(text(row(preview, 0)["amount"]), "-3.5");
+        EXPECT_EQ(text(row(preview, 1)["amount"]), "120");
+        EXPECT_EQ(*preview.result["unreadable_rows"], JSONValue::makeArray({}));
+    }
+}
+
 // Rows read but left out, for a closed day or as repeats, are in skipped_rows with why, in the
 // preview and in a commit; a commit that imports none of them says that nothing changed, and why.
 TEST_F(StatementToolTest, RowsLeftOutAreListedWithWhyAndACommitOfNoneSaysSo) {
@@ -240,6 +289,65 @@ TEST_F(StatementToolTest, FilesAreReadOnlyWhenRegularAndDecodedByTheirBytes) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->name, "odd.csv");
     EXPECT_EQ(read->table.rows[1][1], "Caf\u00E9 \u0081");
+}
+
+// A statement file is read in the encoding its bytes are in, whatever the books are kept in:
+// English books in US dollars read a Japanese bank's Shift_JIS, a Chinese one's GB18030, an Arab
+// one's Windows-1256 and a Russian one's Windows-1251 as written, into a dollar account or a yen
+// one; a file too short to tell Japanese from Chinese by its bytes goes by the account's currency.
+TEST_F(StatementToolTest, AFilesEncodingIsReadFromItsBytes) {
+    const test::TempFolder folder;
+    books.setup.files = {folder.path().string()};
+    // Bank accounts in yen and in yuan beside the dollar one.
+    for (const auto& [code, currency] : {std::pair{"1020", "JPY"}, std::pair{"1030", "CNY"}}) {
+        Account bank = *std::find_if(books.accounts.begin(), books.accounts.end(),
+                                     [](const Account& account) { return account.code == "1010"; });
+        bank.id = Uuid::random();
+        bank.code = code;
+        bank.name = std::string(currency) + " account";
+        bank.currencies = {CurrencyCode(currency)};
+        books.accounts.append(bank);
+    }
+    struct Case {
+        const char* name;
+        const char* converter;
+        std::string text; // the description of the first line
+    };
+    const Case cases[] = {
+        {"japanese", "windows-31j", "振込　ｶ)ﾔﾏﾀﾞｼｮｳｼﾞ 口座振替"},
+        {"chinese", "gb18030", "转账 上海星辰贸易有限公司 网上银行"},
+        {"arabic", "windows-1256", "تحويل وارد من شركة النور"},
+        {"russian", "windows-1251", "Перевод от ООО «Ромашка»"},
+    };
+    const auto previewText = [&](const std::string& file, const char* account) {
+        const ToolOutcome preview =
+            run("import_statement",
+                input(std::string(R"("bank_account_code": ")") + account + R"(", "file": ")" + file + "\""),
+                AgentPermission::allow);
+        return text(row(preview, 0)["text"]);
+    };
+    for (const Case& c : cases) {
+        const std::string statement = "Date,Description,Amount\n2026-03-01," + c.text + ",-350\n";
+        std::string bytes(statement.size() * 4, '\0');
+        UErrorCode status = U_ZERO_ERROR;
+        bytes.resize(static_cast<std::size_t>(ucnv_convert(c.converter, "UTF-8", bytes.data(),
+                                                           static_cast<std::int32_t>(bytes.size()), statement.data(),
+                                                           static_cast<std::int32_t>(statement.size()), &status)));
+        ASSERT_TRUE(U_SUCCESS(status));
+        const std::filesystem::path file = folder / (std::string(c.name) + ".csv");
+        test::writeText(file, bytes);
+        for (const char* account : {"1010", "1020", "1030"}) {
+            EXPECT_EQ(previewText(file.string(), account), c.text) << c.name << " into " << account;
+        }
+    }
+    // 振込 in Shift_JIS reads as two hanzi too, and 转账 in GB18030 as four half-width kana.
+    const std::filesystem::path japanese = folder / "short-japanese.csv";
+    test::writeText(japanese, "Date,Description,Amount\n2026-03-01,\x90\x55\x8D\x9E,-350\n");
+    EXPECT_EQ(previewText(japanese.string(), "1020"), "振込");
+    EXPECT_EQ(previewText(japanese.string(), "1010"), "振込");
+    const std::filesystem::path chinese = folder / "short-chinese.csv";
+    test::writeText(chinese, "Date,Description,Amount\n2026-03-01,\xD7\xAA\xD5\xCB,-350\n");
+    EXPECT_EQ(previewText(chinese.string(), "1030"), "转账");
 }
 
 TEST_F(StatementToolTest, SharedStatementFilesReadThroughTheImportReaders) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "core/toolbox/PendingChanges.h"
+#include "support/EveryToolCalls.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {
@@ -64,7 +66,6 @@ TEST(ArgumentKindsTest, AValueOfAnotherKindIsRefusedAndChangesNothing) {
          "columns.Date takes text, not true, so nothing was done."},
         {"save_brand", R"({"name":"Fit","bank_details":true})",
          "bank_details takes text or a list, not true, so nothing was done."},
-        {"draft_journal_entry", R"({"post":"yes"})", R"(post takes true or false, not "yes", so nothing was done.)"},
         {"void_entry", R"({"number":"JE-1051","reason":["twice"]})",
          R"(reason takes text, not ["twice"], so nothing was done.)"},
         {"pay_tax_return", R"({"period_start":"2026-01-01","amount":true})",
@@ -126,6 +127,44 @@ TEST(ArgumentKindsTest, AChangeThatWaitsKeepsItsValuesInTheirKinds) {
     (void)approve(shop.books, shop.books.pending[0].id, shop.today);
     EXPECT_TRUE(acmeOf(shop.books).isArchived);
     EXPECT_EQ(acmeOf(shop.books).paymentTermsDays, 21);
+}
+
+// Posting or importing for good is the one thing an agent's flag does without the user's review,
+// so only the JSON boolean true does it: any other value, a text "true" included, leaves drafts
+// (or the statement's preview) for the user, as the answer says.
+TEST(ArgumentKindsTest, OnlyTheJSONTruePostsOrCommits) {
+    struct Flag {
+        const char* tool;
+        const char* flag;
+        const char* done;     ///< the status when the flag is the JSON true
+        const char* left;     ///< the status any other value leaves
+    };
+    const Flag flags[] = {
+        {"draft_journal_entry", "post", "posted", "draft"},
+        {"record_transactions", "post", "posted", "draft"},
+        {"record_journal_entries", "post", "posted", "draft"},
+        {"import_statement", "post", "posted", "draft"},
+        {"import_statement", "commit", "posted", "preview"},
+        {"import_trades", "commit", "imported", "preview"},
+    };
+    for (const Flag& flag : flags) {
+        for (const JSONValue& value : {JSONValue(true), JSONValue("true"), JSONValue("TRUE"), JSONValue(" true "),
+                                       JSONValue("yes"), JSONValue(1), JSONValue(false), JSONValue()}) {
+            SCOPED_TRACE(std::string(flag.tool) + " " + flag.flag + " " + value.text());
+            EveryToolBooks shop;
+            JSONValue::Object input = *shop.calls().at(flag.tool).object();
+            input.insert_or_assign(flag.flag, value);
+            const auto posted = [&shop] {
+                return std::count_if(shop.books.entries.begin(), shop.books.entries.end(),
+                                     [](const JournalEntry& entry) { return entry.status == EntryStatus::posted; });
+            };
+            const auto before = posted();
+            const ToolOutcome outcome = shop.call(flag.tool, JSONValue(std::move(input)), AgentPermission::allow);
+            const bool isTrue = value.kind() == JSONValue::Kind::boolean && value.flag() == true;
+            EXPECT_EQ(statusOf(outcome), isTrue ? flag.done : flag.left) << outcome.result.text();
+            EXPECT_EQ(posted() > before, isTrue);
+        }
+    }
 }
 
 } // namespace

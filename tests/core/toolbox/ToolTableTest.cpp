@@ -132,10 +132,16 @@ TEST(ToolTableTest, ToolSetReadsOnlyItsTwoRawTexts) {
 TEST(ToolTableTest, ReasonIsAddedToQueueableToolsOnly) {
     const JSONValue reason =
         AgentToolbox::text("Why, in a few words; shown to the user if they approve changes themselves");
-    // The reason of a void is kept as the entry's void note, and its description says so.
+    // The table shows one description of the reason, also where the tool declares its own.
     const JSONValue* voided = specNamed("void_entry").schema["properties"]->operator[]("reason");
     ASSERT_NE(voided, nullptr);
-    EXPECT_EQ(*voided, AgentToolbox::text("Optional: why, shown with the entry, e.g. \"Charged twice\""));
+    EXPECT_EQ(*voided, reason);
+    const auto& base = AgentToolbox::baseSpecs();
+    const auto own = std::find_if(base.begin(), base.end(), [](const ToolSpec& spec) { return spec.name == "void_entry"; });
+    ASSERT_NE(own, base.end());
+    const JSONValue* declared = own->schema["properties"]->operator[]("reason");
+    ASSERT_NE(declared, nullptr);
+    EXPECT_NE(*declared, reason);
     EXPECT_EQ(specNamed("void_entry").schema["required"]->text(), "[\"number\"]");
     EXPECT_EQ(*specNamed("void_document").schema["properties"]->operator[]("reason"), reason);
     EXPECT_NE(specNamed("invoice_from_sale").schema["properties"]->operator[]("reason"), nullptr);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "core/books/InvestmentError.h"
+#include "core/import/StatementCell.h"
 #include "core/tradefiles/TradeImport.h"
 #include "core/tradefiles/TradeMappingRules.h"
 #include "core/tradefiles/TradeRows.h"
@@ -98,6 +101,56 @@ TEST(TradeRowsTest, KindWords) {
         {"", std::nullopt},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(tradeKind(text), expected) << text;
+}
+
+// Every kind word names its kind however a broker writes it: capitalised, in a sentence, and in
+// its plural where it has four characters or more.
+TEST(TradeRowsTest, EveryKindWordNamesItsKindInItsForms) {
+    const auto capitalised = [](std::string_view word) {
+        std::string text(word);
+        if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') text.front() = static_cast<char>(text.front() - 32);
+        return text;
+    };
+    for (const KindWords& entry : kindWordTable()) {
+        for (const std::string_view word : entry.words) {
+            const std::string text(word);
+            EXPECT_EQ(kindWord(text), entry.word) << text;
+            EXPECT_EQ(kindWord(capitalised(word)), entry.word) << text;
+            EXPECT_EQ(kindWord("ACME plc " + text + " 2026"), entry.word) << text;
+            const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && c != ' '; });
+            if (!ascii || StatementCell::characterCount(text) < 4) continue;
+            const std::string form = capitalised(word) + "s";
+            EXPECT_EQ(kindWord(form), entry.word) << form;
+            EXPECT_EQ(kindWord("Cash " + form + " USD"), entry.word) << form;
+        }
+    }
+}
+
+// A form counts for its own word only: where a longer kind word starts it, that one names it, and
+// a word of three characters counts only whole.
+TEST(TradeRowsTest, AFormBelongsToTheLongestKindWordItStartsWith) {
+    using K = TradeKind;
+    using I = InvestmentIncomeKind;
+    const std::vector<std::pair<const char*, std::optional<std::pair<K, std::optional<I>>>>> cases{
+        {"Dividends", std::pair{K::income, I::dividend}},
+        {"Commissions", std::pair{K::fee, std::nullopt}},
+        {"Sales", std::pair{K::sell, std::nullopt}},
+        {"Purchased", std::pair{K::buy, std::nullopt}},
+        {"Dividend Reinvested", std::pair{K::income, I::dividend}},
+        {"Rewards", std::pair{K::income, I::staking}},
+        {"Rental income", std::pair{K::income, I::rent}},
+        {"Rentes", std::pair{K::income, I::interest}},
+        {"Verkaufsauftrag", std::pair{K::sell, std::nullopt}},
+        {"Dividenden", std::pair{K::income, I::dividend}},
+        {"Long Term Cap Gains", std::pair{K::income, I::other}},
+        {"Divestment", std::nullopt},
+        {"Feedback", std::nullopt},
+        {"Buyer", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(tradeKind(text), expected) << text;
+    // Tax withheld and transfers keep their own forms.
+    EXPECT_EQ(kindWord("Dividends tax")->category, KindWord::Category::taxWithheld);
+    EXPECT_EQ(kindWord("Deposits")->category, KindWord::Category::transfer);
 }
 
 TEST(TradeRowsTest, RowsTakeTheirKindSignsAndMissingFigures) {

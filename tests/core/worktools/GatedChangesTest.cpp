@@ -4,7 +4,7 @@
 #include "core/worktools/BrandTools.h"
 #include "core/worktools/InvestmentTools.h"
 #include "core/worktools/SetupFlowTools.h"
-#include "support/AgentBooks.h"
+#include "support/EveryToolCalls.h"
 
 namespace kelvo {
 namespace {
@@ -12,20 +12,9 @@ namespace {
 using test::AgentShop;
 using test::statusOf;
 
-/// Books with a brand, a held Apple holding with a group and a price: every changing tool of
-/// the investment, brand and setup families has something to work on.
-struct Stocked : AgentShop {
-    Stocked() {
-        for (const auto& [tool, input] : std::vector<std::pair<const char*, const char*>>{
-                 {"save_brand", R"({"name": "Fit"})"},
-                 {"save_holding", R"({"name": "Apple", "type": "stocks", "group": "Treasury"})"},
-                 {"record_trade",
-                  R"({"holding": "Apple", "kind": "buy", "quantity": 2, "price": 10, "date": "2026-03-01"})"},
-                 {"set_prices", R"({"date": "2026-03-01", "prices": [{"holding": "Apple", "price": 15}]})"}}) {
-            (void)run(tool, JSONValue::parse(input), AgentPermission::allow);
-        }
-    }
-};
+// Books with a brand, a held Apple holding in a group with a price: every changing tool of the
+// investment, brand and setup families has something to work on.
+using Stocked = test::EveryToolBooks;
 
 TEST(GatedChangesTest, EachChangingToolUnderAskAndAllow) {
     struct Case {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/records/RecurringItem.h"
+#include "core/recurring/RecurringRuns.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {
@@ -42,6 +43,28 @@ TEST(RecurringToolsTest, AddsListsAndChangesByName) {
     EXPECT_EQ(shop.listed()["when_due"]->string(), "post");
     EXPECT_TRUE(shop.listed()["next"]->isNull()) << "paused";
     ASSERT_EQ(shop.books.recurring.size(), 1u);
+}
+
+// An item that runs rarely, or starts far ahead, is dated for agents as the Recurring screen
+// dates it: its next run is looked for as far as the screen looks, not 400 days.
+TEST(RecurringToolsTest, ARareItemsNextRunIsTheOneTheScreenShows) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"(,"frequency":"yearly","month":12,"day":1,"interval":2,"start":"2025-12-01"})", "2027-12-01"},
+        {R"(,"frequency":"monthly","day":15,"start":"2027-09-15"})", "2027-09-15"},
+        {R"(,"frequency":"monthly","day":15,"interval":18,"start":"2026-01-15"})", "2027-07-15"},
+        {R"(,"frequency":"yearly","month":1,"day":5,"interval":5,"start":"2026-01-05"})", "2031-01-05"},
+    };
+    for (const auto& [schedule, next] : cases) {
+        RecurringShop shop;
+        ASSERT_EQ(shop.save(rent.substr(0, rent.find(",\"frequency\"")) +
+                            R"(,"amount":"900","debit_account_code":"6200","credit_account_code":"1010")" + schedule),
+                  "added")
+            << schedule;
+        const std::optional<LocalDate> shown = nextRunAfter(shop.books.recurring[0], shop.today);
+        ASSERT_TRUE(shown.has_value()) << schedule;
+        EXPECT_EQ(shown->toString(), next) << schedule;
+        EXPECT_EQ(shop.listed()["next"]->string(), next) << schedule;
+    }
 }
 
 TEST(RecurringToolsTest, FrequenciesAndTheirLimits) {

@@ -156,5 +156,57 @@ TEST(SmallChangeToolsTest, VoidingDocuments) {
               "No invoice or bill NOPE \u2014 use list_documents (drafts are found by their id).");
 }
 
+// Whatever the document is, the refusal to void it names it as the user knows it and says what to
+// do instead: a draft without a number by its kind and contact, a quote as a quote, never a draft.
+TEST(SmallChangeToolsTest, ADocumentThatIsNotVoidedIsNamedAsItIs) {
+    WorkShop shop;
+    const BusinessDocument numberless = shop.draft({{"Design", "1", "100"}});
+    saveDocument(shop.books, numberless);
+    BusinessDocument bill = shop.draft({{"Hosting", "1", "30"}}, "2026-03-01", DocumentKind::bill);
+    bill.contactID.reset();
+    saveDocument(shop.books, bill);
+    const auto quote = [&](const char* number, QuoteStatus status) {
+        BusinessDocument made = shop.draft({{"Design", "1", "50"}});
+        made.number = number;
+        made.quoteStatus = status;
+        saveDocument(shop.books, made);
+        return made.id;
+    };
+    (void)quote("Q-0001", QuoteStatus::open);
+    (void)quote("Q-0002", QuoteStatus::declined);
+    // Two accepted quotes: the invoice of the first is still a draft, that of the second issued.
+    std::string issuedFromQuote;
+    for (const char* number : {"Q-0003", "Q-0004"}) {
+        (void)quote(number, QuoteStatus::open);
+        const JSONValue made =
+            shop.run("update_quote", args(R"({"number":")" + std::string(number) + R"(","status":"accepted"})"),
+                     AgentPermission::allow)
+                .result;
+        if (std::string_view(number) == "Q-0004") {
+            const Uuid invoice = *Uuid::parse(*made["invoice_id"]->string());
+            issue(shop.books, invoice);
+            issuedFromQuote = shop.document(invoice).number;
+        }
+    }
+
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {numberless.id.toString(), "The draft invoice for Acme isn't issued; delete the draft instead."},
+        {bill.id.toString(), "The draft bill isn't issued; delete the draft instead."},
+        {"Q-0001", "Q-0001 is an open quote, which never counts in the books, so there is nothing to void: mark it "
+                   "declined with update_quote instead."},
+        {"Q-0002", "Q-0002 is a declined quote, which never counts in the books, so there is nothing to void."},
+        {"Q-0003", "Q-0003 is an accepted quote, which never counts in the books, so there is nothing to void: delete "
+                   "its draft invoice instead (delete_draft_document)."},
+        {"Q-0004", "Q-0004 is an accepted quote, which never counts in the books, so there is nothing to void: void "
+                   "its invoice " + issuedFromQuote + " instead."},
+    };
+    const Workspace before = shop.books;
+    for (const auto& [number, sentence] : rows) {
+        EXPECT_EQ(shop.refusal("void_document", args(R"({"number":")" + number + R"("})"), AgentPermission::allow),
+                  sentence);
+        EXPECT_EQ(shop.books, before) << number;
+    }
+}
+
 } // namespace
 } // namespace kelvo

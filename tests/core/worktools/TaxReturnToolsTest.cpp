@@ -50,11 +50,13 @@ TEST(TaxReturnToolsTest, ListsTheReturnsWithTheirFigures) {
     EXPECT_EQ(taxReturn["period"]->string()->rfind("2026-01-01 \u2013 ", 0), 0u);
 }
 
-TEST(TaxReturnToolsTest, PaysInPartsAndNumbersByThePaymentDate) {
+// The payment entry is numbered on the day the tool runs, as the window's payment sheet and
+// every other agent entry number theirs, whatever day the payment is dated.
+TEST(TaxReturnToolsTest, PaysInPartsAndNumbersOnTheDayItRuns) {
     TaxShop shop;
     shop.books.numbering.yearly = true;
-    const std::string expected = nextEntryNumber(shop.books, day("2027-01-05"));
-    ASSERT_NE(expected, nextEntryNumber(shop.books, shop.today));
+    const std::string expected = nextEntryNumber(shop.books, shop.today);
+    ASSERT_NE(expected, nextEntryNumber(shop.books, day("2027-01-05")));
     const ToolOutcome part =
         shop.run("pay_tax_return", args(payArgs + R"(,"amount":"5","date":"2027-01-05"})"), AgentPermission::allow);
     EXPECT_EQ(statusOf(part), "part_paid");
@@ -129,8 +131,9 @@ TEST(TaxReturnToolsTest, Filing) {
         EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + payment), AgentPermission::allow),
                   "payment must be nothing_owed, not_paid or entry");
     }
+    // No entry_number is an entry the books do not have, told where the numbers are.
     EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + R"(,"payment":"entry"})"), AgentPermission::allow),
-              "entry_number is required");
+              "No entry  \u2014 use search_entries to find its number.");
     EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + R"(,"filed_on":"soon","payment":"x"})"),
                            AgentPermission::allow),
               "Dates must be YYYY-MM-DD, got soon");

@@ -302,6 +302,25 @@ TEST(TradeImportToolTest, AnUnknownKindReadsByTheQuantitysSign) {
     EXPECT_EQ(rows, (std::vector<std::string>{"2 buy 5", "3 buy 5", "4 sell 5"}));
 }
 
+// Kind cells as brokers write them, in the plural or the past tense, give their kinds rather
+// than drop their rows as of no kind.
+TEST(TradeImportToolTest, KindsWrittenInTheirFormsAreRead) {
+    TradeImportBooks shop;
+    const char* file = "Date,Symbol,Action,Quantity,Price,Amount\n"
+                       "2026-03-02,AAPL,Purchased,5,110,550\n"
+                       "2026-03-03,AAPL,Dividends,,,12.50\n"
+                       "2026-03-04,AAPL,Commissions,,,1.25\n"
+                       "2026-03-05,AAPL,Sales,5,115,575\n"
+                       "2026-03-06,AAPL,Rewards,,,0.40\n";
+    const ToolOutcome preview = shop.import(TradeImportBooks::input(file));
+    EXPECT_EQ(preview.result["dropped_rows"]->text(), "[]");
+    std::vector<std::string> rows;
+    for (const JSONValue& row : *preview.result["rows"]->array()) {
+        rows.push_back(answerField(row, "row") + " " + answerField(row, "kind"));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"2 buy", "3 income", "4 fee", "5 sell", "6 income"}));
+}
+
 TEST(TradeImportToolTest, RefusalsLeaveTheBooks) {
     TradeImportBooks shop;
     const Workspace before = shop.books;

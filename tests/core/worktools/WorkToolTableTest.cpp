@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/records/PendingChange.h"
-#include "support/WorkToolBooks.h"
+#include "support/EveryToolCalls.h"
 
 namespace kelvo {
 namespace {
@@ -103,37 +103,13 @@ TEST(WorkToolTableTest, ReadingToolsAnswerUnderEveryPermission) {
     }
 }
 
-/// The books a changing call of every work tool can work on: an issued and overpaid invoice,
-/// a quote, an issued bill and a taxed sale.
-struct EveryToolShop : WorkShop {
-    std::string invoice;
-    std::string bill;
-    EveryToolShop() {
-        const BusinessDocument& sale = issued(draft({{"Design", "1", "100", std::nullopt, vat.id}}));
-        invoice = sale.number;
-        (void)paid(sale.id, "2026-03-02", "120");
-        // A credit after payment leaves a refund of 12 due.
-        (void)run("credit_document",
-                  args(R"({"number":")" + invoice +
-                       R"(","issue":true,"lines":[{"description":"Off",)"
-                       R"("unit_price":"10","account_code":"4000","tax_code":"VAT"}]})"),
-                  AgentPermission::allow);
-        BusinessDocument quote = draft({{"Design", "1", "50"}});
-        quote.number = "Q-0001";
-        quote.quoteStatus = QuoteStatus::open;
-        saveDocument(books, quote);
-        bill = issued(draft({{"Hosting", "1", "30"}}, "2026-03-01", DocumentKind::bill)).number;
-        books.rates.set(ExchangeRate{CurrencyCode("EUR"), day("2026-03-01"), dec("0.9")});
-    }
-};
-
 TEST(WorkToolTableTest, ChangingToolsUnderAskAndAllowThroughTheGate) {
     struct Case {
         const char* tool;
         std::string input;
         bool queued; ///< under ask the call waits for the user; else it runs as under allow
     };
-    EveryToolShop reference;
+    EveryToolBooks reference;
     const std::vector<Case> cases{
         {"edit_draft_entry", R"({"number":"JE-1050","memo":"Fixed"})", true},
         {"delete_draft_entry", R"({"number":"JE-1050"})", true},
@@ -168,7 +144,7 @@ TEST(WorkToolTableTest, ChangingToolsUnderAskAndAllowThroughTheGate) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.tool);
         const JSONValue input = args(each.input);
-        EveryToolShop asked;
+        EveryToolBooks asked;
         const Workspace before = asked.books;
         const ToolOutcome waiting = asked.run(each.tool, input, AgentPermission::ask);
         if (each.queued) {
@@ -181,7 +157,7 @@ TEST(WorkToolTableTest, ChangingToolsUnderAskAndAllowThroughTheGate) {
             EXPECT_TRUE(waiting.changed);
             EXPECT_TRUE(asked.books.pending.empty());
         }
-        EveryToolShop allowed;
+        EveryToolBooks allowed;
         const Workspace start = allowed.books;
         const ToolOutcome done = allowed.run(each.tool, input, AgentPermission::allow);
         EXPECT_TRUE(done.changed) << done.result.text();

@@ -51,7 +51,7 @@ std::string duplicateNumber(const Workspace& books) {
 void renderAIChatStress(const std::filesystem::path& folder) {
     const Workspace books = stressBooks();
     const LocalDate today(2026, 12, 31);
-    const std::string contribution = contactNamed(books, "PT Sumber Makmur");
+    const std::string contribution = contactNamed(books, SampleData::stressLongCustomer);
     const std::string customer = contactNamed(books, "Juniper");
     const std::string duplicate = duplicateNumber(books);
 

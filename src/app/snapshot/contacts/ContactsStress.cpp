@@ -72,7 +72,7 @@ void renderContactsStress(const std::filesystem::path& folder) {
         return std::nullopt;
     };
     // The awkward contacts of the stress books, by the beginning of their names.
-    const std::optional<Contact> longName = find("PT Nusantara Kreasi");
+    const std::optional<Contact> longName = find(SampleData::stressLongCustomer);
     const std::optional<Contact> singleRow = find("Studio Satu");
     const std::optional<Contact> noActivity = find("Kontak Baru");
     const std::optional<Contact> yen = find("Tōkai Kōgei");

@@ -17,6 +17,7 @@
 #include "core/documents/TermBilling.h"
 #include "core/records/Account.h"
 #include "core/records/Contact.h"
+#include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
 
@@ -102,20 +103,13 @@ PaperFixture paperBooks(Workspace books) {
             }
         }
     }
+    // The documents are made for the rupiah customer of the worst-case books and paid into a
+    // rupiah account: books without them (the demo's) print nothing.
     const Contact* customer = nullptr;
     for (const Contact& contact : w.contacts) {
-        if (contact.name.rfind("PT Sumber Makmur", 0) == 0) customer = &contact;
+        if (contact.name.starts_with(SampleData::stressLongCustomer)) customer = &contact;
     }
-    // Books without that customer print for their first customer who pays in rupiah, else their first.
-    for (const Contact& contact : w.contacts) {
-        if (customer == nullptr && contact.kind != Contact::Kind::vendor && contact.currency == CurrencyCode::idr()) {
-            customer = &contact;
-        }
-    }
-    for (const Contact& contact : w.contacts) {
-        if (customer == nullptr && contact.kind != Contact::Kind::vendor) customer = &contact;
-    }
-    CurrencyCode currency = CurrencyCode::idr();
+    const CurrencyCode currency = CurrencyCode::idr();
     const Account* bankAccount = nullptr;
     for (const Account& account : w.accounts) {
         if (account.isBank && account.type == AccountType::asset &&
@@ -123,15 +117,6 @@ PaperFixture paperBooks(Workspace books) {
             bankAccount = &account;
             break;
         }
-    }
-    if (bankAccount == nullptr) {
-        // Books without a rupiah account print in their own currency.
-        currency = w.reporting;
-        for (const Account& account : w.accounts) {
-            if (bankAccount == nullptr && account.isBank && account.type == AccountType::asset) bankAccount = &account;
-        }
-        bank.currency = currency;
-        w.profile.paymentDetails = std::vector<PaymentDetails>{bank};
     }
     if (income == nullptr || customer == nullptr || bankAccount == nullptr) {
         say("paper books: missing account, customer or bank");
@@ -149,23 +134,22 @@ PaperFixture paperBooks(Workspace books) {
     }
 
     // 3. Lines and reference.
-    const bool rupiah = currency == CurrencyCode::idr();
-    const auto money = [&](const char* idr, const char* other) { return Decimal::parse(rupiah ? idr : other).value(); };
+    const auto money = [](const char* idr) { return Decimal::parse(idr).value(); };
     std::vector<DocumentLine> lines(3);
     lines[0].description = "Riset pengguna dan wawancara pemangku kepentingan \u00B7 12 pertemuan di dua kota besar";
     lines[0].quantity = Decimal(2);
     lines[0].unit = "sprint";
-    lines[0].unitPrice = money("12500000", "1250");
+    lines[0].unitPrice = money("12500000");
     lines[0].discount = LineDiscount{LineDiscountKind::percent, Decimal(5)};
     lines[1].description = "Audit sistem desain dan inventaris komponen antarmuka";
     lines[1].quantity = Decimal(2);
     lines[1].unit = "hari";
-    lines[1].unitPrice = money("16250000", "1625");
+    lines[1].unitPrice = money("16250000");
     lines[2].description = "Lisensi font korporat \u00B7 5 pengguna, 12 bulan";
     lines[2].quantity = Decimal(5);
     lines[2].unit = "lisensi";
-    lines[2].unitPrice = money("1850000", "185");
-    lines[2].discount = LineDiscount{LineDiscountKind::amount, money("500000", "50")};
+    lines[2].unitPrice = money("1850000");
+    lines[2].discount = LineDiscount{LineDiscountKind::amount, money("500000")};
     for (DocumentLine& line : lines) {
         line.id = Uuid::random();
         line.accountID = incomeID;
@@ -249,7 +233,7 @@ PaperFixture paperBooks(Workspace books) {
 
     // 5. Made documents.
     make("unpaid", "2026-12-15", 30, std::nullopt, true, false);
-    if (auto id = make("part-paid", "2026-12-15", 30, std::nullopt, true, false)) pay(*id, "2026-12-22", money("25000000", "2500"));
+    if (auto id = make("part-paid", "2026-12-15", 30, std::nullopt, true, false)) pay(*id, "2026-12-22", money("25000000"));
     make("overdue", "2026-11-02", 30, std::nullopt, true, false);
     if (auto id = make("paid", "2026-11-20", 30, std::nullopt, true, false)) pay(*id, "2026-12-18", totalOf(w, id));
     if (auto id = make("void", "2026-12-15", 30, std::nullopt, true, false)) {
@@ -299,38 +283,6 @@ PaperFixture paperBooks(Workspace books) {
         many.push_back(std::move(line));
     }
     make("long-25-lines", "2026-12-10", 30, std::nullopt, true, false, &many);
-    // A supplier's bill in the same currency, so the bill page prints in books whose own bills
-    // are all in another.
-    const Contact* vendor = nullptr;
-    const Account* expense = nullptr;
-    for (const Contact& contact : w.contacts) {
-        if (vendor == nullptr && contact.kind != Contact::Kind::customer) vendor = &contact;
-    }
-    for (const Account& account : w.accounts) {
-        if (expense == nullptr && account.type == AccountType::expense && !account.isArchived) expense = &account;
-    }
-    if (vendor != nullptr && expense != nullptr) {
-        BusinessDocument bill;
-        bill.id = Uuid::random();
-        bill.kind = DocumentKind::bill;
-        bill.number = nextDocumentNumber(w, DocumentKind::bill, std::nullopt, on("2026-12-12")).value_or("");
-        bill.contactID = vendor->id;
-        bill.issueDate = on("2026-12-12");
-        bill.dueDate = on("2026-12-12").addingDays(14);
-        bill.currency = currency;
-        bill.rate = Decimal(1);
-        bill.lines = lines;
-        for (DocumentLine& line : bill.lines) line.accountID = expense->id;
-        bill.reference = "TAG/2026/12/0091";
-        try {
-            saveDocument(w, bill);
-            kelvo::issue(w, bill.id);
-            fixture.bills.push_back(PaperPick{"bill", bill.id, std::nullopt});
-        } catch (const std::exception& error) {
-            say(std::string("couldn't make the bill: ") + error.what());
-        }
-    }
-
     // 10. Picks of documents already in the books.
     const BusinessDocument* yen = nullptr;
     const BusinessDocument* dollar = nullptr;
@@ -344,6 +296,9 @@ PaperFixture paperBooks(Workspace books) {
     }
     if (yen != nullptr) fixture.docs.push_back(PaperPick{"jpy-no-bank", yen->id, std::nullopt});
     if (dollar != nullptr) fixture.docs.push_back(PaperPick{"usd", dollar->id, std::nullopt});
+    // The bills: the first issued one in rupiah, the issued one with the most lines, and the first
+    // vendor credit.
+    const BusinessDocument* rupiahBill = nullptr;
     const BusinessDocument* longBill = nullptr;
     const BusinessDocument* vendorCredit = nullptr;
     for (const BusinessDocument& document : w.documents) {
@@ -352,11 +307,11 @@ PaperFixture paperBooks(Workspace books) {
             if (vendorCredit == nullptr) vendorCredit = &document;
             continue;
         }
-        if (document.status != DocumentStatus::issued || (!fixture.bills.empty() && document.id == fixture.bills[0].id)) {
-            continue;
-        }
+        if (document.status != DocumentStatus::issued) continue;
+        if (rupiahBill == nullptr && document.currency == CurrencyCode::idr()) rupiahBill = &document;
         if (longBill == nullptr || document.lines.size() > longBill->lines.size()) longBill = &document;
     }
+    if (rupiahBill != nullptr) fixture.bills.push_back(PaperPick{"bill", rupiahBill->id, std::nullopt});
     if (longBill != nullptr) fixture.bills.push_back(PaperPick{"bill-long", longBill->id, std::nullopt});
     if (vendorCredit != nullptr) fixture.bills.push_back(PaperPick{"vendor-credit", vendorCredit->id, std::nullopt});
     return fixture;

@@ -25,8 +25,10 @@ struct PaperFixture {
 
 /// The sample books with an identity that fills every block of a printed page (telephone, web
 /// address, bank details, a wide logo) and, made through the real document operations, one
-/// invoice for each state a printed page tells apart, plus picks of documents already there.
-/// Never throws; reports what it could not make on standard output.
+/// invoice for each state a printed page tells apart, plus picks of documents already there. The
+/// invoices are made in rupiah for the worst-case books' long-named customer (`SampleData::stressLongCustomer`): books
+/// without that customer or a rupiah bank account (the demo's) get the identity alone and nothing
+/// to print. Never throws; reports what it could not make on standard output.
 [[nodiscard]] PaperFixture paperBooks(Workspace books);
 
 } // namespace kelvo::Snapshot

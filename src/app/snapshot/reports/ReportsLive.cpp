@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/TaxesState.h"
+#include "app/l10n/Tr.h"
 #include "app/views/ledger/model/LedgerExport.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/reports/ExportSheet.h"
@@ -112,8 +114,9 @@ private:
     PrintedPage page_;
 };
 
-void pages(const std::string& name, const std::vector<PrintedPage>& printed, QSizeF size, const fs::path& folder) {
-    for (std::size_t i = 0; i < printed.size(); ++i) {
+void pages(const std::string& name, const std::vector<PrintedPage>& printed, QSizeF size, const fs::path& folder,
+           std::size_t most = std::numeric_limits<std::size_t>::max()) {
+    for (std::size_t i = 0; i < printed.size() && i < most; ++i) {
         const PrintedPage page = printed[i];
         render([page](ViewContext&) -> QWidget* { return new PageView(page); }, size,
                live(folder, "pdf-" + name + "-" + std::to_string(i + 1)));
@@ -212,6 +215,7 @@ void exportStage(const Workspace& demo, const Workspace& noted, const fs::path& 
     reportPages("pnl-cash", demo, K::profitAndLoss, [](ReportOptions& o) { o.basis = ReportBasis::cash; }, false, a4,
                 folder);
     reportPages("aging", demo, K::receivablesAging, {}, false, a4, folder);
+    reportPages("tb", demo, K::trialBalance, {}, false, a4, folder);
     reportPages("pnl-letter", demo, K::profitAndLoss, [](ReportOptions& o) { o.month = LocalDate(2026, 10, 1); },
                 false, PaperSize::letter, folder);
 
@@ -240,6 +244,20 @@ void exportStage(const Workspace& demo, const Workspace& noted, const fs::path& 
           ReportPaper::ledgerPages(ReportOptionsStore::context(*packStore), LedgerExport::rows(books, names, model, from, to),
                                    QString::fromStdString(account->displayName()), from, to, ledgerPrint),
           QSizeF(ledgerPrint.pageWidth(), ledgerPrint.pageHeight()), folder);
+    // Every account over all time, on A4 turned, its first two pages: the widest mix of names,
+    // descriptions and figures the ledger prints.
+    {
+        LocalDate first = to;
+        for (const JournalEntry& entry : books.entries) first = std::min(first, entry.date);
+        const LedgerModel everything(books, names, LedgerModel::Inputs{std::nullopt, first, to, {}, packStore->today()});
+        ReportWriterOptions a4 = ledgerPrint;
+        a4.paper = PaperSize::a4;
+        pages("ledger-all",
+              ReportPaper::ledgerPages(ReportOptionsStore::context(*packStore),
+                                       LedgerExport::rows(books, names, everything, first, to),
+                                       tr("General ledger"), first, to, a4),
+              QSizeF(a4.pageWidth(), a4.pageHeight()), folder, 2);
+    }
     // Turned to portrait in the sheet: the narrowest table the ledger prints.
     ReportWriterOptions portrait = ledgerPrint;
     portrait.landscape = false;

@@ -71,7 +71,10 @@ PendingList::PendingList(QWidget* parent) : QWidget(parent) {
     exposeRows(this, {[this] { return static_cast<int>(lines_.size()); },
                       [this](int row) {
                           const PendingSheet::Line& line = lines_.at(static_cast<std::size_t>(row));
-                          return line.detail.isEmpty() ? line.title : line.title + QStringLiteral(", ") + line.detail;
+                          QStringList said{line.title};
+                          for (const QString& part : {line.record, line.detail})
+                              if (!part.isEmpty()) said << part;
+                          return said.join(QStringLiteral(", "));
                       },
                       [this](int row) { return lineRect(static_cast<std::size_t>(row)); }, [](int) { return false; },
                       [](int) {}, [this](int row) { return static_cast<std::size_t>(row) == current_; },
@@ -131,7 +134,10 @@ int PendingList::textWidth(int width) const {
 
 int PendingList::lineHeight(const PendingSheet::Line& line, int width) const {
     const int room = textWidth(width);
-    const int text = wrapped(themed(Theme::uiMedium()), line.title, room) + 2 + wrapped(themed(Theme::uiSmall()), line.detail, room, 2);
+    // A change that names its subject in its title has no record line, and no room for one.
+    const int record = line.record.isEmpty() ? 0 : wrapped(themed(Theme::uiSmall()), line.record, room, 2);
+    const int text = wrapped(themed(Theme::uiMedium()), line.title, room) + 2 + (record > 0 ? record + 2 : 0) +
+                     wrapped(themed(Theme::uiSmall()), line.detail, room, 2);
     return std::max(text, buttonHeight) + 2 * vertical;
 }
 
@@ -391,8 +397,10 @@ void PendingList::paintEvent(QPaintEvent* event) {
             return QRect(rtl ? width() - from - w : from, top, w, h);
         };
         const int titleHeight = wrapped(themed(Theme::uiMedium()), line.title, room);
+        const int recordHeight = line.record.isEmpty() ? 0 : wrapped(themed(Theme::uiSmall()), line.record, room, 2);
+        const int recordRoom = recordHeight > 0 ? recordHeight + 2 : 0;
         const int detailHeight = wrapped(themed(Theme::uiSmall()), line.detail, room, 2);
-        const int textTop = whole.top() + (whole.height() - titleHeight - 2 - detailHeight) / 2;
+        const int textTop = whole.top() + (whole.height() - titleHeight - 2 - recordRoom - detailHeight) / 2;
 
         const QPixmap icon = Painting::symbol(this, line.symbol, 13, Icons::Weight::regular, ColorRole::textSecondary);
         const QSizeF iconSize = QSizeF(icon.size()) / icon.devicePixelRatioF();
@@ -406,16 +414,19 @@ void PendingList::paintEvent(QPaintEvent* event) {
         painter.setPen(Theme::color(ColorRole::textPrimary));
         Painting::drawText(painter, at(textFrom, room, textTop, titleHeight),
                            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, line.title);
-        painter.setFont(themed(Theme::uiSmall()));
-        painter.setPen(Theme::color(ColorRole::textTertiary));
-        painter.save();
-        const QRect detailBox = at(textFrom, room, textTop + titleHeight + 2, detailHeight);
-        // Lines past the second are cut off; the text's own box never cuts the last line shown.
-        if (wrapped(themed(Theme::uiSmall()), line.detail, room) > detailHeight)
-            painter.setClipRect(detailBox, Qt::IntersectClip);
-        Painting::drawText(painter, detailBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
-                           line.detail);
-        painter.restore();
+        // The record the change works on, then the detail, each at most two lines: lines past the
+        // second are cut off; the text's own box never cuts the last line shown.
+        const auto small = [&](const QString& text, ColorRole role, int top, int height) {
+            painter.save();
+            painter.setFont(themed(Theme::uiSmall()));
+            painter.setPen(Theme::color(role));
+            const QRect box = at(textFrom, room, top, height);
+            if (wrapped(themed(Theme::uiSmall()), text, room) > height) painter.setClipRect(box, Qt::IntersectClip);
+            Painting::drawText(painter, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, text);
+            painter.restore();
+        };
+        if (recordHeight > 0) small(line.record, ColorRole::textSecondary, textTop + titleHeight + 2, recordHeight);
+        small(line.detail, ColorRole::textTertiary, textTop + titleHeight + 2 + recordRoom, detailHeight);
 
         for (const Button button : {Button::decline, Button::approve}) {
             const QRect box = buttonRect(index, button);

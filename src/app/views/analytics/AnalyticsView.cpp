@@ -176,9 +176,9 @@ void AnalyticsView::refreshHeader(bool blank) {
     const int low = earliest();
     const LocalDate first = current.addingMonths(low);
     switcher_->setProps({AnalyticsRange::selectedMonth(today, offset_), current, {first, current},
-                         kelvo::tr("Books start %@", AnalyticsText::date(first, "yMMM")), width});
+                         kelvo::tr("Books start %@", AnalyticsText::date(first, "yMMM", false)), width});
     back_->setVisible(offset_ != 0);
-    back_->setProps({kelvo::tr("Back to %@", AnalyticsText::date(today, width < 1000 ? "LLL" : "LLLL")), std::nullopt,
+    back_->setProps({kelvo::tr("Back to %@", AnalyticsText::date(today, width < 1000 ? "LLL" : "LLLL", false)), std::nullopt,
                      ColorRole::systemBlue, ColorRole::white, false, true});
     const bool showsCurrency = !(width < 1000 && offset_ != 0);
     currency_->setVisible(showsCurrency);

@@ -131,7 +131,9 @@ OperatingCostCard::OperatingCostCard(const Op::Table& table, const AnalyticsMode
     content->add(headings);
 
     if (table.rows.empty())
-        content->add(footnote(kelvo::tr("No operating costs in %@ or %@.", current, previous)), 6, 6);
+        content->add(footnote(kelvo::tr("No operating costs in %@ or %@.", AnalyticsText::date(m.month, "LLL", false),
+                                        AnalyticsText::date(m.month.addingMonths(-1), "LLL", false))),
+                     6, 6);
 
     const QFont figureFont = Theme::amount(12);
     const QFont strongFont = Theme::amount(12, QFont::DemiBold);

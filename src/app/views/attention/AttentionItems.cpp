@@ -84,7 +84,7 @@ void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
     for (const PendingChange& change : books.pending) byAgent[change.agent].push_back(&change);
     for (const auto& [agent, changes] : byAgent) {
         const QString sub = changes.size() == 1
-                                ? pendingTitle(*changes.front())
+                                ? pendingTitle(*changes.front(), books)
                                 : trn("%ld changes to approve or decline", "1 change to approve or decline", static_cast<long>(changes.size()));
         items.push_back({"pending-" + agent, QStringLiteral("sparkles"), ColorRole::info,
                          tr("%@ is waiting for you", agentName(agent)), sub, textKey("Review"), AttentionGroup::ai, std::nullopt,

@@ -403,7 +403,7 @@ QWidget* BankImportSettings::draftRow() {
     lines->addLayout(fields);
     auto* footer = host_->bind(
         new SheetFooter(
-            {{QStringLiteral("draftCancel"), SheetFooter::Side::trailing, [this] { setDraft(std::nullopt); }},
+            {{QStringLiteral("draftCancel"), SheetFooter::Side::trailing, [this] { setDraft(std::nullopt); }, false},
              {QStringLiteral("draftSave"), SheetFooter::Side::trailing, [this] { saveDraft(); }}},
             row),
         [drafted](const std::optional<Draft>& draft) {

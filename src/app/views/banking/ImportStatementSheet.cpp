@@ -336,7 +336,7 @@ void ImportStatementSheet::pickBank(const std::optional<Uuid>& id) {
 }
 
 void ImportStatementSheet::load(const std::filesystem::path& path) {
-    load_->start(path, Format::shortDatesMonthFirst(), statementEncoding(store_.workspace()));
+    load_->start(path, Format::shortDatesMonthFirst(), statementEncoding(store_.workspace(), bank()));
     edit([](ImportStatementForm& f) { f.loadShare = 0; });
 }
 

@@ -125,14 +125,23 @@ public:
         row_ = new QHBoxLayout(this);
         row_->setSpacing(10);
         row_->addStretch(1);
+        auto* labels = new QVBoxLayout;
+        labels->setSpacing(1);
         label_ = textLabel({}, Theme::uiSmall(), ColorRole::textSecondary, this);
+        // The line under the label (the discounts a subtotal is after), ending where it ends.
+        sub_ = textLabel({}, Theme::system(11), ColorRole::textTertiary, this);
+        sub_->setAlignment(Qt::AlignTrailing);
+        labels->addWidget(label_, 0, Qt::AlignTrailing);
+        labels->addWidget(sub_, 0, Qt::AlignTrailing);
         value_ = textLabel({}, Theme::amount(12), ColorRole::textSecondary, this);
         value_->setElide(Qt::ElideNone);
-        row_->addWidget(label_);
-        row_->addWidget(value_);
+        row_->addLayout(labels);
+        row_->addWidget(value_, 0, Qt::AlignTop);
     }
     void setRow(const EditorTexts::TotalRow& total) {
         row_->setContentsMargins(0, total.strong ? 2 : 0, 0, 0);
+        sub_->setText(total.sub.value_or(QString()));
+        sub_->setVisible(total.sub.has_value());
         label_->setText(total.label);
         label_->setFont(total.strong ? Theme::system(13, QFont::DemiBold) : Theme::uiSmall());
         label_->setRole(total.strong ? ColorRole::textPrimary : ColorRole::textSecondary);
@@ -144,6 +153,7 @@ public:
 private:
     QHBoxLayout* row_;
     TextLabel* label_;
+    TextLabel* sub_;
     TextLabel* value_;
 };
 
@@ -738,7 +748,7 @@ SheetFooter* DocumentEditor::buildFooter() {
     actions.push_back({QStringLiteral("editorPreview"), SheetFooter::Side::trailing, [this] { openPreview(); }});
     actions.push_back({QStringLiteral("editorCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     // At most two save buttons; what each does follows the form.
     for (std::size_t i = 0; i < std::size(saveNames); ++i)
         actions.push_back({QString::fromLatin1(saveNames[i]), SheetFooter::Side::trailing, [this, i] {

@@ -116,7 +116,7 @@ void HoldingEditor::buildType(QVBoxLayout* stack, QWidget* content) {
         const InvestmentType picked = type;
         tile->onClick = host_->editor([picked](HoldingEditorForm& f) { f.type = picked; });
         host_->onRefresh(tile, [this, tile] {
-            // A click toggles the tile by itself: the form says again which is chosen.
+            // The form says which is chosen.
             tile->setChecked(tile->type() == host_->form().type);
             tile->setEnabled(!shown_.locked);
             tile->update();
@@ -283,12 +283,12 @@ void HoldingEditor::buildValuation(QVBoxLayout* stack, QWidget* content) {
 }
 
 SheetFooter* HoldingEditor::buildFooter() {
-    auto* footer = new SheetFooter({{QStringLiteral("holdingDelete"), SheetFooter::Side::leading, [this] { remove(); }},
+    auto* footer = new SheetFooter({{QStringLiteral("holdingDelete"), SheetFooter::Side::leading, [this] { remove(); }, false},
                                     {QStringLiteral("holdingArchive"), SheetFooter::Side::leading, [this] { archive(); }},
                                     {QStringLiteral("holdingCancel"), SheetFooter::Side::trailing,
                                      [this] {
                                          if (const std::function<void()> close = close_) close();
-                                     }},
+                                     }, false},
                                     {QStringLiteral("holdingSave"), SheetFooter::Side::trailing, [this] { (void)save(); }}});
     return host_->bind(footer, [this](const HoldingEditorForm& f) {
         const bool stored = f.original.has_value();

@@ -17,6 +17,16 @@ bool archive(AppStore& store, const Holding& holding) {
 }
 
 void confirmDeleteTrade(AppStore& store, const InvestmentTrade& trade) {
+    const QString failure = QStringLiteral("Couldn’t delete the trade");
+    // What the books would refuse (a trade of the closed period, a later sale left without
+    // units) is said in place of the question, never after an answer it promised an undo for.
+    try {
+        Workspace trial = store.workspace();
+        deleteTrade(trial, trade.id);
+    } catch (const std::exception& error) {
+        store.setAlert(AlertMessage{Uuid::random(), kelvo::tr(failure.toStdString()), store.describe(error)});
+        return;
+    }
     Confirmation ask;
     ask.title = kelvo::tr("Delete this trade?");
     ask.message = kelvo::tr("Its entry goes too, and later sales of this holding are posted again with the new cost. You "
@@ -25,8 +35,8 @@ void confirmDeleteTrade(AppStore& store, const InvestmentTrade& trade) {
     ask.destructive = true;
     const Uuid id = trade.id;
     AppStore* books = &store;
-    ask.action = [books, id] {
-        books->perform(QStringLiteral("Couldn’t delete the trade"), [id](Workspace& edited) { deleteTrade(edited, id); });
+    ask.action = [books, id, failure] {
+        books->perform(failure, [id](Workspace& edited) { deleteTrade(edited, id); });
     };
     store.setConfirmation(std::move(ask));
 }

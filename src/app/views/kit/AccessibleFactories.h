@@ -5,10 +5,11 @@
 namespace kelvo {
 
 /// Installs `factory`, which makes the elements of some of the program's widgets for assistive
-/// technologies, ahead of the kit's last one. That one makes the element of every other widget
-/// of the program that Qt would make a plain one (a card, a summary bar, a row of widgets named
-/// by its words): Qt's plain element, its name and description plain text
-/// (`SpokenText::plain`), without the marks that steer the direction of the words it draws.
+/// technologies, ahead of the kit's last one. That one takes every widget no other factory of the
+/// program makes an element for (a card, a summary bar, a line edit, a label, a scroll area):
+/// Qt's own element, every text it hands over (name, description, value, help, the text a screen
+/// reader walks) plain (`SpokenText::plain`), without the marks that steer the direction of the
+/// words drawn. The kit's own elements say plain words themselves.
 void installAccessibleFactory(QAccessible::InterfaceFactory factory);
 
 } // namespace kelvo

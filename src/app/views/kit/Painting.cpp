@@ -447,6 +447,22 @@ FittedLine keepingFigures(const QFont& font, const QString& text, double width) 
     return {fitting(font, {text}, width), text};
 }
 
+FittedLine partsLine(const QFont& font, const QString& text, double width, double leastScale) {
+    const FittedLine fitted = keepingFigures(font, text, width);
+    if (fitted.font.pixelSize() >= std::ceil(font.pixelSize() * leastScale) || font.pixelSize() <= 0) return fitted;
+    const QString separator = QStringLiteral(" \u00B7 ");
+    const QStringList parts = text.split(separator);
+    const QString ellipsis = QStringLiteral("\u2026");
+    QString kept;
+    for (const QString& part : parts) {
+        const QString longer = kept.isEmpty() ? part : kept + separator + part;
+        if (textWidth(font, longer + ellipsis) > width) break;
+        kept = longer;
+    }
+    if (kept.isEmpty()) return {font, QFontMetricsF(font).elidedText(text, Qt::ElideRight, width)};
+    return {font, kept + ellipsis};
+}
+
 QColor tinted(ColorRole role, double opacity) {
     QColor color = Theme::color(role);
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
@@ -471,9 +487,10 @@ void roundedBox(QPainter& painter, const QRectF& rect, double radius, const QCol
     painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
 }
 
-void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, bool disabled) {
-    roundedBox(painter, rect, 6, Theme::color(disabled ? ColorRole::bgApp : ColorRole::bgSurface),
-               Theme::color(focused ? ColorRole::accentMark : ColorRole::border), focused ? 1.5 : 1);
+void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, bool disabled, bool refused) {
+    const ColorRole border = refused ? ColorRole::negative : focused ? ColorRole::accentMark : ColorRole::border;
+    roundedBox(painter, rect, 6, Theme::color(disabled ? ColorRole::bgApp : ColorRole::bgSurface), Theme::color(border),
+               focused || refused ? 1.5 : 1);
 }
 
 void hairline(QPainter& painter, const QRectF& rect, LineEdge edge, ColorRole role, Qt::LayoutDirection direction) {

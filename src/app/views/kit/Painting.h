@@ -57,6 +57,11 @@ struct FittedLine {
 /// that holds an amount (`holdsAmount`) whole in `font` stepped down (`fitting`); any other cut
 /// at its end with an ellipsis.
 [[nodiscard]] FittedLine keepingFigures(const QFont& font, const QString& text, double width);
+/// A line of parts joined by " · " (a row's subtitle) on one line `width` wide in `font`: as
+/// `keepingFigures` gives it while that keeps at least `leastScale` of the font's size; else the
+/// parts that fit whole in `font`, from the first, the last of them followed by an ellipsis (the
+/// first part cut with one when even it does not fit), so that the line stays readable.
+[[nodiscard]] FittedLine partsLine(const QFont& font, const QString& text, double width, double leastScale = 0.85);
 
 /// `font` at the largest whole pixel size, up to its own, at which `texts` set one after the
 /// other with `fixed` of other room between and beside them fit `width`: figures that share a
@@ -122,8 +127,9 @@ void roundedBox(QPainter& painter, const QRectF& rect, double radius, const QCol
                 double strokeWidth);
 
 /// The field frame of single-line controls: the surface fill (the app background when
-/// disabled) and a 1-pixel border that becomes the accent mark at 1.5 while focused.
-void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, bool disabled);
+/// disabled) and a 1-pixel border that becomes the accent mark at 1.5 while focused; in the
+/// negative colour where the field marks a text it refuses.
+void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, bool disabled, bool refused = false);
 
 /// A one-pixel line along one edge of `rect`, over its content; leading and trailing follow the
 /// layout direction.

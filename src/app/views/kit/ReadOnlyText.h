@@ -5,21 +5,24 @@
 
 #include <algorithm>
 
+#include "app/views/kit/model/SpokenText.h"
+
 namespace kelvo {
 
 /// The text of an element that a screen reader reads after its name and nobody edits there: a
 /// choice control's choice, a painted picker's or field's text. An element adds it beside its
 /// interface and hands it out from `interface_cast` for `QAccessible::TextInterface`; `shownText`
-/// says what it reads. Holds nothing itself.
+/// says what it reads, as it is drawn: it is read in plain words (`SpokenText::plain`). Holds
+/// nothing itself.
 class ReadOnlyText : public QAccessibleTextInterface {
 public:
     /// What is read.
     [[nodiscard]] virtual QString shownText() const = 0;
 
     [[nodiscard]] QString text(int startOffset, int endOffset) const override {
-        return shownText().mid(startOffset, std::max(0, endOffset - startOffset));
+        return said().mid(startOffset, std::max(0, endOffset - startOffset));
     }
-    [[nodiscard]] int characterCount() const override { return static_cast<int>(shownText().size()); }
+    [[nodiscard]] int characterCount() const override { return static_cast<int>(said().size()); }
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     [[nodiscard]] int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -35,6 +38,9 @@ public:
         *endOffset = characterCount();
         return {};
     }
+
+private:
+    [[nodiscard]] QString said() const { return SpokenText::plain(shownText()); }
 };
 
 } // namespace kelvo

@@ -50,7 +50,6 @@ public:
     }
 
 protected:
-    void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);

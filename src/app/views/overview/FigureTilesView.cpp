@@ -28,6 +28,7 @@ public:
         setFixedHeight(44);
         setSelected(selected);
         setAccessibleName(titleOf(figure));
+        setAccessibleDescription(kelvo::tr(facts(figure).subtitle));
     }
     [[nodiscard]] QSize sizeHint() const override { return {272, 44}; }
 

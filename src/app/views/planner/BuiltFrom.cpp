@@ -202,6 +202,7 @@ QWidget* BuiltFrom::popover(const std::string& key) {
         auto* row = new PopoverRow(28, parent);
         row->setChosen(choice.ticked);
         row->setAccessibleName(choice.label);
+        row->setAccessibleDescription(choice.trailing);
         row->paint = [choice, row](QPainter& painter, const RowPaint::Mirror& m, bool) {
             const double h = row->height();
             if (choice.ticked)

@@ -237,6 +237,7 @@ QWidget* ForecastChartCard::comparePopover() {
             row->setCheckable(true);
             row->setChecked(compareRow.on);
             row->setAccessibleName(compareRow.name);
+            row->setAccessibleDescription(compareRow.delta);
             row->paint = [compareRow, row](QPainter& painter, const RowPaint::Mirror& m, bool) {
                 const double h = row->height();
                 PlannerPaint::checkBox(painter, row, m.at(4, 0, 14, h), compareRow.on);

@@ -317,7 +317,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {}
-    void nextCheckState() override {}
 };
 
 } // namespace

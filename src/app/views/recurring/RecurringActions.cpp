@@ -41,13 +41,8 @@ std::optional<LocalDate> RecurringActions::nextToMake() const {
 }
 
 std::optional<LocalDate> RecurringActions::nextToSkip() const {
-    if (item_.isPaused) return std::nullopt;
-    const LocalDate today = store_.today();
-    const std::vector<LocalDate> due = dueRuns(store_.workspace(), item_, today);
-    if (!due.empty()) return due.front();
-    const std::vector<LocalDate> next = nextRuns(item_, today, 1, false);
-    if (next.empty()) return std::nullopt;
-    return next.front();
+    // The run the skip passes over, so "Skip next" names the run it takes.
+    return nextRunToTake(store_.workspace(), item_, store_.today());
 }
 
 void RecurringActions::createNow() const {

@@ -38,6 +38,7 @@
 #include "app/views/recurring/model/RecurringWording.h"
 #include "app/views/recurring/model/SchedulePreview.h"
 #include "core/base/TextKey.h"
+#include "core/documents/DocumentFigures.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/dates/DayOfMonth.h"
@@ -232,8 +233,9 @@ std::optional<Uuid> uuidOf(const QVariant& value) {
     return Uuid::parse(text.toStdString());
 }
 
-TextField* textField(const char* name, QWidget* parent) {
-    auto* field = new TextField(parent);
+template <class Field = TextField>
+Field* textField(const char* name, QWidget* parent) {
+    auto* field = new Field(parent);
     field->setObjectName(QString::fromLatin1(name));
     return field;
 }
@@ -285,20 +287,20 @@ public:
             changed([&](RecurringEditorForm::Line& l) { l.description = text.toStdString(); });
         };
         row->addWidget(description_, 3);
-        quantity_ = textField("recurringLineQuantity", this);
+        quantity_ = textField<NumberField>("recurringLineQuantity", this);
         quantity_->setFixedWidth(56);
         quantity_->onEdited = [this](const QString& text) {
             changed([&](RecurringEditorForm::Line& l) { l.quantity = text.toStdString(); });
         };
         row->addWidget(quantity_);
-        price_ = textField("recurringLinePrice", this);
+        price_ = textField<NumberField>("recurringLinePrice", this);
         price_->setFixedWidth(96);
         price_->onEdited = [this](const QString& text) {
             changed([&](RecurringEditorForm::Line& l) { l.price = text.toStdString(); });
         };
         row->addWidget(price_);
         // An amount off the line or a percentage of it, as the one-off editors take it.
-        discount_ = textField("recurringLineDiscount", this);
+        discount_ = textField<NumberField>("recurringLineDiscount", this);
         discount_->setFixedWidth(104);
         discount_->editor()->setFont(Theme::amount(12));
         discount_->setToolTip(trKit("Type 10% for a percentage, or an amount off the line."));
@@ -343,11 +345,10 @@ public:
         }
         const RecurringEditorForm::Line& line = props.line;
         description_->setProps({QString::fromStdString(line.description), QString::fromUtf8(textKey("Description"))});
-        quantity_->setProps({QString::fromStdString(line.quantity), QStringLiteral("1"), true, Qt::AlignTrailing});
-        price_->setProps({QString::fromStdString(line.price), QString::fromUtf8(textKey("Price")), true, Qt::AlignTrailing});
+        quantity_->setProps({QString::fromStdString(line.quantity), QStringLiteral("1")});
+        price_->setProps({QString::fromStdString(line.price), QString::fromUtf8(textKey("Price"))});
         discount_->setVisible(props.showsDiscount);
-        discount_->setProps(
-            {QString::fromStdString(line.discount), QString::fromUtf8(textKey("10% or 500")), true, Qt::AlignTrailing});
+        discount_->setProps({QString::fromStdString(line.discount), QString::fromUtf8(textKey("10% or 500")), true, true});
         // A discount that does not read shows in red, as in the one-off editors.
         QPalette palette = discount_->editor()->palette();
         palette.setColor(QPalette::Text, Theme::color(line.discountReads() ? ColorRole::textPrimary : ColorRole::negative));
@@ -379,9 +380,9 @@ private:
     }
     // The row's own controls, children of the row: they die with it.
     TextField* description_;
-    TextField* quantity_;
-    TextField* price_;
-    TextField* discount_;
+    NumberField* quantity_;
+    NumberField* price_;
+    NumberField* discount_;
     AccountPicker* account_;
     ASelect* tax_;
     SymbolButton* remove_;
@@ -454,8 +455,10 @@ RecurringEditor::RecurringEditor(AppStore& store, ViewContext& context, std::opt
     contentColumn->setContentsMargins(0, 0, 0, 0);
     contentColumn->setSpacing(16);
     QHBoxLayout* columnsRow = nullptr;
+    // The columns take the row's height and end on a stretch each, never aligned to its top: a
+    // column so aligned kept the height it had before a row came into it (a foreign customer's
+    // rate), drawing its controls squashed under one another.
     QWidget* columns = hbox(content, 0, columnsRow);
-    columnsRow->setAlignment(Qt::AlignTop);
 
     // Left column: what it makes, the name, and the entry's or the document's fields.
     QVBoxLayout* left = nullptr;
@@ -472,7 +475,7 @@ RecurringEditor::RecurringEditor(AppStore& store, ViewContext& context, std::opt
     left->addWidget(buildEntryFields(leftBox));
     left->addWidget(buildDocumentFields(leftBox));
     left->addStretch(1);
-    columnsRow->addWidget(leftBox, 0, Qt::AlignTop);
+    columnsRow->addWidget(leftBox);
     columnsRow->addSpacing(28);
     auto* divider = new Box(ColorRole::border, ColorRole::border, 0, columns);
     divider->setFixedWidth(1);
@@ -493,7 +496,7 @@ RecurringEditor::RecurringEditor(AppStore& store, ViewContext& context, std::opt
     right->addWidget(scheduleBox);
     right->addWidget(buildDue(rightBox));
     right->addStretch(1);
-    columnsRow->addWidget(rightBox, 1, Qt::AlignTop);
+    columnsRow->addWidget(rightBox, 1);
     contentColumn->addWidget(columns);
     // The document lines under both columns.
     contentColumn->addWidget(buildLines(content));
@@ -662,8 +665,8 @@ QWidget* RecurringEditor::buildEntryRate(QWidget* parent) {
     QWidget* rateFieldRow = hbox(rateLine, 8, fieldRow);
     TextLabel* rateCaption = label(Theme::uiSmall(), ColorRole::textSecondary, {}, rateFieldRow);
     fieldRow->addWidget(rateCaption);
-    auto* field = host_->bind(textField("recurringRate", rateFieldRow), [](const Form& f) {
-        return TextField::Props{QString::fromStdString(f.rate), {}, true, Qt::AlignTrailing};
+    auto* field = host_->bind(textField<NumberField>("recurringRate", rateFieldRow), [](const Form& f) {
+        return NumberField::Props{QString::fromStdString(f.rate), {}};
     });
     field->setFixedWidth(120);
     // "Change" opens the field for typing: it shows at once and takes the focus.
@@ -814,8 +817,8 @@ QWidget* RecurringEditor::buildDocumentRate(QWidget* fields) {
     // The field keeps its width at the row's start.
     QHBoxLayout* rateLine = nullptr;
     QWidget* rateBox = hbox(fields, 0, rateLine);
-    auto* rate = host_->bind(textField("recurringDocumentRate", rateBox), [](const Form& f) {
-        return TextField::Props{QString::fromStdString(f.rate), {}, true, Qt::AlignTrailing};
+    auto* rate = host_->bind(textField<NumberField>("recurringDocumentRate", rateBox), [](const Form& f) {
+        return NumberField::Props{QString::fromStdString(f.rate), {}};
     });
     rate->setFixedWidth(160);
     rate->onEdited = host_->editor([](Form& f, const QString& text) { f.rate = text.toStdString(); });
@@ -1243,15 +1246,29 @@ QWidget* RecurringEditor::buildTotals(QWidget* parent) {
     auto* totalsColumn = new QVBoxLayout(totals);
     totalsColumn->setContentsMargins(1, 1, 1, 1);
     totalsColumn->setSpacing(0);
-    const auto totalRow = [&](const QString& name, int height, bool strong, TextLabel** title) {
+    const auto totalRow = [&](const QString& name, int height, bool strong, TextLabel** title,
+                              TextLabel** sub = nullptr) {
         QWidget* line = strong ? static_cast<QWidget*>(new Box(ColorRole::bgApp, ColorRole::bgApp, 0, totals))
                                : new QWidget(totals);
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(12, 0, 12, 0);
-        line->setFixedHeight(height);
         TextLabel* caption = label(strong ? Theme::system(12, QFont::DemiBold) : Theme::uiSmall(),
                                    strong ? ColorRole::textPrimary : ColorRole::textSecondary, name, line);
-        row->addWidget(caption, 1);
+        if (sub) {
+            // A second line under the caption, shown when it has something to say: the row
+            // grows to hold it.
+            line->setMinimumHeight(height);
+            auto* captions = new QVBoxLayout;
+            captions->setContentsMargins(0, 6, 0, 6);
+            captions->setSpacing(1);
+            captions->addWidget(caption);
+            *sub = label(Theme::system(11), ColorRole::textTertiary, {}, line);
+            captions->addWidget(*sub);
+            row->addLayout(captions, 1);
+        } else {
+            line->setFixedHeight(height);
+            row->addWidget(caption, 1);
+        }
         if (title) *title = caption;
         TextLabel* value =
             label(strong ? Theme::amount(13, QFont::DemiBold) : Theme::amount(12), ColorRole::textPrimary, {}, line);
@@ -1259,7 +1276,8 @@ QWidget* RecurringEditor::buildTotals(QWidget* parent) {
         totalsColumn->addWidget(line);
         return value;
     };
-    TextLabel* subtotal = totalRow(kelvo::tr("Subtotal"), 28, false, nullptr);
+    TextLabel* discounts = nullptr;
+    TextLabel* subtotal = totalRow(kelvo::tr("Subtotal"), 28, false, nullptr, &discounts);
     TextLabel* tax = totalRow(kelvo::tr("Tax"), 28, false, nullptr);
     TextLabel* totalLabel = nullptr;
     TextLabel* total = totalRow({}, 34, true, &totalLabel);
@@ -1273,6 +1291,12 @@ QWidget* RecurringEditor::buildTotals(QWidget* parent) {
         const Decimal sub = document->subtotal();
         const Decimal taxed = document->tax(codes);
         subtotal->setText(RecurringWording::plainAmount(sub, f.currency));
+        // The lines' discounts are already off the subtotal: said under it, not taken off again.
+        const Decimal discount = discountTotal(*document);
+        discounts->setText(discount.isZero() ? QString()
+                                             : kelvo::tr("After %@ of discounts",
+                                                         QString::fromStdString(Format::money(discount, f.currency))));
+        discounts->setVisible(!discount.isZero());
         tax->setText(RecurringWording::plainAmount(taxed, f.currency));
         const QString code = QString::fromStdString(f.currency.rawValue());
         totalLabel->setText(f.makes == Form::Makes::bill ? kelvo::tr("Each bill (%@)", code)
@@ -1286,7 +1310,7 @@ SheetFooter* RecurringEditor::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, [this] {
                            if (const auto done = close_) done();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("sheetConfirm"), SheetFooter::Side::trailing, [this] { save(); }});
     auto* footer = host_->bind(new SheetFooter(std::move(actions)), [this](const Form& f) {
         const Workspace& books = store_.workspace();

@@ -300,7 +300,7 @@ std::string fileName(const AppStore& store, const ExportTarget& target, const Ex
     std::string name;
     if (choices.pack) {
         name = (companyName(store.workspace()) + u' ' + tr("Month-end pack") + u' ' +
-                ReportCaptions::date(choices.month, "yMMMM", true))
+                ReportCaptions::date(choices.month, "yMMMM"))
                    .toStdString();
         return safeFileName(name) + ".pdf";
     }
@@ -325,7 +325,7 @@ std::string fileName(const AppStore& store, const ExportTarget& target, const Ex
                 ? AnalyticsPeriod::of(store.workspace(), store.today(), target.month, choices.months).month
                 : store.today().startOfMonth();
         name = (companyName(store.workspace()) + u' ' + tr(target.insight) + u' ' +
-                ReportCaptions::date(month, "yMMMM", true))
+                ReportCaptions::date(month, "yMMMM"))
                    .toStdString();
         break;
     }

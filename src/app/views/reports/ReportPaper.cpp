@@ -25,6 +25,7 @@
 #include "app/views/kit/PaperText.h"
 #include "app/views/kit/ScriptFaces.h"
 #include "app/views/kit/model/FigureColumns.h"
+#include "app/views/kit/model/LogoFraming.h"
 #include "app/views/reports/model/ReportCells.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -176,7 +177,7 @@ QSizeF markBadge(Canvas* canvas, const PaperMark& mark, double right, double mid
 }
 
 // The logo of a branded page, 34 points high: the profile's picture, else a tile in its colour
-// with the name's first letter. Gives its width.
+// with the books' initial. Gives its width.
 double logo(Canvas& canvas, const PaperFrame& frame, double x, double top) {
     const BusinessProfile& profile = frame.profile;
     if (profile.logoPNG && !profile.logoPNG->empty()) {
@@ -211,9 +212,11 @@ double logo(Canvas& canvas, const PaperFrame& frame, double x, double top) {
         canvas.symbol(QString::fromStdString(*profile.logoSymbol), x + 7.5, top + 7.5, 19, Qt::white);
         return 34;
     }
-    const QString name = frame.company().trimmed();
-    if (!name.isEmpty())
-        canvas.text(name.left(1).toUpper(), pf(16, W::semibold), Qt::white, x, top + 7, 34, Align::center, 1);
+    // The letter of the books' own name, as the window's tile and the documents' mark take it,
+    // never the legal name's (whose first letter may be its legal form: 株式会社東和 gives 株).
+    if (!frame.workspaceName.trimmed().isEmpty())
+        canvas.text(LogoFraming::initial(frame.workspaceName), pf(16, W::semibold), Qt::white, x, top + 7, 34,
+                    Align::center, 1);
     return 34;
 }
 
@@ -356,9 +359,12 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
     double y = top + header;
 
     for (const ReportRow& row : rows) {
-        const bool key = PrintTableLayout::isKey(row);
+        const bool key = layout.isRuledKey(row);
         const bool heading = PrintTableLayout::isHeading(row);
-        const bool grand = row.style == ReportRowStyle::grand;
+        const bool grand = layout.isPadded(row);
+        // The check line is quiet, as on screen: its caption, note and figures in the muted ink,
+        // a failed check's note in ink.
+        const bool check = layout.isCheck(row);
         const double padTop = grand ? 4 : 0;
         const double padBottom = grand ? 4 : heading ? 3 : 0;
         const double body = layout.rowHeight(row, layout.labelWidth());
@@ -372,9 +378,11 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
         const double middle = bodyTop + body / 2;
 
         // Label.
-        const bool muted = row.style == ReportRowStyle::detail || (row.style == ReportRowStyle::group && row.values.empty());
-        const double indent = PrintTableLayout::labelIndent(row);
-        const Laid label = canvas.lay(printed.labelOf(row), font(PrintTableLayout::labelFont(row)),
+        const bool muted = check ? printed.check->passed
+                                 : row.style == ReportRowStyle::detail ||
+                                       (row.style == ReportRowStyle::group && row.values.empty());
+        const double indent = layout.labelIndent(row);
+        const Laid label = canvas.lay(printed.labelOf(row), font(layout.labelFont(row)),
                                       std::max(10.0, labelWidth - indent), Align::leading);
         const double labelTop = heading ? bodyTop + body - label.height - 1 : middle - label.height / 2;
         canvas.draw(label, x + indent, labelTop, std::max(10.0, labelWidth - indent),
@@ -390,7 +398,8 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
             // Every figure of the table at the table's one scale, which leaves each whole.
             const QFont figures = font(layout.figureFont(row));
             const auto figureCell = [&](const PrintCell& shown, double cellLeft, double cellWidth, bool underline) {
-                canvas.figure(shown.text, figures, color(shown.faint ? PrintInk::faint : PrintInk::ink), cellLeft,
+                canvas.figure(shown.text, figures,
+                              color(shown.faint ? PrintInk::faint : check ? PrintInk::mute : PrintInk::ink), cellLeft,
                               middle, cellWidth, Align::trailing, layout.figureScale());
                 if (underline) {
                     const double under = bodyTop + body + 4 - 3;

@@ -58,7 +58,7 @@ AgentPrintedPDF make(const Workspace& books, const AgentReportRequest& request) 
     switch (request.kind) {
     case AgentReport::monthEndPack:
         made.title = tr("Month-end pack").toStdString();
-        made.name = made.title + ' ' + ReportCaptions::date(request.month, "yMMMM", true).toStdString();
+        made.name = made.title + ' ' + ReportCaptions::date(request.month, "yMMMM").toStdString();
         pages = ReportPaper::packPages(context, request.month, defaultPackParts(), options, true);
         break;
     case AgentReport::analytics:

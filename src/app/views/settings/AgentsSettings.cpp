@@ -195,22 +195,25 @@ QWidget* AgentsSettings::permissionsTab() {
                   "apps can look but not change anything."),
         areas));
     auto* box = new SettingsBox(areas);
-    std::vector<QString> labels;
-    for (const char* label : AgentsPage::permissionLabels()) labels.push_back(kelvo::tr(label));
     const std::span<const AgentAreaText::Row> list = AgentAreaText::rows();
-    const std::vector<AgentPermission>& order = AgentsPage::permissionOrder();
     for (std::size_t at = 0; at < list.size(); ++at) {
         const AgentArea area = list[at].area;
+        const std::span<const AgentsPage::PermissionChoice> choices = AgentsPage::permissionChoices(area);
+        // Reading stored as Ask first shows as Off, which it counts as.
         const AgentPermission current = settings.permission(area);
+        std::vector<QString> labels;
         std::size_t selected = 0;
-        for (std::size_t index = 0; index < order.size(); ++index)
-            if (order[index] == current) selected = index;
-        auto* control = SettingsControls::segmented(labels, selected, 220, [this, area, &order](std::size_t index) {
-            setPermission(area, order[index]);
+        for (std::size_t index = 0; index < choices.size(); ++index) {
+            labels.push_back(kelvo::tr(choices[index].label));
+            if (choices[index].permission == current) selected = index;
+        }
+        auto* control = SettingsControls::segmented(labels, selected, 220, [this, area, choices](std::size_t index) {
+            setPermission(area, choices[index].permission);
         });
         control->setObjectName(QStringLiteral("permission-") + QString::number(at));
         BooksLock::mark(control);
-        box->addRow(new SettingRow(kelvo::tr(list[at].title), kelvo::tr(list[at].detail), control, at + 1 == list.size()));
+        box->addRow(new SettingRow(kelvo::tr(list[at].title), AgentsPage::areaHint(area, settings), control,
+                                   at + 1 == list.size()));
     }
     areasColumn->addWidget(box);
     blocks->addWidget(areas);

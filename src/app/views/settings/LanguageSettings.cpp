@@ -92,12 +92,15 @@ std::vector<AnyOption> languageOptions(const std::vector<LanguagePage::Choice>& 
     return options;
 }
 
+// The page's selects are framed to 220 and open their lists 260 wide.
+constexpr double fieldWidth = 220;
+constexpr double listWidth = 260;
+
 // The width at which a select over `choices` shows each of them whole: the widest label with
 // the room an open list's row keeps around it (the list's and the row's insets on both sides,
 // the trailing check mark and its gap), which is also more than the closed field's text and
-// chevron need. Never below the pages' usual 260, never wider than `room`.
-double fittingWidth(const std::vector<LanguagePage::Choice>& choices, double room) {
-    constexpr double usual = 260;
+// chevron need. Never below `usual`, never wider than `room`.
+double fittingWidth(const std::vector<LanguagePage::Choice>& choices, double room, double usual) {
     int widest = 0;
     for (const LanguagePage::Choice& choice : choices)
         widest = std::max(widest, Painting::textWidth(Theme::ui(), choice.label));
@@ -201,35 +204,43 @@ QWidget* LanguageSettings::buildFormats() {
     const std::vector<LanguagePage::Choice> styles =
         LanguagePage::numberStyles(RegionPreferences::systemNumbers(snapshot));
     auto* numbers = SettingsControls::select(
-        languageOptions(styles), QVariant(static_cast<int>(style)), fittingWidth(styles, pageWidth() / 2),
+        languageOptions(styles), QVariant(static_cast<int>(style)), fittingWidth(styles, pageWidth() / 2, fieldWidth),
         [this](const QVariant& value) { setNumberStyle(static_cast<NumberStyle>(value.toInt())); },
-        fittingWidth(styles, pageWidth()));
+        fittingWidth(styles, pageWidth(), listWidth));
     numbers->setObjectName(QStringLiteral("numberStyle"));
     box->addRow(new SettingRow(kelvo::tr("Numbers"), kelvo::tr("How amounts are written"), numbers, false));
     const std::optional<double> week = preferences.value("weekStart").number();
-    auto* weekStart = SettingsControls::select(languageOptions(LanguagePage::weekStarts()),
-                                               QVariant(week ? static_cast<int>(*week) : 2), 260,
-                                               [this](const QVariant& value) { setWeekStart(value.toInt()); });
+    const std::vector<LanguagePage::Choice> weekdays = LanguagePage::weekStarts();
+    auto* weekStart = SettingsControls::select(languageOptions(weekdays), QVariant(week ? static_cast<int>(*week) : 2),
+                                               fittingWidth(weekdays, pageWidth() / 2, fieldWidth),
+                                               [this](const QVariant& value) { setWeekStart(value.toInt()); },
+                                               fittingWidth(weekdays, pageWidth(), listWidth));
     weekStart->setObjectName(QStringLiteral("weekStart"));
     box->addRow(new SettingRow(kelvo::tr("Week starts on"), kelvo::tr("Calendar and weekly totals"), weekStart, false));
     const std::optional<std::string>& code = store_.workspace().profile.documentLanguage;
+    const std::vector<LanguagePage::Choice> documentLanguages = LanguagePage::documentLanguages();
     auto* documents = SettingsControls::select(
-        languageOptions(LanguagePage::documentLanguages()), code ? QVariant(QString::fromStdString(*code)) : QVariant(), 260,
+        languageOptions(documentLanguages), code ? QVariant(QString::fromStdString(*code)) : QVariant(),
+        fittingWidth(documentLanguages, pageWidth() / 2, fieldWidth),
         [this](const QVariant& value) {
             setDocumentLanguage(value.isValid() ? std::optional(value.toString().toStdString()) : std::nullopt);
-        });
+        },
+        fittingWidth(documentLanguages, pageWidth(), listWidth));
     documents->setObjectName(QStringLiteral("documentLanguage"));
     // The books' own; the rest are this computer's.
     BooksLock::mark(documents);
     box->addRow(new SettingRow(kelvo::tr("Invoice & document language"),
                                kelvo::tr("New invoices use the contact’s language, else this"), documents, false));
     const std::optional<AppLanguage> agent = LanguagePage::agentLanguage(preferences);
+    const std::vector<LanguagePage::Choice> agentLanguages = LanguagePage::agentLanguages();
     auto* replies = SettingsControls::select(
-        languageOptions(LanguagePage::agentLanguages()),
-        agent ? QVariant(QString::fromUtf8(enumName(*agent).data())) : QVariant(), 260, [this](const QVariant& value) {
+        languageOptions(agentLanguages), agent ? QVariant(QString::fromUtf8(enumName(*agent).data())) : QVariant(),
+        fittingWidth(agentLanguages, pageWidth() / 2, fieldWidth),
+        [this](const QVariant& value) {
             setAgentLanguage(value.isValid() ? enumFromName<AppLanguage>(value.toString().toStdString())
                                              : std::nullopt);
-        });
+        },
+        fittingWidth(agentLanguages, pageWidth(), listWidth));
     replies->setObjectName(QStringLiteral("agentLanguage"));
     box->addRow(new SettingRow(kelvo::tr("AI replies"), kelvo::tr("Chat, report analysis and agent notes are written in"),
                                replies, true));

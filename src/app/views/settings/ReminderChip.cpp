@@ -33,7 +33,6 @@ ReminderChip::ReminderChip(QWidget* parent) : KitButton(parent) {
 
 void ReminderChip::setState(const QString& label, bool chosen, bool enabled) {
     label_ = label;
-    chosen_ = chosen;
     setAccessibleName(label);
     setChecked(chosen);
     setEnabled(enabled);
@@ -44,7 +43,7 @@ void ReminderChip::setState(const QString& label, bool chosen, bool enabled) {
 QSize ReminderChip::sizeHint() const {
     // The label is never shortened: the chip is as wide as its content.
     int width = inset * 2 + Painting::textWidth(labelFont(), label_);
-    if (chosen_) width += checkSide() + spacing;
+    if (chosen()) width += checkSide() + spacing;
     return {width, chipHeight};
 }
 
@@ -53,11 +52,12 @@ void ReminderChip::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     feedback_.apply(painter);
     painter.setOpacity(painter.opacity() * (isEnabled() ? 1.0 : 0.5));
+    const bool on = chosen();
     const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     Painting::roundedBox(painter, capsule, capsule.height() / 2,
-                         chosen_ ? Theme::color(ColorRole::accentSubtle) : QColor(Qt::transparent),
-                         Theme::color(chosen_ ? ColorRole::accentMark : ColorRole::border), 1);
-    const ColorRole content = chosen_ ? ColorRole::accentText : ColorRole::textSecondary;
+                         on ? Theme::color(ColorRole::accentSubtle) : QColor(Qt::transparent),
+                         Theme::color(on ? ColorRole::accentMark : ColorRole::border), 1);
+    const ColorRole content = on ? ColorRole::accentText : ColorRole::textSecondary;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     double x = inset;
     const auto place = [&](double w) {
@@ -65,7 +65,7 @@ void ReminderChip::paintEvent(QPaintEvent*) {
         x += w + spacing;
         return at;
     };
-    if (chosen_) {
+    if (on) {
         const QPixmap check =
             Painting::symbol(this, QStringLiteral("checkmark"), checkPoints, Icons::Weight::bold, content);
         const QSizeF size = check.deviceIndependentSize();

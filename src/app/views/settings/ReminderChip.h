@@ -10,7 +10,8 @@ namespace kelvo {
 
 /// One lead-days choice of a reminder row: a capsule 24 high at its natural width, with a check
 /// mark before the label while chosen and the label alone otherwise. The row owns the choice: a
-/// click calls `onToggle`, and the row sets the chip's state again. Disabled, it is drawn at half
+/// click calls `onToggle`, and the row sets the chip's state again (a click that unchooses the
+/// only chosen day leaves it chosen, drawn and told so). Disabled, it is drawn at half
 /// opacity and ignores clicks.
 class ReminderChip : public KitButton {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
     /// The label (translated already), whether the chip is chosen and whether it takes clicks.
     void setState(const QString& label, bool chosen, bool enabled);
     std::function<void()> onToggle;
-    [[nodiscard]] bool chosen() const { return chosen_; }
+    [[nodiscard]] bool chosen() const { return isChecked(); }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
@@ -27,7 +28,6 @@ protected:
 
 private:
     QString label_;
-    bool chosen_ = false;
 };
 
 } // namespace kelvo

@@ -124,7 +124,6 @@ public:
     }
 
 protected:
-    void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(selected_ ? ColorRole::accentSubtle : ColorRole::bgApp),

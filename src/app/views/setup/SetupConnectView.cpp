@@ -33,7 +33,6 @@ public:
     [[nodiscard]] QSize sizeHint() const override { return {100, 38}; }
 
 protected:
-    void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         feedback_.apply(painter);

@@ -68,8 +68,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent*) override {
         if (onMenu) onMenu();
     }
-    // The check says which books are open: a click opens them, it never takes the check away.
-    void nextCheckState() override {}
     void keyPressEvent(QKeyEvent* event) override {
         if (movesAmongRows(event)) event->ignore();
         else KitButton::keyPressEvent(event);

@@ -25,6 +25,9 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/chart/ControlChecks.h"
+#include "core/documents/DocumentPayments.h"
+#include "core/history/HistoryRecording.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/history/AgentReview.h"
 #include "core/preferences/Preferences.h"
@@ -529,6 +532,79 @@ TEST(ActivityWindowTest, ARedoUnderANumberTakenSinceIsRefusedWithTheReason) {
         EXPECT_EQ(carrying(), 1);
         const std::vector<QString> painted = paintedIn(page->list(), page->list()->lineRect(recording));
         EXPECT_TRUE(std::ranges::any_of(painted, [](const QString& p) { return p.startsWith(QStringLiteral("Undone")); }));
+    }
+}
+
+// Two payments an agent made on one invoice, the second a day after the first: "Undo anyway" on
+// the first would put the invoice back without the second while its bank entry stayed posted,
+// so the first's panel offers no undo and says which later change goes first. Once the second is
+// undone, the first is undone as it stands, and receivables still equal the open invoices.
+TEST(ActivityWindowTest, AnAgentsPaymentWithALaterPaymentOnItsInvoiceNamesItInsteadOfUndoingAnyway) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        Workspace books = test::demoSample();
+        const auto unpaid = std::ranges::find_if(books.documents, [&](const BusinessDocument& d) {
+            return d.kind == DocumentKind::invoice && d.status == DocumentStatus::issued && !d.isCreditNote() &&
+                   d.currency == books.reporting && d.balanceDue(books.taxCodes.toVector()) > Decimal(100);
+        });
+        ASSERT_NE(unpaid, books.documents.end());
+        const Uuid invoice = unpaid->id;
+        const Decimal due = unpaid->balanceDue(books.taxCodes.toVector());
+        const Uuid bank = std::ranges::find_if(books.accounts, [](const Account& a) { return a.isBank; })->id;
+        double when = books.history.back().date;
+        const auto pay = [&](LocalDate day, const Decimal& amount) {
+            const Workspace before = books;
+            (void)recordPayment(books, invoice, day, amount, Decimal(1), bank);
+            return *recordChange(books, before, ChangeAuthor::agent("Month-End Helper", "mcp"), when += 86'400);
+        };
+        const Decimal first = (due / Decimal(4)).rounded(2, RoundingMode::plain);
+        const ChangeSet earlier = pay(LocalDate(2026, 12, 29), first);
+        const ChangeSet later = pay(LocalDate(2026, 12, 30), due - first);
+        test::DemoWindow w(size.size, books);
+        AppStore& store = *w.store;
+        store.setScreen(Screen::agents);
+        test::letEventsRun();
+        auto* page = qobject_cast<ActivityView*>(w.page());
+        ASSERT_NE(page, nullptr);
+        const auto open = [&](const Uuid& id) {
+            ASSERT_FALSE(page->list()->lineRect(id).isEmpty());
+            QTest::mouseClick(page->list()->viewport(), Qt::LeftButton, {}, page->list()->lineRect(id).center());
+            settle();
+            ASSERT_TRUE(page->panel());
+        };
+        const auto noteSays = [&] {
+            QStringList words;
+            if (auto* note = page->panel()->findChild<QWidget*>(QStringLiteral("undoProblem")))
+                for (const QLabel* label : note->findChildren<QLabel*>()) words << label->text();
+            return words.join(QLatin1Char(' '));
+        };
+        open(earlier.id);
+        auto* undo = page->panel()->findChild<QWidget*>(QStringLiteral("undoChange"));
+        ASSERT_NE(undo, nullptr);
+        EXPECT_FALSE(undo->isEnabled()) << "Undo anyway offered";
+        EXPECT_TRUE(noteSays().contains(QStringLiteral("A later change to these records also changed")))
+            << noteSays().toStdString();
+        EXPECT_TRUE(noteSays().contains(QStringLiteral("Undo that change first."))) << noteSays().toStdString();
+
+        for (const ChangeSet* set : {&later, &earlier}) {
+            open(set->id);
+            undo = page->panel()->findChild<QWidget*>(QStringLiteral("undoChange"));
+            ASSERT_NE(undo, nullptr);
+            ASSERT_TRUE(undo->isEnabled());
+            test::click(undo);
+            ASSERT_TRUE(store.confirmation());
+            store.confirmation()->action();
+            store.setConfirmation(std::nullopt);
+            settle();
+            EXPECT_FALSE(store.alert()) << store.alert()->message.toStdString();
+        }
+        const BusinessDocument& back = *std::ranges::find(store.workspace().documents, invoice, &BusinessDocument::id);
+        EXPECT_TRUE(back.payments.empty());
+        const std::optional<ControlCheck> receivable =
+            controlCheck(store.workspace(), DocumentKind::invoice, LocalDate(2099, 12, 31));
+        ASSERT_TRUE(receivable);
+        EXPECT_TRUE(receivable->difference().isZero()) << receivable->ledger.toString() << " against "
+                                                       << receivable->openDocuments.toString();
     }
 }
 

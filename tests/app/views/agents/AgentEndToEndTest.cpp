@@ -249,6 +249,54 @@ TEST_F(EndToEnd, AChangeQueuedUnderAskIsApprovedInTheSheetAndTheBooksHoldItOnce)
     EXPECT_NE(contacts.find("Lumen Labs"), std::string::npos);
 }
 
+// An agent of our own drafts an invoice and asks to issue it while the user approves invoices
+// themselves: the window's sheet and list_proposals both name it as the user knows it, by its
+// customer and amount (it has no number yet), never by the id the agent used; approved, it is
+// the issued invoice that comes back.
+TEST_F(EndToEnd, AWaitingIssueOfADraftInvoiceNamesItAsTheUserKnowsIt) {
+    files.preferences.set("agentRequireApproval", JSONValue(false));
+    shop.books.agentSettings.set(AgentPermission::ask, AgentArea::documents);
+    const std::unique_ptr<AppStore> store = openStore();
+
+    McpServer helper(path);
+    ASSERT_TRUE(helper.started("Month-End Helper"));
+    const auto [draftRefused, drafted] = helper.tool(
+        "draft_document", R"({"kind":"invoice","contact_name":"Acme","lines":[{"account_code":"4000",)"
+                          R"("description":"Design","quantity":"2","unit_price":"1800"}]})");
+    ASSERT_FALSE(draftRefused) << drafted;
+    const std::string id = *JSONValue::parse(drafted)["id"]->string();
+    const auto [refused, waiting] = helper.tool("issue_document", R"({"number":")" + id + R"("})");
+    ASSERT_FALSE(refused) << waiting;
+    EXPECT_NE(waiting.find("waiting_for_approval"), std::string::npos) << waiting;
+    const auto [listRefused, listed] = helper.tool("list_proposals");
+    ASSERT_FALSE(listRefused) << listed;
+    const JSONValue change = (*JSONValue::parse(listed)["waiting_changes"]->array())[0];
+    EXPECT_EQ(change["what"]->string(), "Issue invoice for Acme");
+    EXPECT_EQ(change["record"]->string(), "Draft invoice \u00B7 Acme \u00B7 3600 USD");
+    EXPECT_EQ(listed.find(id), std::string::npos) << listed;
+
+    store->reloadIfChangedOnDisk();
+    ViewContext context;
+    PendingChangesSheet sheet(*store, context, [] {});
+    sheet.resize(sheet.sizeHint());
+    sheet.show();
+    QApplication::processEvents();
+    PendingList& list = *sheet.list();
+    ASSERT_EQ(list.lines().size(), 1U);
+    EXPECT_EQ(list.lines()[0].title, QStringLiteral("Issue invoice for Acme"));
+    EXPECT_EQ(list.lines()[0].record, QStringLiteral("Draft invoice · Acme · $3,600.00"));
+    QTest::mouseClick(&list, Qt::LeftButton, {}, list.buttonRect(0, PendingList::Button::approve).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(store->saveNow());
+    const Workspace disk = readBooksFile(path);
+    EXPECT_TRUE(disk.pending.empty());
+    const auto issued = std::find_if(disk.documents.begin(), disk.documents.end(),
+                                     [&](const BusinessDocument& d) { return d.id.toString() == id; });
+    ASSERT_NE(issued, disk.documents.end());
+    EXPECT_EQ(issued->status, DocumentStatus::issued);
+    EXPECT_FALSE(issued->number.empty());
+}
+
 TEST_F(EndToEnd, ARequestForBooksIsAnsweredAndTheBooksAreMadeWhereTheSheetSaid) {
     files.preferences.set("agentRequireApproval", JSONValue(false));
     const std::unique_ptr<AppStore> store = openStore();

@@ -1,6 +1,11 @@
 // What the pending changes sheet and the proposal review show, without a display.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <map>
+#include <set>
+
 #include "app/l10n/L10n.h"
 #include "app/services/BooksLanguage.h"
 #include "app/snapshot/activity/ActivityFixture.h"
@@ -13,6 +18,7 @@
 #include "core/records/Journal.h"
 #include "core/records/PendingChange.h"
 #include "core/setup/ProposalError.h"
+#include "support/EveryToolCalls.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
 #include "support/Values.h"
@@ -32,6 +38,71 @@ PendingChange change(std::string agent, std::string tool, std::optional<std::str
     made.arguments = {"Acme"};
     made.reason = std::move(reason);
     return made;
+}
+
+bool holdsAnId(const QString& text) {
+    static const QRegularExpression id(
+        QStringLiteral("[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}"));
+    return id.match(text).hasMatch();
+}
+
+// Every kind of change that can wait for the user, as the sheet lists it (and the attention list,
+// the chat's card and the announcement title it as the sheet does): the title names its record as
+// the user knows it, never by an id, and the line under it says which document or entry it is,
+// with its contact or memo and its amount, so approving is checking what is shown. A change whose
+// title names its subject (a contact, a rate, a brand, a holding) has no record line.
+TEST(PendingSheetTest, EveryWaitingChangeNamesItsRecordAsTheUserKnowsIt) {
+    const test::ScopedLanguage english(AppLanguage::en);
+    const test::EveryToolBooks reference;
+    const QString draftEntry = QStringLiteral("Draft entry JE-1050 · Consulting · $100.00");
+    const QString postedEntry = QStringLiteral("Entry JE-1051 · Consulting · $100.00");
+    const QString draftInvoice = QStringLiteral("Draft invoice · Acme · $3,600.00");
+    const QString invoice = QString::fromStdString("Invoice " + reference.invoice + " · Acme · $120.00");
+    const QString bill = QString::fromStdString("Bill " + reference.bill + " · Acme · $30.00");
+    const std::map<std::string, std::pair<QString, QString>> expected{
+        {"post_entry", {QStringLiteral("Post JE-1050"), draftEntry}},
+        {"void_entry", {QStringLiteral("Void JE-1051"), postedEntry}},
+        {"edit_draft_entry", {QStringLiteral("Change draft JE-1050"), draftEntry}},
+        {"invoice_from_sale", {QStringLiteral("Make a paid invoice for JE-1051 and void the sale"), postedEntry}},
+        {"issue_document", {QStringLiteral("Issue invoice for Acme"), draftInvoice}},
+        {"edit_draft_document", {QStringLiteral("Change draft invoice for Acme"), draftInvoice}},
+        {"delete_draft_document", {QStringLiteral("Delete draft invoice for Acme"), draftInvoice}},
+        {"record_payment", {QString::fromStdString("Record the payment of " + reference.bill + " in full"), bill}},
+        {"record_refund", {QString::fromStdString("Record the refund due on " + reference.invoice), invoice}},
+        {"update_quote", {QStringLiteral("Mark quote Q-0001 declined"), QStringLiteral("Quote Q-0001 · Acme · $50.00")}},
+    };
+    // The tools whose change works on a document or an entry.
+    const std::set<std::string> onRecords{"post_entry",          "void_entry",          "recategorize_entry",
+                                          "edit_draft_entry",    "delete_draft_entry",  "invoice_from_sale",
+                                          "issue_document",      "record_payment",      "void_document",
+                                          "record_refund",       "remove_payment",      "edit_draft_document",
+                                          "delete_draft_document", "update_quote"};
+    for (const std::string& tool : AgentToolbox::queueable()) {
+        SCOPED_TRACE(tool);
+        test::EveryToolBooks shop;
+        ASSERT_EQ(test::statusOf(shop.call(tool, shop.calls().at(tool), AgentPermission::ask)), "waiting_for_approval");
+        const PendingSheet::Model model = PendingSheet::build(shop.books);
+        ASSERT_EQ(model.lines.size(), 1U);
+        const PendingSheet::Line& line = model.lines[0];
+        EXPECT_FALSE(holdsAnId(line.title)) << line.title.toStdString();
+        EXPECT_FALSE(holdsAnId(line.record)) << line.record.toStdString();
+        EXPECT_FALSE(line.title.contains(QStringLiteral("%@")));
+        EXPECT_EQ(line.record.isEmpty(), !onRecords.contains(tool)) << line.record.toStdString();
+        if (const auto known = expected.find(tool); known != expected.end()) {
+            EXPECT_EQ(line.title, known->second.first);
+            EXPECT_EQ(line.record, known->second.second);
+        }
+        EXPECT_EQ(pendingTitle(shop.books.pending[0], shop.books), line.title);
+    }
+
+    // In the interface language, the amount in the number style in use.
+    const test::ScopedLanguage german(AppLanguage::de);
+    test::EveryToolBooks shop;
+    (void)shop.call("issue_document", shop.calls().at("issue_document"), AgentPermission::ask);
+    const PendingSheet::Model model = PendingSheet::build(shop.books);
+    EXPECT_EQ(model.lines[0].title, QStringLiteral("Rechnung für Acme ausstellen"));
+    EXPECT_EQ(model.lines[0].record,
+              QString::fromStdString("Rechnungsentwurf · Acme · " + Format::money(dec("3600"), CurrencyCode::usd())));
 }
 
 TEST(PendingSheetTest, OneAgentIsNamedInTheTitleAndInNoLine) {
@@ -93,11 +164,11 @@ TEST(PendingSheetTest, InArabicEachArgumentOfATitleIsIsolatedAndEnglishStaysPlai
         PendingChange made = change("Codex", "save_contact");
         made.summary = c.summary;
         made.arguments = c.arguments;
-        EXPECT_EQ(pendingTitle(made), c.english) << c.summary;
         Workspace books;
+        EXPECT_EQ(pendingTitle(made, books), c.english) << c.summary;
         books.pending.append(made);
         const test::ScopedLanguage inArabic(AppLanguage::ar);
-        const QString arabic = pendingTitle(made);
+        const QString arabic = pendingTitle(made, books);
         const PendingSheet::Model model = PendingSheet::build(books);
         EXPECT_EQ(arabic, c.arabic) << c.summary;
         ASSERT_EQ(model.lines.size(), 1U);
@@ -105,9 +176,10 @@ TEST(PendingSheetTest, InArabicEachArgumentOfATitleIsIsolatedAndEnglishStaysPlai
     }
 }
 
-TEST(PendingSheetTest, NothingWaitingGivesTheGenericTitleAndNoApproveAll) {
+// With nothing waiting the title claims no one waits above "Nothing is waiting.".
+TEST(PendingSheetTest, NothingWaitingGivesTheSheetsOwnTitleAndNoApproveAll) {
     const PendingSheet::Model model = PendingSheet::build(Workspace{});
-    EXPECT_EQ(model.title, QStringLiteral("Agents are waiting for you"));
+    EXPECT_EQ(model.title, QStringLiteral("Pending changes"));
     EXPECT_TRUE(model.lines.empty());
     EXPECT_TRUE(model.approveAll.isEmpty());
     const PendingSheet::DeclineAll ask = PendingSheet::declineAll(4);

@@ -30,7 +30,9 @@
 #include "core/setup/Proposals.h"
 #include "support/AccessibleTree.h"
 #include "support/AgentBooks.h"
+#include "support/EveryToolCalls.h"
 #include "support/FocusNews.h"
+#include "support/PaintedText.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "support/TempFolder.h"
@@ -163,6 +165,35 @@ std::vector<std::string> linesSeen(PendingList& list) {
     return seen;
 }
 
+// A waiting issue of a draft invoice, which has no number yet, is shown as the user can check
+// it: the line names the invoice by its customer and says which draft it is with its amount,
+// painted under the title and heard with it; no id shows anywhere.
+TEST_P(AgentSheetsInWindow, AWaitingChangeShowsTheRecordItWorksOn) {
+    test::EveryToolBooks shop;
+    (void)shop.call("issue_document", shop.calls().at("issue_document"), AgentPermission::ask, "Month-End Helper");
+    // A change that names its subject in its title: no record line, and no room left for one.
+    (void)shop.call("save_contact", shop.calls().at("save_contact"), AgentPermission::ask, "Month-End Helper");
+    Over over(shop.books);
+    auto* sheet = new PendingChangesSheet(*over.store, over.context, over.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    PendingList& list = *sheet->list();
+    ASSERT_EQ(list.lines().size(), 2U);
+    EXPECT_TRUE(list.lines()[1].record.isEmpty());
+    EXPECT_LE(list.lineRect(1).height() + QFontMetrics(Theme::uiSmall()).height(), list.lineRect(0).height());
+    const std::vector<QString> painted = test::textsPaintedBy(&list);
+    const QString all = QStringList(painted.begin(), painted.end()).join(QStringLiteral(" "));
+    for (const char* shownText : {"Issue invoice for Acme", "Draft invoice · Acme · $3,600.00", "Invoices & bills"}) {
+        EXPECT_TRUE(all.contains(QString::fromUtf8(shownText))) << shownText << " in " << all.toStdString();
+    }
+    EXPECT_FALSE(all.contains(QString::fromStdString(shop.draftInvoice.toString()))) << all.toStdString();
+    EXPECT_TRUE(test::isOnScreen(&list));
+    EXPECT_GE(list.lineRect(0).height(), QFontMetrics(Theme::uiMedium()).height() +
+                                             2 * QFontMetrics(Theme::uiSmall()).height());
+    ASSERT_EQ(linesSeen(list).size(), 2U);
+    EXPECT_EQ(linesSeen(list)[0].substr(0, linesSeen(list)[0].find(':')),
+              "Issue invoice for Acme, Draft invoice · Acme · $3,600.00, Invoices & bills");
+}
+
 // Each line's Decline and Approve by keys alone: Tab reaches them in the order they stand, line
 // after line, and leaves the list after the last; Up, Down, Left and Right move between them,
 // Space presses the one with the ring, and a screen reader hears the button each key moved to.
@@ -187,8 +218,14 @@ TEST_P(AgentSheetsInWindow, EachLinesButtonsAreReachedAndPressedByKeys) {
         test::pressKey(&shown.window, Qt::Key_Tab);
     }
     EXPECT_TRUE(test::unnamedElements(&shown.window).empty());
-    const std::string first = list.lines()[0].title.toStdString() + ", " + list.lines()[0].detail.toStdString();
-    const std::string second = list.lines()[1].title.toStdString() + ", " + list.lines()[1].detail.toStdString();
+    // Each line is heard as it reads: its title, the entry it works on, and the detail.
+    const auto heard = [&list](std::size_t at) {
+        const PendingSheet::Line& line = list.lines()[at];
+        return line.title.toStdString() + ", " + line.record.toStdString() + ", " + line.detail.toStdString();
+    };
+    const std::string first = heard(0);
+    const std::string second = heard(1);
+    EXPECT_EQ(first, "Post JE-1050, Draft entry JE-1050 · Consulting · $100.00, Journal entries");
     using B = PendingList::Button;
     const auto at = [&] { return std::pair(list.currentLine(), list.currentButton()); };
     // Tab and Shift+Tab in the order the buttons stand.

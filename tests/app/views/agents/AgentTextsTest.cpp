@@ -38,7 +38,7 @@ QString waitingTitle(std::string_view tool, const JSONValue& input, const Worksp
     PendingChange change;
     change.summary = std::move(summary);
     change.arguments = std::move(arguments);
-    return pendingTitle(change);
+    return pendingTitle(change, books);
 }
 
 // Each value is written as what its summary says it is: a day, an amount of money, a number of
@@ -82,7 +82,7 @@ TEST(AgentTextsTest, PendingArgumentsAreWrittenAsWhatTheyAre) {
     PendingChange change;
     change.summary = "Record a payment of %@ on %@";
     change.arguments = {"1500", "INV-2025"};
-    EXPECT_EQ(pendingTitle(change), QStringLiteral("Record a payment of 1,500 on INV-2025"));
+    EXPECT_EQ(pendingTitle(change, Workspace{}), QStringLiteral("Record a payment of 1,500 on INV-2025"));
 }
 
 // A trade on a holding named by its code reads with the code as it is and the language's word
@@ -118,7 +118,7 @@ TEST(AgentTextsTest, ATradeNamesItsHoldingAsWrittenAndCountsShares) {
         PendingChange kept;
         kept.summary = "Buy %@ %@ at %@";
         kept.arguments = {"100", "7203", "2800"};
-        EXPECT_EQ(pendingTitle(kept), c.buy);
+        EXPECT_EQ(pendingTitle(kept, Workspace{}), c.buy);
     }
 }
 
@@ -154,7 +154,7 @@ TEST(AgentTextsTest, ACountingSummaryAgreesWithItsCount) {
         PendingChange kept;
         kept.summary = "Set prices for %@ holdings";
         kept.arguments = {std::to_string(c.count)};
-        EXPECT_EQ(pendingTitle(kept), c.title);
+        EXPECT_EQ(pendingTitle(kept, Workspace{}), c.title);
     }
 }
 

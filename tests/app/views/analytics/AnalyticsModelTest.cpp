@@ -47,7 +47,7 @@ TEST(AnalyticsRangeTextTest, LabelsTakeTheLanguagesWordsAndTheNumberStylesDigits
         {AppLanguage::ar, "en_US", "يناير–يونيو 2025", "الربع الثاني 2025", "الربع الثاني 25"},
         {AppLanguage::ar, "ar_EG", "يناير–يونيو ٢٠٢٥", "الربع الثاني ٢٠٢٥", "الربع الثاني ٢٥"},
         {AppLanguage::de, "de_DE", "Jan–Jun 2025", "Q2 2025", "Q2 ’25"},
-        {AppLanguage::fr, "fr_FR", "Janv.–juin 2025", "T2 2025", "T2 ’25"},
+        {AppLanguage::fr, "fr_FR", "janv.–juin 2025", "T2 2025", "T2 ’25"},
         {AppLanguage::ja, "en_US", "2025年1月–6月", "2025/Q2", "25年Q2"},
         {AppLanguage::zh, "en_US", "2025年1月–6月", "2025年第2季度", "25年2季度"},
     };
@@ -64,25 +64,25 @@ TEST(AnalyticsRangeTextTest, LabelsTakeTheLanguagesWordsAndTheNumberStylesDigits
     }
 }
 
-// A range opens with a capital only where it stands alone as a caption: French, Spanish and
-// Portuguese write a month inside a label or a sentence in lower case, German its nouns with one.
-TEST(AnalyticsRangeTextTest, MonthsInsideARangeOrASentenceAreWrittenAsTheLanguageWritesThemThere) {
+// A range never opens with a capital beside a month without one: French, Spanish and Portuguese
+// write both its months in lower case, wherever it stands ("nov 2025–oct 2026", never
+// "Nov 2025–oct 2026"); German writes its nouns with one.
+TEST(AnalyticsRangeTextTest, BothMonthsOfARangeAreWrittenInOneCase) {
     const struct {
         AppLanguage language;
-        const char* caption;
-        const char* inSentence;
+        const char* inYear;
         const char* acrossYears;
     } cases[] = {
-        {AppLanguage::fr, "Janv.–juin 2025", "janv.–juin 2025", "nov. 2024–avr. 2025"},
-        {AppLanguage::es, "Ene–jun 2025", "ene–jun 2025", "nov 2024–abr 2025"},
-        {AppLanguage::de, "Jan–Jun 2025", "Jan–Jun 2025", "Nov. 2024–Apr. 2025"},
+        {AppLanguage::fr, "janv.–juin 2025", "nov. 2024–avr. 2025"},
+        {AppLanguage::es, "ene–jun 2025", "nov 2024–abr 2025"},
+        {AppLanguage::pt, "jan.–jun. 2025", "nov. de 2024–abr. de 2025"},
+        {AppLanguage::de, "Jan–Jun 2025", "Nov. 2024–Apr. 2025"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(enumName(c.language)));
         const test::ScopedLanguage inLanguage(c.language);
-        EXPECT_EQ(analyticsRangeText(day(2025, 1, 1), day(2025, 6, 30)).toStdString(), c.caption);
-        EXPECT_EQ(analyticsRangeText(day(2025, 1, 1), day(2025, 6, 30), false).toStdString(), c.inSentence);
-        EXPECT_EQ(analyticsRangeText(day(2024, 11, 1), day(2025, 4, 30), false).toStdString(), c.acrossYears);
+        EXPECT_EQ(analyticsRangeText(day(2025, 1, 1), day(2025, 6, 30)).toStdString(), c.inYear);
+        EXPECT_EQ(analyticsRangeText(day(2024, 11, 1), day(2025, 4, 30)).toStdString(), c.acrossYears);
     }
 }
 

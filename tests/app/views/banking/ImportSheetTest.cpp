@@ -29,6 +29,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/pickers/Pickers.h"
+#include "core/import/StatementPosting.h"
 #include "support/SharedTestData.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
@@ -469,9 +470,9 @@ TEST(ImportSheetTest, TheColumnsOptionsStayAboveTheFooterWhenTheHeaderRowBecomes
 }
 
 // A Japanese bank's statement saved in Shift_JIS, as those banks export it, shows its own
-// headers and memos on the columns step of yen books, at both sizes of the window; and reads
-// as before, in Windows-1252, in euro books.
-TEST(ImportSheetTest, AJapaneseBanksShiftJISStatementShowsItsOwnWordsInYenBooks) {
+// headers and memos on the columns step, at both sizes of the window: the file says what it is
+// written in, so in yen books and in euro ones alike.
+TEST(ImportSheetTest, AJapaneseBanksShiftJISStatementShowsItsOwnWordsInAnyBooks) {
     const TempFolder folder;
     const std::string text = "取引日,摘要,お預り金額,お支払金額,残高\n"
                              "2026/12/01,振込　ｶ)ﾔﾏﾀﾞｼｮｳｼﾞ,182838,,1310401\n"
@@ -484,9 +485,10 @@ TEST(ImportSheetTest, AJapaneseBanksShiftJISStatementShowsItsOwnWordsInYenBooks)
     ASSERT_TRUE(U_SUCCESS(status));
     const std::filesystem::path statement = folder / "meisai.csv";
     std::ofstream(statement, std::ios::binary) << bytes;
-    for (const WindowSize& size : windowSizes) {
-        SCOPED_TRACE(size.name);
-        StatementInWindow opened(statement, size.size, CurrencyCode("JPY"));
+    for (const auto& [size, currency] : {std::pair{windowSizes[0], "JPY"}, std::pair{windowSizes[1], "JPY"},
+                                         std::pair{windowSizes[0], "EUR"}, std::pair{windowSizes[1], "USD"}}) {
+        SCOPED_TRACE(std::string(size.name) + " " + currency);
+        StatementInWindow opened(statement, size.size, CurrencyCode(currency));
         ASSERT_EQ(opened.sheet->step(), Step::columns);
         for (const auto& [column, called] : {std::pair{"importRole:0", "取引日 · "}, std::pair{"importRole:1", "摘要 · "},
                                              std::pair{"importRole:2", "お預り金額 · "}}) {
@@ -501,11 +503,6 @@ TEST(ImportSheetTest, AJapaneseBanksShiftJISStatementShowsItsOwnWordsInYenBooks)
             return label->isVisible() && label->text().contains(QString::fromUtf8("振込　ｶ)ﾔﾏﾀﾞｼｮｳｼﾞ"));
         })) << "the payer's name is not shown as written";
     }
-    StatementInWindow euros(statement, windowSizes[0].size);
-    ASSERT_EQ(euros.sheet->step(), Step::columns);
-    ASSERT_TRUE(euros.sheet->file().table);
-    const std::string before = decodeStatementText(bytes);
-    EXPECT_EQ(euros.sheet->file().table->rows[0][0], before.substr(0, before.find(',')));
 }
 
 TEST(ImportSheetTest, APickOnTheColumnsStepKeepsThePickerAndTheScrollAndTheImportPostsIt) {
@@ -691,6 +688,77 @@ TEST(ImportSheetTest, TheReviewsChipsAndFooterStayUnderThePointerAndTheResultClo
         EXPECT_TRUE(isOnScreen(shown.button("importUndo")));
         click(done);
         EXPECT_EQ(opened.closed, 1);
+    }
+}
+
+// A statement without a header whose descriptions hold references ("INV12345", a plain number)
+// beside its amounts: the columns step takes the amounts, and Review goes on to its lines. Read
+// again after an import saved its lines as drafts (an agent's under "Ask first"), every line is
+// a repeat of its draft, said so on its row and left out, so posting the drafts counts them once.
+TEST(ImportSheetTest, AHeaderlessStatementOfReferencesReadsAndItsDraftsAreRepeats) {
+    const TempFolder folder;
+    for (const char* references : {"INV12345,INV12346,INV12399", "12345,12346,880012"}) {
+        const QStringList texts = QString::fromUtf8(references).split(QLatin1Char(','));
+        const std::filesystem::path statement = folder / "noheader.csv";
+        std::ofstream(statement) << "05/01/2024," << texts[0].toStdString() << ",-3.50\n"
+                                 << "06/01/2024," << texts[1].toStdString() << ",1200.00\n"
+                                 << "25/01/2024," << texts[2].toStdString() << ",-12.00\n";
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(references) + " " + size.name);
+            StatementInWindow opened(statement, size.size);
+            ImportStatementSheet* sheet = opened.sheet;
+            ASSERT_EQ(sheet->step(), Step::columns);
+            EXPECT_EQ(sheet->mapping().roles, (std::vector{ColumnRole::date, ColumnRole::description, ColumnRole::amount}));
+            auto* review = opened.shown.find<StyledButton>("importReview");
+            ASSERT_TRUE(review);
+            EXPECT_TRUE(review->isEnabled());
+            click(review);
+            ASSERT_EQ(sheet->step(), Step::review);
+            ASSERT_EQ(sheet->candidates().size(), 3u);
+            EXPECT_EQ(sheet->candidates()[0].line.amount, Decimal::parse("-3.5"));
+            EXPECT_EQ(sheet->candidates()[0].line.text, texts[0].toStdString());
+        }
+    }
+
+    // The same lines saved as drafts meanwhile, as an agent's import under "Ask first" saves them.
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        StatementInWindow again(folder / "noheader.csv", size.size);
+        ImportStatementSheet* sheet = again.sheet;
+        auto* review = again.shown.find<StyledButton>("importReview");
+        ASSERT_TRUE(review);
+        click(review);
+        ASSERT_EQ(sheet->step(), Step::review);
+        categorise(*sheet, again.s);
+        const ImportReview::Picked picked =
+            ImportReview::picked(sheet->candidates(), sheet->rows(), again.store->workspace());
+        ASSERT_EQ(picked.choices.size(), 3u);
+        std::vector<JournalEntry> drafts;
+        again.store->update([&](Workspace& books) {
+            drafts = importStatement(books, picked.choices, again.s.bank.id, "noheader.csv", {}, sheet->mapping(),
+                                     EntryStatus::draft);
+        });
+        ASSERT_EQ(drafts.size(), 3u);
+        ASSERT_TRUE(sheet->stepBack());
+        letEventsRun();
+        review = again.shown.find<StyledButton>("importReview");
+        ASSERT_TRUE(review);
+        click(review);
+        ASSERT_EQ(sheet->step(), Step::review);
+        ASSERT_EQ(sheet->candidates().size(), 3u);
+        const ImportReviewList* list = sheet->reviewList();
+        ASSERT_NE(list, nullptr);
+        for (int row = 0; row < 3; ++row) {
+            const QString heard = list->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+            EXPECT_TRUE(heard.contains(QStringLiteral("Already in your books as a draft · %1")
+                                           .arg(QString::fromStdString(drafts[static_cast<std::size_t>(row)].number))))
+                << heard.toStdString();
+            EXPECT_TRUE(heard.endsWith(QStringLiteral("Not imported"))) << heard.toStdString();
+        }
+        auto* footer = sheet->findChild<SheetFooter*>();
+        ASSERT_TRUE(footer);
+        EXPECT_TRUE(footer->props().status.startsWith(QStringLiteral("Importing 0 of 3")))
+            << footer->props().status.toStdString();
     }
 }
 

@@ -117,7 +117,7 @@ TEST(DocumentListTest, TheUnpaidCountSaysWhoHasYetToPay) {
         const char* bills;
     } cases[] = {
         {AppLanguage::en, "3 open · 1 draft", "1 open"},
-        {AppLanguage::ja, "未回収 3 件 · 下書き 1 件", "未払 1 件"},
+        {AppLanguage::ja, "未回収 3 件 · 下書き 1 件", "未払い 1 件"},
     };
     for (const auto& c : cases) {
         const test::ScopedLanguage inLanguage(c.language);

@@ -211,7 +211,9 @@ TEST(EditorFormTest, TotalsComeFromTheEngine) {
     const std::vector<EditorTexts::TotalRow> rows = EditorTexts::totals(form, derived, shop.books);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().label, "Subtotal");
-    EXPECT_EQ(rows[1].label, "Discount");
+    ASSERT_TRUE(rows.front().sub);
+    EXPECT_EQ(*rows.front().sub, "After $10.00 of discounts");
+    EXPECT_EQ(rows[1].label, "Tax");
     const std::vector<TaxCode> codes = {shop.vat};
     const Decimal total = derived.linesDocument->total(codes);
     EXPECT_EQ(derived.builtTotal, total);

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "KitTestSupport.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/lists/TwoLineRow.h"
 #include "app/views/kit/model/Layout.h"
 #include "app/views/kit/model/TextMeasurer.h"
 #include "core/money/Format.h"
+#include "support/PaintedText.h"
 #include "support/ScopedFormatLanguage.h"
 
 namespace kelvo {
@@ -64,6 +67,48 @@ TEST(TwoLineRowTest, ARowPaintsTheSelectedLookAndClicksRunItsAction) {
     }
     QTest::mouseClick(rows[4], Qt::LeftButton, {}, rows[4]->rect().center());
     EXPECT_EQ(clicked, std::vector<int>{4});
+}
+
+// Keeps the text and the pixel size of each run of text drawn.
+class SizedTextEngine : public test::paintedText::TextEngine {
+public:
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        TextEngine::drawTextItem(at, item);
+        if (!item.text().isEmpty()) sizes.push_back(item.font().pixelSize());
+    }
+    std::vector<int> sizes;
+};
+
+// A subtitle beside badges that took its line, in a row of a narrow list, keeps a readable size:
+// where its figures would have to shrink far to fit, it shows its first parts whole and an
+// ellipsis (a "Changed since filing" return's line once shrank to a few pixels).
+TEST(TwoLineRowTest, ASubtitleBesideItsBadgesKeepsAReadableSize) {
+    const QString subtitle = QStringLiteral("Q3 2026 \u00B7 Jul 1\u2013Sep 30, 2026 \u00B7 filed Oct 20 with $0.00 "
+                                            "\u00B7 2100 \u00B7 Sales Tax Payable");
+    for (const int width : {520, 640, 900, 1400}) {
+        SCOPED_TRACE(width);
+        TwoLineRowModel row = rowFor(0, -1);
+        row.title = QStringLiteral("Sales tax \u00B7 San Francisco");
+        row.badges = {{QStringLiteral("Changed since filing"), ColorRole::warning, ColorRole::warningSubtle,
+                       QStringLiteral("exclamationmark.triangle")},
+                      {QStringLiteral("81 d"), ColorRole::negative, ColorRole::negativeSubtle, std::nullopt}};
+        row.badgesBelow = true;
+        row.subtitle = subtitle;
+        TwoLineRowWidget widget;
+        widget.setRow(row);
+        widget.resize(width, TwoLineRow::height);
+        test::paintedText::EngineDevice<SizedTextEngine> device(widget.size(), &widget);
+        widget.render(&device, QPoint(), QRegion(widget.rect()), QWidget::RenderFlags());
+        const SizedTextEngine& drawn = device.engine();
+        ASSERT_EQ(drawn.texts.size(), drawn.sizes.size());
+        bool sawSubtitle = false;
+        for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
+            if (!subtitle.startsWith(drawn.texts[i].chopped(drawn.texts[i].endsWith(QChar(0x2026)) ? 1 : 0))) continue;
+            sawSubtitle = true;
+            EXPECT_GE(drawn.sizes[i], std::ceil(Theme::uiSmall().pixelSize() * 0.85)) << drawn.texts[i].toStdString();
+        }
+        EXPECT_TRUE(sawSubtitle);
+    }
 }
 
 // The date column is as wide as the language's widest date: no date of the year is cut, and

@@ -210,9 +210,11 @@ TEST(TransactionsSummaryTest, APartOfTheEntriesTakesThePluralFormOfTheWhole) {
         {AppLanguage::en, "en", 4, 33, QStringLiteral("4 of 33 entries")},
         {AppLanguage::en, "en", 0, 1, QStringLiteral("0 of 1 entry")},
         {AppLanguage::de, "de", 4, 33, QStringLiteral("4 von 33 Buchungen")},
-        {AppLanguage::ar, "ar", 4, 33, QStringLiteral("4 من 33 قيدًا")},
-        {AppLanguage::ar, "ar", 1, 2, QStringLiteral("1 من قيدين")},
-        {AppLanguage::ar, "ar", 4, 10, QStringLiteral("4 من 10 قيود")},
+        {AppLanguage::ar, "ar", 4, 33, QStringLiteral("4 من 33 معاملةً")},
+        {AppLanguage::ar, "ar", 1, 2, QStringLiteral("1 من معاملتين")},
+        {AppLanguage::ar, "ar", 4, 10, QStringLiteral("4 من 10 معاملات")},
+        // French counts the screen's operations, apart from an account's écritures.
+        {AppLanguage::fr, "fr", 4, 33, QStringLiteral("4 opérations sur 33")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());

@@ -21,6 +21,8 @@
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"
 #include "core/records/Holding.h"
+#include "core/reports/PeriodColumns.h"
+#include "core/reports/ProfitAndLossReport.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
@@ -438,6 +440,36 @@ TEST(MonthProfitTest, MonthsInsideItsWordsKeepTheLanguagesCase) {
     EXPECT_EQ(card.title, QStringLiteral("Beneficio de junio"));
     ASSERT_TRUE(card.revenue.chip);
     EXPECT_TRUE(card.revenue.chip->text.endsWith(QStringLiteral("frente a may"))) << card.revenue.chip->text.toStdString();
+}
+
+// The card's cost line counts every expense of the month, cost of sales included: in every
+// language it is named apart from the profit and loss's operating expenses, which leave cost of
+// sales out, so that two amounts never stand under one name.
+TEST(MonthProfitTest, TheCostLineIsNamedApartFromTheProfitAndLosssOperatingExpensesInEveryLanguage) {
+    OverviewTestBooks b;
+    const Account materials = b.account("5000", "Materials", AccountType::expense);
+    b.sale("2026-06-05", "1000");
+    b.rentPaid("2026-06-06", "300");
+    b.post("2026-06-07", {{materials, "200", "0"}, {b.checking, "0", "200"}});
+    const Report report =
+        profitAndLossReport(b.books, periodColumns(b.books, LocalDate(2026, 6, 1), b.today, ReportLayout::single,
+                                                   ReportComparison::none, b.today),
+                            false);
+    const auto operating = std::ranges::find_if(report.rows, [](const ReportRow& row) { return row.id == "operating"; });
+    ASSERT_NE(operating, report.rows.end());
+    const auto operatingTotal =
+        std::ranges::find_if(report.rows, [](const ReportRow& row) { return row.id == "operating.total"; });
+    ASSERT_NE(operatingTotal, report.rows.end());
+    ASSERT_EQ(operatingTotal->values.front(), std::optional<Decimal>(dec("300")));
+    for (const auto& language : enumCases(AppLanguage{})) {
+        if (language.value == AppLanguage::system) continue;
+        SCOPED_TRACE(std::string(language.name));
+        const test::ScopedLanguage inLanguage(language.value);
+        const MonthProfitModel::Card card = MonthProfitModel::card(*b.overview());
+        EXPECT_TRUE(card.cost.amount.contains(QStringLiteral("500"))) << card.cost.amount.toStdString();
+        EXPECT_NE(card.cost.label.toLower(), kelvo::tr(operating->label).toLower());
+        EXPECT_NE(card.cost.label.toLower(), kelvo::tr(operatingTotal->label).toLower());
+    }
 }
 
 TEST(MonthProfitTest, QuietMonthsShowNoChipsAndNoMargin) {

@@ -11,6 +11,7 @@
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/reports/ReportsAgentPDF.h"
 #include "core/agent/AgentTool.h"
+#include "core/agent/AgentToolbox.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/ChatKeys.h"
@@ -22,6 +23,7 @@
 #include "support/ProgramPaths.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
+#include "support/UsableRefusal.h"
 #include "views/paper/PaperTestSupport.h"
 
 namespace kelvo {
@@ -218,6 +220,29 @@ TEST(AgentPDFTest, RefusesWithASentenceAndWritesNothing) {
     for (const auto& [arguments, sentence] : cases) EXPECT_EQ(f.refusal(arguments), sentence);
     // A refused password leaves no unprotected file behind.
     EXPECT_EQ(f.files(), 0u);
+}
+
+// Every text argument of export_pdf sent empty or blank beside a call that exports: taken as
+// none, or refused in a sentence that names the argument (or echoes the text where its subject
+// goes); a refused call writes no file.
+TEST(AgentPDFTest, EveryTextArgumentSentEmptyIsTakenOrRefusedInAUsableSentence) {
+    const ToolSpec* spec = nullptr;
+    for (const ToolSpec& each : AgentToolbox::specs())
+        if (each.name == "export_pdf") spec = &each;
+    ASSERT_NE(spec, nullptr);
+    for (const auto& [argument, schema] : *spec->schema["properties"]->object()) {
+        if (schema["type"] == nullptr || schema["type"]->string() != "string") continue;
+        for (const char* sent : {"", "   "}) {
+            SCOPED_TRACE(argument + " = \"" + sent + "\"");
+            ExportBooks f;
+            JSONValue::Object input{{"kind", JSONValue("invoice")}, {"number", JSONValue("INV-0042")}};
+            input.insert_or_assign(argument, JSONValue(sent));
+            const std::string refused = f.refusal(JSONValue(std::move(input)));
+            if (refused == "(no refusal)") continue;
+            EXPECT_EQ(test::unusableRefusal(refused, argument, sent), "") << refused;
+            EXPECT_EQ(f.files(), 0u) << refused;
+        }
+    }
 }
 
 TEST(AgentPDFTest, AProtectedExportOpensOnlyWithThePassword) {

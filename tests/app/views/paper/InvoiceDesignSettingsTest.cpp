@@ -21,6 +21,7 @@
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/pickers/BrandColorPicker.h"
 #include "app/views/paper/design/InvoiceDesignSettings.h"
+#include "app/views/paper/model/DesignTexts.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
@@ -262,6 +263,31 @@ TEST_F(DesignPage, TypedTextsShowAndStoreWhatWasTypedInTheSameControls) {
         EXPECT_TRUE(footer->isVisible());
         EXPECT_EQ(editor->toPlainText(), "Thanks, see you");
         EXPECT_EQ(title->editor()->text(), "Bill");
+    }
+}
+
+// A document title typed key by key keeps a blank between its words while it is typed; cleared
+// to blanks it is no title: the field empties at once, its placeholder shows the standard word
+// again and the books keep no custom title, the keys still in the field.
+TEST_F(DesignPage, ATitleClearedToBlanksShowsTheStandardWordAtOnce) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        open(false, size.size.width(), {DesignTab::text});
+        page_->resize(size.size);
+        page_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page_.get()));
+        test::letEventsRun();
+        auto* title = child<AComboField>("designTitle");
+        ASSERT_TRUE(title);
+        QLineEdit* editor = title->editor();
+        test::typeKeyByKey(editor, QStringLiteral("Tax bill"));
+        EXPECT_EQ(editor->text(), "Tax bill") << "the blank before the second word stayed";
+        test::typeKeyByKey(editor, QStringLiteral("  "));
+        EXPECT_TRUE(editor->text().isEmpty()) << editor->text().toStdString();
+        EXPECT_EQ(editor->placeholderText(), "Invoice");
+        EXPECT_TRUE(editor->hasFocus());
+        const std::optional<InvoiceStyle>& style = store_->workspace().profile.invoiceStyle;
+        EXPECT_TRUE(!style || DesignTexts::customTitle(*style, DesignTexts::titles().front(), "en").empty());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/views/recurring/model/RecurringEditorForm.h"
 #include "app/views/recurring/model/RecurringPage.h"
 #include "app/views/recurring/model/RecurringPanelModel.h"
+#include "app/views/recurring/model/RecurringWording.h"
 #include "app/views/recurring/model/SchedulePreview.h"
 #include "core/money/Format.h"
 #include "support/RecurringBooks.h"
@@ -42,6 +43,58 @@ TEST(RecurringActionsTest, MenusFollowTheItemsState) {
     EXPECT_EQ(titles(RecurringActions(store, reminder).menuItems(false)),
               (V{"Skip next", "Duplicate", "Pause", "End now…", "Delete…"}));
     EXPECT_EQ(titles(RecurringActions(store, ended).menuItems(true)), (V{"Edit…", "Duplicate", "Delete…"}));
+}
+
+// The Skip beside the first due run, the "Skip next" beside the next runs and the menu's "Skip
+// next · date" all pass over the run drawn there and no other: never a run of the closed period,
+// which is neither due nor drawn, nor a reminder's run gone by.
+TEST(RecurringActionsTest, SkipPassesOverTheRunDrawnBesideIt) {
+    const struct {
+        const char* name;
+        const char* start;
+        std::optional<const char*> made;
+        std::optional<const char*> closed;
+        const char* today;
+        DueAction action;
+    } cases[] = {
+        {"unmade since before the closing", "2024-07-01", std::nullopt, "2025-03-31", "2025-04-15",
+         DueAction::createDraft},
+        {"one open run due", "2024-07-01", "2024-11-01", "2025-03-31", "2025-04-01", DueAction::record},
+        {"runs due, the books open", "2026-01-01", std::nullopt, std::nullopt, "2026-03-10", DueAction::createDraft},
+        {"nothing due", "2026-01-01", "2026-03-10", std::nullopt, "2026-03-10", DueAction::createDraft},
+        {"made a year ahead", "2026-01-01", "2027-03-01", std::nullopt, "2026-03-10", DueAction::createDraft},
+        {"a reminder", "2026-01-01", std::nullopt, "2026-01-31", "2026-03-10", DueAction::remind},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        RecurringItem item = books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, c.start, c.made);
+        item.dueAction = c.action;
+        save(books.b.books, item);
+        books.b.books.closedThrough = c.closed ? std::optional(day(*c.closed)) : std::nullopt;
+        StoreFixture fixture;
+        AppStore& store = fixture.over(books.b.books, day(c.today));
+        // The run the panel draws Skip beside: the first due row, else the first next run.
+        const auto drawn = [&] {
+            const RecurringBasis basis(store.books(), store.today());
+            const RecurringPanelView view = RecurringPanelModel::panel(basis, *basis.facts(item.id), {item.id});
+            if (!view.due.empty()) return view.due.front().title;
+            EXPECT_TRUE(view.showsSkipNext);
+            return view.nextRuns && !view.nextRuns->empty() ? view.nextRuns->front().title : QString();
+        };
+        for (int press = 0; press < 2; ++press) {
+            SCOPED_TRACE(press);
+            const RecurringActions actions(store, stored(store, item.id));
+            const std::optional<LocalDate> taken = actions.nextToSkip();
+            ASSERT_TRUE(taken);
+            const QString beside = drawn();
+            EXPECT_EQ(beside, RecurringWording::weekdayDate(*taken));
+            EXPECT_FALSE(books.b.books.closedThrough && *taken <= *books.b.books.closedThrough);
+            actions.skip();
+            EXPECT_EQ(stored(store, item.id).generatedThrough, taken);
+            EXPECT_NE(drawn(), beside);
+        }
+    }
 }
 
 TEST(RecurringActionsTest, ResumingPassesOverThePausedMonthsAndCreateNowMakesTheNextRun) {

@@ -22,6 +22,7 @@
 #include "app/views/recurring/RecurringNotices.h"
 #include "app/views/recurring/RecurringView.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/samples/SampleData.h"
 #include "support/BidiMarks.h"
 #include "support/DemoWindow.h"
 #include "support/OnScreen.h"
@@ -396,11 +397,11 @@ TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
         EXPECT_EQ(discount->editor()->text().toStdString(), "1x");
         EXPECT_TRUE(discount->editor()->hasFocus());
         EXPECT_EQ(discount->editor()->palette().color(QPalette::Text), Theme::color(ColorRole::negative));
-        // The footer says what is wrong: the discount, not a line missing its account or price.
+        // The footer says what is wrong: the discount and how to type one, not a line missing its
+        // account or price.
         auto* status = editor->findChild<TextLabel*>(QStringLiteral("sheetStatus"));
         ASSERT_NE(status, nullptr);
-        EXPECT_EQ(status->text().toStdString(),
-                  "A line’s discount must be a percentage up to 100% or an amount off the line to save.");
+        EXPECT_EQ(status->text().toStdString(), "Type 10% or 1,234.56");
         EXPECT_TRUE(isOnScreen(status));
         auto* totals = editor->findChild<QWidget*>(QStringLiteral("recurringTotals"));
         ASSERT_NE(totals, nullptr);
@@ -415,6 +416,13 @@ TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
         EXPECT_NE(discount->editor()->palette().color(QPalette::Text), Theme::color(ColorRole::negative));
         EXPECT_TRUE(totals->isVisible());
         EXPECT_FALSE(status->text().contains(QStringLiteral("discount"))) << status->text().toStdString();
+        // The subtotal is the line after its discount, which is said under it, not taken off again.
+        QStringList shownTotals;
+        for (const TextLabel* label : totals->findChildren<TextLabel*>())
+            if (label->isVisible()) shownTotals << label->text();
+        EXPECT_TRUE(shownTotals.contains(QStringLiteral("After $100.00 of discounts"))) << shownTotals.join(" | ").toStdString();
+        EXPECT_TRUE(shownTotals.contains(QStringLiteral("$900.00"))) << shownTotals.join(" | ").toStdString();
+        EXPECT_FALSE(shownTotals.contains(QStringLiteral("1,000.00"))) << shownTotals.join(" | ").toStdString();
 
         QTest::keyClick(discount->editor(), Qt::Key_Return, Qt::ControlModifier);
         letEventsRun();
@@ -433,6 +441,42 @@ TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
         EXPECT_EQ(shown->editor()->text().toStdString(), "10%");
         EXPECT_FALSE(again->findChild<KitButton*>(QStringLiteral("recurringAddDiscount"))->isVisible());
         OverlayLayer::of(&window)->closeSheet(again);
+    }
+}
+
+// A customer in another currency brings the rate row in under the currency: the whole sheet
+// lays out anew around it, in both windows, so no control of the editor is drawn squashed below
+// the height it needs (the rate field's lower half once lay under its hint, and scrolling did not
+// free it), and the rate field is 160 wide, whole on screen once scrolled to.
+TEST_F(RecurringWidgets, AForeignCustomersRateRowTakesItsWholeRoom) {
+    for (const WindowSize& size : windowSizes) {
+        for (const char* customer : {"Juniper Foods", "Halcyon Labs"}) {
+            SCOPED_TRACE(std::string(size.name) + " · " + customer);
+            AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+            ViewContext context;
+            TestWindow window(size);
+            auto* editor = new RecurringEditor(store, context, std::nullopt, store.today(), [] {});
+            OverlayLayer::of(&window)->openSheet(editor);
+            letEventsRun();
+            QTest::mouseClick(editor->findChild<KitButton*>(QStringLiteral("recurringKindInvoice")), Qt::LeftButton);
+            letEventsRun();
+            ASSERT_TRUE(chooseOptionLabelled(editor->findChild<ASelect*>(QStringLiteral("recurringContact")), customer));
+            letEventsRun();
+            ASSERT_NE(editor->form().currency, store.workspace().reporting);
+            auto* rate = editor->findChild<TextField*>(QStringLiteral("recurringDocumentRate"));
+            ASSERT_NE(rate, nullptr);
+            ASSERT_TRUE(rate->isVisible());
+            bringIntoView(rate);
+            letEventsRun();
+            EXPECT_TRUE(isOnScreen(rate));
+            EXPECT_EQ(rate->width(), 160);
+            for (const QWidget* shown : editor->findChildren<QWidget*>()) {
+                if (!shown->isVisible() || shown->minimumSizeHint().height() <= 0) continue;
+                EXPECT_GE(shown->height(), std::max(shown->minimumSizeHint().height(), shown->minimumHeight()))
+                    << onScreen::describe(shown);
+            }
+            OverlayLayer::of(&window)->closeSheet(editor);
+        }
     }
 }
 
@@ -606,6 +650,48 @@ TEST_F(RecurringWidgets, AnIntervalTypedInTheEditorKeepsTheRunsCountedAmongTheTi
 }
 
 // An item another writer removed while the editor was open is not saved back: the save is
+// Books closed through March 2025 with runs unmade since July 2024: the panel draws the first
+// open run with Skip beside it, and Space on Skip passes over that run, the next one taking its
+// place under the keys; never a run of the closed period that nothing draws.
+TEST_F(RecurringWidgets, SpaceOnSkipPassesOverTheRunDrawnBesideIt) {
+    Books books;
+    books.b.books.closedThrough = day("2025-03-31");
+    const RecurringItem rent =
+        books.item("Rent", books.rent, books.bank, "100", frequency::Monthly{1}, "2024-06-01", "2024-07-01");
+    AppStore& store = fixture.over(books.b.books, day("2025-05-20"));
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        store.update([&](Workspace& b) { save(b, rent); });
+        TestWindow window(size);
+        ViewContext context;
+        RecurringView page(store, context, rent.id);
+        window.setCentralWidget(&page);
+        letEventsRun();
+        ASSERT_TRUE(page.panel());
+        // The texts of the due row Skip stands in.
+        const auto besideSkip = [&] {
+            QStringList shown;
+            auto* skip = page.panel()->findChild<KitButton*>(QStringLiteral("recurringPanelSkip"));
+            if (!skip) return shown;
+            for (const QLabel* text : skip->parentWidget()->findChildren<QLabel*>()) shown << text->text();
+            return shown;
+        };
+        EXPECT_TRUE(besideSkip().contains(QStringLiteral("Tue, Apr 1, 2025"))) << besideSkip().join(',').toStdString();
+        auto* skip = page.panel()->findChild<KitButton*>(QStringLiteral("recurringPanelSkip"));
+        ASSERT_TRUE(skip);
+        EXPECT_TRUE(isOnScreen(skip));
+        EXPECT_FALSE(skip->accessibleName().isEmpty());
+        skip->setFocus(Qt::TabFocusReason);
+        letEventsRun();
+        pressKey(&window, Qt::Key_Space);
+        EXPECT_EQ(test::storedItem(store.workspace(), rent.id).generatedThrough, std::optional(day("2025-04-01")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return besideSkip().contains(QStringLiteral("Thu, May 1, 2025")); }, 2000))
+            << besideSkip().join(',').toStdString();
+        EXPECT_FALSE(besideSkip().contains(QStringLiteral("Tue, Apr 1, 2025")));
+        window.takeCentralWidget();
+    }
+}
+
 // refused with a sentence and what was typed stays.
 TEST_F(RecurringWidgets, AnItemRemovedMeanwhileIsNotSavedBack) {
     EditingRent opened(fixture);

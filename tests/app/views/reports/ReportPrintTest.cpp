@@ -21,6 +21,8 @@
 #include "core/reports/RealizedGainsReport.h"
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
+#include "app/views/kit/model/LogoFraming.h"
+#include "support/PaintedText.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
@@ -689,12 +691,13 @@ TEST_F(ReportPrintTest, TheLedgersColumnsFitThePageGivingDatesAndAmountsWhatThey
     } cases[] = {
         // Landscape: every column what it needs, the description the rest.
         {746, {56, 56, 36, 201 + 64, 36, 151, 31, 31, 36}},
-        // Portrait: the short columns what they need, the names an even share of the rest.
-        {499, {56, 56, 36, 84.5, 36, 84.5, 31, 31, 36}},
-        // Narrower than the short columns and a quarter left to the names: the names share that
-        // quarter evenly, the dates, entries and amounts the rest by their needs (0.6 of each),
-        // printing smaller but whole.
-        {200, {9.5, 56 * 0.6, 36 * 0.6, 9.5, 9.5, 9.5, 31 * 0.6, 31 * 0.6, 36 * 0.6}},
+        // Portrait: the short columns what they need; the account and the (empty) contact
+        // theirs, the description and the offset account, one word each, the rest as two and
+        // three pieces: no more lines than halves would take.
+        {499, {56, 56, 36, 119, 36, 50, 31, 31, 36}},
+        // Narrower than the short columns: the dates, entries and amounts print at the least
+        // share of their size (0.6), whole; the names what is left, in steps of two points.
+        {200, {8, 56 * 0.6, 36 * 0.6, 12, 8, 10, 31 * 0.6, 31 * 0.6, 36 * 0.6}},
     };
     for (const auto& c : cases) {
         const std::vector<double> widths = LedgerPaper::columnWidths(lines, c.width, 6, measurer);
@@ -709,6 +712,31 @@ TEST_F(ReportPrintTest, TheLedgersColumnsFitThePageGivingDatesAndAmountsWhatThey
     EXPECT_TRUE(LedgerPaper::columnWidths({}, 746, 6, measurer).empty());
 }
 
+// The names, contacts and descriptions share the room so that the lines take as few lines as it
+// allows: an account named on every line takes what it needs, and the one long contact wraps,
+// where even shares would wrap the account on every line.
+TEST_F(ReportPrintTest, TheLedgersTextsShareTheirRoomSoFewestLinesWrap) {
+    const FixedPrintMeasurer measurer(5);
+    std::vector<LedgerPaper::Line> lines{
+        {"Account", "Date", "Entry", "Description", "Contact", "Offset account", "Debit", "Credit", "Balance"}};
+    for (int i = 0; i < 10; ++i)
+        lines.push_back({"1010 Mercury Checking Account", "Dec 4, 2026", "JE-0118", "Stripe payout",
+                         i == 0 ? "Studio Contractors Limited Company" : "", "4100 Sales", "100.00", "0.00",
+                         "1100.00"});
+    // The short columns need 190, the gaps 48: the texts have 380 of their 454.
+    const std::vector<double> widths = LedgerPaper::columnWidths(lines, 618, 6, measurer);
+    ASSERT_EQ(widths.size(), 9u);
+    EXPECT_GE(widths[0], 146) << "the account on every line fits";
+    EXPECT_GE(widths[3], 66);
+    EXPECT_GE(widths[5], 51) << "its heading may wrap, its cells fit";
+    std::vector<double> expected(10, 15);
+    expected[0] = 25; // the long contact on two lines
+    EXPECT_EQ(LedgerPaper::lineHeights(lines, widths, measurer), expected);
+    double total = 8 * 6;
+    for (const double width : widths) total += width;
+    EXPECT_NEAR(total, 618, 0.01);
+}
+
 TEST_F(ReportPrintTest, TheMarkIsFinalOnlyWhenTheBooksAreClosedThroughThePeriodsEnd) {
     Report report;
     report.columns = {month("2026-10-01", "2026-10-31")};
@@ -716,6 +744,33 @@ TEST_F(ReportPrintTest, TheMarkIsFinalOnlyWhenTheBooksAreClosedThroughThePeriods
     EXPECT_TRUE(ReportPagination::mark(context(), report).isFinal);
     books.closedThrough = day("2026-10-15");
     EXPECT_EQ(ReportPagination::mark(context(), report), PaperMark::open(QStringLiteral("Open · figures can change")));
+}
+
+// A page without a logo prints the books' letter on its tile, the letter the window's tile and
+// the documents' mark show: the name's own, never the legal form that opens a legal name
+// (株式会社東和デザイン gives 株, where the books are 東和デザイン).
+TEST_F(ReportPrintTest, ThePagesTileTakesTheLetterTheWindowShows) {
+    const test::ScopedLanguage inJapanese(AppLanguage::ja);
+    books.name = "東和デザイン";
+    books.profile.legalName = "株式会社東和デザイン";
+    Report report;
+    report.kind = ReportKind::profitAndLoss;
+    report.columns = {month("2026-12-01", "2026-12-31")};
+    report.rows = {row("net", "Net income", ReportRowStyle::grand, {dec("0")})};
+    const std::vector<PrintedPage> pages = ReportPaper::reportPages(context(), report, ReportWriterOptions());
+    ASSERT_FALSE(pages.empty());
+    ASSERT_TRUE(pages.front().frame.branded);
+    QWidget like;
+    test::paintedText::TextDevice device(QSize(595, 842), &like);
+    {
+        QPainter painter(&device);
+        ReportPaper::paint(painter, pages.front());
+    }
+    const std::vector<QString> runs = device.texts();
+    const QString letter = LogoFraming::initial(QString::fromStdString(books.name));
+    EXPECT_EQ(letter, QStringLiteral("東"));
+    EXPECT_NE(std::find(runs.begin(), runs.end(), letter), runs.end()) << "no tile letter " << letter.toStdString();
+    EXPECT_EQ(std::find(runs.begin(), runs.end(), QStringLiteral("株")), runs.end());
 }
 
 TEST_F(ReportPrintTest, AReportPrintsToAPDFThatReadsBack) {

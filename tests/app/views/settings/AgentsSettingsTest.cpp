@@ -9,6 +9,8 @@
 #include "app/views/kit/controls/ConnectCard.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/AgentsSettings.h"
 #include "app/views/settings/model/AgentsPage.h"
 #include "core/books/WorkspaceCore.h"
@@ -139,6 +141,54 @@ TEST_F(SettingsPages, HidingAnAccountWritesTheBooksAndTheButtonSaysWhich) {
     EXPECT_TRUE(store.workspace().agentSettings.hiddenAccountIDs.empty());
     EXPECT_EQ(AgentsPage::hiddenSummary(store.workspace()), "None");
     EXPECT_TRUE(page.findChild<ADropdown*>(QStringLiteral("hiddenAccounts")));
+}
+
+// Reading cannot wait for the user, so its row offers what the gate does, Off and Allow; books
+// that hold Ask first for it (older books, another program) show Off, which it counts as, and say
+// so under the row's title. A click, and the keys, store the other choice.
+TEST_F(SettingsPages, ReadingOffersOffAndAllowAndSaysAskFirstCountsAsOff) {
+    WorkspaceBooks b;
+    b.books.agentSettings.set(AgentPermission::ask, AgentArea::read);
+    AppStore& store = over(b.books);
+    ViewContext context;
+    store.preferences().set("aiAgentsTab", JSONValue("Apps & permissions"));
+    AgentsSettings page(store, context, parts_);
+    page.resize(1440, 900);
+    page.show();
+    settle();
+    const auto reading = [&page] { return page.findChild<ASegmented*>(QStringLiteral("permission-0")); };
+    // The hint of the row that holds `control`, as the page shows it.
+    const auto hintOf = [](QWidget* control) {
+        QWidget* row = control;
+        while (row != nullptr && qobject_cast<SettingRow*>(row) == nullptr) row = row->parentWidget();
+        auto* setting = qobject_cast<SettingRow*>(row);
+        return setting != nullptr && setting->hintLabel() != nullptr ? setting->hintLabel()->text() : QString();
+    };
+    ASSERT_TRUE(reading());
+    EXPECT_EQ(reading()->props().labels, (std::vector<QString>{"Off", "Allow"}));
+    EXPECT_EQ(reading()->props().selected, std::optional<std::size_t>(0));
+    EXPECT_EQ(hintOf(reading()),
+              "Accounts, entries, reports, activity, contacts. Set to Ask first, which counts as Off: a read can’t "
+              "wait for your approval, so agents read nothing until you choose Allow.");
+    // Every area that changes the books keeps its three choices.
+    for (int at = 1; at < 10; ++at) {
+        auto* control = page.findChild<ASegmented*>(QStringLiteral("permission-") + QString::number(at));
+        ASSERT_TRUE(control) << at;
+        EXPECT_EQ(control->props().labels.size(), 3u) << at;
+    }
+
+    QTest::mouseClick(reading()->segment(1), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(store.workspace().agentSettings.permissions.at("read"), AgentPermission::allow);
+    ASSERT_TRUE(reading());
+    EXPECT_EQ(reading()->props().selected, std::optional<std::size_t>(1));
+    EXPECT_EQ(hintOf(reading()), "Accounts, entries, reports, activity, contacts");
+
+    // The keys alone: the arrow picks Off, as a click does.
+    reading()->segment(1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    settle();
+    EXPECT_EQ(store.workspace().agentSettings.permissions.at("read"), AgentPermission::off);
 }
 
 } // namespace

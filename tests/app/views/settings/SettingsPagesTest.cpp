@@ -808,6 +808,33 @@ TEST_F(SettingsPages, TheNumberStylesShowEveryChoiceWhole) {
     EXPECT_GE(numbers->width(), widest + 2 * 10 + 4 + Icons::pixelsForPoints(10));
 }
 
+// The page's four selects are framed to 220 and open their lists at least 260 wide, in every
+// language; a select whose widest choice needs more takes what it needs, so each shows whole.
+TEST_F(SettingsPages, TheLanguageAndRegionSelectsAreFramedTo220) {
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::de, AppLanguage::fr, AppLanguage::ja,
+                                       AppLanguage::ar}) {
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
+        AppStore& store = over(WorkspaceBooks().books);
+        ViewContext context;
+        context.setContentWidth(1200);
+        LanguageSettings page(store, context);
+        settle();
+        const QFontMetrics label(Theme::ui());
+        for (const char* name : {"numberStyle", "weekStart", "documentLanguage", "agentLanguage"}) {
+            SCOPED_TRACE(std::string(enumName(language)) + " · " + name);
+            auto* select = page.findChild<ASelect*>(QString::fromUtf8(name));
+            ASSERT_NE(select, nullptr);
+            int widest = 0;
+            for (const AnyOption& option : select->props().options)
+                widest = std::max(widest, label.horizontalAdvance(QString::fromStdString(option.label)));
+            const int needs = widest + 2 * 4 + 2 * 8 + 8 + Icons::pixelsForPoints(10) + 2;
+            EXPECT_GE(select->props().listWidth, 260);
+            if (needs <= 220) EXPECT_EQ(select->width(), 220) << "its widest choice needs " << needs;
+            else EXPECT_GE(select->width(), needs - 1);
+        }
+    }
+}
+
 // A snapshot run writes its amounts in the formats' "en_US" in every language: the number
 // style page's sample of this computer reads the same, in Arabic too (not "١٢٬٣٤٥٫٦٧"), and
 // applying the region style there leaves the amounts as they were.

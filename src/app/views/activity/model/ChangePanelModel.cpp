@@ -470,6 +470,10 @@ ChangePanelView panel(const SharedBooks& held, const AccountIndex& accounts, con
         if (set->author.isAgent() && !set->reviewed && !states.isUndone(*set)) view.toReview.push_back(set->id);
     }
     using Case = HistoryError::Case;
+    // A change whose records changed since is offered "Undo anyway" only where forcing it keeps
+    // each later change whole; else the note says which later change goes first.
+    if (sets.size() == 1 && !problems.empty() && problems.front().errorCase() == Case::changedSince)
+        if (std::optional<HistoryError> forced = checks.forcedProblem(first)) problems.front() = *forced;
     if (!problems.empty()) {
         const HistoryError& problem = problems.front();
         view.note = ChangePanelView::Note::problem;

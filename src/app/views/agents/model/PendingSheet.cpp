@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/services/AgentAreaText.h"
 #include "app/services/BooksLanguage.h"
+#include "app/services/ChangeRecordText.h"
 #include "app/store/ChangeTexts.h"
 #include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
@@ -60,9 +61,10 @@ std::vector<std::string> agents(const Workspace& books) {
 Model build(const Workspace& books) {
     Model model;
     const std::vector<std::string> waiting = agents(books);
-    model.title = waiting.size() == 1
-                      ? tr("%@ is waiting for you", BidiText::firstStrong(agentName(waiting.front())))
-                      : tr("Agents are waiting for you");
+    // With nothing waiting the sheet says so under a title that claims no one waits.
+    model.title = waiting.empty()       ? tr("Pending changes")
+                  : waiting.size() == 1 ? tr("%@ is waiting for you", BidiText::firstStrong(agentName(waiting.front())))
+                                        : tr("Agents are waiting for you");
     const bool showAgent = waiting.size() >= 2;
     model.lines.reserve(books.pending.size());
     // In a right-to-left interface the line starts right to left and each part is isolated: else
@@ -76,7 +78,11 @@ Model build(const Workspace& books) {
             detail << ChangeTexts::quoted(QString::fromStdString(*change.reason));
         QString line = BidiText::joined(detail);
         if (rightToLeft) line.prepend(QChar(0x200F));
-        model.lines.push_back(Line{change.id, symbol(change.tool), pendingTitle(change), line});
+        const std::optional<ChangeRecord> record = ChangeRecord::of(change, books);
+        QString shownRecord = record ? ChangeRecordText::line(*record) : QString();
+        if (rightToLeft && !shownRecord.isEmpty()) shownRecord.prepend(QChar(0x200F));
+        model.lines.push_back(
+            Line{change.id, symbol(change.tool), pendingTitle(change, books), std::move(shownRecord), line});
     }
     if (!model.lines.empty()) model.approveAll = tr("Approve all (%ld)", static_cast<long>(model.lines.size()));
     return model;

@@ -15,12 +15,15 @@
 /// the books' order, and the words of its buttons and question. Plain functions of the books.
 namespace kelvo::PendingSheet {
 
-/// One waiting change: its id, the symbol of its tool, its title (`pendingTitle`) and the line
-/// under it: the agent (when several agents wait), the area's title and the agent's reason.
+/// One waiting change: its id, the symbol of its tool, its title (`pendingTitle`), the document
+/// or entry it works on as the user knows it (`ChangeRecordText::line`; empty for a change that
+/// names its subject in the title) and the line under them: the agent (when several agents
+/// wait), the area's title and the agent's reason.
 struct Line {
     Uuid id;
     QString symbol;
     QString title;
+    QString record;
     QString detail;
     friend bool operator==(const Line&, const Line&) = default;
 };

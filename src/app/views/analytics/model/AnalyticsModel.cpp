@@ -33,12 +33,12 @@ bool beganInsideRange(const AnalyticsModel& model) {
 } // namespace
 
 QString AnalyticsModel::rangeLabel() const {
-    if (beganInsideRange(*this)) return kelvo::tr("since %@", AnalyticsText::date(rangeFrom(), "yMMM"));
+    if (beganInsideRange(*this)) return trc("since %@", "a month", AnalyticsText::date(rangeFrom(), "yMMM", false));
     return kelvo::trn("%ld months", "1 month", range);
 }
 
 QString AnalyticsModel::rangeShort() const {
-    if (beganInsideRange(*this)) return kelvo::tr("since %@", AnalyticsText::date(rangeFrom(), "LLL"));
+    if (beganInsideRange(*this)) return trc("since %@", "a month", AnalyticsText::date(rangeFrom(), "LLL", false));
     return kelvo::trn("%ld mo", "1 mo", range);
 }
 
@@ -102,13 +102,15 @@ int pickOffset(LocalDate date, LocalDate today, int earliest) noexcept {
 
 } // namespace AnalyticsRange
 
-QString analyticsRangeText(LocalDate from, LocalDate to, bool standalone) {
-    using AnalyticsText::date;
-    if (from.year() == to.year() && from.month() == to.month()) return date(from, "yMMM", standalone);
+QString analyticsRangeText(LocalDate from, LocalDate to) {
+    const auto date = [](LocalDate day, std::string_view dateTemplate) {
+        return AnalyticsText::date(day, dateTemplate, false);
+    };
+    if (from.year() == to.year() && from.month() == to.month()) return date(from, "yMMM");
     const QString dash = QStringLiteral("\u2013");
-    if (from.year() != to.year()) return date(from, "yMMM", standalone) + dash + date(to, "yMMM", false);
-    if (Format::yearLeadsMonth()) return date(from, "yMMM", standalone) + dash + date(to, "LLL", false);
-    return date(from, "LLL", standalone) + dash + date(to, "LLL", false) + QLatin1Char(' ') +
+    if (from.year() != to.year()) return date(from, "yMMM") + dash + date(to, "yMMM");
+    if (Format::yearLeadsMonth()) return date(from, "yMMM") + dash + date(to, "LLL");
+    return date(from, "LLL") + dash + date(to, "LLL") + QLatin1Char(' ') +
            QString::fromStdString(L10n::number(to.year()));
 }
 

@@ -86,10 +86,11 @@ void store(Preferences& preferences, int range);
 
 } // namespace AnalyticsRange
 
-/// The label of a month range: "Mar 2025", "Jan–Jun 2025" or "Nov 2024–Apr 2025". Its first
-/// month opens with a capital when `standalone`, as a caption does; the second, inside the label,
-/// and a first written inside a sentence are as the language writes a month there ("janv.–déc.").
-[[nodiscard]] QString analyticsRangeText(LocalDate from, LocalDate to, bool standalone = true);
+/// The label of a month range: "Mar 2025", "Jan–Jun 2025" or "Nov 2024–Apr 2025". A range is
+/// never a label of its own: it sits in a note, a caption or a sentence, so both its months are
+/// written as the language writes a month there ("janv.–déc. 2026", "nov 2025–oct 2026"), never
+/// one capitalised beside one not.
+[[nodiscard]] QString analyticsRangeText(LocalDate from, LocalDate to);
 /// The calendar quarter of `date` in the interface language: "Q2 2025", or "Q2 ’25" when
 /// `shortForm`.
 [[nodiscard]] QString quarterLabel(LocalDate date, bool shortForm);

@@ -77,14 +77,14 @@ Card card(const AnalyticsModel& m) {
     if (!lastThree.empty())
         spend = (spend / Decimal(static_cast<std::int64_t>(lastThree.size()))).rounded(m.books->scale(), RoundingMode::plain);
     const Decimal selected = m.months.back().netCash();
-    const QString monthShort = AnalyticsText::date(m.month, "LLL");
+    const QString monthShort = AnalyticsText::date(m.month, "LLL", false);
 
     result.metrics[0] = {kelvo::tr("Net cash flow · %@", monthShort), kelvo::tr("Cash in − cash out"),
                          money(selected, m.c, true), signRole(selected)};
     result.metrics[1] = {kelvo::tr("3-month average"),
                          lastThree.size() < 2
                              ? monthShort
-                             : kelvo::tr("%@ to %@", AnalyticsText::date(lastThree.front().start, "LLL"),
+                             : kelvo::tr("%@ to %@", AnalyticsText::date(lastThree.front().start, "LLL", false),
                                          AnalyticsText::date(m.month, "LLL", false)),
                          money(burned.averageNetCashFlow, m.c, true), signRole(burned.averageNetCashFlow)};
     const Decimal runway = burned.runwayMonths.value_or(Decimal(99));

@@ -128,7 +128,7 @@ std::array<TrendTile, 4> tiles(const AnalyticsModel& m) {
         netTile.chip.text = kelvo::tr("1 month of books");
     }
     netTile.context = kelvo::tr("Cash in − cash out, %@", bookedCount >= static_cast<std::size_t>(m.range)
-                                                              ? analyticsRangeText(m.rangeFrom(), lastStart, false)
+                                                              ? analyticsRangeText(m.rangeFrom(), lastStart)
                                                               : AnalyticsText::date(m.month, "LLLL", false));
     netTile.series = spark(valuesOf(booked, netOf), netTile.value);
     netTile.target = TrendTile::Target::cashFlow;

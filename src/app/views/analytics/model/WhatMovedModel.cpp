@@ -67,7 +67,7 @@ Card card(const AnalyticsModel& m) {
                                                     : incomeDrivers(*m.books, m.month, m.today);
     result.note = first ? AnalyticsText::date(m.month, "yMMM") : kelvo::tr("%@ vs %@", nowShort, beforeShort);
     result.showsExplain = !drivers.empty();
-    result.caption = kelvo::tr("Net income · %@", AnalyticsText::date(m.month, "LLLL"));
+    result.caption = kelvo::tr("Net income · %@", AnalyticsText::date(m.month, "LLLL", false));
     result.netIncome = money(net, m.c, true);
     if (first) {
         result.chip = {kelvo::tr("First month of books"), CardChip::Tone::neutral, {}};

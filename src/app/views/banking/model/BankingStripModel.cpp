@@ -84,8 +84,8 @@ Strip strip(const BankingBooks& figures, std::span<const Account* const> banks, 
     result.showsExchange = !unrealized.isZero() || revalued || !missingRates.empty();
     if (result.showsExchange) {
         result.exchangeTitle =
-            width < 760 ? tr("FX · %@", BankingText::date(today, "LLL", true))
-                        : tr("Unrealized FX · %@", BankingText::date(LocalDate(today.year(), today.month(), 1), "LLLL", true));
+            width < 760 ? tr("FX · %@", BankingText::date(today, "LLL"))
+                        : tr("Unrealized FX · %@", BankingText::date(LocalDate(today.year(), today.month(), 1), "LLLL"));
         if (unrealized.isZero() && revalued) {
             result.exchangeAmount = BidiText::joined({BankingText::money(Decimal(), reporting), tr("booked")});
             result.exchangeColor = ColorRole::textSecondary;

@@ -215,7 +215,9 @@ RepeatedNumbers repeatedNumbers(const Workspace& books, std::span<const ImportCa
     if (numbers.empty()) return numbers;
     RepeatedNumbers found;
     for (const JournalEntry& entry : books.entries) {
-        if (numbers.contains(entry.id)) found.try_emplace(entry.id, entry.number);
+        if (numbers.contains(entry.id)) {
+            found.try_emplace(entry.id, RepeatedEntry{entry.number, entry.status == EntryStatus::draft});
+        }
     }
     return found;
 }
@@ -228,7 +230,9 @@ RowTexts rowTexts(const ImportCandidate& candidate, const RowChoice& choice, con
     texts.amountColor = candidate.line.amount > Decimal() ? ColorRole::positive : ColorRole::textPrimary;
     const auto existing = candidate.duplicateOf ? repeated.find(*candidate.duplicateOf) : repeated.end();
     if (existing != repeated.end()) {
-        texts.status = tr("Already in your books · %@", existing->second);
+        const RepeatedEntry& entry = existing->second;
+        texts.status = entry.draft ? tr("Already in your books as a draft · %@", entry.number)
+                                   : tr("Already in your books · %@", entry.number);
         texts.statusSymbol = QStringLiteral("doc.on.doc");
     } else if (candidate.inClosedPeriod) {
         texts.status = books.closedThrough

@@ -138,9 +138,15 @@ using RuleLines = std::unordered_map<std::size_t, RuleLine>;
 /// with another category losing theirs. Returns the candidates whose choice changed.
 std::vector<std::size_t> toggleRule(std::span<const ImportCandidate> candidates, Choices& rows, const Workspace& books,
                                     std::size_t candidate);
-/// The numbers of the entries the candidates repeat, found in one walk of the journal when the
-/// review starts, so a row drawn costs a look-up.
-using RepeatedNumbers = std::unordered_map<Uuid, std::string>;
+/// An entry a candidate repeats: its number, and whether it is a draft not yet posted.
+struct RepeatedEntry {
+    std::string number;
+    bool draft = false;
+    friend bool operator==(const RepeatedEntry&, const RepeatedEntry&) = default;
+};
+/// The entries the candidates repeat, found in one walk of the journal when the review starts,
+/// so a row drawn costs a look-up.
+using RepeatedNumbers = std::unordered_map<Uuid, RepeatedEntry>;
 [[nodiscard]] RepeatedNumbers repeatedNumbers(const Workspace& books, std::span<const ImportCandidate> candidates);
 /// `rule` is the row's rule line from `ruleLines` (none: the tick shows the choice's own).
 [[nodiscard]] RowTexts rowTexts(const ImportCandidate& candidate, const RowChoice& choice, const Workspace& books,

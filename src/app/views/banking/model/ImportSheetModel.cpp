@@ -85,10 +85,11 @@ QString write(LocalDate date, DateOrder order) {
 }
 
 QString pattern(DateOrder order) {
+    // Each language names the parts of a date with its own letters (German TT.MM.JJJJ).
     switch (order) {
-    case DateOrder::ymd: return QStringLiteral("YYYY-MM-DD");
-    case DateOrder::mdy: return QStringLiteral("MM/DD/YYYY");
-    case DateOrder::dmy: return QStringLiteral("DD/MM/YYYY");
+    case DateOrder::ymd: return tr("YYYY-MM-DD");
+    case DateOrder::mdy: return tr("MM/DD/YYYY");
+    case DateOrder::dmy: return tr("DD/MM/YYYY");
     }
     return {};
 }

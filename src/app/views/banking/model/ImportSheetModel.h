@@ -49,7 +49,8 @@ enum class Mark : std::uint8_t { done, current, ahead };
                                                         const Workspace& books);
 /// The date in the pattern of `order`: 2026-03-07, 03/07/2026 or 07/03/2026.
 [[nodiscard]] QString write(LocalDate date, DateOrder order);
-/// The pattern of an order as the texts name it: "YYYY-MM-DD", "MM/DD/YYYY", "DD/MM/YYYY".
+/// The pattern of an order as the texts name it, in the letters of the interface language:
+/// "YYYY-MM-DD", "MM/DD/YYYY", "DD/MM/YYYY" (German "JJJJ-MM-TT", "MM/TT/JJJJ", "TT.MM.JJJJ").
 [[nodiscard]] QString pattern(DateOrder order);
 /// The rows of data: the table's, less its header; 0 without a table.
 [[nodiscard]] int fileRows(const std::optional<CSVTable>& table, const StatementMapping& mapping);

@@ -72,13 +72,13 @@ StatementLoad::StatementLoad(QObject* parent) : QObject(parent) {}
 StatementLoad::~StatementLoad() { cancel(); }
 
 std::optional<StatementOutcome> StatementLoad::read(const std::filesystem::path& path, bool monthFirst,
-                                                    StatementEncoding local,
+                                                    StatementEncoding preferred,
                                                     const std::atomic<bool>* stop, std::atomic<double>* progress) {
     auto bytes = bytesOf(path, stop, progress);
     if (std::holds_alternative<std::monostate>(bytes)) return std::nullopt;
     if (auto* problem = std::get_if<StatementProblem>(&bytes)) return StatementOutcome(*problem);
     std::variant<StatementRead, StatementProblem> read =
-        readStatement(std::get<std::string>(bytes), path.filename().string(), std::nullopt, local);
+        readStatement(std::get<std::string>(bytes), path.filename().string(), std::nullopt, preferred);
     if (stop && stop->load()) return std::nullopt;
     if (auto* problem = std::get_if<StatementProblem>(&read)) return StatementOutcome(*problem);
     StatementLoaded loaded{std::move(std::get<StatementRead>(read)), {}};
@@ -88,7 +88,7 @@ std::optional<StatementOutcome> StatementLoad::read(const std::filesystem::path&
     return StatementOutcome(std::move(loaded));
 }
 
-void StatementLoad::start(const std::filesystem::path& path, bool monthFirst, StatementEncoding local) {
+void StatementLoad::start(const std::filesystem::path& path, bool monthFirst, StatementEncoding preferred) {
     cancel();
     shared_ = std::make_shared<Shared>();
     std::error_code error;
@@ -99,7 +99,7 @@ void StatementLoad::start(const std::filesystem::path& path, bool monthFirst, St
     // before the window takes the keyboard back from the panel it was picked in. A larger one,
     // or what is no regular file, is read off the main thread.
     if (!error && !showsProgress_) {
-        const std::optional<StatementOutcome> outcome = read(path, monthFirst, local);
+        const std::optional<StatementOutcome> outcome = read(path, monthFirst, preferred);
         if (outcome) Q_EMIT finished(*outcome);
         return;
     }
@@ -116,8 +116,8 @@ void StatementLoad::start(const std::filesystem::path& path, bool monthFirst, St
         const std::optional<StatementOutcome> outcome = watcher->result();
         if (outcome) Q_EMIT finished(*outcome);
     });
-    watcher_->setFuture(QtConcurrent::run([path, monthFirst, local, shared] {
-        return read(path, monthFirst, local, &shared->stop, &shared->progress);
+    watcher_->setFuture(QtConcurrent::run([path, monthFirst, preferred, shared] {
+        return read(path, monthFirst, preferred, &shared->stop, &shared->progress);
     }));
     if (showsProgress_) timer_ = startTimer(50);
 }

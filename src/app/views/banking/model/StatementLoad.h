@@ -35,10 +35,10 @@ public:
     explicit StatementLoad(QObject* parent = nullptr);
     ~StatementLoad() override;
 
-    /// Starts reading `path`; `monthFirst` decides dates that read both ways, `local` is the
-    /// encoding the books' banks write besides UTF-8 (`statementEncoding`). A file that shows
-    /// no progress is read, and its outcome delivered, before this returns.
-    void start(const std::filesystem::path& path, bool monthFirst, StatementEncoding local);
+    /// Starts reading `path`; `monthFirst` decides dates that read both ways, `preferred` the
+    /// encoding of bytes that read equally well in several (`statementEncoding`). A file that
+    /// shows no progress is read, and its outcome delivered, before this returns.
+    void start(const std::filesystem::path& path, bool monthFirst, StatementEncoding preferred);
     /// Drops the reading under way: nothing is delivered for it.
     void cancel();
     [[nodiscard]] bool isRunning() const { return running_; }
@@ -52,7 +52,7 @@ public:
 
     /// Reads `path` on the calling thread, as the worker does; `stop` ends it early (none).
     [[nodiscard]] static std::optional<StatementOutcome> read(const std::filesystem::path& path, bool monthFirst,
-                                                              StatementEncoding local,
+                                                              StatementEncoding preferred,
                                                               const std::atomic<bool>* stop = nullptr,
                                                               std::atomic<double>* progress = nullptr);
 

@@ -7,6 +7,7 @@
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
+#include "app/services/ChangeRecordText.h"
 #include "app/store/AccountIndex.h"
 #include "app/store/AccountText.h"
 #include "app/store/ChangeTexts.h"
@@ -620,9 +621,11 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
         shown.summary = record ? record->number : "";
         shown.arguments = arguments;
     }
-    QString title = pendingSubjectTitle(tool, arguments).value_or(pendingTitle(shown));
+    QString title = pendingSubjectTitle(tool, arguments).value_or(pendingTitle(shown, books));
     const std::optional<std::string> first = arguments.empty() ? std::nullopt : std::optional(arguments.front());
     const BusinessDocument* targetDocument = first ? context.index.documentNumbered(*first) : nullptr;
+    // A draft without a number is given by its id, which the card never shows.
+    if (targetDocument == nullptr && first && Uuid::parse(*first)) targetDocument = AgentToolbox::findDocument(*first, books);
     const JournalEntry* targetEntry = first && !targetDocument ? context.index.entryNumbered(*first) : nullptr;
     if (targetDocument) {
         if (const Contact* contact = contactOf(context, targetDocument->contactID))
@@ -636,7 +639,8 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
     } else if (targetEntry) {
         amount = money(targetEntry->totalDebits(reportingScale(books)), books.reporting);
     }
-    if (targetDocument || targetEntry) card.number = q(*first);
+    if (targetDocument) card.number = ChangeRecordText::reference(ChangeRecord::ofDocument(*targetDocument, books));
+    if (targetEntry) card.number = q(*first);
     if (targetDocument) card.document = targetDocument->id;
     if (targetEntry) card.entry = targetEntry->id;
     const Title titlePiece{title, amount, false, 2};

@@ -148,7 +148,7 @@ QString kindText(Contact::Kind kind) {
 }
 
 QString sinceText(Contact::Kind kind, LocalDate date) {
-    const QString month = QString::fromStdString(Format::date(date, "yMMMM", true));
+    const QString month = QString::fromStdString(Format::date(date, "yMMMM"));
     return kind == Contact::Kind::vendor ? tr("Vendor since %@", month) : tr("Customer since %@", month);
 }
 

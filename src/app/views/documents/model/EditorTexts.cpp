@@ -280,16 +280,16 @@ std::vector<TotalRow> totals(const EditorForm& form, const EditorDerived& derive
     if (!derived.linesDocument) return rows;
     const BusinessDocument& lines = *derived.linesDocument;
     const std::vector<TaxCode> codes = taxCodesOf(books);
+    // The cards show each line after its discount, so the subtotal is their sum: the discounts
+    // are said under it, never taken off a second time.
     const Decimal discount = discountTotal(lines);
-    if (discount.isZero()) {
-        rows.push_back({tr("Subtotal"), money(lines.subtotal(), form.currency)});
-    } else {
-        rows.push_back({tr("Subtotal"), money(grossSubtotal(lines), form.currency)});
-        rows.push_back({tr("Discount"), money(-discount, form.currency)});
-    }
+    TotalRow subtotal{tr("Subtotal"), money(lines.subtotal(), form.currency)};
+    if (!discount.isZero()) subtotal.sub = tr("After %@ of discounts", money(discount, form.currency));
+    rows.push_back(std::move(subtotal));
     rows.push_back({tr("Tax"), money(lines.tax(codes), form.currency)});
     const Decimal total = lines.total(codes);
-    const QString word = form.credited ? tr("Credit") : tr("Total");
+    // A credit note's total is the credit it gives, not the credit side of an entry.
+    const QString word = form.credited ? trc("Credit", "the total of a credit note") : tr("Total");
     rows.push_back({word + QStringLiteral(" (") + qs(form.currency.rawValue()) + QStringLiteral(")"),
                     money(total, form.currency), true});
     if (const std::optional<std::string> booked = form.converted(books, total))

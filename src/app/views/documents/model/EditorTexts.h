@@ -122,9 +122,11 @@ struct TotalRow {
     QString label;
     QString value;
     bool strong = false;
+    /// A line under the label: the discounts the subtotal is after.
+    std::optional<QString> sub;
     friend bool operator==(const TotalRow&, const TotalRow&) = default;
 };
-/// Subtotal (and discount), tax, the total, the booked amount and, for a credit note, what is
+/// Subtotal (after the lines' discounts, which its second line names), tax, the total, the booked amount and, for a credit note, what is
 /// still owed after it; empty while a line does not read.
 [[nodiscard]] std::vector<TotalRow> totals(const EditorForm& form, const EditorDerived& derived,
                                            const Workspace& books);

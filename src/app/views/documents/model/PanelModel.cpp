@@ -451,9 +451,11 @@ LinesCard linesCard(const BusinessDocument& document, const Workspace& books, bo
     const Decimal discount = discountTotal(document);
     const Decimal tax = document.tax(codes);
     if (!discount.isZero() || !tax.isZero()) {
-        card.totals.push_back(
-            {tr("Subtotal"), money(discount.isZero() ? document.subtotal() : grossSubtotal(document), document.currency)});
-        if (!discount.isZero()) card.totals.push_back({tr("Discount"), tr("less %@", money(discount, document.currency))});
+        // The lines are drawn after their discounts, so the subtotal is their sum: the discounts
+        // are said under it, never taken off a second time.
+        TotalsRow subtotal{tr("Subtotal"), money(document.subtotal(), document.currency)};
+        if (!discount.isZero()) subtotal.sub = tr("After %@ of discounts", money(discount, document.currency));
+        card.totals.push_back(std::move(subtotal));
         if (!tax.isZero()) card.totals.push_back({tr("Tax"), money(tax, document.currency)});
     }
     const Decimal total = document.total(codes);

@@ -225,10 +225,11 @@ GoalMovers movers(const AnalyticsBooks& analytics, const Goal& goal, LocalDate t
     }
     case K::netIncomeThisMonth:
     case K::grossMargin: {
-        result.title = kelvo::tr("What moves it · %@", GoalWords::date(today, "LLLL", true));
+        result.title = kelvo::tr("What moves it · %@", GoalWords::date(today, "LLLL"));
         const GoalDestination pl{D::report, std::nullopt, ReportKind::profitAndLoss, monthStart, today};
         rows.push_back({QStringLiteral("arrow.down.left"), kelvo::tr("Revenue"), monthText, money(figures.income, currency), pl});
-        rows.push_back({QStringLiteral("arrow.up.right"), kelvo::tr("Operating costs"), monthText,
+        // Every expense of the month, cost of sales included, as the overview's profit card counts it.
+        rows.push_back({QStringLiteral("arrow.up.right"), kelvo::tr("Expenses"), monthText,
                         money(-figures.expenses, currency), pl});
         std::vector<BudgetStatus> over;
         for (const BudgetStatus& budget : budgetStatus(analytics, today))
@@ -265,7 +266,7 @@ GoalMovers movers(const AnalyticsBooks& analytics, const Goal& goal, LocalDate t
         if (!account) return {};
         result.title = kelvo::tr("What moves it");
         rows.push_back({QStringLiteral("list.bullet.rectangle"), QString::fromStdString(account->displayName()),
-                        kelvo::tr("Spent in %@", monthText),
+                        kelvo::tr("Spent in %@", GoalWords::date(monthStart, "yMMMM")),
                         money(analytics.ledger().netDebit(accountID, monthStart, today), currency),
                         {D::ledger, accountID, ReportKind::profitAndLoss, monthStart, today}});
         for (const BudgetStatus& budget : budgetStatus(analytics, today)) {

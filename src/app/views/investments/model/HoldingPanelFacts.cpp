@@ -89,7 +89,7 @@ QString couponText(const Holding& holding, const Decimal& rate) {
     const std::string& language = Format::state().language;
     if (!months.empty()) {
         QStringList names;
-        for (int month : months) names << T::date(LocalDate(2026, month, 1), "LLL", true);
+        for (int month : months) names << T::date(LocalDate(2026, month, 1), "LLL", false);
         paid = kelvo::tr("paid %@", QLocale(QString::fromStdString(language)).createSeparatedList(names));
     } else if (holding.paymentEveryMonths == 12 && holding.maturity) {
         paid = kelvo::tr("paid %@", T::date(LocalDate(2026, holding.maturity->month(), 1), "LLLL", false));

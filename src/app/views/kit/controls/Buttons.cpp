@@ -68,7 +68,6 @@ protected:
                                QString::fromStdString(L10n::number(*count)));
         }
     }
-    void nextCheckState() override {}
 };
 
 // The marks of a control that opens a popup (`opensPopup`), and whether its popup is open now.

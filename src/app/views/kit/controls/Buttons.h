@@ -96,6 +96,10 @@ protected:
     /// fallback.
     void nameAsFallback(const QString& name);
     void keyPressEvent(QKeyEvent* event) override;
+    /// A checkable kit button never turns its own check on a click: its owner holds the state
+    /// and sets it (`setChecked`) as it draws it, so what assistive technologies are told is what
+    /// is drawn, also where the owner keeps the state (the one choice that must stay chosen).
+    void nextCheckState() override {}
     /// For a control drawn in the field frame: it shows its focus by the frame's border.
     void showsFieldFocus(bool shows = true) { fieldFocus_ = shows; }
     [[nodiscard]] bool hasFieldFocus() const { return fieldFocus_ && hasFocus(); }
@@ -153,8 +157,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {}
-    /// A click never selects the row by itself: the screen does, through `setSelected`.
-    void nextCheckState() override {}
 };
 
 /// The text button of sheets: plain, primary (accent fill) or destructive (negative fill, wins),

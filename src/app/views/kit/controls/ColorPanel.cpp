@@ -204,6 +204,8 @@ ColorPanel::ColorPanel(std::optional<std::string> hex, QWidget* parent)
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     field_->setObjectName(QStringLiteral("hex"));
+    // Called by what it holds, its code its text.
+    field_->setAccessibleName(trKit("Colour"));
     field_->setFont(Theme::amount(12));
     field_->setPlaceholderText(QStringLiteral("#RRGGBB"));
     field_->setFixedHeight(28);

@@ -29,6 +29,7 @@
 #include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/Layout.h"
+#include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo {
 
@@ -50,6 +51,20 @@ QString spokenLabel(const AnyOption& option) {
     if (option.fieldLabel)
         if (const QString field = qt(*option.fieldLabel); field != label && field.contains(label)) return field;
     return label;
+}
+
+// What a row of the list says: all it draws, its code where its label leaves it out, its label,
+// its second line, its trailing detail (a balance, a symbol, a count) and the keyword it matched.
+// The dash that stands for none is said as "None".
+QString spokenRow(const AnyOption& option, const OptionListModel::Row& row) {
+    const QString label = spokenLabel(option);
+    QStringList parts;
+    if (option.code && !label.contains(qt(*option.code))) parts << qt(*option.code);
+    parts << label;
+    for (const std::optional<std::string>* line : {&option.subtitle, &option.detail, &row.keywordHint})
+        if (*line) parts << qt(**line);
+    const QString said = SpokenText::joined(parts);
+    return said.isEmpty() ? trKit("None") : said;
 }
 
 // The height one line of `font` takes in a list row: a line step, which in the Arabic face is
@@ -247,8 +262,9 @@ OptionListView::OptionListView(std::vector<AnyOption> options, QVariant selectio
     PaintedRows rows{
         [this] { return static_cast<int>(std::max<std::size_t>(rows_.size(), 1)); },
         [this](int index) {
-            return rows_.empty() ? trKit("No matches")
-                                 : spokenLabel(options_[rows_[static_cast<std::size_t>(index)].option]);
+            if (rows_.empty()) return trKit("No matches");
+            const OptionListModel::Row& row = rows_[static_cast<std::size_t>(index)];
+            return spokenRow(options_[row.option], row);
         },
         [this](int index) { return rows_.empty() ? noMatchesRect() : rowRect(static_cast<std::size_t>(index)); },
         [this](int) { return !rows_.empty(); },
@@ -262,6 +278,12 @@ OptionListView::OptionListView(std::vector<AnyOption> options, QVariant selectio
             if (rows_.empty()) return searched_;
             return (searched_ ? firstPick() : markedRow()) == static_cast<std::size_t>(index);
         }};
+    // The group an option stands in, said after it: its title is drawn above the group's first row.
+    rows.description = [this](int index) {
+        if (rows_.empty()) return QString();
+        const std::optional<std::string>& section = options_[rows_[static_cast<std::size_t>(index)].option].section;
+        return section ? trKit(*section) : QString();
+    };
     // An option keeps its element while what is typed filters the list.
     rows.identity = [this](int index) {
         return rows_.empty() ? -1 : static_cast<int>(rows_[static_cast<std::size_t>(index)].option);

@@ -77,7 +77,7 @@ public:
     [[nodiscard]] QAccessibleInterface* parent() const override { return parent_; }
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         if (!isValid()) return {};
-        if (kind == QAccessible::Name) return text_->linkText(index_);
+        if (kind == QAccessible::Name) return SpokenText::plain(text_->linkText(index_));
         if (kind == QAccessible::Description) return text_->links()[index_].href;
         return {};
     }

@@ -83,7 +83,8 @@ QString layoutText(const QString& text) {
 
 // A label to assistive technologies as Qt reads one, static text called by its words and said
 // as the label of the control it names, its words plain and whole: an "&" it shows is a word of
-// its text, not a mnemonic's mark.
+// its text, not a mnemonic's mark. A label that shows nothing (a status with none to give) is not
+// shown to them either: a screen reader would find an empty label there.
 class TextLabelAccessible : public QAccessibleWidget {
 public:
     explicit TextLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -91,6 +92,11 @@ public:
         QString said = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Name && said.isEmpty()) said = static_cast<const QLabel*>(widget())->text();
         return SpokenText::plain(said);
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (static_cast<const TextLabel*>(widget())->saysNothing()) state.invisible = true;
+        return state;
     }
     [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
@@ -228,7 +234,19 @@ QSize TextLabel::minimumSizeHint() const {
            QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
+bool TextLabel::saysNothing() const { return SpokenText::plain(text()).isEmpty() && accessibleName().isEmpty(); }
+
 void TextLabel::paintEvent(QPaintEvent* event) {
+    // A label whose text came or went is drawn anew: assistive technologies hear it shown or gone.
+    if (const bool silent = saysNothing(); silent != toldSilent_ && QAccessible::isActive()) {
+        toldSilent_ = silent;
+        QAccessible::State changed;
+        changed.invisible = true;
+        QAccessibleStateChangeEvent told(this, changed);
+        QAccessible::updateAccessibility(&told);
+    } else {
+        toldSilent_ = silent;
+    }
     if (wrapsItself()) {
         QPainter painter(this);
         painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));

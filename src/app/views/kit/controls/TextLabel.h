@@ -57,6 +57,8 @@ public:
     TextLabel* keepLeading(Qt::Alignment vertical = Qt::AlignVCenter);
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] QSize sizeHint() const override;
+    /// Whether the label shows no words (no text, no name): assistive technologies are not shown it.
+    [[nodiscard]] bool saysNothing() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -92,6 +94,8 @@ private:
     mutable QString measuredText_;
     mutable QFont measuredFont_;
     mutable std::vector<Measured> measured_;
+    /// Whether assistive technologies were last told the label shows nothing.
+    bool toldSilent_ = false;
 };
 
 } // namespace kelvo

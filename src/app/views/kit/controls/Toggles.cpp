@@ -28,8 +28,6 @@ public:
     QSize minimumSizeHint() const override { return fits ? sizeHint() : QSize(0, 24); }
 
 protected:
-    /// A click picks the segment; the control's owner chooses it (`selected`).
-    void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         // A control that cannot be used now reads as such, as a toggle does.

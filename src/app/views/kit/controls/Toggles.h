@@ -62,8 +62,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    /// A click only asks: the screen owns the value and sets new props.
-    void nextCheckState() override {}
 
 private:
     Style style_;

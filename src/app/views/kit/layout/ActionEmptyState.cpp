@@ -118,7 +118,10 @@ int ActionEmptyState::heightForWidth(int width) const {
     return static_cast<int>(std::ceil(last.top + last.height));
 }
 
-void ActionEmptyState::retranslate() { setAccessibleName(translated(props_.title)); }
+void ActionEmptyState::retranslate() {
+    setAccessibleName(translated(props_.title));
+    setAccessibleDescription(props_.message ? translated(*props_.message) : QString());
+}
 
 void ActionEmptyState::relayout() {
     Arranged arranged = arrange(width(), height());

@@ -24,12 +24,14 @@ namespace {
 constexpr int padding = 24;
 constexpr int gap = 12;
 
-// Draws `text` on one line in `area` (logical, left to right), elided at its end.
+// Draws `text` on one line in `area` (logical, left to right), elided at its end. A line of
+// parts (a subtitle) keeps a readable size: it drops its last parts rather than shrink further.
 void line(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction, const QString& text,
           const QFont& font, ColorRole role, bool struck, bool readsAsInterface = false) {
     QFont shown = font;
     shown.setStrikeOut(struck);
-    const Painting::FittedLine fitted = Painting::keepingFigures(shown, text, std::max(0, area.width()));
+    const Painting::FittedLine fitted = readsAsInterface ? Painting::partsLine(shown, text, std::max(0, area.width()))
+                                                         : Painting::keepingFigures(shown, text, std::max(0, area.width()));
     painter.setFont(fitted.font);
     painter.setPen(Theme::color(role));
     const QRect visual = QStyle::visualRect(direction, whole, area);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 /// What a screen reader says for a row, a card or a figure that paints its words itself: the
 /// words it shows, each part that shows something, in the order the eye meets them, as plain
 /// text.
@@ -24,8 +26,24 @@ namespace kelvo::SpokenText {
 /// `text` as the accessibility tree gives it: without the marks that only steer the direction
 /// of drawn text (the isolates around a name or a figure, the direction marks), which a screen
 /// reader does not say and a braille display would show, and with the spaces that only set how
-/// wide a gap is drawn (an en space, a thin space) as plain spaces, none left at either end.
-[[nodiscard]] QString plain(QString text);
+/// wide a gap is drawn (an en space, a thin space) as plain spaces, none left at either end, and
+/// the narrow no-break space (a number's groups, before a time's "PM") as the no-break space.
+[[nodiscard]] QString plain(const QString& text);
+
+/// `plain` of a text, with where each of its characters stands in the text: for an element whose
+/// text a screen reader walks by offsets (a field's, a label's), which mean the same places in
+/// the words told and in the text drawn.
+struct Plain {
+    QString text;
+    /// The offset in the drawn text of each character of `text`, then the end of the last.
+    std::vector<qsizetype> places;
+    /// The offset in the drawn text of offset `offset` of `text` (its end past the last).
+    [[nodiscard]] qsizetype inText(qsizetype offset) const;
+    /// The offset in `text` of offset `offset` of the drawn text: of the first character told at
+    /// or after it.
+    [[nodiscard]] qsizetype inPlain(qsizetype offset) const;
+};
+[[nodiscard]] Plain plainWithPlaces(const QString& text);
 
 /// `items` read one after another (a chart's columns, its notes), parted as the interface
 /// language parts a list of sentences: "Jan: $1; Feb: $2", in Chinese with "；", in French

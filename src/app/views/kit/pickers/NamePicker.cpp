@@ -34,6 +34,8 @@ void PickRow::setProps(const Props& props) {
     if (props == props_) return;
     props_ = props;
     setAccessibleName(props_.title);
+    // The count it shows beside the name ("3 holdings").
+    setAccessibleDescription(props_.detail.value_or(QString()));
     update();
 }
 

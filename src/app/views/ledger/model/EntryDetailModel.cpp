@@ -225,7 +225,7 @@ QString foldLabel(bool expanded, std::size_t hidden) {
 }
 
 QString linkHelp(LocalDate date) {
-    return tr("Open in General ledger · %@", QString::fromStdString(Format::date(date, "yMMM", true)));
+    return tr("Open in General ledger · %@", QString::fromStdString(Format::date(date, "yMMM")));
 }
 
 } // namespace Lines

@@ -77,11 +77,13 @@ std::vector<SummaryFigure> figures(const Sums& shown, std::size_t count, bool jo
 
 QString countLine(std::size_t shown, std::size_t base, bool allVoidListed, bool compact) {
     const int n = static_cast<int>(shown);
-    if (n > 0 && allVoidListed) return trn("%ld voided entries", "1 voided entry", n);
+    // The records of this screen, counted by the word its title and its New button give them
+    // (French "opérations", where an account's entries are "écritures").
+    if (n > 0 && allVoidListed) return trn("%ld voided entries [transactions]", "1 voided entry", n);
     if (compact) return QString::fromStdString(L10n::number(n));
-    if (base == shown) return trn("%ld entries", "1 entry", n);
+    if (base == shown) return trn("%ld entries [transactions]", "1 entry", n);
     // The noun follows the whole, so the whole picks its plural form.
-    return trn("%2$ld of %1$ld entries", "%2$ld of 1 entry", static_cast<int>(base), n);
+    return trn("%2$ld of %1$ld entries [transactions]", "%2$ld of 1 entry", static_cast<int>(base), n);
 }
 
 bool allVoid(const std::vector<TransactionsList::Entry>& entries) noexcept {

@@ -29,7 +29,9 @@ Card card(const OverviewBooks& books) {
             down ? Tone::negative : Tone::positive,
             down ? QStringLiteral("arrow.down.right") : QStringLiteral("arrow.up.right")};
     }
-    result.cost = {kelvo::tr("Operating cost"), OverviewText::money(-now.expenses, currency), std::nullopt,
+    // Every expense of the month, cost of sales included: named apart from the profit and loss's
+    // operating expenses, which leave cost of sales out.
+    result.cost = {kelvo::tr("Expenses"), OverviewText::money(-now.expenses, currency), std::nullopt,
                    ColorRole::negative};
     if (before.expenses.signum() > 0)
         result.cost.chip = CardChip{

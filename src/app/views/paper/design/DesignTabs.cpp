@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -305,10 +306,11 @@ QWidget* InvoiceDesignSettings::textTab(QWidget* parent) {
                                                            : std::nullopt});
             }
             // The stored title is trimmed: while the user types, a text that trims to it stays as
-            // typed, so a blank between two words is not taken away.
+            // typed, so a blank between two words is not taken away. Blanks alone are no title:
+            // the field empties at once and shows the standard word again.
             QString shown = QString::fromStdString(DesignTexts::customTitle(record_.style, title, code));
             const QString typed = field->editor()->text();
-            if (field->editor()->hasFocus() && typed.trimmed() == shown) shown = typed;
+            if (!shown.isEmpty() && field->editor()->hasFocus() && typed.trimmed() == shown) shown = typed;
             field->setProps({shown,
                              QString::fromStdString(DesignTexts::standardTitle(title, code)), std::move(suggestions)});
         });
@@ -329,6 +331,8 @@ QWidget* InvoiceDesignSettings::textTab(QWidget* parent) {
 
     auto* footer = new GrowingTextField;
     footer->setObjectName(QStringLiteral("designFooter"));
+    // Called by the title of the group it stands in.
+    footer->editor()->setAccessibleName(kelvo::tr("Footer note"));
     BooksLock::mark(footer);
     footer->onEdited = [this](const QString& typed) {
         const std::optional<std::string> text =

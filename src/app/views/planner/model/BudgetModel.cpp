@@ -25,7 +25,8 @@ const Decimal nearShare = *Decimal::parse("0.8");
 Decimal spentOf(const BudgetStatus& status) { return status.actual; }
 Decimal limitOf(const BudgetStatus& status) { return status.budget.monthly; }
 
-QString monthName(LocalDate month) { return PlannerText::date(LocalDate(2026, month.month(), 1), "LLLL", true); }
+// A month named inside a sentence ("Gastado en octubre"): as the language writes it there.
+QString monthName(LocalDate month) { return PlannerText::date(LocalDate(2026, month.month(), 1), "LLLL", false); }
 
 } // namespace
 

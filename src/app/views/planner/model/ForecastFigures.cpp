@@ -32,7 +32,7 @@ Card cashCard(const PlannerBooks& books, const ForecastData& data, std::size_t i
     const Decimal change = month.endingCash - data.cash;
     const bool falls = month.endingCash < data.cash;
     Card card;
-    card.label = kelvo::tr("Cash · %@", PlannerText::date(month.month, "yMMMM", true));
+    card.label = kelvo::tr("Cash · %@", PlannerText::date(month.month, "yMMMM", false));
     card.symbol = QString::fromLatin1(symbol);
     card.value = PlannerText::whole(month.endingCash, currency);
     const QString delta = PlannerText::compact(change, currency, true);

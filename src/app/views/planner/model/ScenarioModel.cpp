@@ -151,7 +151,7 @@ Tab tab(const PlannerBooks& books, const Scenario& shown, const std::vector<Uuid
     const ScenarioOutcome mine = outcome(applied, result.cash);
     result.summary = summary(shown, result.base, applied, mine, currency);
     const LocalDate last = result.base.empty() ? books.today() : result.base.back().month;
-    result.tiles[0] = {kelvo::tr("Cash · %@", monthText(last)), PlannerText::compact(mine.endingCash, currency),
+    result.tiles[0] = {kelvo::tr("Cash · %@", monthInSentence(last)), PlannerText::compact(mine.endingCash, currency),
                        delta(mine.endingCash - base.endingCash, currency),
                        kelvo::tr("forecast %@", PlannerText::compact(base.endingCash, currency))};
     result.tiles[1] = {kelvo::tr("Lowest cash"), PlannerText::compact(mine.lowestCash, currency),
@@ -329,10 +329,11 @@ Change change(const PlannerBooks& books, const Scenario& scenario, const Adjustm
     if ((adjustment.kind == K::addIncome || adjustment.kind == K::addExpense) && account)
         parts << QString::fromStdString(account->displayName());
     if (native) parts << PlannerText::money(*adjustment.native, *adjustment.currency);
-    const QString start = PlannerText::date(adjustment.start, "yMMM", true);
+    // The months follow the kind and the account in one line: as the language writes them there.
+    const QString start = PlannerText::date(adjustment.start, "yMMM", false);
     if (adjustment.kind == K::oneTime) parts << start;
     else if (!adjustment.end) parts << kelvo::tr("%@ → ongoing", start);
-    else parts << BidiText::span(start, PlannerText::date(*adjustment.end, "yMMM", true));
+    else parts << BidiText::span(start, PlannerText::date(*adjustment.end, "yMMM", false));
     if (!adjustment.isOn) parts << kelvo::tr("off");
     result.detail = BidiText::joined(parts);
 

@@ -75,7 +75,7 @@ Row row(const Workspace& books, const ReconciliationStatus::Item& item, const Cu
         {context.card ? (item.amount.signum() > 0 ? kelvo::tr("Charge") : kelvo::tr("Payment")) : QString(),
          QString::fromStdString(item.entry.number), contact, category(books, item, context.card).value_or(QString())});
     if (carried) {
-        made.tags.push_back({kelvo::tr("From %@", ReconciliationText::monthName(item.entry.date)),
+        made.tags.push_back({kelvo::tr("From %@", ReconciliationText::date(item.entry.date.startOfMonth(), "LLLL")),
                              QStringLiteral("clock.arrow.circlepath"), false});
     }
     if (context.suggested.contains(item.line.id))

@@ -307,7 +307,7 @@ RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& fact
 
     if (!records.empty()) {
         view.madeDetail = BidiText::joined({QString::fromStdString(L10n::number(static_cast<std::int64_t>(records.size()))),
-                                            tr("since %@", date(records.back().date, "yMMM", false))});
+                                            trc("since %@", "a month", date(records.back().date, "yMMM", false))});
         view.madeLink = !item.invoice            ? tr("All in Transactions")
                         : item.invoice->isBill() ? tr("All in Bills")
                                                  : tr("All in Invoices");

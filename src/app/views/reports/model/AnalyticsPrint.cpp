@@ -103,13 +103,13 @@ LocalDate AnalyticsPeriod::rangeFrom() const {
 
 QString AnalyticsPeriod::rangeLabel() const {
     if (rangeFrom() > (months.empty() ? month : months.front().start.startOfMonth()))
-        return tr("since %@", ReportCaptions::date(rangeFrom(), "yMMM"));
+        return trc("since %@", "a month", ReportCaptions::date(rangeFrom(), "yMMM"));
     return trn("%ld months", "1 month", static_cast<std::int64_t>(range));
 }
 
 QString AnalyticsPeriod::rangeShort() const {
     if (rangeFrom() > (months.empty() ? month : months.front().start.startOfMonth()))
-        return tr("since %@", ReportCaptions::date(rangeFrom(), "LLL", false));
+        return trc("since %@", "a month", ReportCaptions::date(rangeFrom(), "LLL"));
     return trn("%ld mo", "1 mo", static_cast<std::int64_t>(range));
 }
 
@@ -118,10 +118,10 @@ bool AnalyticsPeriod::isFirstMonth() const { return !start || month <= start->st
 QString printedMonthSpan(LocalDate from, LocalDate to) {
     if (from.year() == to.year() && from.month() == to.month()) return ReportCaptions::date(from, "yMMM");
     if (from.year() == to.year() && Format::yearLeadsMonth())
-        return ReportCaptions::date(from, "yMMM") + u'\u2013' + ReportCaptions::date(to, "LLL", true);
+        return ReportCaptions::date(from, "yMMM") + u'\u2013' + ReportCaptions::date(to, "LLL");
     if (from.year() == to.year())
         // The year as the dates write it, in the same digits as the months beside it.
-        return ReportCaptions::date(from, "LLL", true) + u'\u2013' + ReportCaptions::date(to, "LLL", true) + u' ' +
+        return ReportCaptions::date(from, "LLL") + u'\u2013' + ReportCaptions::date(to, "LLL") + u' ' +
                ReportCaptions::date(to, "y");
     return ReportCaptions::date(from, "yMMM") + u'\u2013' + ReportCaptions::date(to, "yMMM");
 }
@@ -170,7 +170,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
     }
     if (sections.contains(AnalyticsSection::moved) && !m.isFirstMonth()) {
         PrintListContent moved;
-        moved.title = tr("What moved · %@ vs %@", ReportCaptions::date(m.month, "LLL", true),
+        moved.title = tr("What moved · %@ vs %@", ReportCaptions::date(m.month, "LLL"),
                          ReportCaptions::date(m.month.addingMonths(-1), "LLL", false));
         const std::vector<IncomeDriver> drivers = incomeDrivers(analytics, m.month, m.today);
         for (std::size_t i = 0; i < drivers.size() && i < 6; ++i) {
@@ -197,7 +197,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
         }
         std::stable_sort(costs.begin(), costs.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
         PrintListContent list;
-        list.title = tr("Operating cost · %@", ReportCaptions::date(m.month, "LLLL", true));
+        list.title = tr("Operating cost · %@", ReportCaptions::date(m.month, "LLLL"));
         Decimal total;
         for (std::size_t i = 0; i < costs.size(); ++i) {
             total += costs[i].second;
@@ -227,7 +227,7 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
     }
     if (sections.contains(AnalyticsSection::cash)) {
         page.cash = {
-            {tr("Net cash flow · %@", ReportCaptions::date(m.month, "LLL", true)),
+            {tr("Net cash flow · %@", ReportCaptions::date(m.month, "LLL")),
              money(last.cashIn - last.cashOut, books, true), QString()},
             {tr("3-month average"), money(burn.averageNetCashFlow, books, true), QString()},
             {tr("Runway"), burn.runwayMonths ? tr("%@ months", grouped(*burn.runwayMonths, 1)) : tr("Not burning"),

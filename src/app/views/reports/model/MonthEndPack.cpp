@@ -39,7 +39,8 @@ QString closedBasis(const Workspace& books, LocalDate month) {
     if (!books.closedThrough) return tr("%@ figures may still change.", name);
     const QString closed = ReportCaptions::date(*books.closedThrough, "yMMMd");
     if (*books.closedThrough < month.endOfMonth())
-        return tr("Books are closed through %@; %@ figures may still change.", closed, name);
+        return tr("Books are closed through %@; %@ figures may still change.", closed,
+                  ReportCaptions::date(month, "yMMMM"));
     return tr("Books are closed through %@, so every figure in this pack is final.", closed);
 }
 

@@ -197,7 +197,8 @@ PrintFont PrintTableLayout::headingFont() const noexcept {
     return PrintFont{baseHeadingFont.size * headingScale_, baseHeadingFont.weight, false};
 }
 
-PrintFont PrintTableLayout::labelFont(const ReportRow& row) noexcept {
+PrintFont PrintTableLayout::labelFont(const ReportRow& row) const noexcept {
+    if (isCheck(row)) return PrintFont{9, PrintFont::Weight::regular, false};
     const PrintFont::Weight weight = isKey(row) || row.style == ReportRowStyle::section ? PrintFont::Weight::semibold
                                      : isEmphasised(row)                                ? PrintFont::Weight::medium
                                                                                         : PrintFont::Weight::regular;
@@ -206,6 +207,7 @@ PrintFont PrintTableLayout::labelFont(const ReportRow& row) noexcept {
 }
 
 PrintFont PrintTableLayout::figureFont(const ReportRow& row) const noexcept {
+    if (isCheck(row)) return PrintFont{figureSize(row), PrintFont::Weight::regular, !Format::isRightToLeft(Format::state().language)};
     const PrintFont::Weight weight = isKey(row)          ? PrintFont::Weight::semibold
                                      : isEmphasised(row) ? PrintFont::Weight::medium
                                                          : PrintFont::Weight::regular;
@@ -219,7 +221,7 @@ bool PrintTableLayout::showsPercent() const noexcept {
 }
 
 double PrintTableLayout::figureSize(const ReportRow& row) const noexcept {
-    return (row.style == ReportRowStyle::grand ? 10.0 : 9.0) - (valueCount_ >= 9 ? 1.5 : 0.0);
+    return (isPadded(row) ? 10.0 : 9.0) - (valueCount_ >= 9 ? 1.5 : 0.0);
 }
 
 bool PrintTableLayout::isKey(const ReportRow& row) {
@@ -240,6 +242,14 @@ bool PrintTableLayout::isIncomeHeading(const ReportRow& row) const {
     return RealizedIncome::heads(printed_->report, row);
 }
 
+bool PrintTableLayout::isCheck(const ReportRow& row) const { return printed_->isCheck(row); }
+
+bool PrintTableLayout::isRuledKey(const ReportRow& row) const { return isKey(row) && !isCheck(row); }
+
+bool PrintTableLayout::isPadded(const ReportRow& row) const {
+    return row.style == ReportRowStyle::grand && !isCheck(row);
+}
+
 double PrintTableLayout::baseHeight(ReportRowStyle style) noexcept {
     switch (style) {
     case ReportRowStyle::section: return 22;
@@ -253,7 +263,8 @@ double PrintTableLayout::baseHeight(ReportRowStyle style) noexcept {
     return 16;
 }
 
-double PrintTableLayout::labelIndent(const ReportRow& row) noexcept {
+double PrintTableLayout::labelIndent(const ReportRow& row) const noexcept {
+    if (isCheck(row)) return 0;
     switch (row.style) {
     case ReportRowStyle::detail: return 22;
     case ReportRowStyle::item: return row.indent * 10.0 + 12;
@@ -263,7 +274,7 @@ double PrintTableLayout::labelIndent(const ReportRow& row) noexcept {
 }
 
 double PrintTableLayout::rowHeight(const ReportRow& row, double labelWidth) const {
-    const double base = baseHeight(row.style);
+    const double base = isCheck(row) ? checkHeight : baseHeight(row.style);
     const QString label = printed_->labelOf(row);
     if (label.isEmpty()) return base;
     // The label wraps in what its indent leaves of the column, as the painter lays it out.

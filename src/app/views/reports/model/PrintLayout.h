@@ -136,7 +136,7 @@ public:
     static constexpr double leastHeaderHeight = 20;
 
     /// The font a row's label prints in.
-    [[nodiscard]] static PrintFont labelFont(const ReportRow& row) noexcept;
+    [[nodiscard]] PrintFont labelFont(const ReportRow& row) const noexcept;
     /// The font a row's figures print in, before the table's `figureScale`.
     [[nodiscard]] PrintFont figureFont(const ReportRow& row) const noexcept;
 
@@ -148,6 +148,13 @@ public:
     [[nodiscard]] static bool isEmphasised(const ReportRow& row);
     /// The income sub-heading row of a realized-gains report.
     [[nodiscard]] bool isIncomeHeading(const ReportRow& row) const;
+    /// The report's check line (`PrintedReport::isCheck`): quiet, its figures muted, no rule.
+    [[nodiscard]] bool isCheck(const ReportRow& row) const;
+    /// Drawn with a rule of ink above it and, when a grand row, its figures underlined twice:
+    /// a key line that is not the check line.
+    [[nodiscard]] bool isRuledKey(const ReportRow& row) const;
+    /// Set apart by 4 points above and below: a grand row that is not the check line.
+    [[nodiscard]] bool isPadded(const ReportRow& row) const;
     /// The least height of a row's style, in points.
     [[nodiscard]] static double baseHeight(ReportRowStyle style) noexcept;
     /// The printed height of `row` whose label column is `labelWidth` wide: the base height,
@@ -155,7 +162,10 @@ public:
     /// its wrapped lines are high when that is more.
     [[nodiscard]] double rowHeight(const ReportRow& row, double labelWidth) const;
     /// The left indent of a row's label.
-    [[nodiscard]] static double labelIndent(const ReportRow& row) noexcept;
+    [[nodiscard]] double labelIndent(const ReportRow& row) const noexcept;
+    /// The least height of a check line: a little more than an item, as the screen sets it
+    /// apart from the rows above.
+    static constexpr double checkHeight = 20;
 
     /// The text of the figure in column `index`.
     [[nodiscard]] PrintCell value(const std::optional<Decimal>& value, std::size_t index) const;

@@ -66,6 +66,39 @@ QString PrintedReport::labelOf(const ReportRow& row) const {
     return found != labels.end() ? found->second : QString::fromStdString(row.label);
 }
 
+namespace {
+
+// The id of a check line printed under the row it checks.
+std::string checkID(const ReportCells::CheckLine& check) { return check.row.id + ".check"; }
+
+// The check line's one printed text: its caption, then the mark and the note, as the screen
+// sets the caption, the mark and the note on one line.
+QString checkText(const ReportCells::CheckLine& check) {
+    const QString note = (check.passed ? QStringLiteral("\u2713 ") : QStringLiteral("\u26A0 ")) + check.note;
+    return check.caption.isEmpty() ? note : check.caption + QStringLiteral("  ") + note;
+}
+
+} // namespace
+
+std::vector<ReportRow> PrintedReport::rows() const {
+    std::vector<ReportRow> shown = shownRows(report);
+    if (!check || check->inPlace) return shown;
+    for (auto row = shown.begin(); row != shown.end(); ++row) {
+        if (row->id != check->row.id) continue;
+        ReportRow line;
+        line.id = checkID(*check);
+        line.translate = false;
+        line.style = ReportRowStyle::detail;
+        shown.insert(row + 1, std::move(line));
+        break;
+    }
+    return shown;
+}
+
+bool PrintedReport::isCheck(const ReportRow& row) const {
+    return check && row.id == (check->inPlace ? check->row.id : checkID(*check));
+}
+
 PrintedReport PrintedReport::prepare(const ReportContext& context, const Report& report,
                                      std::optional<ReportNote> note, ReportScale asked) {
     PrintedReport printed;
@@ -93,6 +126,10 @@ PrintedReport PrintedReport::prepare(const ReportContext& context, const Report&
             label += QStringLiteral(" \u00B7 ") + trn("%ld days late", "1 day late", *late);
         printed.labels[row.id] = label;
     }
+    printed.check = ReportCells::checkLine(report, context.books.reporting);
+    if (printed.check)
+        printed.labels[printed.check->inPlace ? printed.check->row.id : checkID(*printed.check)] =
+            checkText(*printed.check);
     printed.note = std::move(note);
     return printed;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "app/views/reports/model/ReportCaptions.h"
+#include "app/views/reports/model/ReportCells.h"
 #include "core/records/ReportNote.h"
 #include "core/reports/ReportPeriodWording.h"
 
@@ -29,9 +30,17 @@ struct PrintedReport {
     QString firstHeading;
     /// The asked scale when it is offered for the report's largest figure, else full.
     ReportScale amounts = ReportScale::full;
+    /// The check line the screen draws, printed the same: in place of its row, or on a line of
+    /// its own under it; none for kinds without one.
+    std::optional<ReportCells::CheckLine> check;
 
     /// The printed label of `row`: its entry in `labels`, else its own label text.
     [[nodiscard]] QString labelOf(const ReportRow& row) const;
+    /// The rows the table prints, in order: the report's shown rows, and a check line of its
+    /// own under the row it checks (a row without figures, labelled with its note).
+    [[nodiscard]] std::vector<ReportRow> rows() const;
+    /// Whether `row` prints as the check line.
+    [[nodiscard]] bool isCheck(const ReportRow& row) const;
 
     /// Prepares `report` of the context's books for print with its saved `note` and the scale
     /// `asked`. Reads only.

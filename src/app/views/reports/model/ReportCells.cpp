@@ -159,4 +159,24 @@ QString checkNote(ReportKind kind, bool passed, const Decimal& difference, const
     return passed ? tr("equals total assets") : tr("Off by %@ · assets differ from liabilities + equity", amount);
 }
 
+QString checkCaption(ReportKind kind) {
+    return kind == ReportKind::balanceSheet ? tr("Liabilities + equity") : QString();
+}
+
+std::optional<CheckLine> checkLine(const Report& report, const CurrencyCode& reporting) {
+    std::optional<ReportRow> row;
+    if (report.kind == ReportKind::balanceSheet) {
+        for (const ReportRow& candidate : report.rows)
+            if (candidate.id == "liabilitiesEquity") row = candidate;
+    } else if (report.kind == ReportKind::trialBalance) {
+        row = finalRow(report);
+    }
+    if (!row) return std::nullopt;
+    const Decimal difference = checkDifference(report, *row);
+    const bool passed = difference.isZero();
+    const bool inPlace = report.kind == ReportKind::balanceSheet;
+    QString note = checkNote(report.kind, passed, difference, reporting);
+    return CheckLine{std::move(*row), inPlace, checkCaption(report.kind), std::move(note), passed};
+}
+
 } // namespace kelvo::ReportCells

@@ -77,6 +77,29 @@ namespace ReportCells {
 /// The check line's text for the report kind.
 [[nodiscard]] QString checkNote(ReportKind kind, bool passed, const Decimal& difference, const CurrencyCode& currency);
 
+/// The line that says whether a report balances, the one check the screen and the paper both
+/// draw: a balance sheet's row of liabilities and equity, drawn in its place after the caption
+/// "Liabilities + equity" with the row's figures muted; a trial balance's, on a line of its own
+/// under its total.
+struct CheckLine {
+    /// The row checked: the liabilities and equity, or the trial balance's total.
+    ReportRow row;
+    /// Drawn in place of `row`, with its figures; else on its own line under it.
+    bool inPlace = false;
+    /// "Liabilities + equity" in place of the row's label; empty under a total.
+    QString caption;
+    /// "equals total assets", "Balanced · debits = credits", "Off by …".
+    QString note;
+    bool passed = true;
+    friend bool operator==(const CheckLine&, const CheckLine&) = default;
+};
+/// The caption a check line drawn in place of its row shows before its note: "Liabilities +
+/// equity" in a balance sheet; empty for every other kind.
+[[nodiscard]] QString checkCaption(ReportKind kind);
+/// The report's check line, its difference worked out from its rows (`checkDifference`) in the
+/// books' reporting currency; none for kinds without one, or a report without the row.
+[[nodiscard]] std::optional<CheckLine> checkLine(const Report& report, const CurrencyCode& reporting);
+
 } // namespace ReportCells
 
 } // namespace kelvo

@@ -192,7 +192,7 @@ double height(const ReportLineLook& look, double content) {
 
 ReportLabelParts labelParts(const ReportLine& line, const Report& report, const Workspace& books, bool showsCodes) {
     const ReportRow& row = line.row;
-    if (line.checkLine) return {std::nullopt, tr("Liabilities + equity")};
+    if (line.checkLine) return {std::nullopt, ReportCells::checkCaption(report.kind)};
     if (ReportCells::hasCaptions(report, row)) return {std::nullopt, ReportCells::captionedLabel()};
     if (row.accountID && (row.style == ReportRowStyle::item || row.style == ReportRowStyle::detail) && !row.translate &&
         report.kind != ReportKind::realizedGains) {

@@ -7,6 +7,7 @@
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/reports/model/ReportCells.h"
 #include "app/views/reports/model/ReportTableFit.h"
 #include "core/reports/ReportBooks.h"
 #include "core/reports/ReportNotes.h"
@@ -53,7 +54,7 @@ double splitHeight(const PrintTableLayout& layout, const ReportRow& row) {
     // The painter sets every heading (a section, or a group without figures) 3 points apart from
     // the row under it.
     if (PrintTableLayout::isHeading(row)) h += 3;
-    if (row.style == ReportRowStyle::grand) h += 8;
+    if (layout.isPadded(row)) h += 8;
     return h;
 }
 
@@ -121,7 +122,8 @@ double footnotesHeight(const std::vector<QString>& notes, double width, const Pr
 
 std::vector<QString> footnotes(const ReportContext& context, const Report& report) {
     std::vector<QString> notes;
-    if (report.check)
+    // A check the table prints as its check line is not said again under it.
+    if (report.check && !ReportCells::checkLine(report, context.books.reporting))
         notes.push_back((report.check->passed ? QStringLiteral("\u2713 ") : QStringLiteral("\u26A0 ")) +
                         tr(report.check->label));
     if (report.kind == ReportKind::profitAndLoss || report.kind == ReportKind::cashFlow)
@@ -165,7 +167,7 @@ std::optional<ReportNote> printedNote(const PrintedReport& printed, const Report
 std::vector<ReportPageBody> bodies(const PrintedReport& printed, const ReportContext& context,
                                    const ReportWriterOptions& options, const PrintMeasurer& measurer) {
     const PrintTableLayout layout(printed, options.pageWidth(), measurer);
-    const std::vector<ReportRow> rows = shownRows(printed.report);
+    const std::vector<ReportRow> rows = printed.rows();
     const auto height = [&layout](const ReportRow& row) { return splitHeight(layout, row); };
     // The room is what the frame leaves on the last page, the least of any page: it alone adds the
     // disclaimer, and its page label is the widest. A title, period or business name that takes two

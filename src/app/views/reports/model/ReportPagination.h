@@ -46,7 +46,8 @@ namespace ReportPagination {
                                                         double available, double header);
 /// How many headings end `page`, counted from its last row up.
 [[nodiscard]] std::size_t trailingHeadings(const std::vector<ReportRow>& page);
-/// The height the split gives `row`: its printed height, 3 more for a heading, 8 for a grand row.
+/// The height the split gives `row`: its printed height, 3 more for a heading, 8 for a grand row
+/// (not the check line).
 [[nodiscard]] double splitHeight(const PrintTableLayout& layout, const ReportRow& row);
 /// The estimated height of the printed commentary `width` points wide.
 [[nodiscard]] double noteHeight(const ReportNote& note, double width);
@@ -54,7 +55,8 @@ namespace ReportPagination {
 /// as fit on each page, at least one.
 [[nodiscard]] std::vector<std::pair<std::size_t, std::size_t>> noteSlices(const ReportNote& note, double width,
                                                                           double room);
-/// The footnote lines: the check, what is left out, when a % is blank, the books' start.
+/// The footnote lines: the check (where the table prints no check line), what is left out, when a
+/// % is blank, the books' start.
 [[nodiscard]] std::vector<QString> footnotes(const ReportContext& context, const Report& report);
 /// The height of the footnotes block `width` points wide: 12 above it, the notes 3 apart.
 [[nodiscard]] double footnotesHeight(const std::vector<QString>& notes, double width, const PrintMeasurer& measurer);

@@ -14,11 +14,11 @@ std::optional<QString> late(const ReportRow& row, const Report& report) {
     return ReportLines::lateBadge(*days);
 }
 
-// The check of `row` against the report: it passes when the difference rounds to nothing.
-ReportCheckView checkView(const ReportContext& context, const Report& report, const ReportRow& row) {
-    const Decimal difference = ReportCells::checkDifference(report, row);
-    const bool passed = difference.isZero();
-    return {ReportCells::checkNote(report.kind, passed, difference, context.books.reporting), passed};
+// The report's check: it passes when the difference rounds to nothing.
+std::optional<ReportCheckView> checkView(const ReportContext& context, const Report& report) {
+    const std::optional<ReportCells::CheckLine> line = ReportCells::checkLine(report, context.books.reporting);
+    if (!line) return std::nullopt;
+    return ReportCheckView{line->note, line->passed};
 }
 
 ReportRowView view(const ReportContext& context, const Report& report, const ReportTableFit& fit,
@@ -58,7 +58,7 @@ ReportRowView view(const ReportContext& context, const Report& report, const Rep
             if (fit.showsChange) shown.change = ReportCells::changeCells(report, fit, row, line.emptySection);
         }
     }
-    if (line.checkLine) shown.check = checkView(context, report, row);
+    if (line.checkLine) shown.check = checkView(context, report);
     shown.interactive = ReportLines::interactive(line, opened);
     shown.drilled = drilled && row.accountID == drilled;
     shown.target = ReportLines::target(line);
@@ -119,9 +119,7 @@ double labelNeed(const std::vector<ReportRowView>& lines, const ReportMeasurer& 
 
 std::optional<ReportCheckView> check(const ReportContext& context, const Report& report) {
     if (report.kind != ReportKind::trialBalance) return std::nullopt;
-    const std::optional<ReportRow> row = finalRow(report);
-    if (!row) return std::nullopt;
-    return checkView(context, report, *row);
+    return checkView(context, report);
 }
 
 QString spokenText(const ReportRowView& row, const std::optional<ReportHeaderView>& header) {

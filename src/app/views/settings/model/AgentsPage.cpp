@@ -4,6 +4,7 @@
 
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/Tr.h"
+#include "app/services/AgentAreaText.h"
 #include "app/views/settings/model/LanguagePage.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
@@ -26,14 +27,22 @@ QString storedTab(const Preferences& preferences) {
     return QString::fromUtf8(tabs().front());
 }
 
-const std::vector<const char*>& permissionLabels() {
-    static const std::vector<const char*> made{textKey("Off"), textKey("Ask first"), textKey("Allow")};
-    return made;
+std::span<const PermissionChoice> permissionChoices(AgentArea area) {
+    static constexpr PermissionChoice all[] = {{AgentPermission::off, textKey("Off")},
+                                               {AgentPermission::ask, textKey("Ask first")},
+                                               {AgentPermission::allow, textKey("Allow")}};
+    static constexpr PermissionChoice reading[] = {{AgentPermission::off, textKey("Off")},
+                                                   {AgentPermission::allow, textKey("Allow")}};
+    if (area == AgentArea::read) return reading;
+    return all;
 }
 
-const std::vector<AgentPermission>& permissionOrder() {
-    static const std::vector<AgentPermission> made{AgentPermission::off, AgentPermission::ask, AgentPermission::allow};
-    return made;
+QString areaHint(AgentArea area, const AgentSettings& settings) {
+    const QString holds = tr(AgentAreaText::detail(area));
+    if (area != AgentArea::read || !settings.readAsksFirst()) return holds;
+    return tr("%@. Set to Ask first, which counts as Off: a read can’t wait for your approval, so agents read "
+              "nothing until you choose Allow.",
+              holds.toStdString());
 }
 
 const std::vector<AccessChoice>& accessChoices() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,17 @@ namespace AgentsPage {
 /// The tab stored under "aiAgentsTab"; "Chat models" when missing or none of the three.
 [[nodiscard]] QString storedTab(const Preferences& preferences);
 
-/// "Off", "Ask first", "Allow", in that order.
-[[nodiscard]] const std::vector<const char*>& permissionLabels();
-/// The permissions in the order of their labels.
-[[nodiscard]] const std::vector<AgentPermission>& permissionOrder();
+/// One permission an area's control offers, with its label.
+struct PermissionChoice {
+    AgentPermission permission = AgentPermission::off;
+    const char* label = "";
+};
+/// What the control of `area` offers: "Off", "Ask first", "Allow", in that order; reading only
+/// "Off" and "Allow", since a read cannot wait for the user's approval.
+[[nodiscard]] std::span<const PermissionChoice> permissionChoices(AgentArea area);
+/// The line under an area's title: what it holds, and for reading stored as Ask first (by
+/// older books or another program) that it counts as Off, which the control shows.
+[[nodiscard]] QString areaHint(AgentArea area, const AgentSettings& settings);
 /// "Full access", "Read only", "Off", with their accesses in that order.
 struct AccessChoice {
     AgentAccess access = AgentAccess::full;

@@ -62,7 +62,7 @@ QString TaxPaymentForm::title() const {
 QString TaxPaymentForm::subtitle(const Workspace& books, LocalDate today) const {
     const QString money = TaxTexts::money(owed(), books.reporting);
     std::vector<QString> parts{TaxTexts::returnAndPeriod(taxReturn),
-                               refund ? tr("%@ owed back", money) : tr("%@ owed", money)};
+                               refund ? tr("%@ owed back", money) : trc("%@ owed", "a tax amount", money)};
     if (const std::optional<LocalDate>& due = taxReturn.period.due)
         parts.push_back(*due < today ? tr("was due %@", TaxTexts::monthDay(*due)) : tr("due %@", TaxTexts::monthDay(*due)));
     return TaxTexts::joined(parts);

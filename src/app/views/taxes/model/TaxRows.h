@@ -63,7 +63,7 @@ struct RowMeasures {
 /// (date column, icon, amount, chips): the chips share the title's line where title and chips
 /// fit on it, else they go to the subtitle's line; where the subtitle then does not fit its line
 /// and `shorterSubtitle` (the same parts but one the title already says) does, that one is
-/// shown. What still does not fit is cut at its end by the painter.
+/// shown. What still does not fit is cut by the painter after its last part that fits whole.
 void fitRow(TaxRow& row, double listWidth, const RowMeasures& measures, const QString& shorterSubtitle);
 
 /// The header line of a group of rows.
