@@ -391,7 +391,9 @@ TEST(ActivityWindowTest, ATaxReturnsPaymentAndFilingSayWhatTheyDidAndItsUndoName
         store.setSheet(EditorSheet{sheets::TaxFilingSheet{account, quarter}});
         test::letEventsRun();
         ASSERT_TRUE(w.layer().sheet());
-        test::pressKey(window, Qt::Key_Return); // filed as not paid yet, the sheet's first choice
+        // Filed as not paid yet, the choice of the select the sheet opens on: Ctrl+Return files
+        // from there, where Return would open its list.
+        test::pressKey(window, Qt::Key_Return, Qt::ControlModifier);
         ASSERT_FALSE(w.layer().sheet()) << "the return was not filed";
 
         const std::size_t count = store.workspace().history.size();
