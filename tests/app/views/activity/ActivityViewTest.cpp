@@ -585,6 +585,15 @@ TEST(ActivityWindowTest, AnAgentsPaymentWithALaterPaymentOnItsInvoiceNamesItInst
         EXPECT_TRUE(noteSays().contains(QStringLiteral("A later change to these records also changed")))
             << noteSays().toStdString();
         EXPECT_TRUE(noteSays().contains(QStringLiteral("Undo that change first."))) << noteSays().toStdString();
+        // Nor does its row, which once asked "Undo change" and then refused with another reason.
+        EXPECT_TRUE(page->list()->controlRect(earlier.id, QStringLiteral("undo")).isEmpty()) << "the row offers Undo";
+        store.confirmUndo(std::vector<ChangeSet>{earlier});
+        EXPECT_FALSE(store.confirmation()) << "a question about an undo the books refuse";
+        ASSERT_TRUE(store.alert());
+        EXPECT_TRUE(store.alert()->message.contains(QStringLiteral("Undo that change first.")))
+            << store.alert()->message.toStdString();
+        store.setAlert(std::nullopt);
+        settle();
 
         for (const ChangeSet* set : {&later, &earlier}) {
             open(set->id);
