@@ -22740,6 +22740,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>اكتب الرقم بالشكل %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>اكتب %@ أو %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>منذ %@</translation>
     </message>
@@ -22887,6 +22895,17 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>إشعار دائن من المورّد %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld صف لا يُقرأ صفقةً ولذلك يُستبعد: الصفوف %@.</numerusform>
+            <numerusform>صف واحد لا يُقرأ صفقةً ولذلك يُستبعد: الصف %2$@.</numerusform>
+            <numerusform>صفان لا يُقرآن صفقتين ولذلك يُستبعدان: الصفان %2$@.</numerusform>
+            <numerusform>%ld صفوف لا تُقرأ صفقاتٍ ولذلك تُستبعد: الصفوف %@.</numerusform>
+            <numerusform>%ld صفًا لا تُقرأ صفقاتٍ ولذلك تُستبعد: الصفوف %@.</numerusform>
+            <numerusform>%ld صف لا تُقرأ صفقاتٍ ولذلك تُستبعد: الصفوف %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21812,6 +21812,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>Geben Sie die Zahl als %@ ein</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Geben Sie %@ oder %@ ein</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>seit %@</translation>
     </message>
@@ -21947,6 +21955,13 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>Lieferantengutschrift von %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld Zeile lässt sich nicht als Transaktion lesen und bleibt außen vor: Zeile %@.</numerusform>
+            <numerusform>%ld Zeilen lassen sich nicht als Transaktionen lesen und bleiben außen vor: Zeilen %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21812,6 +21812,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>Escribe el número como %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Escribe %@ o %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>desde %@</translation>
     </message>
@@ -21947,6 +21955,13 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>nota de crédito del proveedor %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld fila no se puede leer como operación y se deja fuera: fila %@.</numerusform>
+            <numerusform>%ld filas no se pueden leer como operaciones y se dejan fuera: filas %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21812,6 +21812,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>Saisissez le nombre sous la forme %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Saisissez %@ ou %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>depuis %@</translation>
     </message>
@@ -21947,6 +21955,13 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>avoir fournisseur de %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld ligne ne se lit pas comme une opération et est laissée de côté : ligne %@.</numerusform>
+            <numerusform>%ld lignes ne se lisent pas comme des opérations et sont laissées de côté : lignes %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

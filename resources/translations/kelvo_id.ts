@@ -21580,6 +21580,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>Ketik angka seperti %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Ketik %@ atau %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>sejak %@</translation>
     </message>
@@ -21712,6 +21720,12 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>nota kredit pemasok dari %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld baris tidak dapat dibaca sebagai transaksi dan tidak diikutkan: baris %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

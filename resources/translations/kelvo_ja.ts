@@ -21580,6 +21580,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>%@ の形式で入力してください</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>%@ または %@ の形式で入力してください</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>%@以降</translation>
     </message>
@@ -21712,6 +21720,12 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>%@ からの仕入先クレジット</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld 行は取引として読み取れないため除外されます：%@ 行目。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21812,6 +21812,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>Digite o número como %@</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>Digite %@ ou %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>desde %@</translation>
     </message>
@@ -21947,6 +21955,13 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>nota de crédito do fornecedor %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld linha não pode ser lida como operação e fica de fora: linha %@.</numerusform>
+            <numerusform>%ld linhas não podem ser lidas como operações e ficam de fora: linhas %@.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21580,6 +21580,14 @@
         </translation>
     </message>
     <message>
+        <source>Type %@</source>
+        <translation>请按 %@ 的格式输入</translation>
+    </message>
+    <message>
+        <source>Type %@ or %@</source>
+        <translation>请输入 %@ 或 %@</translation>
+    </message>
+    <message>
         <source>since %@ [a month]</source>
         <translation>自 %@ 起</translation>
     </message>
@@ -21712,6 +21720,12 @@
     <message>
         <source>vendor credit from %@</source>
         <translation>%@ 的供应商贷项</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld 行无法读作交易，已排除：第 %@ 行。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/Tr.h"
 #include "app/snapshot/FormsFit.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/banking/BankingFixture.h"
@@ -56,13 +57,18 @@
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/AccessibleTree.h"
 #include "support/ChoiceWords.h"
 #include "support/KeyReach.h"
 #include "support/OnScreen.h"
+#include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
+#include "support/SizesAndDirections.h"
 #include "support/TempFolder.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
+
+#include "SheetSweepCases.h"
 
 // Every editor sheet of every area, opened in a real top-level window at the default and the
 // least size and used as a user uses it: each field typed in key by key, each picker chosen in
@@ -75,106 +81,7 @@
 namespace kelvo::sheet_sweep_test {
 namespace {
 
-using namespace test;
 
-/// The demo books in a store of the test's own, with the window the sheets open over and the
-/// sheet host that opens the store's editor kinds.
-class Sweep {
-public:
-    explicit Sweep(WindowSize size)
-        : preferences_(folder_.path() / "preferences.json"),
-          store(Snapshot::formsFitAgentBooks(SampleData::demo(), proposalID), std::nullopt, options(preferences_)),
-          records(Snapshot::formsFitRecords(store.workspace(), SampleData::demoToday())), window(size),
-          host_(store, context, Snapshot::programServices(), &window) {
-        store.setToday(SampleData::demoToday());
-    }
-    /// Opens the store's editor for `sheet`, as a click in a page does.
-    void edit(EditorSheet sheet) { store.setSheet(std::move(sheet)); }
-    /// Opens a sheet of an area's own over the window; the close the sheet is given takes it away.
-    void own(const std::function<QWidget*(const std::function<void()>& close)>& make) {
-        auto opened = std::make_shared<QPointer<QWidget>>();
-        OverlayLayer* layer = OverlayLayer::of(&window);
-        const std::function<void()> close = [layer, opened] {
-            if (*opened) layer->closeSheet(*opened);
-        };
-        QWidget* sheet = make(close);
-        *opened = sheet;
-        // Escape is the frame's: it runs the close the opener gives the layer.
-        layer->openSheet(sheet, close);
-    }
-    /// The front sheet.
-    [[nodiscard]] QWidget* sheet() { return OverlayLayer::of(&window)->sheet(); }
-
-private:
-    static AppStoreOptions options(Preferences& preferences) {
-        AppStoreOptions made;
-        made.preferences = &preferences;
-        made.snapshotRun = true;
-        return made;
-    }
-    TempFolder folder_;
-    Preferences preferences_;
-
-public:
-    /// The coffee company's setup proposal, stored with twelve agent changes waiting.
-    std::optional<Uuid> proposalID;
-    AppStore store;
-    Snapshot::FormsFitRecords records;
-    ViewContext context;
-    TestWindow window;
-
-private:
-    SheetHost host_;
-};
-
-/// A text typed into the field named `field` before the save, read back from the books.
-struct Typed {
-    const char* field;
-    const char* text;
-};
-
-/// One sheet of the sweep.
-struct SheetCase {
-    const char* name;
-    std::function<void(Sweep&)> open;
-    /// Typed into a fresh sheet, which is then saved with its key; empty: the sheet saves
-    /// nothing the user types (a preview, an export), and only the walk runs.
-    std::vector<Typed> saves = {};
-    /// Pickers chosen in before the save (their first option not chosen yet), where the
-    /// sheet saves only with a choice.
-    std::vector<const char*> picks = {};
-    /// The save key: Return, or Ctrl+Return where Return breaks a line or picks.
-    Qt::KeyboardModifiers saveModifiers = Qt::NoModifier;
-    /// Why the row does not run yet: the fault of its sheet, named.
-    const char* skip = nullptr;
-    /// The control (by object name) a sheet opens on past its first control: the first thing
-    /// left to fill where its opener chose already (a kind, a statement line's figures), or the
-    /// field it names its first (a business's name under its logo). None: its first control.
-    const char* opensOn = nullptr;
-};
-
-std::ostream& operator<<(std::ostream& out, const SheetCase& c) { return out << c.name; }
-
-template <typename T>
-std::vector<QPointer<T>> shownIn(QWidget* sheet) {
-    std::vector<QPointer<T>> found;
-    for (T* widget : sheet->findChildren<T*>())
-        if (widget->isVisible() && widget->isEnabled() && widget->window() == sheet->window()) found.emplace_back(widget);
-    return found;
-}
-
-// The widget's class and name, and the names of the two nearest named parts it sits in.
-std::string described(const QWidget* widget) {
-    std::string text = widget->metaObject()->className();
-    if (!widget->objectName().isEmpty()) text += " \"" + widget->objectName().toStdString() + "\"";
-    int named = 0;
-    for (const QWidget* up = widget->parentWidget(); up && named < 2 && !up->isWindow(); up = up->parentWidget())
-        if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_"))) {
-            text += (named++ ? " in " : " of ") + std::string(up->metaObject()->className()) + " \"" +
-                    up->objectName().toStdString() + "\"";
-        }
-    return text;
-}
 
 // What a screen reader says the control is called.
 QString accessibleName(QWidget* widget) {
@@ -254,23 +161,6 @@ void choosePickers(QWidget* sheet) {
     }
 }
 
-// Adds three lines (rows, steps) where the sheet has a button for one and ticks each box that
-// adds a section.
-void grow(QWidget* sheet) {
-    static const QRegularExpression adds(QStringLiteral("[aA]dd\\w*(Line|Row|Step|Term|Rate|Split|Category)"));
-    for (const QPointer<KitButton>& add : shownIn<KitButton>(sheet)) {
-        if (!adds.match(add->objectName()).hasMatch()) continue;
-        for (int n = 0; n < 3 && add && add->isVisible(); ++n) {
-            bringIntoView(add);
-            click(add);
-        }
-    }
-    for (const QPointer<Toggle>& box : shownIn<Toggle>(sheet))
-        if (box && !box->isChecked() && box->isVisible()) {
-            bringIntoView(box);
-            click(box);
-        }
-}
 
 // Where `widget` stands in its window.
 QPoint inWindow(const QWidget* widget) { return widget->mapTo(widget->window(), QPoint(0, 0)); }
@@ -389,6 +279,13 @@ void expectEscapeCloses(Sweep& sweep, QWidget* opened) {
     EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "Escape left the sheet open";
 }
 
+// The save key's modifiers where the keys are now: a sheet's own (`modifiers`), and Ctrl from a
+// select just chosen in, where Return opens the list again rather than submit.
+Qt::KeyboardModifiers saveKeyFromHere(Qt::KeyboardModifiers modifiers) {
+    const auto* select = qobject_cast<const KitButton*>(QApplication::focusWidget());
+    return select && select->isFieldLike() ? modifiers | Qt::ControlModifier : modifiers;
+}
+
 class SheetSweepTest : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
@@ -465,13 +362,103 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
             auto* footer = fresh->findChild<SheetFooter*>();
             return footer ? footer->props().status : QString();
         }();
-        pressKey(&sweep.window, Qt::Key_Return, row.saveModifiers);
+        pressKey(&sweep.window, Qt::Key_Return, saveKeyFromHere(row.saveModifiers));
         EXPECT_TRUE(!fresh || sweep.sheet() != fresh) << "the save key left the sheet open; its footer said \""
                                                       << status.toStdString() << "\"";
         const std::string books = sweep.store.workspace().encoded();
         for (const Typed& typed : row.saves)
             EXPECT_NE(books.find(typed.text), std::string::npos) << typed.field << ": \"" << typed.text
                                                                  << "\" is not in the saved books";
+    }
+}
+
+// Return on a select of a sheet (a list of options, a date, a name picker) opens its list, and
+// never submits the sheet from a choice not made yet: Tab goes round the sheet from where it
+// opens, and at each select Return opens the list over the sheet, the books and the sheet as
+// they were, a screen reader hearing the list; Escape closes only the list, the keys back on the
+// select, and Tab goes on.
+TEST_P(SheetSweepTest, ReturnOnEverySelectOpensItsListAndNeverSubmits) {
+    const SheetCase& row = GetParam();
+    if (row.skip) GTEST_SKIP() << row.skip;
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Sweep sweep(size);
+        row.open(sweep);
+        letEventsRun();
+        const QPointer<QWidget> sheet(sweep.sheet());
+        ASSERT_TRUE(sheet) << "no sheet opened";
+        OverlayLayer* layer = OverlayLayer::of(&sweep.window);
+        const std::string books = sweep.store.workspace().encoded();
+        std::vector<QWidget*> passed;
+        for (int press = 0; press < 80; ++press) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && sheet->isAncestorOf(focus)) << "the keys left the sheet";
+            if (std::find(passed.begin(), passed.end(), focus) != passed.end()) break; // round
+            passed.push_back(focus);
+            auto* select = qobject_cast<KitButton*>(focus);
+            if (select && select->isFieldLike()) {
+                SCOPED_TRACE(described(select));
+                const QPointer<KitButton> guard(select);
+                pressKey(&sweep.window, Qt::Key_Return);
+                ASSERT_EQ(sweep.sheet(), sheet) << "Return on the select closed the sheet";
+                EXPECT_EQ(sweep.store.workspace().encoded(), books) << "Return on the select saved the sheet";
+                ASSERT_EQ(layer->popovers().size(), 1U) << "Return opened no list";
+                EXPECT_TRUE(layer->popovers().front()->isAncestorOf(QApplication::focusWidget()))
+                    << "the keys are not in the list";
+                pressKey(&sweep.window, Qt::Key_Escape);
+                ASSERT_EQ(sweep.sheet(), sheet) << "Escape in the list closed the sheet";
+                EXPECT_TRUE(layer->popovers().empty()) << "Escape left the list open";
+                ASSERT_TRUE(guard);
+                EXPECT_EQ(QApplication::focusWidget(), guard.data()) << "the keys did not come back to the select";
+            }
+            pressKey(&sweep.window, Qt::Key_Tab);
+        }
+        EXPECT_EQ(sweep.store.workspace().encoded(), books);
+        while (sweep.sheet()) layer->closeSheet(sweep.sheet());
+        letEventsRun();
+    }
+}
+
+// The new books' currency, as a Japanese business starts its books, in either direction at both
+// sizes: Tab from the name to the currency, Return opens its list (the books are not made in
+// the currency shown), "JPY" typed and Return picks the yen, and Return on the select again
+// opens its list, never the books; the select tells the yen chosen.
+TEST(SheetSweepNewBooksTest, ReturnOnTheCurrencyOpensItsListAndNeverMakesTheBooks) {
+    const std::vector<SheetCase> cases = sheetCases();
+    const auto newBooks = std::ranges::find_if(cases, [](const SheetCase& c) { return std::string(c.name) == "NewWorkspace"; });
+    ASSERT_NE(newBooks, cases.end());
+    for (const SizeAndLanguage& setting : sizesAndDirections) {
+        SCOPED_TRACE(setting.name);
+        const ScopedLanguage language(setting.language);
+        Sweep sweep(WindowSize{setting.name, setting.size});
+        newBooks->open(sweep);
+        letEventsRun();
+        const QPointer<QWidget> sheet(sweep.sheet());
+        ASSERT_TRUE(sheet);
+        auto* currency = sheet->findChild<ASelect*>(QStringLiteral("reportingCurrency"));
+        ASSERT_TRUE(currency);
+        for (int press = 0; press < 10 && QApplication::focusWidget() != currency; ++press)
+            pressKey(&sweep.window, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), currency) << "Tab did not reach the currency";
+        OverlayLayer* layer = OverlayLayer::of(&sweep.window);
+        pressKey(&sweep.window, Qt::Key_Return);
+        ASSERT_EQ(sweep.sheet(), sheet) << "Return on the currency closed the sheet";
+        ASSERT_EQ(layer->popovers().size(), 1U) << "Return did not open the currencies";
+        typeText(&sweep.window, QStringLiteral("JPY"));
+        pressKey(&sweep.window, Qt::Key_Return);
+        ASSERT_TRUE(layer->popovers().empty()) << "Return did not pick the yen";
+        EXPECT_EQ(QApplication::focusWidget(), currency);
+        EXPECT_TRUE(currency->shownText().contains(QStringLiteral("JPY"))) << currency->shownText().toStdString();
+        ASSERT_TRUE(focusedElement());
+        EXPECT_TRUE(focusedElement()->text(QAccessible::Value).contains(QStringLiteral("JPY")))
+            << "the select tells " << focusedElement()->text(QAccessible::Value).toStdString();
+        pressKey(&sweep.window, Qt::Key_Return);
+        EXPECT_EQ(sweep.sheet(), sheet) << "Return on the chosen currency made the books";
+        EXPECT_EQ(layer->popovers().size(), 1U);
+        pressKey(&sweep.window, Qt::Key_Escape);
+        EXPECT_EQ(sweep.sheet(), sheet);
+        while (sweep.sheet()) layer->closeSheet(sweep.sheet());
+        letEventsRun();
     }
 }
 
@@ -550,7 +537,7 @@ TEST(SheetSweepNewNumbersTest, ANewRecordsNumberFieldsOpenEmptyAndStoreWhatIsTyp
                     return option.value != before && !option.label.empty() && passed++ == n;
                 }));
             }
-            pressKey(&sweep.window, Qt::Key_Return, c.saveModifiers);
+            pressKey(&sweep.window, Qt::Key_Return, saveKeyFromHere(c.saveModifiers));
             EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "the save key left the sheet open";
             EXPECT_TRUE(c.stored(sweep.store.workspace())) << "the books do not hold what was typed";
         }
@@ -697,288 +684,6 @@ TEST(SheetHostEscapeTest, EscapeInADropdownClosesOnlyItThenTheEditorGoesSavingNo
     }
 }
 
-// The group of the books' first expense account that has one.
-std::string expenseGroup(const Workspace& books) {
-    for (const Account& account : books.accounts)
-        if (account.type == AccountType::expense && account.group) return *account.group;
-    return "Operating";
-}
-
-// A small picture for the logo sheets: a PNG of an orange square on white.
-QByteArray picture() {
-    QImage image(64, 48, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    for (int y = 8; y < 40; ++y)
-        for (int x = 16; x < 48; ++x) image.setPixelColor(x, y, QColor(0xE8, 0x6A, 0x1C));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// The sheets, as the window opens them: the store's editor kinds through the sheet host, an
-// area's own sheets over the window's layer.
-std::vector<SheetCase> sheetCases() {
-    const auto edit = [](EditorSheet sheet) { return [sheet](Sweep& s) { s.edit(sheet); }; };
-    // The statement import on an empty file (its first step) or on one of the shared kinds, at
-    // its columns or its review.
-    const auto importing = [](const char* statement, bool review) {
-        return [statement, review](Sweep& s) {
-            s.own([&](const std::function<void()>& close) {
-                const Uuid bank = s.records.importBank->id;
-                StatementFile file;
-                file.id = Uuid::random();
-                file.bankID = bank;
-                if (statement) file = Snapshot::bankingStatement(statement, s.store.workspace(), bank);
-                return new ImportStatementSheet(s.store, s.context, file, s.store.workspace(), review, std::nullopt,
-                                                close);
-            });
-        };
-    };
-    return {
-        // Entries.
-        {.name = "EntryNewMoneyOut",
-         .open = edit(sheets::NewEntry{TransactionKind::moneyOut, std::nullopt}),
-         .saves = {{"memoField", "Sweep lunch"}, {"amountText", "12.5"}},
-         .picks = {"categoryPicker"},
-         .saveModifiers = Qt::ControlModifier,
-         .opensOn = "amountText"},
-        {.name = "EntryNewTransfer",
-         .open = edit(sheets::NewEntry{TransactionKind::transfer, std::nullopt}),
-         .opensOn = "fromPicker"},
-        {.name = "EntryNewJournal",
-         .open = edit(sheets::NewEntry{TransactionKind::journal, std::nullopt}),
-         .opensOn = "datePicker"},
-        {"EntryPostedMoneyForeign", [](Sweep& s) { s.edit(sheets::Entry{s.records.foreignMoney}); }},
-        {"EntryPostedJournalLong", [](Sweep& s) { s.edit(sheets::Entry{s.records.longJournal}); }},
-        {"VoidEntry",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 return new VoidEntrySheet(s.store, *s.records.firstPosted, close);
-             });
-         }},
-        // Accounts and groups.
-        {"AccountNew",
-         edit(sheets::NewAccount{AccountType::expense, std::nullopt, false}),
-         {{"accountName", "Sweep costs"}}},
-        {"AccountEdit",
-         [](Sweep& s) { s.edit(sheets::EditAccount{s.store.workspace().accounts.front()}); },
-         {{"accountName", "Sweep renamed"}}},
-        {"BankAccountNew", edit(sheets::BankAccount{}), {{"accountName", "Sweep bank"}}},
-        {"BankAccountEdit",
-         [](Sweep& s) { s.edit(sheets::BankAccount{s.records.longestBank}); },
-         {{"accountName", "Sweep wallet"}}},
-        {"RenameGroup",
-         [](Sweep& s) {
-             s.edit(sheets::RenameGroup{AccountType::expense, expenseGroup(s.store.workspace())});
-         },
-         {{"groupName", "Sweep costs"}}},
-        {"MergeGroup",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 return new MergeGroupSheet(s.store, AccountType::expense, expenseGroup(s.store.workspace()), close);
-             });
-         }},
-        // Contacts and taxes.
-        {"ContactNew", edit(sheets::EditContact{}), {{"contactEditorName", "Sweep Studio"}}},
-        {"ContactEdit",
-         [](Sweep& s) { s.edit(sheets::EditContact{s.store.workspace().contacts.front()}); },
-         {{"contactEditorName", "Sweep Partners"}}},
-        {"TaxCodeNew",
-         edit(sheets::EditTaxCode{}),
-         {{"taxCodeCode", "SWP"}, {"taxCodeName", "Sweep tax"}, {"taxCodeRate", "7"}},
-         {"taxCodePostsTo"}},
-        {"CustomerStatement",
-         [](Sweep& s) {
-             for (const Contact& contact : s.store.workspace().contacts)
-                 if (contact.kind != Contact::Kind::vendor) {
-                     s.edit(sheets::CustomerStatement{contact.id});
-                     return;
-                 }
-         }},
-        {"TaxPayment",
-         [](Sweep& s) {
-             const TaxReturn& r = *s.records.firstTaxReturn;
-             s.edit(sheets::TaxPayment{r.account.id, r.period.start});
-         }},
-        {"TaxFiling",
-         [](Sweep& s) {
-             const TaxReturn& r = *s.records.firstTaxReturn;
-             s.edit(sheets::TaxFilingSheet{r.account.id, r.period.start});
-         }},
-        // Documents and payments.
-        {"InvoiceNew", edit(sheets::Document{DocumentKind::invoice, std::nullopt})},
-        {"BillNew", edit(sheets::Document{DocumentKind::bill, std::nullopt})},
-        {"InvoiceLong",
-         [](Sweep& s) {
-             s.edit(sheets::Document{DocumentKind::invoice, s.records.longInvoice});
-         }},
-        {"PaymentInvoice", [](Sweep& s) { s.edit(sheets::Payment{s.records.issuedInvoice->id}); }},
-        {"PaymentBill", [](Sweep& s) { s.edit(sheets::Payment{s.records.issuedBill->id}); }},
-        // Recurring.
-        {"RecurringNew",
-         edit(sheets::Recurring{}),
-         {{"recurringName", "Sweep retainer"}, {"recurringAmount", "12"}},
-         {"recurringDebit", "recurringCredit"},
-         Qt::ControlModifier},
-        {"RecurringInvoiceLines", [](Sweep& s) { s.edit(sheets::Recurring{s.records.recurringInvoice}); }},
-        {"RecurringDuePreview",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 return new RecurringDuePreview(s.store, [](const RecurringRun&) {}, close);
-             });
-         }},
-        // Banking.
-        {"ImportStatementFile", importing(nullptr, false)},
-        {"ImportStatementColumns", importing("standard", false)},
-        {.name = "ImportStatementReview", .open = importing("standard", true), .opensOn = "importReviewList"},
-        // Reconciliation.
-        {.name = "AddMissing",
-         .open =
-             [](Sweep& s) {
-                 const Reconciliation& reconciliation = s.store.workspace().reconciliations.front();
-                 const Suggestions::MissingRequest request{reconciliation.id, TransactionKind::moneyOut,
-                                                           Decimal(12),       reconciliation.statementDate,
-                                                           "Sweep fee",       std::nullopt};
-                 s.own([&](const std::function<void()>& close) {
-                     return new AddMissingSheet(
-                         s.store, request, std::nullopt, [](const JournalEntry&) {}, close);
-                 });
-             },
-         .opensOn = "addMissingCategory"},
-        // Planning and goals.
-        {"GoalNew", edit(sheets::EditGoal{})},
-        {"BudgetNew", edit(sheets::EditBudget{})},
-        {"Adjustment",
-         [](Sweep& s) {
-             const Scenario& scenario = s.store.workspace().scenarios.front();
-             s.edit(sheets::EditAdjustment{scenario.id, scenario.adjustments.front()});
-         }},
-        // Investments.
-        {"HoldingNew", edit(sheets::NewHolding{})},
-        {"TradeBuy",
-         [](Sweep& s) {
-             s.edit(sheets::NewTrade{s.store.workspace().holdings.front().id, TradeKind::buy});
-         }},
-        {"Prices", edit(sheets::Prices{})},
-        {"CompanyValue", edit(sheets::CompanyValue{})},
-        {"InvestmentSettings", edit(sheets::InvestmentSettingsSheet{})},
-        // The app's own settings.
-        {"AppSettings", edit(sheets::AppSettings{})},
-        {"ImportTrades", edit(sheets::ImportTrades{Uuid::random(), std::make_shared<const TradeFile>(
-                                                                       Snapshot::InvestmentsShots::brokerFile())})},
-        {"RenameHoldingName",
-         [](Sweep& s) {
-             const Holding& holding = s.store.workspace().holdings.front();
-             s.edit(sheets::RenameHoldingName{HoldingNameKind::heldAt, holding.heldAt});
-         },
-         {{"renameName", "Sweep Broker"}}},
-        // Agents, providers, export, brands and workspaces.
-        {"AIProviderPick", edit(sheets::AIProvider{std::nullopt, std::nullopt, 0})},
-        {"AIProviderLocal", edit(sheets::AIProvider{AIProviderKind::local, std::nullopt, 1})},
-        {"PendingChanges", edit(sheets::Pending{})},
-        {"Proposal", [](Sweep& s) { s.edit(sheets::Proposal{*s.proposalID}); }},
-        {"DraftPreview",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 return new DraftPreview(s.store, s.context, DocumentPaperParts{}, *s.records.longInvoice, close);
-             });
-         }},
-        {
-            "ExportReport",
-            [](Sweep& s) {
-                s.own([&](const std::function<void()>& close) {
-                    return new ExportSheet(s.store, ExportTarget{}, ExportParts{}, close);
-                });
-            },
-        },
-        {
-            "BrandNew",
-            [](Sweep& s) {
-                s.own([&](const std::function<void()>& close) {
-                    Brand brand;
-                    brand.id = Uuid::random();
-                    return new BrandSheet(s.store, brand, close);
-                });
-            },
-        },
-        {"AdjustLogo",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 return new AdjustLogoSheet(picture(), LogoCrop{}, std::nullopt, [](const LogoCrop&) {}, close);
-             });
-         }},
-        {"AppIcon",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 return new AppIconSheet(picture(), std::nullopt, [](const QByteArray&) {}, close);
-             });
-         }},
-        {"RoleSwitch",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 std::vector<Account> assets;
-                 for (const Account& account : s.store.workspace().accounts)
-                     if (account.type == AccountType::asset && assets.size() < 2) assets.push_back(account);
-                 const RoleSwitchPreview preview{AccountRole::receivable, assets.at(0), assets.at(1), Decimal(12), Decimal(3)};
-                 return new RoleSwitchSheet(s.store, preview, [] { return false; }, close);
-             });
-         }},
-        // An outside agent's requests: the answer goes through the store, which takes the sheet away.
-        {"AgentWorkspaceRequest",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 AgentWorkspaceRequest request;
-                 request.id = Uuid::random();
-                 request.agent = "Claude Code";
-                 request.name = "Sweep Books";
-                 request.currency = "EUR";
-                 request.chartTemplate = "freelancer";
-                 request.tax = "none";
-                 request.taxRate = "0";
-                 request.language = "en";
-                 s.store.setAgentRequest(request);
-                 auto* sheet = new AgentWorkspaceRequestSheet(s.store, request);
-                 QObject::connect(&s.store, &AppStore::agentRequestChanged, sheet, [store = &s.store, close] {
-                     if (!store->agentRequest()) close();
-                 });
-                 return sheet;
-             });
-         }},
-        {"AgentConnection",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 const AgentConnection asking{"Sweep Agent", "sweep-agent", "/usr/bin/sweep-agent", std::nullopt, true,
-                                              Clock::now()};
-                 s.store.setConnectionRequest(asking);
-                 auto* sheet = new AgentConnectionSheet(s.store, asking);
-                 QObject::connect(&s.store, &AppStore::connectionRequestChanged, sheet, [store = &s.store, close] {
-                     if (!store->connectionRequest()) close();
-                 });
-                 return sheet;
-             });
-         }},
-        {"TrashWorkspace",
-         [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 auto* sheet = new TrashWorkspaceSheet(s.store, RecentWorkspace{"/tmp/Sweep books.kelvo", {}});
-                 sheet->onClose = close;
-                 return sheet;
-             });
-         }},
-        {.name = "NewWorkspace",
-         .open =
-             [](Sweep& s) {
-             s.own([&](const std::function<void()>& close) {
-                 auto* sheet = new NewWorkspaceSheet(s.store);
-                 sheet->onClose = close;
-                 return sheet;
-             });
-         },
-         .opensOn = "businessName"},
-    };
-}
 
 INSTANTIATE_TEST_SUITE_P(EverySheet, SheetSweepTest, ::testing::ValuesIn(sheetCases()),
                          [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });

@@ -134,7 +134,8 @@ int PendingList::textWidth(int width) const {
 
 int PendingList::lineHeight(const PendingSheet::Line& line, int width) const {
     const int room = textWidth(width);
-    const int record = wrapped(themed(Theme::uiSmall()), line.record, room, 2);
+    // A change that names its subject in its title has no record line, and no room for one.
+    const int record = line.record.isEmpty() ? 0 : wrapped(themed(Theme::uiSmall()), line.record, room, 2);
     const int text = wrapped(themed(Theme::uiMedium()), line.title, room) + 2 + (record > 0 ? record + 2 : 0) +
                      wrapped(themed(Theme::uiSmall()), line.detail, room, 2);
     return std::max(text, buttonHeight) + 2 * vertical;
@@ -396,7 +397,7 @@ void PendingList::paintEvent(QPaintEvent* event) {
             return QRect(rtl ? width() - from - w : from, top, w, h);
         };
         const int titleHeight = wrapped(themed(Theme::uiMedium()), line.title, room);
-        const int recordHeight = wrapped(themed(Theme::uiSmall()), line.record, room, 2);
+        const int recordHeight = line.record.isEmpty() ? 0 : wrapped(themed(Theme::uiSmall()), line.record, room, 2);
         const int recordRoom = recordHeight > 0 ? recordHeight + 2 : 0;
         const int detailHeight = wrapped(themed(Theme::uiSmall()), line.detail, room, 2);
         const int textTop = whole.top() + (whole.height() - titleHeight - 2 - recordRoom - detailHeight) / 2;

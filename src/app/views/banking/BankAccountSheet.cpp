@@ -251,10 +251,10 @@ QWidget* BankAccountSheet::buildCurrencies(QWidget* parent) {
 SheetFooter* BankAccountSheet::buildFooter() {
     const bool editing = host_->form().original.has_value();
     std::vector<SheetFooter::Action> actions;
-    if (editing) actions.push_back({QStringLiteral("sheetDelete"), SheetFooter::Side::leading, [this] { confirmDelete(); }});
+    if (editing) actions.push_back({QStringLiteral("sheetDelete"), SheetFooter::Side::leading, [this] { confirmDelete(); }, false});
     actions.push_back({QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, [this] {
                            if (close_) close_();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("sheetSave"), SheetFooter::Side::trailing, [this] { save(); }});
     auto* footer = host_->bind(new SheetFooter(std::move(actions)), [this, editing](const Form& f) {
         SheetFooter::Props props;

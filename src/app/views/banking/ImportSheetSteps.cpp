@@ -348,7 +348,7 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("importCancel"), SheetFooter::Side::trailing, [this] {
                            if (close_) close_();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("importContinue"), SheetFooter::Side::trailing, [this] { setStep(Step::columns); }});
     auto* content = new SheetFooter(std::move(actions));
     footer_ = content;
@@ -691,7 +691,7 @@ QVBoxLayout* ImportStatementSheet::headerRowOption(QWidget* body) {
 
 QWidget* ImportStatementSheet::columnsFooter(const std::shared_ptr<ColumnFacts>& facts) {
     std::vector<SheetFooter::Action> actions;
-    actions.push_back({QStringLiteral("importBack"), SheetFooter::Side::trailing, [this] { setStep(Step::file); }});
+    actions.push_back({QStringLiteral("importBack"), SheetFooter::Side::trailing, [this] { setStep(Step::file); }, false});
     actions.push_back({QStringLiteral("importReview"), SheetFooter::Side::trailing, [this] { startReview(); }});
     auto* content = new SheetFooter(std::move(actions));
     footer_ = content;
@@ -813,7 +813,7 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     column->addWidget(area, 1);
 
     std::vector<SheetFooter::Action> actions;
-    actions.push_back({QStringLiteral("importBack"), SheetFooter::Side::trailing, [this] { setStep(Step::columns); }});
+    actions.push_back({QStringLiteral("importBack"), SheetFooter::Side::trailing, [this] { setStep(Step::columns); }, false});
     actions.push_back({QStringLiteral("importFinish"), SheetFooter::Side::trailing, [this] { finish(); }});
     auto* bar = new SheetFooter(std::move(actions));
     host_->onRefresh(bar, [this, bar] {

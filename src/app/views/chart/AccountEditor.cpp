@@ -639,10 +639,10 @@ QWidget* AccountEditor::buildCurrencies(QWidget* parent) {
 SheetFooter* AccountEditor::buildFooter() {
     const bool editing = host_->form().original.has_value();
     std::vector<SheetFooter::Action> actions;
-    if (editing) actions.push_back({QStringLiteral("editorDelete"), SheetFooter::Side::leading, [this] { confirmDelete(); }});
+    if (editing) actions.push_back({QStringLiteral("editorDelete"), SheetFooter::Side::leading, [this] { confirmDelete(); }, false});
     actions.push_back({QStringLiteral("editorCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("editorSave"), SheetFooter::Side::trailing, [this] { save(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [this, editing](const AccountForm::Form& f) {
         const Workspace& books = store_.workspace();

@@ -98,7 +98,7 @@ TextLabel* smallText(ColorRole role, QWidget* parent) {
 
 // Cancel, then the sheet's one confirming button.
 SheetFooter* confirmFooter(std::function<void()> cancel, std::function<void()> confirm) {
-    return new SheetFooter({{QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, std::move(cancel)},
+    return new SheetFooter({{QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, std::move(cancel), false},
                             {QStringLiteral("sheetConfirm"), SheetFooter::Side::trailing, std::move(confirm)}});
 }
 

@@ -100,7 +100,7 @@ RoleSwitchSheet::RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std
     };
     auto* buttons = new SheetFooter({{QStringLiteral("roleSwitchCancel"), SheetFooter::Side::trailing, [close] {
                                           if (close) close();
-                                      }},
+                                      }, false},
                                      {QStringLiteral("roleSwitchConfirm"), SheetFooter::Side::trailing, accept}});
     const SheetFooter::Button confirmButton = SheetFooter::Button::showing(
         texts.confirm, SheetFooter::Look::primary, true, QStringLiteral("arrow.left.arrow.right"));

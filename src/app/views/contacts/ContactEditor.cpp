@@ -252,7 +252,7 @@ SheetFooter* ContactEditor::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("contactEditorCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("contactEditorSave"), SheetFooter::Side::trailing, [this] { save(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [](const ContactForm& f) {
         SheetFooter::Props props;

@@ -125,7 +125,7 @@ SheetFooter* StatementSheet::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("statementCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> closing = close_) closing();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("statementExport"), SheetFooter::Side::trailing, [this] { exportPDF(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [this](const Choice&) {
         SheetFooter::Props props;

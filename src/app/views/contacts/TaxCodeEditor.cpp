@@ -88,8 +88,8 @@ QWidget* TaxCodeEditor::buildForm() {
     rateLine->setContentsMargins(0, 0, 0, 0);
     rateLine->setSpacing(6);
     // A number: at the end the amount fields put theirs.
-    auto* rate = host_->bind(new TextField(rateRow), [](const TaxCodeForm& f) {
-        return TextField::Props{QString::fromStdString(f.rateText), QStringLiteral("0"), true, Qt::AlignTrailing};
+    auto* rate = host_->bind(new NumberField(rateRow), [](const TaxCodeForm& f) {
+        return NumberField::Props{QString::fromStdString(f.rateText), QStringLiteral("0")};
     });
     rate->setObjectName(QStringLiteral("taxCodeRate"));
     rate->onEdited = host_->editor([](TaxCodeForm& f, const QString& typed) { f.rateText = typed.toStdString(); });
@@ -239,7 +239,7 @@ SheetFooter* TaxCodeEditor::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("taxCodeCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("taxCodeSave"), SheetFooter::Side::trailing, [this] { save(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [this](const TaxCodeForm& f) {
         const Workspace& books = store_.workspace();

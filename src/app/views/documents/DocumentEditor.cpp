@@ -748,7 +748,7 @@ SheetFooter* DocumentEditor::buildFooter() {
     actions.push_back({QStringLiteral("editorPreview"), SheetFooter::Side::trailing, [this] { openPreview(); }});
     actions.push_back({QStringLiteral("editorCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     // At most two save buttons; what each does follows the form.
     for (std::size_t i = 0; i < std::size(saveNames); ++i)
         actions.push_back({QString::fromLatin1(saveNames[i]), SheetFooter::Side::trailing, [this, i] {

@@ -106,7 +106,7 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     description_->setObjectName(QStringLiteral("lineDescription"));
     description_->onEdited = [this](const QString& text) { changed([&](EditorLine& l) { l.description = text.toStdString(); }); };
     first->addWidget(description_, 1, Qt::AlignTop);
-    quantity_ = new TextField(this);
+    quantity_ = new NumberField(this);
     quantity_->setObjectName(QStringLiteral("lineQuantity"));
     quantity_->setFixedWidth(64);
     quantity_->editor()->setFont(Theme::amount(12));
@@ -160,7 +160,7 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     tax_->onPick = selectPick<std::optional<Uuid>>(
         [this](const std::optional<Uuid>& id) { changed([&](EditorLine& l) { l.taxCodeID = id; }); });
     second->addWidget(tax_, 0, Qt::AlignTop);
-    discount_ = new TextField(this);
+    discount_ = new NumberField(this);
     discount_->setObjectName(QStringLiteral("lineDiscount"));
     discount_->setFixedWidth(120);
     discount_->editor()->setFont(Theme::amount(12));
@@ -212,7 +212,7 @@ void LineCard::setProps(const Props& props) {
     const bool open = !props.locked;
     description_->setProps({QString::fromStdString(line.description), QString::fromUtf8(textKey("What it’s for")), true,
                             Qt::AlignLeading});
-    quantity_->setProps({QString::fromStdString(line.quantity), QString(), open, Qt::AlignTrailing});
+    quantity_->setProps({QString::fromStdString(line.quantity), QString(), open});
     unit_->setProps({QString::fromStdString(line.unit), QString::fromUtf8(textKey("unit")), open, Qt::AlignLeading});
     price_->setProps({line.price, props.currency, QString(), false, 4, 12, Qt::AlignTrailing, open});
     amount_->setText(EditorTexts::cardAmountText(line, props.currency, props.locale));
@@ -231,8 +231,7 @@ void LineCard::setProps(const Props& props) {
     const bool showsField = props.showsDiscount && (open || !line.discount.empty());
     discount_->setVisible(showsField);
     discountSpace_->setVisible(props.showsDiscount && !showsField);
-    discount_->setProps({QString::fromStdString(line.discount), QString::fromUtf8(textKey("10% or 500")), open,
-                         Qt::AlignTrailing});
+    discount_->setProps({QString::fromStdString(line.discount), QString::fromUtf8(textKey("10% or 500")), open, true});
     QPalette palette = discount_->editor()->palette();
     palette.setColor(QPalette::Text, Theme::color(EditorTexts::discountInvalid(line, props.locale) ? ColorRole::negative
                                                                                                    : ColorRole::textPrimary));

@@ -24,6 +24,7 @@ class CurrencyPicker;
 class FieldChrome;
 class HeaderButton;
 class MoneyField;
+class NumberField;
 class PaperChip;
 class RoundedBox;
 class SymbolButton;
@@ -105,7 +106,7 @@ private:
     void changed(const Change& change);
     Props props_;
     TextField* description_;
-    TextField* quantity_;
+    NumberField* quantity_;
     TextField* unit_;
     MoneyField* price_;
     FieldChrome* amountFrame_;
@@ -114,7 +115,7 @@ private:
     QWidget* lock_;
     ASelect* account_;
     ASelect* tax_;
-    TextField* discount_;
+    NumberField* discount_;
     QWidget* discountSpace_;
     /// True while `setProps` fills the fields, whose own tidying is then no edit.
     bool settingProps_ = false;

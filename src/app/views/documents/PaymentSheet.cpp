@@ -138,6 +138,8 @@ BigAmountField::BigAmountField(QWidget* parent) : QWidget(parent) {
         if (onChange) onChange(text);
     };
     field_->onFocus = [this](bool) { update(); };
+    // The frame is the field's: it marks an amount the field refuses as the field's own does.
+    connect(field_, &TextField::readingChanged, this, qOverload<>(&QWidget::update));
     row->addWidget(field_, 1);
 }
 
@@ -159,8 +161,10 @@ void BigAmountField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!isEnabled()) painter.setOpacity(0.7);
     const bool focused = field_->editor()->hasFocus();
-    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface),
-                         Theme::color(focused ? ColorRole::accentMark : ColorRole::borderStrong), focused ? 1.5 : 1);
+    const bool refused = !field_->refusal().isEmpty();
+    const ColorRole border = refused ? ColorRole::negative : focused ? ColorRole::accentMark : ColorRole::borderStrong;
+    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface), Theme::color(border),
+                         focused || refused ? 1.5 : 1);
     const QRectF chip = QRectF(chip_->geometry());
     Painting::roundedBox(painter, chip, 5, Theme::color(ColorRole::bgActive), QColor(), 0);
 }
@@ -325,7 +329,7 @@ SheetFooter* PaymentSheet::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("paymentCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("paymentRecord"), SheetFooter::Side::trailing, [this] { (void)record(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [this](const PaymentForm& f) {
         SheetFooter::Props props;

@@ -142,6 +142,8 @@ AmountField::AmountField(QWidget* parent) : QWidget(parent) {
         focused_ = focused;
         update();
     };
+    // The frame is the field's: it marks an amount the field refuses as the field's own does.
+    connect(field_, &TextField::readingChanged, this, qOverload<>(&QWidget::update));
     row->addWidget(field_, 1);
     Painting::followTheme(this);
     setProps(props_);
@@ -193,8 +195,10 @@ void AmountField::setProps(const Props& props) {
 
 void AmountField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface),
-                         Theme::color(focused_ ? ColorRole::accentMark : ColorRole::border), focused_ ? 1.5 : 1);
+    const bool refused = !field_->refusal().isEmpty();
+    const ColorRole border = refused ? ColorRole::negative : focused_ ? ColorRole::accentMark : ColorRole::border;
+    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface), Theme::color(border),
+                         focused_ || refused ? 1.5 : 1);
 }
 
 SymbolMoneyField::SymbolMoneyField(QWidget* parent) : MoneyField(parent) {

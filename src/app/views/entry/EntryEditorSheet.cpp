@@ -164,8 +164,8 @@ void EntryEditorSheet::bindForm() {
 
 SheetFooter* EntryEditorSheet::buildFooter() {
     std::vector<SheetFooter::Action> actions;
-    actions.push_back({QStringLiteral("deleteDraft"), SheetFooter::Side::leading, [this] { deleteDraft(); }});
-    actions.push_back({QStringLiteral("cancel"), SheetFooter::Side::trailing, [this] { cancel(); }});
+    actions.push_back({QStringLiteral("deleteDraft"), SheetFooter::Side::leading, [this] { deleteDraft(); }, false});
+    actions.push_back({QStringLiteral("cancel"), SheetFooter::Side::trailing, [this] { cancel(); }, false});
     actions.push_back({QStringLiteral("saveDraft"), SheetFooter::Side::trailing, [this] { saveDraft(); }});
     actions.push_back({QStringLiteral("post"), SheetFooter::Side::trailing, [this] { post(); }});
     actions.push_back({QStringLiteral("saveChanges"), SheetFooter::Side::trailing, [this] { saveChanges(); }});

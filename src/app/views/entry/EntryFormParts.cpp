@@ -284,7 +284,7 @@ RateLineView::RateLineView(QWidget* parent) : QWidget(parent) {
     rateRow->setSpacing(8);
     rowLabel_ = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, row_);
     rateRow->addWidget(rowLabel_);
-    rate_ = new TextField(row_);
+    rate_ = new NumberField(row_);
     rate_->setObjectName(QStringLiteral("rateField"));
     rate_->setFixedWidth(120);
     rate_->editor()->setFont(Theme::amount(12));
@@ -309,7 +309,7 @@ void RateLineView::setLine(const RateLine::Line& line, const std::string& rate) 
     change_->setVisible(line.offersChange);
     row_->setVisible(line.showsRow);
     rowLabel_->setText(line.rowLabel);
-    rate_->setProps({QString::fromStdString(rate), QString(), true, Qt::AlignTrailing});
+    rate_->setProps({QString::fromStdString(rate), QString()});
 }
 
 } // namespace kelvo

@@ -17,6 +17,7 @@ class QVBoxLayout;
 
 namespace kelvo {
 
+class NumberField;
 class TextField;
 class TextLabel;
 
@@ -125,7 +126,7 @@ private:
     SymbolLink* change_;
     QWidget* row_;
     TextLabel* rowLabel_;
-    TextField* rate_;
+    NumberField* rate_;
 };
 
 } // namespace kelvo

@@ -120,7 +120,7 @@ public:
             e.setLineCurrency(id, code, books);
         });
         cells->addWidget(currency_, 0, Qt::AlignTop);
-        rate_ = new TextField(this);
+        rate_ = new NumberField(this);
         rate_->setFixedWidth(rateWidth);
         rate_->editor()->setFont(Theme::amount(12));
         rate_->onEdited = change([](EntryEditor::Line& l, const QString& text) { l.rate = text.toStdString(); });
@@ -198,7 +198,7 @@ public:
         memo_->setProps({QString::fromStdString(line.memo), QString()});
         rate_->setVisible(!shown.rateDash);
         dash_->setVisible(shown.rateDash);
-        rate_->setProps({QString::fromStdString(line.rate), QString(), true, Qt::AlignTrailing});
+        rate_->setProps({QString::fromStdString(line.rate), QString()});
         debit_->setProps({line.debit, line.currency, true, true});
         credit_->setProps({line.credit, line.currency, true, true});
         debitHint_->setVisible(shown.debitHint.has_value());
@@ -213,7 +213,7 @@ private:
     AccountPicker* account_;
     TextField* memo_;
     CurrencyPicker* currency_;
-    TextField* rate_;
+    NumberField* rate_;
     FieldChrome* dash_;
     SymbolMoneyField* debit_;
     TextLabel* debitHint_;

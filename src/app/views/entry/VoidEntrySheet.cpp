@@ -119,7 +119,7 @@ VoidEntrySheet::VoidEntrySheet(AppStore& store, JournalEntry entry, std::functio
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("cancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("voidEntry"), SheetFooter::Side::trailing, [this] { voidEntry(); }});
     auto* footer = new SheetFooter(std::move(actions));
     footer->setProps({{{TextKey("Cancel")}, {TextKey("Void entry"), SheetFooter::Look::destructive}}});

@@ -324,8 +324,8 @@ QWidget* GoalEditor::buildForm() {
 SheetFooter* GoalEditor::buildFooter() {
     const bool isNew = !host_->form().existing;
     std::vector<SheetFooter::Action> actions;
-    if (!isNew) actions.push_back({QStringLiteral("goalDelete"), SheetFooter::Side::leading, [this] { askDelete(); }});
-    actions.push_back({QStringLiteral("goalCancel"), SheetFooter::Side::trailing, [this] { closeSheet(); }});
+    if (!isNew) actions.push_back({QStringLiteral("goalDelete"), SheetFooter::Side::leading, [this] { askDelete(); }, false});
+    actions.push_back({QStringLiteral("goalCancel"), SheetFooter::Side::trailing, [this] { closeSheet(); }, false});
     actions.push_back({QStringLiteral("goalSave"), SheetFooter::Side::trailing, [this] { (void)save(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [this, isNew](const GoalEditorForm& f) {
         SheetFooter::Props props;

@@ -379,11 +379,11 @@ QWidget* CompanyValueSheet::buildCard(QWidget* content) {
 SheetFooter* CompanyValueSheet::buildFooter() {
     auto* footer = new SheetFooter(
         {{QStringLiteral("companyValueRemove"), SheetFooter::Side::leading,
-          [this] { (void)run([](Workspace& edited) { edited.valuation.reset(); }); }},
+          [this] { (void)run([](Workspace& edited) { edited.valuation.reset(); }); }, false},
          {QStringLiteral("companyValueCancel"), SheetFooter::Side::trailing,
           [this] {
               if (const std::function<void()> close = close_) close();
-          }},
+          }, false},
          {QStringLiteral("companyValueSave"), SheetFooter::Side::trailing, [this] { (void)save(); }}});
     return host_->bind(footer, [this](const CompanyValueForm& f) {
         SheetFooter::Props props;

@@ -283,12 +283,12 @@ void HoldingEditor::buildValuation(QVBoxLayout* stack, QWidget* content) {
 }
 
 SheetFooter* HoldingEditor::buildFooter() {
-    auto* footer = new SheetFooter({{QStringLiteral("holdingDelete"), SheetFooter::Side::leading, [this] { remove(); }},
+    auto* footer = new SheetFooter({{QStringLiteral("holdingDelete"), SheetFooter::Side::leading, [this] { remove(); }, false},
                                     {QStringLiteral("holdingArchive"), SheetFooter::Side::leading, [this] { archive(); }},
                                     {QStringLiteral("holdingCancel"), SheetFooter::Side::trailing,
                                      [this] {
                                          if (const std::function<void()> close = close_) close();
-                                     }},
+                                     }, false},
                                     {QStringLiteral("holdingSave"), SheetFooter::Side::trailing, [this] { (void)save(); }}});
     return host_->bind(footer, [this](const HoldingEditorForm& f) {
         const bool stored = f.original.has_value();

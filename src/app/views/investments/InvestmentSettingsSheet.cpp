@@ -139,7 +139,7 @@ InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, 
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("sheetSave"), SheetFooter::Side::trailing, [this] { (void)save(); }});
     // Save is always on: saving what the books already hold records nothing and closes the sheet.
     footer_ = host_->bind(new SheetFooter(std::move(actions)), [](const InvestmentSettings&) {

@@ -182,7 +182,7 @@ SheetFooter* PricesSheet::buildFooter() {
     auto* footer = new SheetFooter({{QStringLiteral("pricesCancel"), SheetFooter::Side::trailing,
                                      [this] {
                                          if (const std::function<void()> close = close_) close();
-                                     }},
+                                     }, false},
                                     {QStringLiteral("pricesSave"), SheetFooter::Side::trailing, [this] { (void)save(); }}});
     // The status counts the typed prices ("2 of 5 changed").
     return host_->bind(footer, [this](const PricesForm& f) {

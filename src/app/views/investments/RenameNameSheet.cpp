@@ -34,7 +34,7 @@ RenameNameSheet::RenameNameSheet(AppStore& store, ViewContext&, HoldingNameKind 
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("renameCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> closing = close_) closing();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("renameSave"), SheetFooter::Side::trailing, [this] { (void)rename(); }});
     footer_ = host_->bind(new SheetFooter(std::move(actions)), [this](const Form& f) {
         SheetFooter::Props props;

@@ -642,7 +642,7 @@ SheetFooter* TradeEditor::buildFooter() {
     auto* footer = new SheetFooter({{QStringLiteral("tradeCancel"), SheetFooter::Side::trailing,
                                      [this] {
                                          if (const std::function<void()> close = close_) close();
-                                     }},
+                                     }, false},
                                     {QStringLiteral("tradeSave"), SheetFooter::Side::trailing, [this] { (void)save(); }}});
     // The status says what the trade will post, or why it cannot be recorded yet.
     return host_->bind(footer, [this](const TradeEditorForm& f) {

@@ -571,8 +571,8 @@ QWidget* TradeImportSheet::buildTotals(QWidget* step) {
 SheetFooter* TradeImportSheet::buildFooter() {
     auto* footer = new SheetFooter(
         {{QStringLiteral("tradeImportBack"), SheetFooter::Side::leading,
-          host_->editor([](TradeImportForm& f) { f.reviewing = false; })},
-         {QStringLiteral("tradeImportCancel"), SheetFooter::Side::trailing, [this] { cancel(); }},
+          host_->editor([](TradeImportForm& f) { f.reviewing = false; }), false},
+         {QStringLiteral("tradeImportCancel"), SheetFooter::Side::trailing, [this] { cancel(); }, false},
          {QStringLiteral("tradeImportSave"), SheetFooter::Side::trailing, [this] {
               if (host_->form().reviewing) {
                   (void)importChosen();

@@ -487,9 +487,10 @@ void roundedBox(QPainter& painter, const QRectF& rect, double radius, const QCol
     painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
 }
 
-void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, bool disabled) {
-    roundedBox(painter, rect, 6, Theme::color(disabled ? ColorRole::bgApp : ColorRole::bgSurface),
-               Theme::color(focused ? ColorRole::accentMark : ColorRole::border), focused ? 1.5 : 1);
+void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, bool disabled, bool refused) {
+    const ColorRole border = refused ? ColorRole::negative : focused ? ColorRole::accentMark : ColorRole::border;
+    roundedBox(painter, rect, 6, Theme::color(disabled ? ColorRole::bgApp : ColorRole::bgSurface), Theme::color(border),
+               focused || refused ? 1.5 : 1);
 }
 
 void hairline(QPainter& painter, const QRectF& rect, LineEdge edge, ColorRole role, Qt::LayoutDirection direction) {

@@ -127,8 +127,9 @@ void roundedBox(QPainter& painter, const QRectF& rect, double radius, const QCol
                 double strokeWidth);
 
 /// The field frame of single-line controls: the surface fill (the app background when
-/// disabled) and a 1-pixel border that becomes the accent mark at 1.5 while focused.
-void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, bool disabled);
+/// disabled) and a 1-pixel border that becomes the accent mark at 1.5 while focused; in the
+/// negative colour where the field marks a text it refuses.
+void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, bool disabled, bool refused = false);
 
 /// A one-pixel line along one edge of `rect`, over its content; leading and trailing follow the
 /// layout direction.

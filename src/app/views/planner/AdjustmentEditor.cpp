@@ -572,10 +572,10 @@ SheetFooter* AdjustmentEditor::buildFooter() {
                                             kelvo::tr("Delete"),
                                             [scenario, change](Workspace& books) { AdjustmentForm::remove(books, scenario, change); },
                                             close_});
-                           }});
+                           }, false});
     actions.push_back({QStringLiteral("adjustmentCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("adjustmentSave"), SheetFooter::Side::trailing, [this] { save(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [this, isNew](const AdjustmentForm& f) {
         SheetFooter::Props props;

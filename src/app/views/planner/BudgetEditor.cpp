@@ -316,10 +316,10 @@ SheetFooter* BudgetEditor::buildFooter() {
                                                         books.budgets.eraseIf([&id](const Budget& b) { return b.id == id; });
                                                     },
                                                     close_});
-                           }});
+                           }, false});
     actions.push_back({QStringLiteral("budgetCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("budgetSave"), SheetFooter::Side::trailing, [this] { save(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [editing](const Form& f) {
         SheetFooter::Props props;

@@ -10,6 +10,7 @@
 #include "app/views/kit/RowPaint.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/model/NumberTakes.h"
 #include "app/views/planner/PlannerControls.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
@@ -80,10 +81,16 @@ std::vector<std::pair<Uuid, Decimal>> SuggestedBudgetsCard::chosen() const {
     for (const auto& row : spent_) {
         const auto tick = picked_.find(row.suggestion.account.id);
         if (tick != picked_.end() && !tick->second) continue;
-        // A typed amount counts when it is a number; else the suggested limit does.
+        // A typed amount counts as its field holds it; an emptied field, the suggested limit. A
+        // text the field refuses makes no budget, never the suggestion in its place.
         Decimal amount = row.suggestion.limit;
-        if (const auto typed = amounts_.find(row.suggestion.account.id); typed != amounts_.end())
-            if (const std::optional<Decimal> parsed = BudgetModel::typedLimit(typed->second)) amount = *parsed;
+        if (const auto typed = amounts_.find(row.suggestion.account.id);
+            typed != amounts_.end() && typed->second.find_first_not_of(" \t") != std::string::npos) {
+            const std::optional<Decimal> held =
+                NumberTakes::amount(books_->reporting(), false).held(typed->second, Format::state().locale);
+            if (!held) continue;
+            amount = *held;
+        }
         if (amount.signum() > 0) list.emplace_back(row.suggestion.account.id, amount);
     }
     return list;
@@ -93,11 +100,14 @@ double SuggestedBudgetsCard::tableTop() const { return headingHeight + 16; }
 
 void SuggestedBudgetsCard::refresh() {
     const std::size_t count = chosen().size();
+    const bool refused = std::any_of(fields_.begin(), fields_.end(), [](const MoneyField* field) {
+        return field->isEnabled() && field->refuses();
+    });
     // A finished text: the button finds no key for it and shows it as it is.
     create_->setProps({count == 1
                            ? kelvo::tr("Create 1 budget")
                            : kelvo::trn("Create %ld budgets", "Create 1 budget", static_cast<std::int64_t>(count)),
-                       QStringLiteral("checkmark"), ColorRole::systemBlue, ColorRole::white, false, count > 0});
+                       QStringLiteral("checkmark"), ColorRole::systemBlue, ColorRole::white, false, count > 0 && !refused});
     const double table = suggestedHead + suggestedRow * static_cast<double>(spent_.size()) +
                          unspentRow * static_cast<double>(unspent_.size());
     setFixedHeight(static_cast<int>(tableTop() + table + 16 + 32));

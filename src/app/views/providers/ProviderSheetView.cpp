@@ -435,12 +435,12 @@ ProviderSheetView::~ProviderSheetView() { checks_.cancel(); }
 
 SheetFooter* ProviderSheetView::buildFooter() {
     std::vector<SheetFooter::Action> actions;
-    actions.push_back({QStringLiteral("providerRemove"), SheetFooter::Side::leading, [this] { confirmRemove(); }});
+    actions.push_back({QStringLiteral("providerRemove"), SheetFooter::Side::leading, [this] { confirmRemove(); }, false});
     actions.push_back({QStringLiteral("sheetBack"), SheetFooter::Side::leading, [this] {
                            if (!savePending()) host_->edit([](State& s) { s.step = s.step == 2 ? 1 : 2; });
-                       }});
-    actions.push_back({QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, [this] { close_(); }});
-    actions.push_back({QStringLiteral("sheetCancelSave"), SheetFooter::Side::trailing, [this] { cancelSave(); }});
+                       }, false});
+    actions.push_back({QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, [this] { close_(); }, false});
+    actions.push_back({QStringLiteral("sheetCancelSave"), SheetFooter::Side::trailing, [this] { cancelSave(); }, false});
     actions.push_back({QStringLiteral("sheetContinue"), SheetFooter::Side::trailing, [this] { goOn(); }});
     actions.push_back({QStringLiteral("sheetSave"), SheetFooter::Side::trailing, [this] { save(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [this](const State& s) {

@@ -243,7 +243,7 @@ SheetFooter* AddMissingSheet::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("addMissingCancel"), SheetFooter::Side::trailing, [this] {
                            if (close_) close_();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("addMissingAdd"), SheetFooter::Side::trailing, [this] { save(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [](const Form& f) {
         SheetFooter::Props props;

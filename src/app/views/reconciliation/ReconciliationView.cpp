@@ -338,8 +338,9 @@ void ReconciliationView::start() {
     const ReconciliationState& state = store_.state<ReconciliationState>();
     const Account* account =
         ReconciliationPage::chosen(ReconciliationPage::banks(books), state.accountID, store_.state<LedgerState>().ledgerAccountID);
-    const std::optional<Decimal> balance = StartCards::typedBalance(state.statementBalance);
-    if (!account || !balance || !state.currency || !state.statementDate) return;
+    if (!account || !state.currency || !state.statementDate) return;
+    const std::optional<Decimal> balance = StartCards::typedBalance(state.statementBalance, *state.currency);
+    if (!balance) return;
     const Reconciliation made =
         StartCards::newReconciliation(*account, *state.currency, *state.statementDate, *balance);
     keysToLines_ = true;

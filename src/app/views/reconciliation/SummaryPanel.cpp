@@ -478,6 +478,9 @@ bool SummaryPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SummaryPanel::commit() {
+    // Return takes what the keys typed as leaving the field would: an edit inside the number
+    // settled first.
+    field_->settle();
     // A copy runs: the page's render it calls sets the panel's callbacks anew.
     if (const std::optional<Decimal> value = pendingBalance(); value && onBalance) {
         const std::function<void(const Decimal&)> save = onBalance;

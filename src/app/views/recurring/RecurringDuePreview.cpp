@@ -194,7 +194,7 @@ SheetFooter* RecurringDuePreview::buildFooter() {
         new SheetFooter({{QStringLiteral("sheetCancel"), SheetFooter::Side::trailing,
                           [this] {
                               if (const auto done = close_) done();
-                          }},
+                          }, false},
                          {QStringLiteral("sheetConfirm"), SheetFooter::Side::trailing, [this] { create(); }}}),
         [this](const Unticked&) {
             SheetFooter::Props props;

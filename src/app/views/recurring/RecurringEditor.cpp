@@ -233,8 +233,9 @@ std::optional<Uuid> uuidOf(const QVariant& value) {
     return Uuid::parse(text.toStdString());
 }
 
-TextField* textField(const char* name, QWidget* parent) {
-    auto* field = new TextField(parent);
+template <class Field = TextField>
+Field* textField(const char* name, QWidget* parent) {
+    auto* field = new Field(parent);
     field->setObjectName(QString::fromLatin1(name));
     return field;
 }
@@ -286,20 +287,20 @@ public:
             changed([&](RecurringEditorForm::Line& l) { l.description = text.toStdString(); });
         };
         row->addWidget(description_, 3);
-        quantity_ = textField("recurringLineQuantity", this);
+        quantity_ = textField<NumberField>("recurringLineQuantity", this);
         quantity_->setFixedWidth(56);
         quantity_->onEdited = [this](const QString& text) {
             changed([&](RecurringEditorForm::Line& l) { l.quantity = text.toStdString(); });
         };
         row->addWidget(quantity_);
-        price_ = textField("recurringLinePrice", this);
+        price_ = textField<NumberField>("recurringLinePrice", this);
         price_->setFixedWidth(96);
         price_->onEdited = [this](const QString& text) {
             changed([&](RecurringEditorForm::Line& l) { l.price = text.toStdString(); });
         };
         row->addWidget(price_);
         // An amount off the line or a percentage of it, as the one-off editors take it.
-        discount_ = textField("recurringLineDiscount", this);
+        discount_ = textField<NumberField>("recurringLineDiscount", this);
         discount_->setFixedWidth(104);
         discount_->editor()->setFont(Theme::amount(12));
         discount_->setToolTip(trKit("Type 10% for a percentage, or an amount off the line."));
@@ -344,11 +345,10 @@ public:
         }
         const RecurringEditorForm::Line& line = props.line;
         description_->setProps({QString::fromStdString(line.description), QString::fromUtf8(textKey("Description"))});
-        quantity_->setProps({QString::fromStdString(line.quantity), QStringLiteral("1"), true, Qt::AlignTrailing});
-        price_->setProps({QString::fromStdString(line.price), QString::fromUtf8(textKey("Price")), true, Qt::AlignTrailing});
+        quantity_->setProps({QString::fromStdString(line.quantity), QStringLiteral("1")});
+        price_->setProps({QString::fromStdString(line.price), QString::fromUtf8(textKey("Price"))});
         discount_->setVisible(props.showsDiscount);
-        discount_->setProps(
-            {QString::fromStdString(line.discount), QString::fromUtf8(textKey("10% or 500")), true, Qt::AlignTrailing});
+        discount_->setProps({QString::fromStdString(line.discount), QString::fromUtf8(textKey("10% or 500")), true, true});
         // A discount that does not read shows in red, as in the one-off editors.
         QPalette palette = discount_->editor()->palette();
         palette.setColor(QPalette::Text, Theme::color(line.discountReads() ? ColorRole::textPrimary : ColorRole::negative));
@@ -380,9 +380,9 @@ private:
     }
     // The row's own controls, children of the row: they die with it.
     TextField* description_;
-    TextField* quantity_;
-    TextField* price_;
-    TextField* discount_;
+    NumberField* quantity_;
+    NumberField* price_;
+    NumberField* discount_;
     AccountPicker* account_;
     ASelect* tax_;
     SymbolButton* remove_;
@@ -665,8 +665,8 @@ QWidget* RecurringEditor::buildEntryRate(QWidget* parent) {
     QWidget* rateFieldRow = hbox(rateLine, 8, fieldRow);
     TextLabel* rateCaption = label(Theme::uiSmall(), ColorRole::textSecondary, {}, rateFieldRow);
     fieldRow->addWidget(rateCaption);
-    auto* field = host_->bind(textField("recurringRate", rateFieldRow), [](const Form& f) {
-        return TextField::Props{QString::fromStdString(f.rate), {}, true, Qt::AlignTrailing};
+    auto* field = host_->bind(textField<NumberField>("recurringRate", rateFieldRow), [](const Form& f) {
+        return NumberField::Props{QString::fromStdString(f.rate), {}};
     });
     field->setFixedWidth(120);
     // "Change" opens the field for typing: it shows at once and takes the focus.
@@ -817,8 +817,8 @@ QWidget* RecurringEditor::buildDocumentRate(QWidget* fields) {
     // The field keeps its width at the row's start.
     QHBoxLayout* rateLine = nullptr;
     QWidget* rateBox = hbox(fields, 0, rateLine);
-    auto* rate = host_->bind(textField("recurringDocumentRate", rateBox), [](const Form& f) {
-        return TextField::Props{QString::fromStdString(f.rate), {}, true, Qt::AlignTrailing};
+    auto* rate = host_->bind(textField<NumberField>("recurringDocumentRate", rateBox), [](const Form& f) {
+        return NumberField::Props{QString::fromStdString(f.rate), {}};
     });
     rate->setFixedWidth(160);
     rate->onEdited = host_->editor([](Form& f, const QString& text) { f.rate = text.toStdString(); });
@@ -1310,7 +1310,7 @@ SheetFooter* RecurringEditor::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, [this] {
                            if (const auto done = close_) done();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("sheetConfirm"), SheetFooter::Side::trailing, [this] { save(); }});
     auto* footer = host_->bind(new SheetFooter(std::move(actions)), [this](const Form& f) {
         const Workspace& books = store_.workspace();

@@ -730,7 +730,7 @@ SheetFooter* ExportSheet::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("exportCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> closing = close_) closing();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("exportRun"), SheetFooter::Side::trailing, [this] { exportNow(); }});
     auto* footer = host_->bind(new SheetFooter(std::move(actions)), [this](const ExportChoices& c) {
         SheetFooter::Props props;
@@ -919,7 +919,7 @@ QWidget* makeExportSheet(const EditorSheet& sheet, AppStore& store, const Export
     auto* note = new TextLabel(Theme::ui(), ColorRole::textSecondary);
     note->setWraps(true);
     note->setText(kelvo::tr("This export isn’t available in this version yet."));
-    auto* footer = new SheetFooter({{QStringLiteral("exportCancel"), SheetFooter::Side::trailing, close}});
+    auto* footer = new SheetFooter({{QStringLiteral("exportCancel"), SheetFooter::Side::trailing, close, false}});
     footer->setProps({{{TextKey("Close"), SheetFooter::Look::primary}}});
     auto* frame = new SheetScaffold(note, footer);
     frame->setObjectName(QStringLiteral("exportUnavailable"));

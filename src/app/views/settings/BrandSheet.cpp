@@ -397,11 +397,11 @@ QWidget* BrandSheet::payments(QWidget* parent) {
 }
 
 SheetFooter* BrandSheet::footer() {
-    auto* made = new SheetFooter({{QStringLiteral("brandDelete"), SheetFooter::Side::leading, [this] { askDelete(); }},
+    auto* made = new SheetFooter({{QStringLiteral("brandDelete"), SheetFooter::Side::leading, [this] { askDelete(); }, false},
                                   {QStringLiteral("brandCancel"), SheetFooter::Side::trailing,
                                    [this] {
                                        if (close_) close_();
-                                   }},
+                                   }, false},
                                   {QStringLiteral("brandSave"), SheetFooter::Side::trailing, [this] { (void)save(false); }}});
     return host_->bind(made, [this](const BrandForm& form) {
         SheetFooter::Props props;

@@ -144,7 +144,7 @@ QWidget* CurrencySettings::buildForm() {
         refreshForm();
     };
     lineLayout->addWidget(date_);
-    value_ = new TextField(line);
+    value_ = new NumberField(line);
     value_->setObjectName(QStringLiteral("rateValue"));
     value_->editor()->setAccessibleName(kelvo::trc("Rate", "exchange"));
     // 120 holds a rate of eleven figures and keeps the line inside the least window's page.
@@ -242,8 +242,7 @@ void CurrencySettings::refreshForm() {
     picker_->setProps({&books, rateCurrency_, true, std::nullopt});
     date_->setProps({rateDate_, store_.today()});
     const QString direction = CurrencyPage::directionText(perForeign(), rateCurrency_, books.reporting);
-    // A number: at the end the amount fields put theirs.
-    value_->setProps({QString::fromStdString(rateValue_), direction, true, Qt::AlignTrailing});
+    value_->setProps({QString::fromStdString(rateValue_), direction});
     flip_->setText(direction);
     problem_->setText(rateProblem_.value_or(QString()));
     problem_->setVisible(rateProblem_.has_value());

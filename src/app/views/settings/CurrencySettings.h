@@ -13,7 +13,7 @@ namespace kelvo {
 
 class CurrencyPicker;
 class ADateField;
-class TextField;
+class NumberField;
 class TextLabel;
 class SettingsTextButton;
 
@@ -70,7 +70,7 @@ private:
     QPointer<QWidget> rows_;
     CurrencyPicker* picker_ = nullptr;
     ADateField* date_ = nullptr;
-    TextField* value_ = nullptr;
+    NumberField* value_ = nullptr;
     SettingsTextButton* flip_ = nullptr;
     TextLabel* problem_ = nullptr;
 };

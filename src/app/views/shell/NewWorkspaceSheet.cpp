@@ -262,7 +262,7 @@ SheetFooter* NewWorkspaceSheet::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("cancel"), SheetFooter::Side::trailing, [this] {
                            if (onClose) onClose();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("createWorkspace"), SheetFooter::Side::trailing, [this] { create(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [](const NewWorkspaceForm& f) {
         SheetFooter::Props props;

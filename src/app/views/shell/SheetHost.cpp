@@ -25,7 +25,7 @@ QWidget* placeholderEditor(const SheetRoute& route, const std::function<void()>&
     auto* note = new TextLabel(Theme::ui(), ColorRole::textSecondary);
     note->setWraps(true);
     note->setText(kelvo::tr("This editor isn’t available in this version yet."));
-    auto* footer = new SheetFooter({{QStringLiteral("closeEditor"), SheetFooter::Side::trailing, close}});
+    auto* footer = new SheetFooter({{QStringLiteral("closeEditor"), SheetFooter::Side::trailing, close, false}});
     footer->setProps({{{TextKey("Close"), SheetFooter::Look::primary}}});
     auto* sheet = new SheetScaffold(note, footer);
     sheet->setObjectName(QStringLiteral("placeholderEditor"));

@@ -104,7 +104,7 @@ SheetFooter* TrashWorkspaceSheet::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("cancel"), SheetFooter::Side::trailing, [this] {
                            if (onClose) onClose();
-                       }});
+                       }, false});
     AppStore* target = &store_;
     actions.push_back({QStringLiteral("moveToTrash"), SheetFooter::Side::trailing, [this, target] {
                            const Form& f = host_->form();

@@ -116,7 +116,8 @@ void ReservePanel::edit(const std::function<void(ReservePanelModel::Fields&)>& c
 
 bool ReservePanel::save() {
     const Locale& locale = Format::state().locale;
-    const ReservePanelModel::Reading reading = ReservePanelModel::read(fields_, locale);
+    paid_->settle();
+    const ReservePanelModel::Reading reading = ReservePanelModel::read(fields_, store_.workspace().reporting, locale);
     if (!reading.canSave()) return false;
     if (!ReservePanelModel::overwritesOthers(store_.workspace(), fields_, reading, props_.fiscalStart, locale))
         return write(reading);
@@ -161,7 +162,9 @@ void ReservePanel::refresh() {
     nameByLabel(paidLabel_, paid_);
     paid_->setProps({fields_.paid, books.reporting, QString(), false, 0});
     note_->setText(view.note);
-    const bool canSave = ReservePanelModel::read(fields_, Format::state().locale).canSave();
+    const bool canSave =
+        ReservePanelModel::read(fields_, books.reporting, Format::state().locale).canSave() && !rate_->refuses() &&
+        !paid_->refuses();
     saveButton_->setProps({QString::fromUtf8(textKey("Save")), QStringLiteral("checkmark"), ColorRole::accent,
                            ColorRole::onAccent, false, canSave});
     saveButton_->setEnabled(canSave);

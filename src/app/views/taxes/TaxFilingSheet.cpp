@@ -349,7 +349,7 @@ SheetFooter* TaxFilingSheet::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("taxFilingCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("taxFilingFile"), SheetFooter::Side::trailing, [this] { (void)file(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [this](const TaxFilingForm& form) {
         SheetFooter::Props props;

@@ -151,7 +151,7 @@ SheetFooter* TaxPaymentSheet::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("taxPaymentCancel"), SheetFooter::Side::trailing, [this] {
                            if (const std::function<void()> close = close_) close();
-                       }});
+                       }, false});
     actions.push_back({QStringLiteral("taxPaymentRecord"), SheetFooter::Side::trailing, [this] { (void)record(); }});
     return host_->bind(new SheetFooter(std::move(actions)), [this](const TaxPaymentForm& form) {
         SheetFooter::Props props;

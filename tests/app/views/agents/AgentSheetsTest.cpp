@@ -171,11 +171,15 @@ std::vector<std::string> linesSeen(PendingList& list) {
 TEST_P(AgentSheetsInWindow, AWaitingChangeShowsTheRecordItWorksOn) {
     test::EveryToolBooks shop;
     (void)shop.call("issue_document", shop.calls().at("issue_document"), AgentPermission::ask, "Month-End Helper");
+    // A change that names its subject in its title: no record line, and no room left for one.
+    (void)shop.call("save_contact", shop.calls().at("save_contact"), AgentPermission::ask, "Month-End Helper");
     Over over(shop.books);
     auto* sheet = new PendingChangesSheet(*over.store, over.context, over.close());
     test::SheetInWindow shown(sheet, GetParam().size);
     PendingList& list = *sheet->list();
-    ASSERT_EQ(list.lines().size(), 1U);
+    ASSERT_EQ(list.lines().size(), 2U);
+    EXPECT_TRUE(list.lines()[1].record.isEmpty());
+    EXPECT_LE(list.lineRect(1).height() + QFontMetrics(Theme::uiSmall()).height(), list.lineRect(0).height());
     const std::vector<QString> painted = test::textsPaintedBy(&list);
     const QString all = QStringList(painted.begin(), painted.end()).join(QStringLiteral(" "));
     for (const char* shownText : {"Issue invoice for Acme", "Draft invoice · Acme · $3,600.00", "Invoices & bills"}) {
@@ -185,7 +189,7 @@ TEST_P(AgentSheetsInWindow, AWaitingChangeShowsTheRecordItWorksOn) {
     EXPECT_TRUE(test::isOnScreen(&list));
     EXPECT_GE(list.lineRect(0).height(), QFontMetrics(Theme::uiMedium()).height() +
                                              2 * QFontMetrics(Theme::uiSmall()).height());
-    ASSERT_EQ(linesSeen(list).size(), 1U);
+    ASSERT_EQ(linesSeen(list).size(), 2U);
     EXPECT_EQ(linesSeen(list)[0].substr(0, linesSeen(list)[0].find(':')),
               "Issue invoice for Acme, Draft invoice · Acme · $3,600.00, Invoices & bills");
 }
@@ -313,6 +317,30 @@ TEST_P(AgentSheetsInWindow, ApproveAllClosesOnlyWhenEveryChangeWentThrough) {
     ASSERT_EQ(sheet->list()->lines().size(), 1U);
     EXPECT_EQ(sheet->list()->lines()[0].id, waiting.ids[1]);
     EXPECT_TRUE(test::isOnScreen(shown.button("approveAll")));
+}
+
+// A change an agent leaves while the sheet is open, and the Return pressed before the list shows
+// it: what was listed is approved, the change that came meanwhile is not, and the sheet stays
+// open on it, now listed.
+TEST_P(AgentSheetsInWindow, ApproveAllNeverApprovesAChangeThatCameAfterTheListShowed) {
+    WaitingShop waiting;
+    const PendingChange later = waiting.shop.books.pending.back();
+    Workspace books = waiting.shop.books;
+    books.pending.erase(books.pending.size() - 1);
+    Over over(books);
+    auto* sheet = new PendingChangesSheet(*over.store, over.context, over.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    ASSERT_EQ(sheet->list()->lines().size(), 1U);
+    over.store->update([&later](Workspace& open) { open.pending.append(later); });
+    test::pressKey(sheet, Qt::Key_Return);
+    test::letEventsRun();
+    EXPECT_EQ(statusOf(over.store->workspace(), "JE-1050"), EntryStatus::posted);
+    EXPECT_EQ(statusOf(over.store->workspace(), "JE-1052"), EntryStatus::draft) << "the change that came was approved unseen";
+    ASSERT_EQ(over.store->workspace().pending.size(), 1U);
+    EXPECT_EQ(over.store->workspace().pending.front().id, later.id);
+    EXPECT_EQ(over.closed, 0) << "the sheet closed on a change still waiting";
+    ASSERT_EQ(sheet->list()->lines().size(), 1U);
+    EXPECT_EQ(sheet->list()->lines()[0].id, later.id);
 }
 
 TEST_P(AgentSheetsInWindow, DeclineAllAsksFirstAndDeclinesWhatWasListed) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/GrowingTextField.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/SpokenText.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 #include "support/ScopedFormatLanguage.h"
@@ -438,16 +440,199 @@ TEST_F(MoneyFieldTest, AnAmountTypedInArabicReadsBackAsTyped) {
     EXPECT_EQ(field->editor()->text(), QStringLiteral("150.00"));
 }
 
+// A currency change regroups the amount in the new currency's decimals; cents the new currency
+// has none of are kept and marked rather than dropped unseen, and read again when it has them.
 TEST_F(MoneyFieldTest, ACurrencyChangeRegroupsAndThePlaceholderShowsZero) {
     EXPECT_EQ(field->editor()->placeholderText(), QStringLiteral("0.00"));
     MoneyField::Props props = field->moneyProps();
-    props.text = "12.50";
+    props.text = "1234";
     field->setProps(props);
     props.currency = CurrencyCode("JPY");
     field->setProps(props);
-    EXPECT_EQ(field->editor()->text(), QStringLiteral("12"));
-    EXPECT_EQ(changes.back(), "12");
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("1,234"));
     EXPECT_EQ(field->editor()->placeholderText(), QStringLiteral("0"));
+    EXPECT_FALSE(field->refuses());
+
+    props.text = "12.50";
+    field->setProps(props);
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("12.50"));
+    EXPECT_TRUE(field->refuses());
+    EXPECT_EQ(field->refusal(), QStringLiteral("Type 1,234"));
+    props.currency = CurrencyCode::usd();
+    field->setProps(props);
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("12.50"));
+    EXPECT_FALSE(field->refuses());
+    EXPECT_TRUE(field->refusal().isEmpty());
+}
+
+// Keys in a real window, the event loop run between them.
+void typeInto(QWidget* window, QLineEdit* editor, const QString& text) {
+    editor->setFocus();
+    test::letEventsRun();
+    test::typeText(window, text);
+}
+
+// Pasted with the keys the user pastes with.
+void pasteInto(QWidget* window, QLineEdit* editor, const QString& text) {
+    editor->setFocus();
+    test::letEventsRun();
+    QApplication::clipboard()->setText(text);
+    test::pressKey(window, Qt::Key_V, Qt::ControlModifier);
+}
+
+// What a field tells a screen reader it says, and what it draws.
+struct Marked {
+    bool refuses;
+    QString refusal;
+    bool frame;
+    bool negativeText;
+    QString described;
+};
+
+Marked markOf(TextField* field) {
+    const QColor text = field->editor()->palette().color(QPalette::Text);
+    return {field->refuses(), field->refusal(), field->props().refused, text == Theme::color(ColorRole::negative),
+            field->editor()->accessibleDescription()};
+}
+
+// An amount holding both marks the style's way round the other way, or a sign, a code or an
+// exponent, is no amount the number reader reads: the field keeps it as the keys typed it, a
+// thousand times nothing, marked in its text and frame, and the pill under it and its
+// description tell how the style writes an amount; taken back key by key, the field reads again.
+TEST_F(MoneyFieldTest, ATextTheReaderRefusesStaysAsTypedAndTellsHowToTypeIt) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* locale;
+        const char* text;
+        bool pasted;
+        const char* told;
+    } cases[] = {
+        {"en_US", "1.234,56", false, "Type 1,234.56"},
+        {"en_US", "1e3", false, "Type 1,234.56"},
+        {"en_US", "-45", false, "Type 1,234.56"},
+        {"en_US", "USD 1,234.56", true, "Type 1,234.56"},
+        {"de_DE", "1,234.56", true, "Type 1.234,56"},
+        {"fr_FR", "$1,234.56", true, "Type 1\u202F234,56"},
+        {"fr_FR", "1,234.56", false, "Type 1\u202F234,56"},
+        {"de_CH", "1.234,56", false, "Type 1\u2019234.56"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text + (c.pasted ? " pasted" : " typed"));
+        const test::ScopedNumberLocale style(Locale(c.locale), false);
+        field->editor()->clear();
+        const QString text = QString::fromUtf8(c.text);
+        if (c.pasted)
+            pasteInto(&window, field->editor(), text);
+        else
+            typeInto(&window, field->editor(), text);
+        EXPECT_EQ(field->editor()->text(), text);
+        EXPECT_EQ(changes.back(), c.text) << "the owner holds another text than the field shows";
+        const QString told = QString::fromUtf8(c.told);
+        const Marked marked = markOf(field);
+        EXPECT_TRUE(marked.refuses);
+        EXPECT_EQ(marked.refusal, told);
+        EXPECT_TRUE(marked.frame);
+        EXPECT_TRUE(marked.negativeText);
+        EXPECT_EQ(marked.described, SpokenText::plain(told));
+        EXPECT_EQ(field->editor()->toolTip(), told);
+        SizeHint* pill = field->sizeHintPill();
+        ASSERT_NE(pill, nullptr);
+        EXPECT_TRUE(pill->isVisible());
+        EXPECT_TRUE(pill->showsRefusal());
+        EXPECT_EQ(pill->shownText(), told);
+        // Left, it stays as typed and marked; the pill goes with the keys.
+        field->editor()->clearFocus();
+        test::letEventsRun();
+        EXPECT_EQ(field->editor()->text(), text);
+        EXPECT_TRUE(field->refuses());
+        EXPECT_EQ(field->refusal(), told);
+        EXPECT_FALSE(pill->isVisible());
+    }
+
+    // Taken back key by key to what the reader reads, the field takes it and says nothing more.
+    const test::ScopedNumberLocale american(Locale("en_US"), false);
+    field->editor()->clear();
+    typeInto(&window, field->editor(), QStringLiteral("1.234,56"));
+    for (int k = 0; k < 4; ++k) test::pressKey(&window, Qt::Key_Backspace);
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("1.23"));
+    const Marked taken = markOf(field);
+    EXPECT_FALSE(taken.refuses);
+    EXPECT_TRUE(taken.refusal.isEmpty());
+    EXPECT_FALSE(taken.frame);
+    EXPECT_FALSE(taken.negativeText);
+    EXPECT_EQ(taken.described, QStringLiteral("0.00"));
+    EXPECT_EQ(NumberInput::parse(changes.back(), Format::state().locale), Decimal::parse("1.23"));
+}
+
+// A text still being typed ("12.", "-") holds no amount yet, so the owner's save stays off, but
+// the field marks it only once it is left as it is.
+TEST_F(MoneyFieldTest, ATextStillBeingTypedIsMarkedOnlyOnceLeft) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    typeInto(&window, field->editor(), QStringLiteral("12."));
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("12."));
+    EXPECT_TRUE(field->refuses());
+    EXPECT_TRUE(field->refusal().isEmpty());
+    field->editor()->clearFocus();
+    test::letEventsRun();
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("12."));
+    EXPECT_EQ(field->refusal(), QStringLiteral("Type 1,234.56"));
+
+    // An edit inside the number holds what leaving makes of it: 12,534, not 1.2534.
+    field->editor()->clear();
+    typeInto(&window, field->editor(), QStringLiteral("1234"));
+    field->editor()->setCursorPosition(1);
+    test::typeText(&window, QStringLiteral("2"));
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("12,234"));
+    field->editor()->setCursorPosition(4);
+    test::typeText(&window, QStringLiteral("5"));
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("12,2534"));
+    EXPECT_FALSE(field->refuses());
+    field->settle();
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("122,534"));
+}
+
+// A number field keeps what is typed; one its reader refuses is marked as an amount field marks
+// it, at once where no key mends it, else once left; a discount field reads a percent sign.
+TEST(NumberFieldTest, ANumberTheReaderRefusesIsMarkedAndTold) {
+    const test::ScopedFormatLanguage english{"en"};
+    const test::ScopedNumberLocale american(Locale("en_US"), false);
+    QWidget window;
+    window.resize(300, 120);
+    auto* rate = new NumberField(&window);
+    rate->setGeometry(10, 10, 200, 30);
+    rate->onEdited = [rate](const QString& text) { rate->setProps({text, QStringLiteral("0.5")}); };
+    auto* discount = new NumberField(&window);
+    discount->setGeometry(10, 50, 200, 30);
+    discount->onEdited = [discount](const QString& text) {
+        NumberField::Props props;
+        props.text = text;
+        props.percent = true;
+        discount->setProps(props);
+    };
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    typeInto(&window, rate->editor(), QStringLiteral("1.234,5"));
+    EXPECT_EQ(rate->editor()->text(), QStringLiteral("1.234,5"));
+    EXPECT_TRUE(rate->refuses());
+    EXPECT_EQ(rate->refusal(), QStringLiteral("Type 1,234.56"));
+    EXPECT_EQ(rate->editor()->accessibleDescription(), QStringLiteral("Type 1,234.56"));
+    for (int k = 0; k < 2; ++k) test::pressKey(&window, Qt::Key_Backspace);
+    EXPECT_FALSE(rate->refuses());
+    EXPECT_EQ(rate->editor()->accessibleDescription(), QStringLiteral("0.5"));
+    test::typeText(&window, QStringLiteral("."));
+    EXPECT_TRUE(rate->refuses());
+    EXPECT_TRUE(rate->refusal().isEmpty()) << "marked while still being typed";
+
+    typeInto(&window, discount->editor(), QStringLiteral("10%"));
+    EXPECT_FALSE(discount->refuses());
+    EXPECT_EQ(rate->refusal(), QStringLiteral("Type 1,234.56")) << "left as it was";
+    test::typeText(&window, QStringLiteral("%"));
+    EXPECT_TRUE(discount->refuses());
+    EXPECT_FALSE(discount->refusal().isEmpty());
 }
 
 TEST_F(MoneyFieldTest, TheSizeHintHangsUnderTheFocusedFieldForLargeAmounts) {

@@ -17,7 +17,9 @@
 #include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/form/KeyedWidgets.h"
 #include "app/views/kit/form/SheetFooter.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/FormParts.h"
+#include "support/ScopedNumberLocale.h"
 
 namespace kelvo {
 namespace {
@@ -277,6 +279,70 @@ TEST(SheetFooterTest, ButtonsAreMadeOnceAndFollowTheirProps) {
     EXPECT_EQ(save->accessibleName(), QStringLiteral("Save"));
     EXPECT_TRUE(footer->press(QStringLiteral("sheetSave")));
     EXPECT_EQ(saved, 1);
+}
+
+// While a field of the sheet holds a number its reader refuses, every action that takes the form
+// is off and the status says how to type it; Cancel stays on. Return settles the field the keys
+// are in first: an edit inside the number saves what leaving makes of it.
+TEST(SheetFooterTest, AFieldThatRefusesItsTextKeepsTheFormsActionsOff) {
+    const test::ScopedNumberLocale american(Locale("en_US"), false);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* amount = new MoneyField;
+    layout->addWidget(amount);
+    auto* hidden = new NumberField;
+    layout->addWidget(hidden);
+    std::vector<std::string> saved;
+    int cancelled = 0;
+    auto* footer = new SheetFooter({{QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, [&] { ++cancelled; }, false},
+                                    {QStringLiteral("sheetSave"), SheetFooter::Side::trailing,
+                                     [&] { saved.push_back(amount->moneyProps().text); }}});
+    layout->addWidget(footer);
+    amount->onChange = [amount](const std::string& text) {
+        MoneyField::Props props = amount->moneyProps();
+        props.text = text;
+        amount->setProps(props);
+    };
+    footer->setProps({{{TextKey("Cancel")}, {TextKey("Save"), SheetFooter::Look::primary}}, QStringLiteral("Ready."), {}});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    StyledButton* save = footer->button(QStringLiteral("sheetSave"));
+    StyledButton* cancel = footer->button(QStringLiteral("sheetCancel"));
+    auto* status = footer->findChild<TextLabel*>(QStringLiteral("sheetStatus"));
+    ASSERT_NE(status, nullptr);
+
+    amount->editor()->setFocus();
+    typeInto(amount->editor(), QStringLiteral("1.234,56"));
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_EQ(status->text(), QStringLiteral("Type 1,234.56"));
+    EXPECT_FALSE(footer->press(QStringLiteral("sheetSave")));
+    EXPECT_TRUE(saved.empty()) << "a refused amount was saved";
+    EXPECT_TRUE(footer->press(QStringLiteral("sheetCancel")));
+    EXPECT_EQ(cancelled, 1);
+
+    // A field the form does not show refuses nothing the save takes.
+    hidden->setProps({QStringLiteral("12e")});
+    hidden->hide();
+    amount->editor()->selectAll();
+    typeInto(amount->editor(), QStringLiteral("1234"));
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(status->text(), QStringLiteral("Ready."));
+    hidden->show();
+    settle();
+    EXPECT_FALSE(save->isEnabled()) << "a field shown again that refuses its text";
+    hidden->setProps({QStringLiteral("12")});
+    EXPECT_TRUE(save->isEnabled());
+
+    // A digit put inside the number: Return saves what leaving makes of it.
+    amount->editor()->setFocus();
+    amount->editor()->setCursorPosition(1);
+    typeInto(amount->editor(), QStringLiteral("5"));
+    EXPECT_EQ(amount->editor()->text(), QStringLiteral("15,234"));
+    EXPECT_TRUE(footer->press(QStringLiteral("sheetSave")));
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_EQ(saved.back(), "15,234");
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/views/kit/model/MoneyText.h"
+#include "app/views/kit/model/NumberTakes.h"
+#include "core/money/NumberInput.h"
+#include "support/AmountWritings.h"
 
 namespace kelvo {
 namespace {
@@ -36,8 +39,8 @@ struct Field {
         return shown;
     }
     void leave() {
-        text = MoneyText::regrouped(typed.value_or(MoneyText::typing(text, locale).typed), currency, allowsNegative,
-                                    extraDecimals, locale);
+        const MoneyText::Typing now{text, typed.value_or(MoneyText::typing(text, locale).typed)};
+        text = MoneyText::settled(now, currency, allowsNegative, extraDecimals, locale);
         typed = std::nullopt;
     }
 };
@@ -56,19 +59,21 @@ TEST(MoneyTextTest, KeystrokesFollowTheRegroupingRules) {
     } cases[] = {
         {"1,234", "1,23", "123"},   // backspace at the end
         {"1,234", "1234", "1,234"}, // a deleted grouping mark comes back
-        {"12", "12a", "12"},        // letters, blanks and plus are refused
-        {"12", "12 ", "12"},
+        {"12", "12a", "12a"},       // a letter stays as typed: "1e3" is never 13
+        {"12", "12 ", "12"},        // blanks and a leading plus read as nothing
         {"12", "+12", "12"},
         {"12", "12.", "12."},
         {"12.", "12.5", "12.5"},
-        {"12.5", "12.5.", "12.5"},    // a second decimal mark
-        {"12.50", "12.501", "12.50"}, // surplus decimals are cut
+        {"12.5", "12.5.", "12.5."},   // a second decimal mark stays as typed: "1.2.3" is never 1.23
+        {"12.50", "12.501", "12.50"}, // a decimal past the currency's is refused as it is typed
         {"", ".", "0."},
         {"", "0", "0"},
         {"0", "05", "5"},
         {"000", "0007", "7"},
         {"1,234", "1,2534", "1,2534"}, // a digit in the middle stays as typed
         {"", "1 234,56", "1,234.56"},  // a paste read as the number reader reads it
+        {"", "12.345", "12.345"},      // a pasted fraction the currency does not keep stays
+        {"", "1.234,56", "1.234,56"},  // a paste the reader refuses stays as it is
         {"1,234", "7", "7"},           // select all, type a digit
         {"1,234", "", ""},
         {"12", "12\u0661", "12"}, // digits of other scripts are dropped
@@ -86,8 +91,10 @@ TEST(MoneyTextTest, MinusSignsOnlyWhereNegativesAreAllowed) {
         const char* proposed;
         const char* expected;
     } cases[] = {
-        {false, "", "-", ""},      {true, "", "-", "-"},      {true, "12", "-12", "-12"},
-        {true, "", "\u2212", "-"}, {true, "12", "12-", "12"}, {true, "1.", "1.-", "1."},
+        // Where no minus is taken it stays as typed, so -45 is never 45.
+        {false, "", "-", "-"},     {false, "", "-45", "-45"}, {true, "", "-", "-"},
+        {true, "12", "-12", "-12"}, {true, "", "\u2212", "-"}, {true, "12", "12-", "12-"},
+        {true, "1.", "1.-", "1.-"},
     };
     for (const auto& c : cases) {
         Field field{c.before};
@@ -106,24 +113,28 @@ TEST(MoneyTextTest, DecimalsFollowTheCurrencyAndExtraDecimals) {
               (std::vector<std::string>{"1", "12", "123", "1,234", "1,234", "1,234", "1,234"}));
     EXPECT_EQ(typedYen.edit("1,23").text, "123");
     EXPECT_EQ(typedYen.type({"9"}), (std::vector<std::string>{"1,239"}));
+    // A pasted fraction is no amount in yen: it stays as typed, and the field marks it.
     Field pastedYen{"", CurrencyCode("JPY")};
-    EXPECT_EQ(pastedYen.edit("12.3").text, "12");
+    EXPECT_EQ(pastedYen.edit("12.3").text, "12.3");
     Field yenWithExtra{"12", CurrencyCode("JPY"), false, 2};
     EXPECT_EQ(yenWithExtra.edit("12.").text, "12.");
     EXPECT_EQ(yenWithExtra.edit("12.34").text, "12.34");
 
-    // Changing to a currency without decimals and back.
+    // Changing to a currency without decimals keeps the cents rather than drop them unseen; the
+    // amount reads again once the currency takes it.
     Field field{"12.50"};
     field.currency = CurrencyCode("JPY");
     field.leave();
-    EXPECT_EQ(field.text, "12");
+    EXPECT_EQ(field.text, "12.50");
     field.currency = CurrencyCode::usd();
     field.leave();
-    EXPECT_EQ(field.text, "12");
+    EXPECT_EQ(field.text, "12.50");
 }
 
 TEST(MoneyTextTest, LeavingTheFieldRegroupsWithoutPadding) {
-    Field middle{"1,2534"};
+    // The grouping mark was the field's: the digit typed before it makes the amount 12,534.
+    Field middle{"1,234"};
+    EXPECT_EQ(middle.edit("1,2534").text, "1,2534");
     middle.leave();
     EXPECT_EQ(middle.text, "12,534");
     Field short_{"12.5"};
@@ -142,7 +153,8 @@ TEST(MoneyTextTest, ACompletedAmountWritesTheCurrencysDecimals) {
         const char* expected;
     } cases[] = {
         {"20", CurrencyCode::usd(), 0, english, "20.00"},
-        {"1,2534", CurrencyCode::usd(), 0, english, "12,534.00"},
+        {"12534", CurrencyCode::usd(), 0, english, "12,534.00"},
+        {"1.234,56", CurrencyCode::usd(), 0, english, "1.234,56"},
         {"12.5", CurrencyCode::usd(), 0, english, "12.50"},
         {"12.345", CurrencyCode::usd(), 2, english, "12.345"},
         {"20", CurrencyCode("JPY"), 0, english, "20"},
@@ -162,7 +174,8 @@ TEST(MoneyTextTest, AStyleWithADecimalComma) {
     field.locale = german;
     EXPECT_EQ(field.type({"1", "2", "3", "4", ",", "5"}),
               (std::vector<std::string>{"1", "12", "123", "1.234", "1.234,", "1.234,5"}));
-    EXPECT_EQ(field.edit("1.234,5.").text, "1.234,5");
+    // A point after the decimal comma stays as the keys typed it, the grouping mark the field's.
+    EXPECT_EQ(field.edit("1.234,5.").text, "1234,5.");
     EXPECT_EQ(MoneyText::zeroPlaceholder(CurrencyCode::usd(), german), "0,00");
     EXPECT_EQ(MoneyText::zeroPlaceholder(CurrencyCode::usd(), english), "0.00");
     EXPECT_EQ(MoneyText::zeroPlaceholder(CurrencyCode("JPY"), english), "0");
@@ -189,12 +202,14 @@ TEST(MoneyTextTest, AMarkOfTheOtherKindTypedAsTheDecimalSeparator) {
         {"a comma that groups", english, {"1", ",", "0", "0", "0"}, {"1", "1.", "1.0", "1.00", "1,000"}, "1,000"},
         {"a point that groups in French", french, {"1", ".", "0", "0", "0"},
          {"1", "1,", "1,0", "1,00", "1" + thin + "000"}, "1" + thin + "000"},
-        // Two of them group, whatever follows.
-        {"two commas", english, {"1", ",", "0", "0", "0", ",", "5"}, {"1", "1.", "1.0", "1.00", "1,000", "1,000", "10,005"},
-         "10,005"},
-        // After the separator a mark makes no second one.
-        {"a point after a comma", english, {"1", ",", "5", "."}, {"1", "1.", "1.5", "1.5"}, "1.5"},
-        {"a comma after a point", english, {"1", ".", "5", ","}, {"1", "1.", "1.5", "1.5"}, "1.5"},
+        // Two of them group: a group of three reads, a shorter one stays as typed.
+        {"two commas", english, {"1", ",", "0", "0", "0", ",", "5", "0", "0"},
+         {"1", "1.", "1.0", "1.00", "1,000", "1,000,", "1,000,5", "1,000,50", "1,000,500"}, "1,000,500"},
+        {"two commas and a short group", english, {"1", ",", "0", "0", "0", ",", "5"},
+         {"1", "1.", "1.0", "1.00", "1,000", "1,000,", "1,000,5"}, "1,000,5"},
+        // After the separator a mark makes no amount the reader reads: it stays as typed.
+        {"a point after a comma", english, {"1", ",", "5", "."}, {"1", "1.", "1.5", "1,5."}, "1,5."},
+        {"a comma after a point", english, {"1", ".", "5", ","}, {"1", "1.", "1.5", "1.5,"}, "1.5,"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +249,72 @@ TEST(MoneyTextTest, DeletingAtTheEndKeepsWhatTheMarksMeant) {
     EXPECT_EQ(inside.edit("1,235,67").text, "1,235,67");
     inside.leave();
     EXPECT_EQ(inside.text, "123,567");
+}
+
+// The characters of `text`, one key each.
+std::vector<std::string> keysOf(const std::string& text) {
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
+        keys.push_back(text.substr(i, length));
+        i += length;
+    }
+    return keys;
+}
+
+// Every writing of an amount, in every number style, typed key by key and pasted into fields of
+// two decimals (with a minus and without), none and four: what the field holds once left is the
+// amount the number reader reads from the writing, or, where the reader refuses it or the field
+// does not take the number it reads, the writing as it was typed, which the field refuses. Only
+// a decimal typed past those the field keeps is refused as it is typed, the amount shown kept.
+TEST(MoneyTextTest, EveryWritingHoldsTheAmountTheReaderReadsOrStaysAsTyped) {
+    const struct {
+        const char* name;
+        CurrencyCode currency;
+        bool allowsNegative;
+        int extraDecimals;
+    } fields[] = {
+        {"dollars", CurrencyCode::usd(), false, 0},
+        {"dollars or less", CurrencyCode::usd(), true, 0},
+        {"yen", CurrencyCode("JPY"), false, 0},
+        {"a price of four decimals", CurrencyCode::usd(), false, 2},
+    };
+    for (const test::NumberStyle& style : test::numberStyles) {
+        const Locale locale(style.locale);
+        for (const auto& f : fields) {
+            const NumberTakes takes{f.currency.minorUnits() + f.extraDecimals, f.allowsNegative};
+            for (const char* writing : test::amountWritings) {
+                for (const bool keyByKey : {true, false}) {
+                    SCOPED_TRACE(std::string(style.name) + ", " + f.name + ", \"" + writing + "\" " +
+                                 (keyByKey ? "typed key by key" : "pasted"));
+                    Field field{"", f.currency, f.allowsNegative, f.extraDecimals, locale};
+                    if (keyByKey)
+                        field.type(keysOf(writing));
+                    else
+                        field.edit(writing);
+                    field.leave();
+                    const std::optional<Decimal> read = NumberInput::parse(writing, locale);
+                    const std::optional<Decimal> taken = takes.held(writing, locale);
+                    const bool onlyTooManyDecimals =
+                        read && !taken && NumberTakes{std::nullopt, f.allowsNegative}.held(writing, locale);
+                    if (taken) {
+                        EXPECT_EQ(takes.held(field.text, locale), taken) << "it holds \"" << field.text << '"';
+                    } else if (onlyTooManyDecimals && keyByKey) {
+                        // The keys past the decimals showed nothing: what it holds is the amount
+                        // before them, nothing where that had no whole digit (",5" in yen).
+                        const RoundingMode towardZero = read->isNegative() ? RoundingMode::up : RoundingMode::down;
+                        const Decimal cut = read->rounded(*takes.decimals, towardZero);
+                        if (!field.text.empty() || !cut.isZero())
+                            EXPECT_EQ(takes.held(field.text, locale), cut) << "it holds \"" << field.text << '"';
+                    } else {
+                        EXPECT_EQ(field.text, writing);
+                        EXPECT_TRUE(takes.refuses(field.text, locale));
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(MoneyTextTest, TheCaretKeepsItsDistanceFromTheEnd) {

@@ -338,7 +338,11 @@ TEST(PlannerViewTest, SuggestedLimitsTakeTypedAmountsAndCreateInOneStep) {
     ASSERT_FALSE(chosen.empty());
     auto* field = card->findChild<MoneyField*>(QStringLiteral("plannerSuggestedAmount0"));
     ASSERT_NE(field, nullptr);
-    field->onChange("not a number");
+    // A text that holds no amount makes no budget: never the suggestion in its place, unseen.
+    field->onChange("1.234,56 not a number");
+    EXPECT_EQ(card->chosen().size(), chosen.size() - 1);
+    // Emptied, the field stands for the suggestion again.
+    field->onChange("");
     EXPECT_EQ(card->chosen(), chosen);
     field->onChange("99");
     EXPECT_EQ(card->chosen().front().second, Decimal(99));

@@ -397,11 +397,11 @@ TEST_F(RecurringWidgets, AnInvoicesLinesTakeADiscountAddedByItsButton) {
         EXPECT_EQ(discount->editor()->text().toStdString(), "1x");
         EXPECT_TRUE(discount->editor()->hasFocus());
         EXPECT_EQ(discount->editor()->palette().color(QPalette::Text), Theme::color(ColorRole::negative));
-        // The footer says what is wrong: the discount, not a line missing its account or price.
+        // The footer says what is wrong: the discount and how to type one, not a line missing its
+        // account or price.
         auto* status = editor->findChild<TextLabel*>(QStringLiteral("sheetStatus"));
         ASSERT_NE(status, nullptr);
-        EXPECT_EQ(status->text().toStdString(),
-                  "A line’s discount must be a percentage up to 100% or an amount off the line to save.");
+        EXPECT_EQ(status->text().toStdString(), "Type 10% or 1,234.56");
         EXPECT_TRUE(isOnScreen(status));
         auto* totals = editor->findChild<QWidget*>(QStringLiteral("recurringTotals"));
         ASSERT_NE(totals, nullptr);

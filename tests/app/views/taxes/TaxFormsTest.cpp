@@ -56,12 +56,14 @@ TEST(ReservePanelModelTest, OnlyARateFrom0ToBelow100AndAPaidAmountCanBeSaved) {
         {"25", "0.00", true, false}, {"25.0", "0", true, false}, {"100", "0.00", false, false},
         {"99.99", "0.00", true, true}, {"-1", "0.00", false, false}, {"", "0.00", false, false},
         {"25", "", false, false},    {"25", "120.00", true, true},
+        // A paid amount its field refuses: both marks the other way round, a fraction of a cent.
+        {"25", "1.234,56", false, false}, {"25", "120.005", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rate) + " / " + c.paid);
         fields.rate = c.rate;
         fields.paid = c.paid;
-        const R::Reading reading = R::read(fields, en);
+        const R::Reading reading = R::read(fields, CurrencyCode::usd(), en);
         EXPECT_EQ(reading.valid, c.valid);
         EXPECT_EQ(reading.canSave(), c.canSave);
     }
@@ -75,12 +77,12 @@ TEST(ReservePanelModelTest, SavingWritesOnlyWhatChanged) {
     EXPECT_EQ(fields.rate, "21.2345678901");
     EXPECT_EQ(fields.paid, "80.00");
     fields.paid = "0";
-    R::save(t.books, R::read(fields, en), day("2024-01-01"));
+    R::save(t.books, R::read(fields, CurrencyCode::usd(), en), day("2024-01-01"));
     EXPECT_EQ(t.books.tax.incomeTaxRate, dec("0.212345678901"));
     EXPECT_TRUE(t.books.tax.paidByYear.empty()) << "a paid amount of 0 removes the year";
     fields = R::open(t.books, day("2024-01-01"), en);
     fields.rate = "12.5";
-    R::save(t.books, R::read(fields, en), day("2024-01-01"));
+    R::save(t.books, R::read(fields, CurrencyCode::usd(), en), day("2024-01-01"));
     EXPECT_EQ(t.books.tax.incomeTaxRate, dec("0.125"));
 }
 

@@ -19,6 +19,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/MoneyText.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/kit/model/SpokenText.h"
@@ -75,8 +76,7 @@ void FieldChrome::setProps(const Props& props) {
 
 void FieldChrome::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const bool focused = props_.focused;
-    Painting::fieldChrome(painter, QRectF(rect()), focused, props_.disabled);
+    Painting::fieldChrome(painter, QRectF(rect()), props_.focused, props_.disabled, props_.refused);
 }
 
 void FieldChrome::mousePressEvent(QMouseEvent* event) {
@@ -113,6 +113,8 @@ TextField::TextField(QWidget* parent) : FieldChrome(parent), editor_(new QLineEd
     apply(textProps_);
 }
 
+TextField::~TextField() { delete pill_.data(); }
+
 void TextField::setProps(const Props& props) {
     // Unchanged props change nothing, so a form that refreshes after every key leaves the field
     // the user types in as it is; a text the field no longer shows (an edit the form refused)
@@ -137,11 +139,93 @@ void TextField::apply(const Props& props) {
         if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(editor_))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
+    paintText();
+    FieldChrome::setProps({FieldChrome::props().focused, !props.enabled, !refusal_.isEmpty()});
+}
+
+void TextField::paintText() {
     QPalette palette = editor_->palette();
-    palette.setColor(QPalette::Text, Theme::color(props.enabled ? ColorRole::textPrimary : ColorRole::textDisabled));
+    const ColorRole text = !textProps_.enabled     ? ColorRole::textDisabled
+                           : !refusal_.isEmpty() ? ColorRole::negative
+                                                 : ColorRole::textPrimary;
+    palette.setColor(QPalette::Text, Theme::color(text));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
     editor_->setPalette(palette);
-    FieldChrome::setProps({FieldChrome::props().focused, !props.enabled});
+}
+
+void TextField::showReading(bool refuses, bool marked, const NumberTakes& takes) {
+    const QString sample = FigureText::isolated(QString::fromStdString(takes.sample(Format::state().locale)));
+    const QString sentence = !marked        ? QString()
+                             : takes.percent ? kelvo::tr("Type %@ or %@", FigureText::isolated(QStringLiteral("10%")), sample)
+                                             : kelvo::tr("Type %@", sample);
+    if (refuses == refuses_ && sentence == refusal_) return;
+    refuses_ = refuses;
+    refusal_ = sentence;
+    FieldChrome::setProps({FieldChrome::props().focused, FieldChrome::props().disabled, marked});
+    paintText();
+    editor_->setToolTip(sentence);
+    placeText();
+    refreshPill();
+    Q_EMIT readingChanged();
+}
+
+SizeHint* TextField::sizeHintPill() const { return pill_; }
+
+void TextField::refreshPill() {
+    if (!keysIn()) {
+        if (pill_) {
+            pill_->hide();
+            pill_->setText({});
+        }
+        return;
+    }
+    const QString note = refusal_.isEmpty() ? pillNote() : refusal_;
+    if (!pill_) {
+        if (note.isEmpty() || !window()) return;
+        pill_ = new SizeHint(window());
+        // The pill lives on the window, so a scroll of any area around the field moves the field
+        // without a move event of its own: each scroll places the pill again.
+        for (QWidget* above = parentWidget(); above; above = above->parentWidget())
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(above))
+                for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+                    connect(bar, &QScrollBar::valueChanged, this, &TextField::placePill, Qt::UniqueConnection);
+    }
+    pill_->setText(note, !refusal_.isEmpty());
+    placePill();
+    pill_->raise();
+}
+
+void TextField::placePill() {
+    if (!pill_ || !window()) return;
+    pill_->adjustSize();
+    // The pill hangs from the bottom trailing corner, its top 3 below the field.
+    const QPoint bottom = mapTo(window(), QPoint(layoutDirection() == Qt::RightToLeft ? 0 : width(), height()));
+    const int x = layoutDirection() == Qt::RightToLeft ? bottom.x() : bottom.x() - pill_->width();
+    pill_->move(x, bottom.y() - 18 + 21);
+    // A field scrolled out of sight takes its pill with it.
+    pill_->setVisible(!pill_->shownText().isEmpty() && !visibleRegion().isEmpty() && keysIn());
+}
+
+void TextField::moveEvent(QMoveEvent* event) {
+    FieldChrome::moveEvent(event);
+    placePill();
+}
+
+void TextField::resizeEvent(QResizeEvent* event) {
+    FieldChrome::resizeEvent(event);
+    placePill();
+}
+
+// A refused text shown or hidden with its part of the form comes to count, or no longer counts,
+// for what the form's actions take.
+void TextField::showEvent(QShowEvent* event) {
+    FieldChrome::showEvent(event);
+    if (refuses_) Q_EMIT readingChanged();
+}
+
+void TextField::hideEvent(QHideEvent* event) {
+    FieldChrome::hideEvent(event);
+    if (refuses_) Q_EMIT readingChanged();
 }
 
 Qt::Alignment TextField::shownAlignment(Qt::Alignment alignment, Qt::LayoutDirection direction) {
@@ -187,9 +271,14 @@ void TextField::placeText() {
     const QString placeholder = shownPlaceholder(prompt_, layoutDirection());
     if (editor_->placeholderText() != placeholder) editor_->setPlaceholderText(placeholder);
     // Said as the field's description, as the prompt reads, not as it is drawn (the space and
-    // the marks a right-to-left field draws it with).
-    if (const QString said = SpokenText::plain(prompt_); editor_->accessibleDescription() != said)
+    // the marks a right-to-left field draws it with); a refusal the field marks is said in its
+    // place, and told as it comes and goes.
+    if (const QString said = SpokenText::plain(refusal_.isEmpty() ? prompt_ : refusal_);
+        editor_->accessibleDescription() != said) {
         editor_->setAccessibleDescription(said);
+        QAccessibleEvent changed(editor_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TextField::changeEvent(QEvent* event) {
@@ -200,18 +289,39 @@ void TextField::changeEvent(QEvent* event) {
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool focused = event->type() == QEvent::FocusIn;
-        FieldChrome::setProps({focused, FieldChrome::props().disabled});
+        FieldChrome::setProps({focused, FieldChrome::props().disabled, FieldChrome::props().refused});
+        const QPointer<TextField> alive(this);
         focusChanged(focused);
+        if (!alive) return false;
+        refreshPill();
     }
     return FieldChrome::eventFilter(watched, event);
 }
 
 void TextField::focusChanged(bool) {}
 
-NumberField::NumberField(QWidget* parent) : TextField(parent) { setProps({}); }
+NumberField::NumberField(QWidget* parent) : TextField(parent) {
+    connect(editor_, &QLineEdit::textChanged, this, &NumberField::readText);
+    setProps({});
+}
 
 void NumberField::setProps(const Props& props) {
+    percent_ = props.percent;
     TextField::setProps({props.text, props.placeholder, props.enabled, Qt::AlignTrailing});
+    readText();
+}
+
+void NumberField::focusChanged(bool) { readText(); }
+
+std::optional<NumberTakes> NumberField::numberTakes() const { return NumberTakes{std::nullopt, true, percent_}; }
+
+void NumberField::readText() {
+    const Locale locale = Format::state().locale;
+    const NumberTakes takes = *numberTakes();
+    const std::string text = editor_->text().toStdString();
+    const bool refuses = takes.refuses(text, locale);
+    const bool marked = refuses && (!keysIn() || !takes.completes(text, locale));
+    showReading(refuses, marked, takes);
 }
 
 SizeHint::SizeHint(QWidget* parent) : QWidget(parent) {
@@ -222,15 +332,19 @@ SizeHint::SizeHint(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void SizeHint::setText(const std::string& text) {
+QString SizeHint::sizeOf(const std::string& text) {
     const Format::State format = Format::state();
-    QString shown;
     if (const auto value = NumberInput::parse(text, format.locale)) {
         if (auto words = AmountInWords::size(*value, format.language, format.locale))
-            shown = QString::fromStdString(*words);
+            return QString::fromStdString(*words);
     }
-    if (shown == shown_) return;
-    shown_ = shown;
+    return {};
+}
+
+void SizeHint::setText(const QString& text, bool refusal) {
+    if (text == shown_ && refusal == refusal_) return;
+    shown_ = text;
+    refusal_ = refusal;
     setVisible(!shown_.isEmpty());
     adjustSize();
     update();
@@ -242,13 +356,14 @@ void SizeHint::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Painting::roundedBox(painter, QRectF(rect()), 4, Theme::color(ColorRole::bgElevated),
                          Theme::color(ColorRole::border), 1);
-    painter.setPen(Theme::color(ColorRole::textSecondary));
+    painter.setPen(Theme::color(refusal_ ? ColorRole::negative : ColorRole::textSecondary));
     Painting::drawText(painter, rect(), Qt::AlignCenter, shown_);
 }
 
 MoneyField::MoneyField(QWidget* parent) : TextField(parent) {
     onEdited = [this](const QString& text) { edited(text); };
     connect(editor_, &QLineEdit::textChanged, this, &MoneyField::fitSign);
+
     setProps(props_);
 }
 
@@ -277,7 +392,34 @@ void MoneyField::setProps(const Props& props) {
     update();
     // An amount given to a shown field ("Pay all") is grouped as the field groups what it opens
     // on and what is typed, not left as the plain digits handed in.
-    if (currencyChanged || (givenText && props_.groupsWhenShown && isVisible())) regroup();
+    if (currencyChanged || (givenText && props_.groupsWhenShown && isVisible()))
+        regroup();
+    else
+        readText();
+}
+
+NumberTakes MoneyField::takes() const {
+    return NumberTakes::amount(props_.currency, props_.allowsNegative, props_.extraDecimals);
+}
+
+void MoneyField::readText() {
+    const Locale locale = Format::state().locale;
+    const NumberTakes takes = this->takes();
+    const std::string& text = props_.text;
+    const bool refuses = takes.refuses(MoneyText::settled({text, typed_}, props_.currency, props_.allowsNegative,
+                                                          props_.extraDecimals, locale),
+                                       locale);
+    const bool marked = refuses && (!keysIn() || !takes.completes(text, locale) ||
+                                    NumberInput::parse(text, locale).has_value());
+    showReading(refuses, marked, takes);
+}
+
+std::optional<NumberTakes> MoneyField::numberTakes() const { return takes(); }
+
+QString MoneyField::pillNote() const { return SizeHint::sizeOf(props_.text); }
+
+void MoneyField::settle() {
+    if (editor_->hasFocus()) regroup();
 }
 
 namespace {
@@ -335,6 +477,11 @@ bool MoneyField::eventFilter(QObject* watched, QEvent* event) {
     // layout puts on it: the key is meant as the separator, never as a grouping mark.
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // What the key's edit, if it makes one, puts its text over.
+        const qsizetype selected = editor_->selectedText().size();
+        replaced_ = selected == 0                       ? Replaced::none
+                    : selected == editor_->text().size() ? Replaced::all
+                                                        : Replaced::some;
         const QString mark = QString::fromStdString(NumberInput::decimalMark(Format::state().locale));
         if ((key->modifiers() & Qt::KeypadModifier) && (key->text() == u"." || key->text() == u",") &&
             key->text() != mark) {
@@ -360,8 +507,15 @@ void MoneyField::edited(const QString& proposed) {
     const QPointer<MoneyField> alive(this);
     const std::u16string before = editor_->text().toStdU16String();
     const int caret = editor_->cursorPosition();
-    const MoneyText::Typing now = MoneyText::update({props_.text, typed_}, proposed.toStdString(), props_.currency,
-                                                    props_.allowsNegative, props_.extraDecimals, Format::state().locale);
+    const Locale locale = Format::state().locale;
+    // Text put over a selection follows no keys the field never showed; put over all of it, it
+    // follows none of the old text's at all: a new amount typed or pasted in its place.
+    MoneyText::Typing was{props_.text, typed_};
+    if (replaced_ == Replaced::some) was.typed = MoneyText::typing(props_.text, locale).typed;
+    if (replaced_ == Replaced::all) was = {};
+    replaced_ = Replaced::none;
+    const MoneyText::Typing now = MoneyText::update(was, proposed.toStdString(), props_.currency,
+                                                    props_.allowsNegative, props_.extraDecimals, locale);
     typed_ = now.typed;
     const QString shown = QString::fromStdString(now.shown);
     if (shown != proposed) {
@@ -369,30 +523,35 @@ void MoneyField::edited(const QString& proposed) {
         editor_->setCursorPosition(MoneyText::caretKeepingDistanceFromEnd(before, caret, shown.toStdU16String()));
     }
     commit(now.shown);
-    if (alive && hint_) {
-        hint_->setText(props_.text);
-        placeHint();
-    }
+    if (!alive) return;
+    readText();
+    refreshPill();
 }
 
 void MoneyField::regroup() {
-    const auto write = props_.completesDecimals && !editor_->hasFocus() ? MoneyText::completed : MoneyText::regrouped;
+    const QPointer<MoneyField> alive(this);
     const Locale locale = Format::state().locale;
-    const std::string text = write(typed_, props_.currency, props_.allowsNegative, props_.extraDecimals, locale);
+    const std::string text = MoneyText::settled({props_.text, typed_}, props_.currency, props_.allowsNegative,
+                                                props_.extraDecimals, locale,
+                                                props_.completesDecimals && !editor_->hasFocus());
     // What was typed is settled: its marks now stand as the text shows them.
     typed_ = MoneyText::typing(text, locale).typed;
-    if (text == props_.text) return;
-    const QString shown = QString::fromStdString(text);
-    const int caret = MoneyText::caretKeepingDistanceFromEnd(editor_->text().toStdU16String(),
-                                                             editor_->cursorPosition(), shown.toStdU16String());
-    editor_->setText(shown);
-    editor_->setCursorPosition(caret);
-    commit(text);
+    if (text != props_.text) {
+        const QString shown = QString::fromStdString(text);
+        const int caret = MoneyText::caretKeepingDistanceFromEnd(editor_->text().toStdU16String(),
+                                                                 editor_->cursorPosition(), shown.toStdU16String());
+        editor_->setText(shown);
+        editor_->setCursorPosition(caret);
+        commit(text);
+    }
+    if (alive) readText();
 }
 
 void MoneyField::commit(const std::string& text) {
     if (text == props_.text) return;
     props_.text = text;
+    // What it holds is known before the owner hears of the text, so its owner reads it fresh.
+    readText();
     // The callback may delete this field: nothing of it is touched afterwards.
     if (onChange) onChange(text);
 }
@@ -400,50 +559,17 @@ void MoneyField::commit(const std::string& text) {
 void MoneyField::focusChanged(bool focused) {
     const QPointer<MoneyField> alive(this);
     if (!focused) regroup();
-    if (alive && onFocus) onFocus(focused);
     if (!alive) return;
-    if (!hint_ && window()) hint_ = new SizeHint(window());
-    if (!hint_) return;
-    if (focused) {
-        // The pill lives on the window, so a scroll of any area around the field moves the field
-        // without a move event of its own: each scroll places the pill again.
-        for (QWidget* above = parentWidget(); above; above = above->parentWidget())
-            if (auto* area = qobject_cast<QAbstractScrollArea*>(above))
-                for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
-                    connect(bar, &QScrollBar::valueChanged, this, &MoneyField::placeHint, Qt::UniqueConnection);
-        hint_->setText(props_.text);
-        placeHint();
-        hint_->raise();
-    } else {
-        hint_->hide();
-        hint_->setText({});
-    }
-}
-
-void MoneyField::placeHint() {
-    if (!hint_ || !window()) return;
-    hint_->adjustSize();
-    // The pill hangs from the bottom trailing corner, its top 3 below the field.
-    const QPoint bottom = mapTo(window(), QPoint(layoutDirection() == Qt::RightToLeft ? 0 : width(), height()));
-    const int x = layoutDirection() == Qt::RightToLeft ? bottom.x() : bottom.x() - hint_->width();
-    hint_->move(x, bottom.y() - 18 + 21);
-    // A field scrolled out of sight takes its pill with it.
-    hint_->setVisible(!hint_->shownText().isEmpty() && !visibleRegion().isEmpty());
+    readText();
+    if (onFocus) onFocus(focused);
 }
 
 void MoneyField::showEvent(QShowEvent* event) {
     TextField::showEvent(event);
-    if (props_.groupsWhenShown) regroup();
-}
-
-void MoneyField::moveEvent(QMoveEvent* event) {
-    TextField::moveEvent(event);
-    placeHint();
-}
-
-void MoneyField::resizeEvent(QResizeEvent* event) {
-    TextField::resizeEvent(event);
-    placeHint();
+    if (props_.groupsWhenShown)
+        regroup();
+    else
+        readText();
 }
 
 } // namespace kelvo

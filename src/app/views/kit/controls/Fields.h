@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/views/kit/model/NumberTakes.h"
 #include "core/money/CurrencyCode.h"
 
 class QPlainTextEdit;
@@ -26,6 +27,8 @@ public:
     struct Props {
         bool focused = false;
         bool disabled = false;
+        /// The border in the negative colour: the field marks a text it refuses.
+        bool refused = false;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit FieldChrome(QWidget* parent = nullptr);
@@ -40,6 +43,29 @@ protected:
 private:
     Props props_;
     QHBoxLayout* layout_;
+};
+
+/// The pill under a focused number field: it spells the size of a large amount ("2.5
+/// million"), or says how to type a number the field refuses, in the negative colour. Clicks go
+/// through it.
+class SizeHint : public QWidget {
+    Q_OBJECT
+public:
+    explicit SizeHint(QWidget* parent = nullptr);
+    /// The size of `text` read as an amount ("2.5 million"); empty below a million.
+    [[nodiscard]] static QString sizeOf(const std::string& text);
+    /// Shows `text` (empty hides), as a refusal where `refusal`.
+    void setText(const QString& text, bool refusal = false);
+    [[nodiscard]] QString shownText() const { return shown_; }
+    [[nodiscard]] bool showsRefusal() const { return refusal_; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString shown_;
+    bool refusal_ = false;
 };
 
 /// A single-line text field in the field frame: the inner editor draws no frame or background
@@ -57,6 +83,8 @@ public:
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit TextField(QWidget* parent = nullptr);
+    /// The pill lives on the window: it goes with the field.
+    ~TextField() override;
     void setProps(const Props& props);
     /// Runs with the text the user typed.
     std::function<void(const QString&)> onEdited;
@@ -79,27 +107,72 @@ public:
     /// a one-line box's placeholder.
     static void showPrompt(QPlainTextEdit* editor, const QString& prompt, Qt::LayoutDirection direction);
 
+    /// Whether the field's text, settled as leaving the field settles it, is one it refuses: not
+    /// blank, and holding no number the field takes. While a field of its sheet refuses its
+    /// text, the sheet's footer keeps every action that takes the form off. A field for words
+    /// refuses nothing.
+    [[nodiscard]] bool refuses() const { return refuses_; }
+    /// The sentence the field shows while it marks its text as refused, telling how the number
+    /// style writes what it takes ("Type 1,234.56"); empty while it marks nothing.
+    [[nodiscard]] const QString& refusal() const { return refusal_; }
+    /// Settles what was typed as leaving the field settles it, for an action taken while the
+    /// keys are still in the field (Return): what the form holds is then what it shows once left.
+    virtual void settle() {}
+    /// What the field takes as a number (`NumberTakes`), which decides what it refuses; none for
+    /// a field of words.
+    [[nodiscard]] virtual std::optional<NumberTakes> numberTakes() const { return std::nullopt; }
+    /// The pill hanging under the field while it has the keys (the refusal, the size of a large
+    /// amount); none until one was first shown.
+    [[nodiscard]] SizeHint* sizeHintPill() const;
+
+Q_SIGNALS:
+    /// The field came to refuse its text or to take it again, or its mark came or went.
+    void readingChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     /// The editor gained (true) or lost focus.
     virtual void focusChanged(bool focused);
     /// Shows `prompt` (already translated) while the field is empty, as `shownPlaceholder` sets
     /// it for the field's direction, again whenever the direction changes.
     void setPrompt(const QString& prompt);
+    /// Takes what the field's text holds now: `refuses` (see `refuses()`), and whether the field
+    /// marks it: the text and frame in the negative colour, `takes.sample` told in a sentence in
+    /// the pill under the field while it has the keys, to screen readers as the field's
+    /// description and in its tooltip. A field marks a refused text once it is left, or at once
+    /// where no key typed after it mends it ("1.234,56" in American English) or it holds a number
+    /// the field cannot take.
+    void showReading(bool refuses, bool marked, const NumberTakes& takes);
+    /// What the pill says while the field has the keys and marks nothing; empty hides it.
+    [[nodiscard]] virtual QString pillNote() const { return {}; }
+    /// Shows, places or hides the pill as the field's focus, mark and note are now.
+    void refreshPill();
+    /// Whether the editor has the keys, as its last focus event said.
+    [[nodiscard]] bool keysIn() const { return FieldChrome::props().focused; }
     QLineEdit* editor_;
     Props textProps_;
 
 private:
     void apply(const Props& props);
     void placeText();
+    void paintText();
+    void placePill();
     QString prompt_;
+    bool refuses_ = false;
+    QString refusal_;
+    QPointer<SizeHint> pill_;
 };
 
 /// A field for a number that is not an amount (a rate, a percentage, a price, a quantity, a
 /// ratio): its number stands at the end `MoneyField` puts an amount at, trailing, so the
 /// numbers of a form line up whichever way it reads; in a right-to-left window that end is the
-/// mirror of the left-to-right one. The caller owns the text.
+/// mirror of the left-to-right one. It keeps the text as typed, and marks one the number reader
+/// refuses (`TextField::refuses`). The caller owns the text.
 class NumberField : public TextField {
     Q_OBJECT
 public:
@@ -107,29 +180,22 @@ public:
         QString text;
         QString placeholder; ///< English key, translated (a sample number stays as it is)
         bool enabled = true;
+        /// A trailing percent sign is read too ("10%"): a discount, a percentage or an amount off.
+        bool percent = false;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit NumberField(QWidget* parent = nullptr);
     void setProps(const Props& props);
-};
-
-/// The pill under a focused money field that spells the size of a large amount ("2.5
-/// million"); empty below a million. Clicks go through it.
-class SizeHint : public QWidget {
-    Q_OBJECT
-public:
-    explicit SizeHint(QWidget* parent = nullptr);
-    /// Shows the size of `text` read as an amount, or hides.
-    void setText(const std::string& text);
-    [[nodiscard]] QString shownText() const { return shown_; }
-    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] std::optional<NumberTakes> numberTakes() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void focusChanged(bool focused) override;
 
 private:
-    QString shown_;
+    void readText();
+    bool percent_ = false;
 };
+
 
 /// The amount field: regroups the amount as it is typed (only when the edit touched the end
 /// of the number or its marks), and on leaving, on a change of currency and when shown,
@@ -166,17 +232,17 @@ public:
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit MoneyField(QWidget* parent = nullptr);
-    ~MoneyField() override { delete hint_.data(); }
     void setProps(const Props& props);
     [[nodiscard]] const Props& moneyProps() const { return props_; }
     /// Runs with the field's new text after every edit and regrouping.
     std::function<void(const std::string&)> onChange;
     /// Runs when the field gains (true) or loses focus, after it regrouped on leaving.
     std::function<void(bool)> onFocus;
-    [[nodiscard]] SizeHint* sizeHintPill() const { return hint_; }
     /// The label of the currency's sign (`Props::sign`), a child of the editor; none until a
     /// sign is first asked for.
     [[nodiscard]] TextLabel* signLabel() const { return sign_; }
+    void settle() override;
+    [[nodiscard]] std::optional<NumberTakes> numberTakes() const override;
 
 protected:
     void focusChanged(bool focused) override;
@@ -184,14 +250,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    [[nodiscard]] QString pillNote() const override;
 
 private:
     void edited(const QString& proposed);
     void regroup();
     void commit(const std::string& text);
-    void placeHint();
+    /// Marks what the field holds now as `TextField::showReading` says.
+    void readText();
+    [[nodiscard]] NumberTakes takes() const;
     /// Shows the sign and keeps room for it in the editor's text margins on its side, or takes
     /// both away without a sign.
     void placeSign();
@@ -200,9 +267,11 @@ private:
     Props props_;
     /// The keys behind the text (`MoneyText::Typing`): what the next key at the end joins.
     std::string typed_;
+    /// What of the text the key being typed puts its edit over, as its press found the selection.
+    enum class Replaced { none, some, all };
+    Replaced replaced_ = Replaced::none;
     TextLabel* sign_ = nullptr;
     bool applied_ = false;
-    QPointer<SizeHint> hint_;
 };
 
 } // namespace kelvo

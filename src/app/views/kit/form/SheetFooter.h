@@ -14,6 +14,7 @@ class QLabel;
 namespace kelvo {
 
 class StyledButton;
+class TextField;
 class TextLabel;
 
 /// The foot of every editor sheet: buttons on the leading side (a delete), a status line that
@@ -21,6 +22,11 @@ class TextLabel;
 /// side (cancel, then the save buttons). Its buttons are made once, from the actions it is made
 /// with, and never again: their titles, looks and states follow the form through `setProps`, so
 /// a button the user is about to press is never replaced under the pointer.
+///
+/// While a field of its sheet refuses its text (a number the reader does not read,
+/// `TextField::refuses`), every action that takes the form is off and the status says how to
+/// type the number; a field the keys are still in is settled, as leaving it settles it, before
+/// an action runs.
 class SheetFooter : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +37,9 @@ public:
         QString name;
         Side side = Side::trailing;
         std::function<void()> run;
+        /// False for an action that takes nothing the form holds (Cancel, Delete, Back): it
+        /// stays on while a field refuses its text.
+        bool takesForm = true;
     };
     /// `link`: borderless small text, for a way elsewhere (the settings) rather than an answer.
     enum class Look { plain, primary, destructive, link };
@@ -81,7 +90,19 @@ public:
     /// button's own rules.
     bool press(const QString& name);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Shows the props, with the actions that take the form off while a field refuses its text.
+    void apply();
+    // The sheet the footer stands in: the widget the overlay layer holds, else the window.
+    [[nodiscard]] QWidget* sheet() const;
+    // The first shown field of the sheet that refuses its text, one that says why first; each
+    // field found is watched, so a change of what it refuses shows at once.
+    [[nodiscard]] const TextField* refusingField();
+    // Settles the field the keys are in, then runs action `i` where its button is on.
+    bool run(std::size_t i);
     std::vector<Action> actions_;
     std::vector<StyledButton*> buttons_;
     QLabel* statusSymbol_;

@@ -4,6 +4,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/NumberTakes.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "app/views/reconciliation/model/SessionFigures.h"
 #include "core/banking/Reconciling.h"
@@ -37,7 +38,9 @@ std::size_t entryCount(const Workspace& books, const Uuid& accountID, const Curr
     return count;
 }
 
-std::optional<Decimal> typedBalance(const std::string& text) { return NumberInput::parse(text, Format::state().locale); }
+std::optional<Decimal> typedBalance(const std::string& text, const CurrencyCode& currency) {
+    return NumberTakes::amount(currency, true).held(text, Format::state().locale);
+}
 
 BalanceRow balanceRow(bool card) {
     if (card) {
@@ -84,7 +87,7 @@ Start start(const Workspace& books, const Account& account, const CurrencyCode& 
                                                    "1 entry in the books", static_cast<long>(count))});
     }
     made.balance = balanceRow(ReconciliationText::isCard(account));
-    made.ready = !reconciled && typedBalance(typedText).has_value();
+    made.ready = !reconciled && typedBalance(typedText, currency).has_value();
     if (reconciled) made.startHint = kelvo::tr("Pick an end date after %@", date(last->statementDate, "yMMMd"));
     else if (!made.ready) made.startHint = kelvo::tr("Type the closing balance to start");
     return made;

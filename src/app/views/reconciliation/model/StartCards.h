@@ -27,8 +27,9 @@ namespace StartCards {
 [[nodiscard]] std::size_t entryCount(const Workspace& books, const Uuid& accountID, const CurrencyCode& currency,
                                      LocalDate statementDate, std::optional<LocalDate> start);
 
-/// The typed closing balance read in the number locale; none when it is no number.
-[[nodiscard]] std::optional<Decimal> typedBalance(const std::string& text);
+/// The typed closing balance in `currency` as its field holds it (read in the number locale,
+/// within the currency's decimals); none when it holds no amount.
+[[nodiscard]] std::optional<Decimal> typedBalance(const std::string& text, const CurrencyCode& currency);
 
 /// The closing-balance row's label and hint, by the card kind.
 struct BalanceRow {

@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/AgentName.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/NumberTakes.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/reconciliation/model/ReconciliationPage.h"
@@ -163,7 +164,9 @@ QString balanceText(const Reconciliation& reconciliation) {
 }
 
 std::optional<Decimal> committed(const std::string& text, const Reconciliation& reconciliation) {
-    const std::optional<Decimal> value = NumberInput::parse(text, Format::state().locale);
+    // What the field holds: a text it refuses (an amount with both marks the other way round,
+    // a fraction its currency has no decimals for) changes nothing.
+    const std::optional<Decimal> value = NumberTakes::amount(reconciliation.currency, true).held(text, Format::state().locale);
     if (!value || *value == reconciliation.statementBalance) return std::nullopt;
     return value;
 }

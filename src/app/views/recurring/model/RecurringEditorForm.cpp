@@ -38,10 +38,9 @@ std::string trimmed(const std::string& text) {
     return text.substr(from, to - from);
 }
 
-std::optional<Decimal> readNumber(std::string_view text) {
-    if (auto value = NumberInput::parse(text, Format::state().locale)) return value;
-    return NumberInput::parse(text, Locale("en_US_POSIX"));
-}
+// A number as every field reads it: in the number style, so a text its field marks as refused
+// ("1,234.56" in German) holds none here either.
+std::optional<Decimal> readNumber(std::string_view text) { return NumberInput::parse(text, Format::state().locale); }
 
 const RecurringItem* stored(const Workspace& books, const Uuid& id) {
     for (const RecurringItem& item : books.recurring)
@@ -51,11 +50,10 @@ const RecurringItem* stored(const Workspace& books, const Uuid& id) {
 
 std::int64_t madeRuns(const RecurringItem& item) { return madeCount(item, madeThrough(item)); }
 
-// A discount typed as none, a percentage (at most 100) or an amount off, in the interface's
-// numbers or plain ones, as the other fields read.
+// A discount typed as none, a percentage (at most 100) or an amount off, in the number style,
+// as the other fields read.
 bool readDiscount(const std::string& typed, std::optional<LineDiscount>& discount) {
-    ParsedDiscount read = parseDiscount(typed, Format::state().locale);
-    if (!read) read = parseDiscount(typed, Locale("en_US_POSIX"));
+    const ParsedDiscount read = parseDiscount(typed, Format::state().locale);
     if (!read) return false;
     discount = *read;
     return true;

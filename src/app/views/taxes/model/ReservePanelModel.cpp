@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/books/WorkspaceCore.h"
+#include "app/views/kit/model/NumberTakes.h"
 #include "core/money/NumberInput.h"
 
 namespace kelvo::ReservePanelModel {
@@ -65,10 +66,10 @@ Fields open(const Workspace& books, LocalDate fiscalStart, const Locale& locale)
     return fields;
 }
 
-Reading read(const Fields& fields, const Locale& locale) {
+Reading read(const Fields& fields, const CurrencyCode& reporting, const Locale& locale) {
     Reading reading;
     reading.rate = NumberInput::parse(fields.rate, locale);
-    reading.paid = NumberInput::parse(fields.paid, locale);
+    reading.paid = NumberTakes::amount(reporting, false).held(fields.paid, locale);
     reading.rateUnchanged = reading.rate == NumberInput::parse(fields.openedRate, locale);
     reading.paidUnchanged = reading.paid == NumberInput::parse(fields.openedPaid, locale);
     reading.valid = reading.rate && reading.rate->signum() >= 0 && *reading.rate < Decimal(100) && reading.paid;

@@ -60,7 +60,9 @@ struct Reading {
     /// Valid and something changed.
     [[nodiscard]] bool canSave() const { return valid && !(rateUnchanged && paidUnchanged); }
 };
-[[nodiscard]] Reading read(const Fields& fields, const Locale& locale);
+/// `fields` read as their fields hold them: the paid amount in the books' `reporting` currency,
+/// within its decimals.
+[[nodiscard]] Reading read(const Fields& fields, const CurrencyCode& reporting, const Locale& locale);
 
 /// Whether saving would write over a change another hand (an agent) made to the books' rate or
 /// to the amount paid in the fiscal year since the panel's texts were filled: a field the user
