@@ -264,6 +264,15 @@ void TaxesView::refresh() {
     summaryBar_->setProps(std::move(summary));
 
     const bool replaces = P::panelReplacesList(state, width);
+    // A period's panel follows the keys where it would stand beside the list, in the room the
+    // page asks for once a period is chosen.
+    TaxesState chosen = state;
+    if (!chosen.selected) chosen.selected = std::string();
+    const PageRoom chosenRoom = P::room(true);
+    const bool follows =
+        !P::panelReplacesList(chosen, context().contentWidthAsking(chosenRoom.minWidth, chosenRoom.wants));
+    summary_->list()->setChoiceFollowsKeys(follows);
+    history_->list()->setChoiceFollowsKeys(follows);
     const double listWidth = P::listWidth(state, width);
     const int fiscalMonth = books.tax.fiscalYearStartMonth;
     historyBar_->setVisible(tab == P::historyTab && !replaces);
@@ -280,6 +289,17 @@ void TaxesView::refresh() {
     } else if (tab == P::historyTab) {
         lists_->setCurrentWidget(history_);
         historyModel_ = HistoryTab::tab(figures_.returns, today, fiscalMonth, state);
+        // A return opened from elsewhere (a change to its filing in the activity log) that is not
+        // settled yet lives in Summary, not in the History of all years.
+        if (state.selected && !historyModel_.selected && state.historyFilter == HistoryTab::filters[0] &&
+            !state.historyYear && P::findReturn(figures_.returns, *state.selected)) {
+            const std::string selected = *state.selected;
+            store_.editState<TaxesState>([&](TaxesState& s) {
+                s.tab = std::string(P::summaryTab);
+                s.selected = selected;
+            });
+            return;
+        }
         historyBar_->setProps(historyModel_, state.historyFilter, state.historyYear, fiscalMonth);
         HistoryTab::RowInputs inputs;
         inputs.today = today;
@@ -313,7 +333,7 @@ void TaxesView::refresh() {
             rows.push_back(CodesTab::row(code, count == counts.end() ? 0 : count->second,
                                          [store](const Uuid& id) { return store->account(id); }));
         }
-        codes_->setRows(codes, std::move(rows));
+        codes_->setRows(codes, std::move(rows), state.shownCodeID);
     }
     refreshPanel(state, width);
 }
