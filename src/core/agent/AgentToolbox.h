@@ -270,7 +270,7 @@ public:
     /// another kind (a list for text, "yes" for a flag, 1.5 for a whole number) and the kind it
     /// takes, so a value no reader could take is never read as absent while the call answers
     /// that it was done. Null passes, as does blank text for a number or a flag: both mean none.
-    /// Reading tools, which fall back to their defaults, and names no table lists pass unchanged.
+    /// Names no table lists pass unchanged.
     /// The flags that make a change count without the user's review ("post", "commit") are the
     /// exception: only the JSON boolean true sets them, so any other value of theirs, a text
     /// "true" too, is passed as sent and leaves drafts (or a preview) for the user.
