@@ -163,6 +163,10 @@ public:
     /// their sides and balance are left to recording the entry.
     [[nodiscard]] static std::vector<JournalLine> journalLines(const JSONValue* value, const Workspace& books,
                                                                LocalDate rateDate);
+    /// Why `entry`, built from an agent's lines, failed `JournalEntry::validate`, as the agent can
+    /// act on it: a line by its place in the lines it sent ("Line 2: A line can have a debit or a
+    /// credit, not both."), the totals of unbalanced lines; never the ids of lines it never saw.
+    [[nodiscard]] static std::string entryRefusal(const LedgerError& error, const JournalEntry& entry);
     /// The document lines of a "lines" argument, in order: at least one, each on an account of
     /// the books with a unit price; a tax code the books do not have is refused (`taxCodeID`). A
     /// discount amount is money of the document's `currency` (`money`); prices and quantities
