@@ -208,6 +208,8 @@ ToolOutcome payReturn(const ToolCall& call, const TaxReturn& taxReturn) {
     const Uuid fromID = from.id;
     // Tax is paid in the reporting currency.
     std::optional<Decimal> amount = AgentToolbox::money(call.input["amount"], books.reporting, "amount");
+    // An amount given is the agent's to mend; without one, the return's own is what is owed.
+    if (amount && *amount <= Decimal()) throw ToolError("amount must be above zero");
     if (!amount) amount = taxReturn.isPartPaid() ? taxReturn.remaining() : taxReturn.computedOwed();
     const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
     if (*amount <= Decimal()) throw taxMessage(TaxError(TaxError::Case::nothingOwed), taxReturn);
