@@ -7,6 +7,7 @@
 // changed, run on 10,000 and 100,000 entries side by side, so the growth of an edit's cost is
 // read in one run.
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/ledger/GeneralLedgerView.h"
+#include "app/views/ledger/LedgerTable.h"
 #include "app/views/ledger/TransactionsView.h"
 #include "app/views/ledger/model/LedgerExport.h"
 #include "app/views/ledger/model/LedgerModel.h"
@@ -228,6 +230,38 @@ BENCHMARK(BM_GeneralLedgerPostOneEntry)->Arg(10'000)->Arg(100'000)->Unit(benchma
 
 void BM_GeneralLedgerEditAnOldEntry(benchmark::State& state) { generalLedgerAfterEdits(state, LedgerEdit::amountOfAnOldEntry); }
 BENCHMARK(BM_GeneralLedgerEditAnOldEntry)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Ctrl+End in the general ledger of every account over all dates, its rows of many heights (an
+// account's heading, lines, a year's turn, a closing balance): from its first row (Ctrl+Home)
+// to its last, the keys on its last line and the last row wholly in sight. A run that does not
+// reach the end stops with an error.
+void BM_GeneralLedgerToItsEnd(benchmark::State& state) {
+    BenchStore bench(largeBooks(), Screen::generalLedger);
+    bench.store.editState<LedgerState>([](LedgerState& ledger) {
+        ledger.ledgerAccountID.reset();
+        ledger.ledgerPeriod = PeriodChoice::ofPreset(DatePreset::allTime);
+    });
+    GeneralLedgerView page(bench.store, bench.context, bench.parts);
+    showPage(page);
+    auto* list = page.findChild<LedgerListView*>(QStringLiteral("ledgerRows"));
+    if (!list) {
+        state.SkipWithError("the ledger shows no rows");
+        return;
+    }
+    const auto press = [list](Qt::Key key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::ControlModifier);
+        QApplication::sendEvent(list, &down);
+        QApplication::processEvents();
+    };
+    for (auto _ : state) {
+        press(Qt::Key_Home);
+        press(Qt::Key_End);
+    }
+    const int rows = list->model()->rowCount();
+    const QRect last = list->visualRect(list->model()->index(rows - 1, 0));
+    if (rows < 100'000 || !list->viewport()->rect().contains(last)) state.SkipWithError("Ctrl+End left the last row out of sight");
+}
+BENCHMARK(BM_GeneralLedgerToItsEnd)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelvo

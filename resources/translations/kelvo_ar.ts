@@ -22896,5 +22896,16 @@
         <source>vendor credit from %@</source>
         <translation>إشعار دائن من المورّد %@</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld صف لا يُقرأ صفقةً ولذلك يُستبعد: الصفوف %@.</numerusform>
+            <numerusform>صف واحد لا يُقرأ صفقةً ولذلك يُستبعد: الصف %2$@.</numerusform>
+            <numerusform>صفان لا يُقرآن صفقتين ولذلك يُستبعدان: الصفان %2$@.</numerusform>
+            <numerusform>%ld صفوف لا تُقرأ صفقاتٍ ولذلك تُستبعد: الصفوف %@.</numerusform>
+            <numerusform>%ld صفًا لا تُقرأ صفقاتٍ ولذلك تُستبعد: الصفوف %@.</numerusform>
+            <numerusform>%ld صف لا تُقرأ صفقاتٍ ولذلك تُستبعد: الصفوف %@.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21956,5 +21956,12 @@
         <source>vendor credit from %@</source>
         <translation>Lieferantengutschrift von %@</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld Zeile lässt sich nicht als Transaktion lesen und bleibt außen vor: Zeile %@.</numerusform>
+            <numerusform>%ld Zeilen lassen sich nicht als Transaktionen lesen und bleiben außen vor: Zeilen %@.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21956,5 +21956,12 @@
         <source>vendor credit from %@</source>
         <translation>nota de crédito del proveedor %@</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld fila no se puede leer como operación y se deja fuera: fila %@.</numerusform>
+            <numerusform>%ld filas no se pueden leer como operaciones y se dejan fuera: filas %@.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21956,5 +21956,12 @@
         <source>vendor credit from %@</source>
         <translation>avoir fournisseur de %@</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld ligne ne se lit pas comme une opération et est laissée de côté : ligne %@.</numerusform>
+            <numerusform>%ld lignes ne se lisent pas comme des opérations et sont laissées de côté : lignes %@.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21721,5 +21721,11 @@
         <source>vendor credit from %@</source>
         <translation>nota kredit pemasok dari %@</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld baris tidak dapat dibaca sebagai transaksi dan tidak diikutkan: baris %@.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -21721,5 +21721,11 @@
         <source>vendor credit from %@</source>
         <translation>%@ からの仕入先クレジット</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld 行は取引として読み取れないため除外されます：%@ 行目。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

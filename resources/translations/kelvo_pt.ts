@@ -21956,5 +21956,12 @@
         <source>vendor credit from %@</source>
         <translation>nota de crédito do fornecedor %@</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld linha não pode ser lida como operação e fica de fora: linha %@.</numerusform>
+            <numerusform>%ld linhas não podem ser lidas como operações e ficam de fora: linhas %@.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

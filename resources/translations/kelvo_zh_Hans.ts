@@ -21721,5 +21721,11 @@
         <source>vendor credit from %@</source>
         <translation>%@ 的供应商贷项</translation>
     </message>
+    <message numerus="yes">
+        <source>%ld rows can’t be read as trades and are left out: rows %@.</source>
+        <translation>
+            <numerusform>%ld 行无法读作交易，已排除：第 %@ 行。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

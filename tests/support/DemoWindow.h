@@ -20,6 +20,7 @@
 #include "app/store/AppStore.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
 #include "app/views/shell/CommandPalette.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/PageArea.h"
@@ -91,6 +92,9 @@ public:
     [[nodiscard]] QWidget* page() const { return window->root()->shell()->pageArea()->page(); }
     /// The page with its header, beside the sidebar.
     [[nodiscard]] QWidget* pageArea() const { return window->root()->shell()->pageArea(); }
+    /// Shows the screens built from now on as the program shows them, not as a snapshot does:
+    /// their lists hold every row and scroll (a snapshot's stop at a screenful and stand still).
+    void showLive() { window->root()->context().setSnapshot(false); }
     /// Whether a sheet or a popover is over the page.
     [[nodiscard]] bool overlaid() const { return layer().sheet() || !layer().popovers().empty(); }
     /// Escape until the sheets and popovers are gone (a question asked is answered Discard);

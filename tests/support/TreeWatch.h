@@ -146,15 +146,20 @@ private:
         if (lastTold_) lookAt(lastTold_, lastPlace_);
         lastTold_ = 0;
     }
-    // Where the element told focused stands as it is told, once the turn is done, and before the
-    // next input (`lookAtLastTold`).
+    // Where the element told focused stands as it is told, once the turn is done (what it left
+    // to run next included: a list that moved tells its row again there), and before the next
+    // input (`lookAtLastTold`). A focus told again meanwhile (the element where it moved to, or
+    // another) is what a screen reader goes by: the earlier one no longer answers for a place.
     static void followFocus(QAccessibleInterface* face) {
         const QAccessible::Id id = QAccessible::uniqueId(face);
         const QRect told = face->rect();
         current()->lastTold_ = id;
         current()->lastPlace_ = told;
         QTimer::singleShot(0, qApp, [id, told] {
-            if (TreeWatch* watch = current()) watch->lookAt(id, told);
+            QTimer::singleShot(0, qApp, [id, told] {
+                if (TreeWatch* watch = current(); watch && watch->lastTold_ == id && watch->lastPlace_ == told)
+                    watch->lookAt(id, told);
+            });
         });
     }
     static void update(QAccessibleEvent* event) {

@@ -1,5 +1,8 @@
 #include "app/l10n/ListText.h"
 
+#include <algorithm>
+
+#include "app/l10n/L10n.h"
 #include "core/money/Format.h"
 
 namespace kelvo::ListText {
@@ -47,6 +50,16 @@ QString joined(const QStringList& items) {
     for (const QString& item : items)
         if (!item.isEmpty()) kept << item;
     return kept.join(QString::fromStdString(comma()));
+}
+
+QString rowNumbers(const std::vector<int>& rows) {
+    constexpr std::size_t shown = 8;
+    QStringList numbers;
+    for (std::size_t i = 0; i < std::min(rows.size(), shown); ++i)
+        numbers << QString::fromStdString(L10n::number(rows[i]));
+    QString list = joined(numbers);
+    if (rows.size() > shown) list += QStringLiteral("…");
+    return list;
 }
 
 } // namespace kelvo::ListText

@@ -32,4 +32,8 @@ namespace kelvo::ListText {
 [[nodiscard]] std::string joined(const std::vector<std::string>& items);
 [[nodiscard]] QString joined(const QStringList& items);
 
+/// Row numbers of a file as a sentence names them: the first eight in the number style's
+/// digits, parted by `comma()`, and "…" after them when there are more.
+[[nodiscard]] QString rowNumbers(const std::vector<int>& rows);
+
 } // namespace kelvo::ListText

@@ -448,11 +448,52 @@ void AppStore::setSwitcherOpen(bool value) {
 void AppStore::setTrashing(std::optional<RecentWorkspace> value) {
     assign(*this, trashing_, std::move(value), &AppStore::trashingChanged);
 }
+// A held ask set anew or cleared is no longer held as its readers hear of the change (the window
+// weighs the new one afresh, and never shows the one it replaces on the way); the readers of the
+// held asks hear of it after.
 void AppStore::setAgentRequest(std::optional<AgentWorkspaceRequest> value) {
+    const bool let = !(agentRequest_ == value) && dropHeld(UnaskedAsk::agentRequest);
     assign(*this, agentRequest_, std::move(value), &AppStore::agentRequestChanged);
+    if (let) Q_EMIT heldAsksChanged();
 }
 void AppStore::setConnectionRequest(std::optional<AgentConnection> value) {
+    const bool let = !(connectionRequest_ == value) && dropHeld(UnaskedAsk::connection);
     assign(*this, connectionRequest_, std::move(value), &AppStore::connectionRequestChanged);
+    if (let) Q_EMIT heldAsksChanged();
+}
+
+bool AppStore::holdsAsk(UnaskedAsk kind) const {
+    return std::any_of(heldAsks_.begin(), heldAsks_.end(), [kind](const HeldAsk& held) { return held.kind == kind; });
+}
+
+void AppStore::holdAsk(HeldAsk ask) {
+    (void)dropHeld(ask.kind);
+    // Said where the keys are and reached by F6 while it waits; the attention centre lists it too.
+    Toast toast;
+    toast.symbol = ask.kind == UnaskedAsk::alert ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("sparkles");
+    toast.text = ask.title ? ask.title() : QString();
+    toast.actionTitle = kelvo::tr("Review");
+    toast.action = [self = QPointer<AppStore>(this), kind = ask.kind] {
+        if (self) self->showHeldAsk(kind);
+    };
+    toast.lasting = true;
+    ask.toast = toast.id;
+    heldAsks_.push_back(std::move(ask));
+    setToast(std::move(toast));
+    Q_EMIT heldAsksChanged();
+}
+
+void AppStore::showHeldAsk(UnaskedAsk kind) {
+    if (dropHeld(kind)) Q_EMIT heldAsksChanged();
+}
+
+bool AppStore::dropHeld(UnaskedAsk kind) {
+    const auto held = std::find_if(heldAsks_.begin(), heldAsks_.end(), [kind](const HeldAsk& ask) { return ask.kind == kind; });
+    if (held == heldAsks_.end()) return false;
+    const std::optional<Uuid> toast = held->toast;
+    heldAsks_.erase(held);
+    withdrawToast(toast);
+    return true;
 }
 
 void AppStore::setLaunching(bool launching) { assign(*this, isLaunching_, launching, &AppStore::isLaunchingChanged); }
@@ -482,8 +523,10 @@ void AppStore::setSheet(std::optional<EditorSheet> sheet) {
     Q_EMIT sheetChanged();
 }
 void AppStore::setAlert(std::optional<AlertMessage> alert) {
+    const bool let = (!alert || !alert_ || alert->id != alert_->id) && dropHeld(UnaskedAsk::alert);
     alert_ = std::move(alert);
     Q_EMIT alertChanged();
+    if (let) Q_EMIT heldAsksChanged();
 }
 void AppStore::setStandInAlert(AlertMessage alert) {
     standInAlert_ = alert.id;
@@ -497,6 +540,13 @@ void AppStore::setToast(std::optional<Toast> toast) {
             std::erase_if(waitingToasts_, [](const Toast& waiting) { return !waiting.firm; });
         waitingToasts_.push_back(std::move(*toast));
         return;
+    }
+    if (toast && toast_ && toast->id != toast_->id &&
+        std::any_of(heldAsks_.begin(), heldAsks_.end(), [this](const HeldAsk& held) { return held.toast == toast_->id; }) &&
+        std::none_of(waitingToasts_.begin(), waitingToasts_.end(), [this](const Toast& waiting) { return waiting.id == toast_->id; })) {
+        // The toast of a held ask comes back once the one that takes its place has gone: it
+        // says what waits for as long as it waits, unless the user closes it.
+        waitingToasts_.insert(waitingToasts_.begin(), std::move(*toast_));
     }
     if (!toast && !waitingToasts_.empty()) {
         toast = std::move(waitingToasts_.front());
@@ -872,13 +922,14 @@ void AppStore::update(const Body& body, ChangeRecording recording) {
     }
 }
 
-bool AppStore::perform(const QString& title, const Body& body) {
+bool AppStore::perform(const QString& title, const Body& body, bool unasked) {
     try {
         update(body);
         return true;
     } catch (const std::exception& error) {
         // Books that can only be read here have said so in their notice, with the way out.
-        if (!canOnlyRead()) setAlert(AlertMessage{Uuid::random(), kelvo::tr(title.toStdString()), describe(error)});
+        if (!canOnlyRead())
+            setAlert(AlertMessage{Uuid::random(), kelvo::tr(title.toStdString()), describe(error), unasked});
         return false;
     }
 }
@@ -1191,7 +1242,8 @@ void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts, const s
         Uuid::random(), kelvo::tr("Changed in two places"),
         kelvo::tr(
             "An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.",
-            names.join(QStringLiteral(", ")))});
+            names.join(QStringLiteral(", "))),
+        true});
 }
 
 void AppStore::noteRenumbered(const std::vector<Renumbering>& renumbered) {

@@ -11,6 +11,8 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/history/HistoryError.h"
+#include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/history/UndoStates.h"
 #include "core/ledger/JournalIndex.h"
@@ -38,8 +40,9 @@ void AppStore::confirmUndo(const std::vector<ChangeSet>& sets) {
     if (sets.size() == 1) {
         const ChangeSet& set = sets.front();
         // The user's own recording of one entry: the entry's removal prompt, which can offer
-        // to void it instead.
-        if (set.author.kind != ChangeAuthor::Kind::agent && set.summary.action == ChangeSummary::Action::posted &&
+        // to void it instead, where its undo would go through.
+        if (!UndoChecks(workspace_).problem(set) && set.author.kind != ChangeAuthor::Kind::agent &&
+            set.summary.action == ChangeSummary::Action::posted &&
             set.changes.size() == 1 && set.summary.collection == "entries") {
             if (const std::optional<Uuid> id = Uuid::parse(set.changes.front().id)) {
                 if (const JournalEntry* entry = JournalIndex::firstWithID(workspace_.entries, *id)) {
@@ -83,6 +86,21 @@ void AppStore::confirmUndo(const Uuid& id, bool force) {
         }
     }
     if (found == nullptr) return;
+    // No question promises an undo the books refuse: the refusal is said at once, and a change
+    // whose records changed since is asked about as the undo that overwrites them, as Activity
+    // offers it, where that keeps each later change whole.
+    {
+        UndoChecks checks(workspace_);
+        std::optional<HistoryError> problem = checks.problem(*found);
+        if (problem && problem->errorCase() == HistoryError::Case::changedSince) {
+            problem = checks.forcedProblem(*found);
+            force = force || !problem;
+        }
+        if (problem) {
+            setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(*problem)});
+            return;
+        }
+    }
     const QString who = authorName(found->author);
     QString message = kelvo::tr(
         "%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.",

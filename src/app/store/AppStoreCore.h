@@ -33,6 +33,7 @@
 #include "app/store/AlertMessage.h"
 #include "app/store/Confirmation.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/HeldAsk.h"
 #include "app/store/PreviewRequest.h"
 #include "app/store/ReconcilingContext.h"
 #include "app/store/SampleBooks.h"
@@ -318,6 +319,16 @@ public:
         return connectionRequest_;
     }
     void setConnectionRequest(std::optional<AgentConnection> value);
+    /// The unasked presentations the window holds back while the user types (`HeldAsk`), the
+    /// first held first. One of a kind: a kind's ask set anew (another request, another alert)
+    /// or cleared is no longer held, and the window decides again.
+    [[nodiscard]] const std::vector<HeldAsk>& heldAsks() const noexcept { return heldAsks_; }
+    [[nodiscard]] bool holdsAsk(UnaskedAsk kind) const;
+    /// Holds back the ask of `ask.kind` and announces it: a toast that stays while it waits,
+    /// titled as the ask is, whose "Review" opens it.
+    void holdAsk(HeldAsk ask);
+    /// Lets the held ask of `kind` show now: the user asked for it.
+    void showHeldAsk(UnaskedAsk kind);
 
     // Welcome, help and workspaces.
     /// Opens the new-books sheet; every control that starts new books calls this.
@@ -431,8 +442,9 @@ public:
     // Edit path.
     using Body = std::function<void(Workspace&)>;
     /// Runs `body` through `update`; on an error sets `alert` titled `title` and gives false
-    /// (in books that can only be read here the notice says it instead).
-    bool perform(const QString& title, const Body& body);
+    /// (in books that can only be read here the notice says it instead); `unasked`: the body
+    /// runs by itself, not from something the user did (`AlertMessage::unasked`).
+    bool perform(const QString& title, const Body& body, bool unasked = false);
     /// The one mutation of the books: runs `body` on a copy, records the change as the user's
     /// (as `recording` says), publishes the copy, schedules the save and registers one undo
     /// step. Rethrows the body's error with nothing changed. In books that can only be read
@@ -696,6 +708,7 @@ Q_SIGNALS:
     void trashingChanged();
     void agentRequestChanged();
     void connectionRequestChanged();
+    void heldAsksChanged();
     void reconcilingChanged();
     void isLaunchingChanged();
     void isSidebarCollapsedChanged();
@@ -727,6 +740,9 @@ private:
     // The disk watch.
     void startWatching();
     void announceAgentNews(const AgentNews& news, const Workspace& loaded);
+    // The ask of `kind` is no longer held (set anew, cleared, or opened): its toast goes. False
+    // when none was; the readers of the held asks are the caller's to tell.
+    bool dropHeld(UnaskedAsk kind);
 
     void setWorkspace(Workspace workspace);
     /// Takes in the books a merge with another program's write gave: published only where they
@@ -875,6 +891,7 @@ private:
     std::optional<RecentWorkspace>& trashing_;
     std::optional<AgentWorkspaceRequest>& agentRequest_;
     std::optional<AgentConnection>& connectionRequest_;
+    std::vector<HeldAsk> heldAsks_;
     AgentNoticeWatch* agentNotices_ = nullptr;
     std::optional<ReconcilingContext> reconciling_;
 

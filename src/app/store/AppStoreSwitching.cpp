@@ -227,7 +227,7 @@ void AppStore::backUp() {
         // is kept for each day on the computer, as its name says.
         (void)file_->backUpIfNeeded(computersToday(), backupsKept);
     } catch (const std::exception& error) {
-        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), describe(error)});
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), describe(error), true});
     }
 }
 
@@ -239,13 +239,13 @@ void AppStore::billDueTerms() {
     BilledTerms terms;
     const LocalDate day = today_;
     if (!perform(QStringLiteral("Couldn’t bill the payment plan terms"),
-                 [&terms, day](Workspace& books) { terms = kelvo::billDueTerms(books, day); })) {
+                 [&terms, day](Workspace& books) { terms = kelvo::billDueTerms(books, day); }, true)) {
         return;
     }
     if (!terms.refused.empty()) {
         // The other documents' terms are billed; the ones that could not post say why.
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t bill the payment plan terms"),
-                              QString::fromStdString(terms.refused.front())});
+                              QString::fromStdString(terms.refused.front()), true});
     }
     const std::vector<std::string>& labels = terms.billed;
     if (labels.empty()) return;

@@ -873,6 +873,20 @@ StatementMapping rememberedFor(const StatementMapping& remembered, const CSVTabl
     return mapping;
 }
 
+std::pair<StatementMapping, bool> chosenMapping(const StatementMapping* remembered, const StatementMapping& detected,
+                                                const CSVTable& table) {
+    if (remembered == nullptr || remembered->roles.size() != table.columnCount()) return {detected, false};
+    const std::vector<TableStart> starts = tableStarts(table);
+    const bool startsSo = std::any_of(starts.begin(), starts.end(),
+                                      [&](const TableStart& s) { return s.hasHeader == remembered->hasHeader; });
+    if (!startsSo) return {detected, false};
+    StatementMapping fitted = rememberedFor(*remembered, table);
+    if (isComplete(detected) && lines(fitted, table).lines.size() < lines(detected, table).lines.size()) {
+        return {detected, false};
+    }
+    return {std::move(fitted), true};
+}
+
 std::string missingColumns(const StatementMapping& mapping, const CSVTable& table) {
     if (isComplete(mapping)) return {};
     const auto& roles = mapping.roles;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/import/CSVTable.h"
@@ -83,6 +84,17 @@ inline constexpr std::size_t balanceColumnLimit = 12;
 /// A mapping the books remember, fitted to a new file of the same bank: its roles and choices,
 /// with the row the new table starts at (its own title and account lines may differ in number).
 [[nodiscard]] StatementMapping rememberedFor(const StatementMapping& remembered, const CSVTable& table);
+
+/// The mapping to read `table` with, and whether it is the one the books remember for the
+/// account: `remembered` (none when they keep none), fitted to where the table starts
+/// (`rememberedFor`), when it has as many roles as the table has columns, the table starts as it
+/// says (after a header, or without one) and it reads no fewer of the table's lines than
+/// `detected`, the mapping detection gives the table; else `detected`. A mapping remembered from
+/// another layout of the same width (dates in another order, a header where this file has none)
+/// would take the file's first line for titles or drop lines the detected columns read; it stays
+/// in the books until an import replaces it.
+[[nodiscard]] std::pair<StatementMapping, bool> chosenMapping(const StatementMapping* remembered,
+                                                              const StatementMapping& detected, const CSVTable& table);
 
 /// What the user must still set for the mapping to read `table`, as one English sentence; empty
 /// when the mapping is complete. Names the columns that hold amounts when it cannot tell money in

@@ -56,25 +56,23 @@ StatementMapping statementMapping(const StatementSource& source, const Uuid& ban
                                   std::string_view incomplete) {
     const CSVTable& table = source.table;
     const auto stored = books.statementMappings.find(bankID);
-    std::optional<StatementMapping> mapping;
-    if (stored != books.statementMappings.end() && stored->second.roles.size() == table.columnCount()) {
-        mapping = rememberedFor(stored->second, table);
-        // A mapping remembered before its direction column was read gives way to detection.
-        if (directionColumn(*mapping, table)) mapping.reset();
+    const StatementMapping detected = detect(table, books.reporting == CurrencyCode::usd());
+    auto [mapping, remembered] = chosenMapping(
+        stored != books.statementMappings.end() ? &stored->second : nullptr, detected, table);
+    // A mapping remembered before its direction column was read gives way to detection.
+    if (remembered && directionColumn(mapping, table)) mapping = detected;
+    if (!isComplete(mapping)) {
+        throw ToolError(std::string(incomplete) + " " + missingColumns(mapping, table));
     }
-    if (!mapping) mapping = detect(table, books.reporting == CurrencyCode::usd());
-    if (!isComplete(*mapping)) {
-        throw ToolError(std::string(incomplete) + " " + missingColumns(*mapping, table));
-    }
-    if (std::optional<StatementProblem> problem = directionProblem(*mapping, table)) {
+    if (std::optional<StatementProblem> problem = directionProblem(mapping, table)) {
         if (source.fromFile) {
-            if (const std::optional<std::size_t> column = directionColumn(*mapping, table)) {
+            if (const std::optional<std::size_t> column = directionColumn(mapping, table)) {
                 problem = StatementProblem::directionColumn("Column " + std::to_string(*column + 1));
             }
         }
         throw ToolError(problem->title + ". " + problem->message);
     }
-    return *mapping;
+    return mapping;
 }
 
 void addReading(JSONValue::Object& reply, const StatementLines& read, JSONValue::Array leftOut) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -169,6 +171,80 @@ TEST(StoreConfirmTest, TheUsersRecordingOfOneEntryAsksToRemoveIt) {
             EXPECT_EQ(books.entries[0].status, EntryStatus::draft);
         } else {
             EXPECT_TRUE(books.entries.empty());
+        }
+    }
+}
+
+// No question promises an undo the books then refuse. Each road to one change's undo (a row, a
+// panel's link, a chat card, the entry's own removal prompt) asks through `confirmUndo`: a change
+// the books refuse to undo is answered at once with why, and one whose records changed since is
+// asked about as the undo that overwrites them, which then goes through.
+TEST(StoreConfirmTest, AnUndoTheBooksRefuseIsSaidAtOnceAndNeverAskedAbout) {
+    struct Row {
+        const char* name;
+        ChangeAuthor author;
+        // Changes the books after the set: a later edit, or a closing.
+        std::function<void(ConfirmFixture&, const JournalEntry&)> after;
+        // The sentence said at once; empty where the question is asked.
+        QString refusal;
+    };
+    const std::vector<Row> rows{
+        {"the user's recording, edited since", ChangeAuthor::user(),
+         [](ConfirmFixture& f, const JournalEntry& entry) {
+             f.record(ChangeAuthor::user(), [&](Workspace& b) {
+                 JournalEntry edited = entry;
+                 edited.memo = "Edited";
+                 b.entries.replace(0, edited);
+             });
+         },
+         {}},
+        {"an agent's recording, edited since", ChangeAuthor::agent("Helper", "mcp"),
+         [](ConfirmFixture& f, const JournalEntry& entry) {
+             f.record(ChangeAuthor::user(), [&](Workspace& b) {
+                 JournalEntry edited = entry;
+                 edited.memo = "Edited";
+                 b.entries.replace(0, edited);
+             });
+         },
+         {}},
+        {"the user's recording, in a period closed since", ChangeAuthor::user(),
+         [](ConfirmFixture& f, const JournalEntry&) { f.shop.books.closedThrough = LocalDate(2026, 1, 31); },
+         QStringLiteral("This touches Jan 5, 2026, and the books are closed through Jan 31, 2026. Reopen the period "
+                        "to undo it.")},
+        {"an agent's recording, in a period closed since", ChangeAuthor::agent("Helper", "mcp"),
+         [](ConfirmFixture& f, const JournalEntry&) { f.shop.books.closedThrough = LocalDate(2026, 1, 31); },
+         QStringLiteral("This touches Jan 5, 2026, and the books are closed through Jan 31, 2026. Reopen the period "
+                        "to undo it.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ConfirmFixture f;
+        const JournalEntry entry = EditingBooks::entry("J-7", "2026-01-05", f.shop.bank, f.shop.sales);
+        const ChangeSet set = f.record(row.author, [&](Workspace& b) { b.entries.append(entry); });
+        row.after(f, entry);
+        const auto store = f.store();
+        for (const bool whole : {true, false}) {
+            SCOPED_TRACE(whole ? "as the set" : "by its id");
+            if (whole) store->confirmUndo(std::vector<ChangeSet>{set});
+            else store->confirmUndo(set.id, false);
+            if (!row.refusal.isEmpty()) {
+                EXPECT_FALSE(store->confirmation()) << store->confirmation()->title.toStdString();
+                ASSERT_TRUE(store->alert());
+                EXPECT_EQ(store->alert()->title, QStringLiteral("Couldn’t undo"));
+                EXPECT_TRUE(store->alert()->message.contains(row.refusal)) << store->alert()->message.toStdString();
+                store->setAlert(std::nullopt);
+                continue;
+            }
+            ASSERT_TRUE(store->confirmation());
+            const Confirmation prompt = *store->confirmation();
+            store->setConfirmation(std::nullopt);
+            EXPECT_EQ(prompt.button, QStringLiteral("Undo anyway"));
+            EXPECT_TRUE(prompt.message.endsWith(QStringLiteral("Later changes to the same records are overwritten.")))
+                << prompt.message.toStdString();
+            if (whole) continue;
+            prompt.action();
+            EXPECT_FALSE(store->alert()) << store->alert()->message.toStdString();
+            EXPECT_TRUE(store->workspace().entries.empty());
         }
     }
 }

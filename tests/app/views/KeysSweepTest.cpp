@@ -915,7 +915,9 @@ std::vector<ActionCase> actionCases() {
          "documentPanel"},
         {"an issued invoice's payment recorded from its panel", Screen::invoices,
          [keys](DemoWindow& w) {
-             if (!toRow(w, QStringLiteral("days late")))
+             // The demo's late invoice, by its number: its row says how late in fewer words once
+             // the panel the keys open stands beside the list.
+             if (!toRow(w, QStringLiteral("INV-0015")))
                  return ::testing::AssertionFailure() << "no late invoice's row";
              keys(w, {Qt::Key_Return});
              if (!tabInPageTo(w, [](QWidget* focus) { return focus->objectName() == QLatin1String("documentMainAction"); }))
@@ -932,7 +934,9 @@ std::vector<ActionCase> actionCases() {
          "documentPanel"},
         {"an issued invoice's payment opened by a click on Record payment and recorded", Screen::invoices,
          [keys](DemoWindow& w) {
-             if (!toRow(w, QStringLiteral("days late")))
+             // The demo's late invoice, by its number: its row says how late in fewer words once
+             // the panel the keys open stands beside the list.
+             if (!toRow(w, QStringLiteral("INV-0015")))
                  return ::testing::AssertionFailure() << "no late invoice's row";
              keys(w, {Qt::Key_Return});
              QAbstractButton* record = pageButton(w, "documentMainAction");
@@ -1005,7 +1009,7 @@ TEST(KeysSheetsTest, TabGoesFromAPaymentsAmountToItsPayAllAndOnDownTheSheet) {
         const char* row;    // words of the record's row
         const char* opener; // its panel's button that opens the payment
         const char* payAll;
-    } payments[] = {{"an invoice's payment", Screen::invoices, "days late", "documentMainAction", "paymentPayAll"},
+    } payments[] = {{"an invoice's payment", Screen::invoices, "INV-0015", "documentMainAction", "paymentPayAll"},
                     {"a tax return's payment", Screen::taxes, "Sales tax", "taxReturnMain", "taxPaymentAll"}};
     for (const WindowSize& size : windowSizes)
         for (const auto& payment : payments) {

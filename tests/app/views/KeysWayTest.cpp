@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
@@ -29,12 +30,14 @@
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/lists/ListView.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/model/SpokenText.h"
 #include "support/AccessibleTree.h"
 #include "support/DemoWindow.h"
 #include "support/FocusNews.h"
 #include "support/ScopedLanguage.h"
+#include "support/SizesAndDirections.h"
 #include "support/SharedTestData.h"
 #include "support/UserInput.h"
 
@@ -44,15 +47,8 @@ namespace {
 using namespace test;
 
 // The window's sizes and the two directions every case here is tried in.
-struct Setting {
-    const char* name;
-    QSize size;
-    AppLanguage language;
-};
-const Setting settings[] = {{"1440 en", QSize(1440, 900), AppLanguage::en},
-                            {"1050 en", QSize(1050, 540), AppLanguage::en},
-                            {"1440 ar", QSize(1440, 900), AppLanguage::ar},
-                            {"1050 ar", QSize(1050, 540), AppLanguage::ar}};
+using Setting = SizeAndLanguage;
+constexpr const auto& settings = sizesAndDirections;
 
 // The object name of the control with the keys, and of the named parts it stands in.
 std::string keysAt() {
@@ -215,6 +211,84 @@ TEST(KeysWayTest, TheActivityLogsRowsAreChosenByTheKeysAndBackComesBackToTheRowL
         ASSERT_TRUE(line) << "Back put the keys on " << keysAt();
         EXPECT_EQ(line->id, *chosen) << "the keys are on \"" << line->title.toStdString() << "\", not the row left";
         EXPECT_TRUE(line->selected);
+    }
+}
+
+// Whether the page shows the panel of a chosen row beside (or in place of) its list.
+bool showsPanel(const DemoWindow& w) {
+    for (const QWidget* panel : w.page()->findChildren<QWidget*>(QStringLiteral("detailPanel")))
+        if (panel->isVisible() && panel->width() > 0) return true;
+    return w.page()->findChild<ChangePanel*>() && w.page()->findChild<ChangePanel*>()->isVisible();
+}
+
+// What is wrong with the rows of `list` as a screen reader finds them: the row with the keys is
+// to be told focused and, where it stands for a record, selected, and no other row selected but
+// those of the same record (`spans`: a ledger's entry stands on a line of each of its accounts).
+std::string chosenRowFaults(ListView* list, bool spans) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    QAccessibleInterface* focused = face ? face->focusChild() : nullptr;
+    if (!focused || focused == face) return "no row is told focused";
+    if (!list->choosable(list->currentIndex())) return {}; // a footer's link, a row leading elsewhere
+    if (!focused->state().selected)
+        return "the row with the keys, \"" + focused->text(QAccessible::Name).toStdString() + "\", is not told selected";
+    for (int at = 0; !spans && at < face->childCount(); ++at) {
+        QAccessibleInterface* row = face->child(at);
+        if (row && row != focused && row->state().selected)
+            return "\"" + row->text(QAccessible::Name).toStdString() + "\" is told selected beside the row with the keys";
+    }
+    return {};
+}
+
+// Every list whose rows open a panel, worked by keys with nothing chosen: the row the keys come
+// in on by Tab is the chosen one, its panel open beside the list, and Down and Up move the choice
+// with the keys, the panel following, the tree telling the row with the keys selected and no
+// other after each key. Where the room is too narrow for both, so the panel would take the
+// list's place and the keys with it, they stay on the rows choosing nothing, until Return opens
+// the row; in the default window every list has room for both.
+TEST(KeysWayTest, TheRowWithTheKeysIsTheChosenOneOnEveryListWithAPanel) {
+    const Screen screens[] = {Screen::agents,   Screen::transactions, Screen::contacts,
+                              Screen::invoices, Screen::bills,        Screen::taxes,
+                              Screen::recurring, Screen::investments, Screen::generalLedger};
+    for (const Setting& setting : settings) {
+        const ScopedLanguage language(setting.language);
+        DemoWindow w(setting.size);
+        for (const Screen screen : screens) {
+            SCOPED_TRACE(std::string(setting.name) + " " + std::string(enumName(screen)));
+            show(w, screen);
+            // The entry the demo opens with is let go, so nothing is chosen as the keys come in.
+            w.store->setSelectedEntryID(std::nullopt);
+            letEventsRun();
+            ASSERT_FALSE(showsPanel(w)) << "a panel is open before a row was chosen";
+            // Where showing the screen gave the keys to the list itself, the user comes into it
+            // by Tab from the control before it.
+            if (qobject_cast<ListView*>(QApplication::focusWidget()))
+                pressKey(w.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            auto* list = qobject_cast<ListView*>(
+                tabInPageTo(w, [](QWidget* focus) { return qobject_cast<ListView*>(focus) != nullptr; }));
+            ASSERT_TRUE(list) << "Tab did not reach the list";
+            if (!showsPanel(w)) {
+                EXPECT_NE(setting.size, sizesAndDirections[0].size) << "Tab into the rows chose nothing";
+                pressKey(w.window.get(), Qt::Key_Down);
+                EXPECT_FALSE(showsPanel(w)) << "Down opened a panel that took the list's place";
+                EXPECT_TRUE(list->hasFocus()) << "Down took the keys to " << keysAt();
+                pressKey(w.window.get(), Qt::Key_Return);
+                EXPECT_TRUE(showsPanel(w)) << "Return opened no panel";
+                EXPECT_FALSE(list->isVisible()) << "the panel stands beside the list, yet the keys choose nothing";
+                w.escape();
+                pressKey(w.window.get(), Qt::Key_Escape);
+                continue;
+            }
+            const bool spans = screen == Screen::generalLedger;
+            EXPECT_EQ(chosenRowFaults(list, spans), "") << "after Tab";
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+                const QString before = heardAtTheKeys();
+                pressKey(w.window.get(), key);
+                ASSERT_TRUE(list->hasFocus()) << "the keys left the list for " << keysAt();
+                if (heardAtTheKeys() == before) continue; // the list's end
+                EXPECT_EQ(chosenRowFaults(list, spans), "") << "after " << QKeySequence(key).toString().toStdString();
+                EXPECT_TRUE(showsPanel(w)) << "the panel went as the keys moved";
+            }
+        }
     }
 }
 

@@ -275,6 +275,13 @@ void expectEscapeCloses(Sweep& sweep, QWidget* opened) {
     EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "Escape left the sheet open";
 }
 
+// The save key's modifiers where the keys are now: a sheet's own (`modifiers`), and Ctrl from a
+// select just chosen in, where Return opens the list again rather than submit.
+Qt::KeyboardModifiers saveKeyFromHere(Qt::KeyboardModifiers modifiers) {
+    const auto* select = qobject_cast<const KitButton*>(QApplication::focusWidget());
+    return select && select->isFieldLike() ? modifiers | Qt::ControlModifier : modifiers;
+}
+
 class SheetSweepTest : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
@@ -351,13 +358,60 @@ TEST_P(SheetSweepTest, TypesChoosesGrowsKeepsItsFooterAndSavesWhatWasTyped) {
             auto* footer = fresh->findChild<SheetFooter*>();
             return footer ? footer->props().status : QString();
         }();
-        pressKey(&sweep.window, Qt::Key_Return, row.saveModifiers);
+        pressKey(&sweep.window, Qt::Key_Return, saveKeyFromHere(row.saveModifiers));
         EXPECT_TRUE(!fresh || sweep.sheet() != fresh) << "the save key left the sheet open; its footer said \""
                                                       << status.toStdString() << "\"";
         const std::string books = sweep.store.workspace().encoded();
         for (const Typed& typed : row.saves)
             EXPECT_NE(books.find(typed.text), std::string::npos) << typed.field << ": \"" << typed.text
                                                                  << "\" is not in the saved books";
+    }
+}
+
+// Return on a select of a sheet (a list of options, a date, a name picker) opens its list, and
+// never submits the sheet from a choice not made yet: Tab goes round the sheet from where it
+// opens, and at each select Return opens the list over the sheet, the books and the sheet as
+// they were, a screen reader hearing the list; Escape closes only the list, the keys back on the
+// select, and Tab goes on.
+TEST_P(SheetSweepTest, ReturnOnEverySelectOpensItsListAndNeverSubmits) {
+    const SheetCase& row = GetParam();
+    if (row.skip) GTEST_SKIP() << row.skip;
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Sweep sweep(size);
+        row.open(sweep);
+        letEventsRun();
+        const QPointer<QWidget> sheet(sweep.sheet());
+        ASSERT_TRUE(sheet) << "no sheet opened";
+        OverlayLayer* layer = OverlayLayer::of(&sweep.window);
+        const std::string books = sweep.store.workspace().encoded();
+        std::vector<QWidget*> passed;
+        for (int press = 0; press < 80; ++press) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && sheet->isAncestorOf(focus)) << "the keys left the sheet";
+            if (std::find(passed.begin(), passed.end(), focus) != passed.end()) break; // round
+            passed.push_back(focus);
+            auto* select = qobject_cast<KitButton*>(focus);
+            if (select && select->isFieldLike()) {
+                SCOPED_TRACE(described(select));
+                const QPointer<KitButton> guard(select);
+                pressKey(&sweep.window, Qt::Key_Return);
+                ASSERT_EQ(sweep.sheet(), sheet) << "Return on the select closed the sheet";
+                EXPECT_EQ(sweep.store.workspace().encoded(), books) << "Return on the select saved the sheet";
+                ASSERT_EQ(layer->popovers().size(), 1U) << "Return opened no list";
+                EXPECT_TRUE(layer->popovers().front()->isAncestorOf(QApplication::focusWidget()))
+                    << "the keys are not in the list";
+                pressKey(&sweep.window, Qt::Key_Escape);
+                ASSERT_EQ(sweep.sheet(), sheet) << "Escape in the list closed the sheet";
+                EXPECT_TRUE(layer->popovers().empty()) << "Escape left the list open";
+                ASSERT_TRUE(guard);
+                EXPECT_EQ(QApplication::focusWidget(), guard.data()) << "the keys did not come back to the select";
+            }
+            pressKey(&sweep.window, Qt::Key_Tab);
+        }
+        EXPECT_EQ(sweep.store.workspace().encoded(), books);
+        while (sweep.sheet()) layer->closeSheet(sweep.sheet());
+        letEventsRun();
     }
 }
 
@@ -436,7 +490,7 @@ TEST(SheetSweepNewNumbersTest, ANewRecordsNumberFieldsOpenEmptyAndStoreWhatIsTyp
                     return option.value != before && !option.label.empty() && passed++ == n;
                 }));
             }
-            pressKey(&sweep.window, Qt::Key_Return, c.saveModifiers);
+            pressKey(&sweep.window, Qt::Key_Return, saveKeyFromHere(c.saveModifiers));
             EXPECT_TRUE(!sheet || sweep.sheet() != sheet) << "the save key left the sheet open";
             EXPECT_TRUE(c.stored(sweep.store.workspace())) << "the books do not hold what was typed";
         }

@@ -135,6 +135,19 @@ std::set<std::string> backFaults(DemoWindow& w, const std::vector<QPointer<QWidg
 // the one before it that Tab leaves for the column it came from, further down (a row's switch
 // reached after what stands below it in the row), or the next of a group of choices that is one
 // stop.
+// Whether `below` stands under a scroll area that holds `inside` and not `below` (a panel's
+// footer under its scrolled part): the scrolled part's content runs on past the footer's place,
+// so the two are not compared as laid out in one column.
+bool underScrolledPart(const QWidget* inside, const QWidget* below) {
+    for (const QWidget* up = inside->parentWidget(); up; up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QScrollArea*>(up);
+        if (!area || area->isAncestorOf(below) || !area->parentWidget()) continue;
+        const QWidget* frame = area->window();
+        return below->mapTo(frame, QPoint(0, 0)).y() >= area->mapTo(frame, QPoint(0, area->height())).y();
+    }
+    return false;
+}
+
 std::set<std::string> orderFaults(DemoWindow& w, const std::vector<QPointer<QWidget>>& round) {
     std::set<std::string> faults;
     QWidget* top = w.pageArea();
@@ -150,6 +163,11 @@ std::set<std::string> orderFaults(DemoWindow& w, const std::vector<QPointer<QWid
         const bool sameColumn = std::min(a.right(), b.right()) > std::max(a.left(), b.left());
         const bool sameLine = (b.center().y() >= a.top() && b.center().y() <= a.bottom()) ||
                               (a.center().y() >= b.top() && a.center().y() <= b.bottom());
+        // A footer under a scrolled part is laid out apart from what the part scrolls.
+        if (underScrolledPart(before, now)) {
+            alikeInLine = 1;
+            continue;
+        }
         if (sameColumn && b.top() < a.top() - tolerance && !(a.contains(b) || b.contains(a)))
             faults.insert("Tab goes up the column from " + pair);
         else if (!sameColumn && b.bottom() < a.top() && i + 1 < round.size() && round[i + 1]) {
@@ -201,6 +219,9 @@ std::set<std::string> roundFaults(const Reading& reading, const Places& places, 
     for (const auto& place : places) {
         if (!open(*w.store, place.value)) continue;
         letEventsRun();
+        // A first round opens what the keys open as they pass (a list's row, its panel beside
+        // it); the page then stands as the round is read.
+        (void)tabRound(w);
         std::set<std::string> hidden;
         const std::vector<QPointer<QWidget>> round = tabRound(w, &hidden);
         for (const std::string& fault : hidden) faults.insert(std::string(place.name) + ": " + fault);
@@ -286,6 +307,9 @@ TEST(TabBothWaysTest, TabAndShiftTabGoRoundTheWindowThroughTheSameStops) {
             letEventsRun();
             for (int press = 0; press < 4 && !w.pageArea()->isAncestorOf(QApplication::focusWidget()); ++press)
                 pressKey(w.window.get(), Qt::Key_F6, Qt::ControlModifier);
+            // A first round opens what the keys open as they pass (a list's row, its panel
+            // beside it); the window then stands as the rounds are read.
+            (void)windowRound(w, false);
             const std::vector<QPointer<QWidget>> forth = windowRound(w, false);
             w.escape();
             if (!forth.empty() && forth.front()) forth.front()->setFocus(Qt::TabFocusReason);

@@ -282,6 +282,40 @@ TEST(WorkspaceTest, AnIdGivenTwiceInEitherCaseIsRefused) {
     expectRepeatedKey(text, "5EED0000-0000-4000-8000-0000000000AA");
 }
 
+// A figure of more digits than the books keep would be read rounded, shown so and saved so at
+// the next write over what another program wrote: it is refused, naming where it stands, for
+// every number the books hold as a decimal (amounts, rates, quantities, prices, percentages).
+// The books' moments and a design's measures are binary numbers, read as near as a double holds
+// them, like any program's.
+TEST(WorkspaceTest, AFigureOfMoreDigitsThanTheBooksKeepIsRefusedAndNamed) {
+    const std::string text = test::fullBooks().encoded();
+    const std::regex number(R"x("([A-Za-z]+)" : (-?[0-9][0-9.eE+-]*))x");
+    const std::set<std::string> binary{"added", "created", "date", "firstSeen", "height", "lastSeen", "padding", "width", "x", "y"};
+    std::set<std::string> keys;
+    std::set<std::string> refused;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+        const std::string key = (*it)[1];
+        if (!keys.insert(key).second) continue;
+        std::string changed = text;
+        changed.replace(static_cast<std::size_t>((*it).position(2)), static_cast<std::size_t>((*it).length(2)),
+                        "1234567890123456789012345678901234567.89");
+        try {
+            (void)Workspace::decode(changed);
+            EXPECT_TRUE(binary.contains(key)) << key << " read rounded";
+        } catch (const DecodingError& error) {
+            refused.insert(key);
+            EXPECT_TRUE(error.path().ends_with(key)) << error.path();
+            EXPECT_TRUE(std::string(error.what()).find("1234567890123456789012345678901234567.89") != std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_GT(refused.size(), 20u) << "the books' decimal fields";
+    EXPECT_EQ(keys.size(), refused.size() + binary.size()) << "every number's key met";
+    for (const char* key : {"debit", "credit", "rate", "quantity", "unitPrice", "amount"}) {
+        EXPECT_TRUE(refused.contains(key)) << key;
+    }
+}
+
 TEST(WorkspaceTest, OlderTaxPaidThisYearLandsInTheYearOfTheSavedDay) {
     const std::string text = minimalDocument().insert(
         1, R"("taxSettings":{"incomeTaxRate":0.3,"fiscalYearStartMonth":4,"paidThisYear":1200},)");

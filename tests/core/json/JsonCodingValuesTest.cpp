@@ -53,6 +53,10 @@ TEST(JsonCodingValuesTest, BadValuesNameTheirField) {
          "Cannot read debit: expected a number, found a string."},
         {R"({"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","date":"2024-01-01","debit":1e999})",
          "Cannot read debit: the number 1e999 is out of range."},
+        // Digits a decimal cannot keep would be rounded away and saved so at the next write.
+        {R"({"id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","date":"2024-01-01","debit":123456789012345678901234567890123456789})",
+         "Cannot read debit: the number 123456789012345678901234567890123456789 has more than 38 digits, and reading it "
+         "would round it."},
     };
     for (const auto& c : cases) {
         try {
@@ -75,7 +79,9 @@ TEST(JsonCodingValuesTest, DecimalsDecodeToThePartsOfTheirText) {
     for (const std::string_view text :
          {"0", "-0", "7", "0.5", "0.50", "-12.50", "-0.0", "0.000001", "36504.8", "1234567890123456789",
           "-999999999999.9999999", "12345678901234567890", "1234567890.1234567890", "1e5", "-1.5E-3", "0.5e+2",
-          "123456789012345678901234567890123456789012"}) {
+          // 38 digits from the first nonzero one to the last: zeros around them only hold places.
+          "12345678901234567890123456789012345678", "-1234567890123456789012345678901234567800000",
+          "0.0000012345678901234567890123456789012345678", "1.2345678901234567890123456789012345678000e-20"}) {
         const auto read = Decimal::parse(text);
         ASSERT_TRUE(read) << text;
         const auto decoded = decodeJson<Decimal>(std::string(text));
@@ -85,7 +91,11 @@ TEST(JsonCodingValuesTest, DecimalsDecodeToThePartsOfTheirText) {
         const auto inArray = decodeJson<std::vector<Decimal>>("[" + std::string(text) + ",1]");
         EXPECT_EQ(inArray.at(0).toString(), read->toString()) << text;
     }
-    for (const std::string_view text : {"01", "-01", "1.", "-", "-.5", ".5", "1.5.3", "--1", "0x1", "1e", "+1", "00.5"}) {
+    for (const std::string_view text :
+         {"01", "-01", "1.", "-", "-.5", ".5", "1.5.3", "--1", "0x1", "1e", "+1", "00.5",
+          // More digits than a decimal keeps, however they are written.
+          "123456789012345678901234567890123456789012", "1234567890123456789012345678901234567.89",
+          "0.000123456789012345678901234567890123456789", "1.00000000000000000000000000000000000001e5"}) {
         EXPECT_THROW((void)decodeJson<Decimal>("[" + std::string(text) + "]"), Error) << text;
         EXPECT_THROW((void)decodeJson<Decimal>(std::string(text)), Error) << text;
     }

@@ -12,6 +12,7 @@
 #include "core/setup/StatementSource.h"
 #include "support/AgentBooks.h"
 #include "support/SharedTestData.h"
+#include "support/StatementLayouts.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -181,6 +182,32 @@ TEST_F(StatementToolTest, AHeaderlessStatementWithReferencesReadsItsAmounts) {
         EXPECT_EQ(text(row(preview, 1)["amount"]), "120");
         EXPECT_EQ(*preview.result["unreadable_rows"], JSONValue::makeArray({}));
     }
+}
+
+// The account's remembered mapping (a header, dates year first, the note joined to the text) is
+// used on a file of its layout, and on a file of as many columns in another layout (no header,
+// dates in another order, the columns in another order) it gives way to the columns detected:
+// it once took such a file's first line for titles and read no date in the others.
+TEST_F(StatementToolTest, ARememberedMappingOfAnotherLayoutGivesWayAndNoLineIsLost) {
+    const StatementMapping remembered = test::rememberedFourColumns();
+    const Uuid bank = account("Bank account").id;
+    books.statementMappings[bank] = remembered;
+    for (const test::StatementLayout& layout : test::statementLayouts()) {
+        SCOPED_TRACE(layout.name);
+        const ToolOutcome preview =
+            run("import_statement", JSONValue::makeObject({{"bank_account_code", "1010"}, {"csv", layout.text}}),
+                AgentPermission::allow);
+        ASSERT_EQ(statusOf(preview), "preview");
+        EXPECT_EQ(*preview.result["unreadable_rows"], JSONValue::makeArray({}));
+        ASSERT_EQ(preview.result["rows"]->array()->size(), 3u) << "no line taken for titles";
+        for (std::size_t at = 0; at < 3; ++at) {
+            EXPECT_EQ(text(row(preview, at)["amount"]), test::layoutAmounts()[at]);
+            EXPECT_EQ(text(row(preview, at)["date"]), test::layoutDates()[at]);
+        }
+        // Its own layout joins the note to the text, as remembered.
+        if (layout.remembered) EXPECT_EQ(text(row(preview, 1)["text"]), "Coffee beans \u00B7 cafe");
+    }
+    EXPECT_EQ(books.statementMappings.at(bank), remembered) << "a preview keeps the remembered mapping";
 }
 
 // Rows read but left out, for a closed day or as repeats, are in skipped_rows with why, in the

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 #include "app/l10n/Tr.h"
@@ -124,12 +125,19 @@ SheetFooter* PendingChangesSheet::buildFooter() {
 }
 
 void PendingChangesSheet::approveAll() {
-    // What the user saw listed, also when the books changed in this same turn.
+    // What the user saw listed and still waits, also when the books changed in this same turn:
+    // a change an agent left meanwhile, not listed yet, is never approved unseen. It stays, the
+    // sheet open on it.
+    const std::vector<PendingSheet::Line> shown = list_->lines();
     host_->refreshNow();
-    if (model_.lines.empty()) return;
-    const std::vector<Uuid> ids = model_.ids();
+    std::vector<Uuid> ids;
+    for (const PendingSheet::Line& line : model_.lines)
+        if (std::any_of(shown.begin(), shown.end(), [&line](const PendingSheet::Line& seen) { return seen.id == line.id; }))
+            ids.push_back(line.id);
+    if (ids.empty()) return;
+    const bool everything = ids.size() == model_.lines.size();
     // A refusal keeps the sheet open on what still waits; the store's alert says why.
-    if (store_.approvePending(ids) && close_) close_();
+    if (store_.approvePending(ids) && everything && close_) close_();
 }
 
 void PendingChangesSheet::declineAll() {

@@ -14,7 +14,7 @@ AttentionFeed& AttentionFeed::of(AppStore& store) {
 
 AttentionFeed::AttentionFeed(AppStore& store) : QObject(&store), store_(store) {
     for (auto signal : {&AppStore::workspaceChanged, &AppStore::todayChanged, &AppStore::languageChanged,
-                        &AppStore::formatVersionChanged})
+                        &AppStore::formatVersionChanged, &AppStore::heldAsksChanged})
         connect(&store, signal, this, &AttentionFeed::invalidate);
     for (auto signal : {&AppStore::languageChanged, &AppStore::formatVersionChanged})
         connect(&store, signal, this, [this] { drafts_.clear(); });

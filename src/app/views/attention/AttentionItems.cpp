@@ -56,6 +56,19 @@ std::function<void()> showing(AppStore& store, EditorSheet sheet) {
     return onStore(store, [sheet = std::move(sheet)](AppStore& s) { s.setSheet(sheet); });
 }
 
+// What the program opened by itself while the user typed, held back until they open it: a
+// program's request to connect, an agent's request to make books, an alert.
+void addHeldAsks(Items& items, AppStore& store) {
+    for (const HeldAsk& held : store.heldAsks()) {
+        const bool alert = held.kind == UnaskedAsk::alert;
+        items.push_back({"held-" + std::to_string(static_cast<int>(held.kind)),
+                         alert ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("sparkles"),
+                         alert ? ColorRole::warning : ColorRole::info, held.title ? held.title() : QString(), QString(),
+                         textKey("Review"), alert ? AttentionGroup::books : AttentionGroup::ai, std::nullopt, false,
+                         std::nullopt, onStore(store, [kind = held.kind](AppStore& s) { s.showHeldAsk(kind); })});
+    }
+}
+
 // Kinds 1 to 3: what agents left for the user.
 void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
     for (const AgentProposal& proposal : books.proposals) {
@@ -334,6 +347,7 @@ Items gathered(AppStore& store, const Workspace& books, AddDrafts addDrafts) {
     const LocalDate today = store.today();
     const std::vector<TaxCode> codes = taxCodesOf(books);
     Items items;
+    addHeldAsks(items, store);
     addAgentWork(items, store, books);
     DocumentItems documents = documentItems(store, books, today, codes);
     if (documents.overdue) items.push_back(std::move(*documents.overdue));

@@ -519,8 +519,11 @@ void ImportReviewList::keyPressEvent(QKeyEvent* event) {
         }
         break;
     }
-    // What is typed on the rule's text (its field closed by Return or Escape) goes into it.
-    if (cell_ == Cell::ruleText && currentIndex().isValid() && typesText(*event)) {
+    // What is typed on the rule's text (its field closed by Return or Escape) goes into it, as do
+    // Home and End, which move in a text: the line's closed field is told an editable text.
+    const bool inText = (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) &&
+                        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (cell_ == Cell::ruleText && currentIndex().isValid() && (typesText(*event) || inText)) {
         event->accept();
         openRuleField(currentIndex().row(), RuleFieldOpening::typed);
         if (editor_) QCoreApplication::sendEvent(editor_, event);
@@ -855,10 +858,17 @@ bool ImportReviewList::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    // Escape drops what was typed: the rule keeps the text the field opened with.
+    // Escape drops what was typed: the rule keeps the text the field opened with, and the field
+    // stays open with the keys in it, the text chosen whole as when the keys came to it. With
+    // nothing typed to drop, Escape leaves the field for its line (and a further one the sheet).
     if (key->key() == Qt::Key_Escape) {
-        edit->setText(QString::fromStdString(ruleTextOpened_));
-        if (onRuleText) onRuleText(editedCandidate_, ruleTextOpened_);
+        const QString opened = QString::fromStdString(ruleTextOpened_);
+        if (edit->text() != opened) {
+            edit->setText(opened);
+            edit->selectAll();
+            if (onRuleText) onRuleText(editedCandidate_, ruleTextOpened_);
+            return true;
+        }
     }
     setFocus(Qt::OtherFocusReason);
     if (tab) focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
@@ -881,7 +891,7 @@ void ImportReviewList::dropEditors() {
 
 void ImportReviewList::resizeEvent(QResizeEvent* event) {
     keepOpenEditor();
-    QListView::resizeEvent(event);
+    ListView::resizeEvent(event);
     // A row's height follows its wrapped texts, so a new width (the window resized, the scroll
     // bar shown) measures the rows again; the list alone lays out anew only for a new height.
     if (event->size().width() != event->oldSize().width()) scheduleDelayedItemsLayout();

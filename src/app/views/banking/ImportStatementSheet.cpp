@@ -359,13 +359,8 @@ void ImportStatementSheet::loaded(const StatementOutcome& outcome) {
         f.file.name = read.read.name;
         // The remembered mapping when it fits, else the one the reader detected.
         const auto found = f.bankID ? remembered.find(*f.bankID) : remembered.end();
-        if (found != remembered.end() && found->second.roles.size() == f.file.table->columnCount()) {
-            f.mapping = rememberedFor(found->second, *f.file.table);
-            f.saved = true;
-        } else {
-            f.mapping = read.detected;
-            f.saved = false;
-        }
+        std::tie(f.mapping, f.saved) =
+            chosenMapping(found != remembered.end() ? &found->second : nullptr, read.detected, *f.file.table);
         if (hasBank) f.step = Step::columns;
     });
 }

@@ -132,9 +132,12 @@ ContactListView::ContactListView(ViewContext& context, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
     followSnapshot(context_);
+    // The contact shown beside the list is the one the keys are on.
+    setChoiceFollowsKeys(true);
 }
 
 void ContactListView::setSections(const std::vector<ContactsPage::Section>* sections) {
+    const bool newSearch = takeNewSearch();
     const int top = verticalScrollBar()->value();
     hovered_ = -1;
     std::vector<QString> amounts;
@@ -143,7 +146,9 @@ void ContactListView::setSections(const std::vector<ContactsPage::Section>* sect
             for (const ContactsPage::Row& row : section.rows) amounts.push_back(rowView(row).amount);
     amounts_ = Painting::Widest::of(ContactRowPainter::amountFont(), amounts);
     model_->setSections(sections);
-    verticalScrollBar()->setValue(top);
+    // The rows of a new search start at its first match; others stay where they were scrolled.
+    if (newSearch) startAtFirstRow();
+    else verticalScrollBar()->setValue(top);
     columnChanged();
 }
 

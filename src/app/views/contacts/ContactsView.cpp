@@ -261,6 +261,7 @@ void ContactsView::refresh() {
                           QString::fromUtf8(texts.message), std::nullopt});
     }
     listView_->currency = books.reporting;
+    listView_->setSearch(QString::fromStdString(list_.trimmedQuery));
     listView_->setSections(&list_.sections);
     refreshPanel();
     listView_->viewport()->update();

@@ -197,12 +197,17 @@ DocumentListView::DocumentListView(ViewContext& context, QWidget* parent)
     setMouseTracking(false);
     setAttribute(Qt::WA_TranslucentBackground);
     followSnapshot(context_);
+    // The document shown beside the list is the one the keys are on.
+    setChoiceFollowsKeys(true);
 }
 
 void DocumentListView::setGroups(const std::vector<DocumentGroup>* groups) {
+    const bool newSearch = takeNewSearch();
     const int top = verticalScrollBar()->value();
     model_->setGroups(groups);
-    verticalScrollBar()->setValue(top);
+    // The rows of a new search start at its first match; others stay where they were scrolled.
+    if (newSearch) startAtFirstRow();
+    else verticalScrollBar()->setValue(top);
 }
 
 void DocumentListView::reveal(const Uuid& id) {
@@ -218,6 +223,11 @@ QRect DocumentListView::footerButton(const QRect& rect, Qt::LayoutDirection dire
 
 bool DocumentListView::pressable(const QModelIndex& index) const {
     return model_->item(index.row()).kind != DocumentListModel::Item::Kind::header;
+}
+
+bool DocumentListView::choosable(const QModelIndex& index) const {
+    const DocumentListModel::Item item = model_->item(index.row());
+    return item.kind == DocumentListModel::Item::Kind::row && model_->row(item).document() != nullptr;
 }
 
 void DocumentListView::press(const QModelIndex& index) {
@@ -249,7 +259,7 @@ void DocumentListView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DocumentListView::resizeEvent(QResizeEvent* event) {
-    QListView::resizeEvent(event);
+    ListView::resizeEvent(event);
     viewport()->update();
 }
 

@@ -79,6 +79,9 @@ protected:
     /// A row opens its document; the footer opens the repeating bills (by the keys anywhere on
     /// it, by a click on its button).
     [[nodiscard]] bool pressable(const QModelIndex& index) const override;
+    // A document's row alone is a choice: the keys passing a repeating bill's row (which leads
+    // to Recurring) or a footer open nothing.
+    [[nodiscard]] bool choosable(const QModelIndex& index) const override;
     void press(const QModelIndex& index) override;
     [[nodiscard]] bool isChosen(const QModelIndex& index) const override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -319,6 +319,7 @@ void DocumentsPage::refresh() {
     // The list, or the empty state.
     const std::vector<DocumentGroup>& groups = model_.groups();
     const bool hasGroups = !groups.empty();
+    list_->setSearch(QString::fromStdString(filters_.query).trimmed());
     list_->setGroups(&groups);
     list_->setVisible(hasGroups);
     summary_->setVisible(hasGroups);
@@ -347,6 +348,11 @@ void DocumentsPage::refresh() {
         }
     }
     const bool replaces = DocumentsPageModel::panelReplacesList(width, selected);
+    // A document's panel follows the keys where it would stand beside the list, in the room the
+    // page asks for once a document is chosen.
+    const PageRoom chosenRoom = DocumentsPageModel::room(true);
+    list_->setChoiceFollowsKeys(!DocumentsPageModel::panelReplacesList(
+        context().contentWidthAsking(chosenRoom.minWidth, chosenRoom.wants), true));
     refreshPanel(replaces);
     list_->viewport()->update();
 }

@@ -429,6 +429,8 @@ HoldingsTable::HoldingsTable(ViewContext& context, QWidget* parent)
     setModel(model_);
     setItemDelegate(new HoldingsDelegate(*model_, *this));
     followSnapshot(context);
+    // The holding shown beside the list is the one the keys are on.
+    setChoiceFollowsKeys(true);
 }
 
 namespace {
@@ -508,7 +510,7 @@ QRect HoldingsTable::nameMenuButton(int row) const {
 }
 
 void HoldingsTable::resizeEvent(QResizeEvent* event) {
-    QListView::resizeEvent(event);
+    ListView::resizeEvent(event);
     scheduleDelayedItemsLayout();
 }
 

@@ -196,6 +196,11 @@ void InvestmentsView::refresh() {
                                                              state_);
     const bool selected = state_.selectedID && holding(books, *state_.selectedID);
     const bool alone = !empty && InvestmentsPage::panelReplacesList(width, state_.selectedID.has_value()) && selected;
+    // A holding's panel follows the keys where it would stand beside the table, in the room the
+    // page asks for once a holding is chosen.
+    const PageRoom chosenRoom = InvestmentsPage::room(true);
+    table_->setChoiceFollowsKeys(!InvestmentsPage::panelReplacesList(
+        context().contentWidthAsking(chosenRoom.minWidth, chosenRoom.wants), true));
 
     empty_->setVisible(empty);
     top_->setVisible(!empty && !alone);

@@ -101,7 +101,8 @@ private:
 
 /// Makes Return (and Enter, and either with Ctrl) anywhere in `sheet` run `accept`, as a sheet's
 /// default button does; the button's own rules (disabled while the input is incomplete) are
-/// `accept`'s to check.
+/// `accept`'s to check. A focused button takes Return first: a push button is pressed, a select
+/// (or a date, a name picker) opens its list; only Ctrl+Return submits from there.
 /// Escape stays with whoever presents the sheet.
 void acceptOnReturn(QWidget* sheet, std::function<void()> accept);
 

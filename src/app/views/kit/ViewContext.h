@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace kelvo {
 
 /// Where the views of one window stand: the values the window shell, the snapshot renderer and
@@ -26,6 +28,16 @@ public:
     [[nodiscard]] bool sidebarAutoRail() const { return sidebarAutoRail_; }
     /// Extra width of amount columns: 48 for books whose reporting currency has no decimals.
     [[nodiscard]] double amountExtra() const { return amountExtra_; }
+    /// The width the screen area would have were its page to ask for the room `minWidth` and
+    /// `wants` (a page working out whether a row's panel would stand beside its list once a row
+    /// is chosen, the sidebar folded to make room); `contentWidth` where the window measures no
+    /// room (a snapshot's page, a test's).
+    [[nodiscard]] double contentWidthAsking(double minWidth, double wants) const {
+        return roomMeasure_ ? roomMeasure_(minWidth, wants) : contentWidth_;
+    }
+    /// The window's measure of the room a page asks for (`contentWidthAsking`); the window that
+    /// sets it outlives its pages.
+    void setRoomMeasure(std::function<double(double minWidth, double wants)> measure) { roomMeasure_ = std::move(measure); }
 
     void setSnapshot(bool value) { assign(isSnapshot_, value); }
     void setContentWidth(double value) { assign(contentWidth_, value); }
@@ -52,6 +64,7 @@ private:
     bool sidebarRail_ = false;
     bool sidebarAutoRail_ = false;
     double amountExtra_ = 0;
+    std::function<double(double, double)> roomMeasure_;
 };
 
 } // namespace kelvo

@@ -125,11 +125,12 @@ GeneralLedgerView::GeneralLedgerView(AppStore& store, ViewContext& context, cons
         if (selection) {
             updateRoom();
             if (now.ledgerEntryID && model_ && !this->context().isSnapshot()) {
+                // The line the keys are on, where it is one of the entry's (the keys chose it);
+                // else the entry's first line.
+                revealID_ = table_->list()->keysLineOf(*now.ledgerEntryID);
                 for (const LedgerItem& item : model_->items()) {
-                    if (item.kind == LedgerItem::Kind::line && item.row->entry().id == *now.ledgerEntryID) {
-                        revealID_ = item.id;
-                        break;
-                    }
+                    if (revealID_) break;
+                    if (item.kind == LedgerItem::Kind::line && item.row->entry().id == *now.ledgerEntryID) revealID_ = item.id;
                 }
             }
         }
@@ -447,6 +448,11 @@ void GeneralLedgerView::refresh() {
     table_->setProps(std::move(table));
 
     refreshDetail(selected, layout.detailReplacesTable);
+    // An entry's panel follows the keys where it would stand beside the ledger, in the room the
+    // page asks for once an entry is chosen.
+    const PageRoom chosenRoom = LedgerPage::room(true);
+    table_->list()->setChoiceFollowsKeys(
+        !LedgerPage::layout(context().contentWidthAsking(chosenRoom.minWidth, chosenRoom.wants), true).detailReplacesTable);
     updateRoom();
     // A newly selected line is brought into view once the table has taken the width the detail
     // leaves it: revealed before, the taller rows of a narrower table pushed it out again.

@@ -239,6 +239,8 @@ LedgerListView::LedgerListView(ViewContext& context, QWidget* parent)
     setItemDelegate(new LedgerDelegate(*model_, this));
     setMouseTracking(false);
     followSnapshot(context);
+    // The entry shown beside the ledger is the one the keys are on.
+    setChoiceFollowsKeys(true);
 }
 
 bool LedgerListView::isLine(int row) const { return model_->item(row).kind == LedgerItem::Kind::line; }
@@ -247,6 +249,14 @@ std::optional<std::string> LedgerListView::topRowID() const {
     const QModelIndex index = indexAt(QPoint(1, 0));
     if (!index.isValid()) return std::nullopt;
     return model_->item(index.row()).id;
+}
+
+std::optional<std::string> LedgerListView::keysLineOf(const Uuid& entryID) const {
+    const QModelIndex keys = currentIndex();
+    if (!keys.isValid() || keys.row() >= model_->rowCount()) return std::nullopt;
+    const LedgerItem& item = model_->item(keys.row());
+    if (item.kind != LedgerItem::Kind::line || item.row->entry().id != entryID) return std::nullopt;
+    return item.id;
 }
 
 void LedgerListView::reveal(const std::string& id, Anchor anchor) {
@@ -380,13 +390,17 @@ void LedgerTable::setProps(Props props) {
     source.query = props_.query;
     source.selected = props_.selectedEntryID;
     source.limit = empty ? 1 : context_.isSnapshot() ? 120 : std::numeric_limits<std::size_t>::max();
-    // The first row on screen stays where it was across a new model (an edit of the books).
+    // The first row on screen stays where it was across a new model (an edit of the books); the
+    // rows of a new search start at its first match.
+    list_->setSearch(props_.query);
+    const bool newSearch = list_->takeNewSearch();
     const TopRow top = topRow();
     const LedgerModel* before = list_->rows().source().model.get();
     const bool choiceMoved = list_->rows().source().selected != source.selected;
     const bool reset = list_->rows().setSource(std::move(source), top.row);
     if (choiceMoved && !reset) list_->followChoice();
-    if (reset && before != props_.model.get()) keepTop(top, true);
+    if (newSearch) list_->startAtFirstRow();
+    else if (reset && before != props_.model.get()) keepTop(top, true);
     list_->setVisible(rows);
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     if (empty && props_.model->items().size() > 0) {

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] bool isLine(int row) const;
     /// The id of the first row that meets the viewport; none for an empty list.
     [[nodiscard]] std::optional<std::string> topRowID() const;
+    /// The row the keys are on, by its id, when it is one of `entryID`'s lines; none otherwise.
+    [[nodiscard]] std::optional<std::string> keysLineOf(const Uuid& entryID) const;
     /// Brings the row of `id` into view: centred, at the top, or with the least movement.
     enum class Anchor { centre, top, least };
     void reveal(const std::string& id, Anchor anchor);

@@ -369,7 +369,9 @@ TransactionListView::TransactionListView(ViewContext& context, QWidget* parent)
 }
 
 void TransactionListView::setProps(Props props) {
-    // The first entry row on screen stays where it was.
+    // The first entry row on screen stays where it was; the rows of a new search start at its
+    // first match.
+    const bool newSearch = takeNewSearch();
     TransactionsList::Entry top;
     int offset = 0;
     const QModelIndex first = indexAt(QPoint(1, 1));
@@ -378,7 +380,9 @@ void TransactionListView::setProps(Props props) {
         offset = visualRect(first).top();
     }
     model_->setProps(std::move(props), viewport()->width() > 0 ? viewport()->width() : width());
-    if (top) {
+    if (newSearch) {
+        startAtFirstRow();
+    } else if (top) {
         if (const std::optional<int> row = model_->rowOf(*top)) {
             scrollTo(model_->index(*row), PositionAtTop);
             verticalScrollBar()->setValue(verticalScrollBar()->value() - offset);

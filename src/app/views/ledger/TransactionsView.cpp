@@ -492,6 +492,10 @@ void TransactionsView::refresh() {
                                         "1 entry matches “%2$@”.", static_cast<int>(shown_.size()), termText));
 
     const bool replaces = anyListed && selected && contentWidth < 960;
+    // The entry's panel follows the keys where it would stand beside the list, in the room the
+    // page asks for once an entry is chosen.
+    const PageRoom chosenRoom = TransactionsList::room(true);
+    list_->setChoiceFollowsKeys(context().contentWidthAsking(chosenRoom.minWidth, chosenRoom.wants) >= 960);
     const double panelWidth = std::min(contentWidth - 560, 480.0);
     if (anyListed) {
         TransactionListView::Props props;
@@ -503,6 +507,7 @@ void TransactionsView::refresh() {
         props.inputs.reporting = books.reporting;
         props.inputs.closedThrough = books.closedThrough;
         props.inputs.selectedID = store_.selectedEntryID();
+        list_->setSearch(QString::fromUtf8(TransactionsList::searchTerm(filters_.query)));
         AppStore* store = &store_;
         props.inputs.wasEdited = [store](const Uuid& id) { return store->wasEdited(id); };
         props.inputs.agentMark = [store](const Uuid& id) -> std::optional<std::string> {

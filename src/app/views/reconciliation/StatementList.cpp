@@ -283,7 +283,7 @@ void StatementListView::press(const QModelIndex& index) {
 }
 
 void StatementListView::resizeEvent(QResizeEvent* event) {
-    QListView::resizeEvent(event);
+    ListView::resizeEvent(event);
     // The rows' heights follow the width: a new width lays every row out again.
     if (viewport()->width() != laidOutWidth_) {
         laidOutWidth_ = viewport()->width();

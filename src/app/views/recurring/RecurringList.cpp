@@ -177,6 +177,8 @@ RecurringList::RecurringList(ViewContext& context, QWidget* parent)
     setItemDelegate(new RecurringDelegate(*model_, this));
     setMouseTracking(false);
     followSnapshot(context);
+    // The item shown beside the list is the one the keys are on.
+    setChoiceFollowsKeys(true);
 }
 
 void RecurringList::setProps(Props props) {

@@ -328,6 +328,11 @@ void RecurringView::refresh() {
     const bool hasItems = !books.recurring.empty();
     const bool selected = state_.selectedID && basis.facts(*state_.selectedID);
     const bool alone = RecurringPage::panelReplacesList(width, state_.selectedID.has_value()) && selected;
+    // An item's panel follows the keys where it would stand beside the list, in the room the
+    // page asks for once an item is chosen.
+    const PageRoom chosenRoom = RecurringPage::room(true);
+    list_->setChoiceFollowsKeys(!RecurringPage::panelReplacesList(
+        context().contentWidthAsking(chosenRoom.minWidth, chosenRoom.wants), true));
 
     top_->setVisible(!alone);
     noItems_->setVisible(hasItems ? false : !alone);

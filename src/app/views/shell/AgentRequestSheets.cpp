@@ -39,9 +39,10 @@ public:
 
 // The sheet's frame: the agent's badge and the title, then `body` (the request's details),
 // which scrolls when the window is too low for it, then the kit's footer: the settings link,
-// "Don't allow" and the accepting button (the link on a line of its own where they do not fit). The accepting button is the sheet's default action:
-// the sheet opens with the keys on it, and Return anywhere in the sheet accepts unless the keys
-// are on another button, which Return presses; Escape refuses (the opener gives the layer the
+// "Don't allow" and the accepting button (the link on a line of its own where they do not fit).
+// The request comes by itself, so no key meant for something else may accept it: the sheet
+// opens with the keys on "Don't allow", Return presses only the button that has them (nothing
+// accepts from elsewhere in the sheet), and Escape refuses (the opener gives the layer the
 // refusal). `link` and `accept` are English keys.
 void frame(QWidget* sheet, const QString& name, const QString& title, QWidget* body, TextKey link,
            std::function<void()> openSettings, TextKey accept, std::function<void(bool)> answer) {
@@ -84,8 +85,7 @@ void frame(QWidget* sheet, const QString& name, const QString& title, QWidget* b
     foot->addWidget(footer);
     column->addLayout(foot);
     // Focused while the sheet is built, it keeps the keys as the sheet opens.
-    footer->button(QStringLiteral("allow"))->setFocus(Qt::OtherFocusReason);
-    acceptOnReturn(sheet, [footer] { footer->press(QStringLiteral("allow")); });
+    footer->button(QStringLiteral("dontAllow"))->setFocus(Qt::OtherFocusReason);
 }
 
 // The request's details, laid out in a column 16 apart.

@@ -12,8 +12,9 @@ namespace kelvo {
 class AppStore;
 
 /// An agent's request to create books: what would be made and where it would be saved, with
-/// "Create workspace" and "Don't allow" in the kit's footer. It opens with the keys on "Create
-/// workspace", which Return presses; Escape refuses. The answer goes through the store.
+/// "Create workspace" and "Don't allow" in the kit's footer. It comes by itself, so it opens with the
+/// keys on "Don't allow", and Return presses only the button that has them; Escape refuses. The
+/// answer goes through the store.
 class AgentWorkspaceRequestSheet : public QWidget {
     Q_OBJECT
 public:
@@ -25,8 +26,8 @@ protected:
 
 /// A program's request to connect over MCP: who asks, where it lies, who signed it and what it
 /// may do, a warning when another program already uses its name, with "Allow" and "Don't
-/// allow". It opens with the keys on "Allow", which Return presses; Escape refuses. The answer
-/// goes through the store.
+/// allow". It comes by itself, so it opens with the keys on "Don't allow", and Return
+/// presses only the button that has them; Escape refuses. The answer goes through the store.
 class AgentConnectionSheet : public QWidget {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include "app/views/kit/FocusKeeper.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TypingNow.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/CommandPalette.h"
@@ -25,6 +26,7 @@
 #include "app/views/shell/TrashWorkspaceSheet.h"
 #include "app/views/shell/WelcomeView.h"
 #include "app/views/shell/ShellCommands.h"
+#include "app/views/shell/model/AgentRequestRows.h"
 #include "app/views/shell/model/ShellFrame.h"
 #include "core/books/Closing.h"
 #include "core/money/Format.h"
@@ -85,6 +87,12 @@ RootView::RootView(AppStore& store, const ShellServices& services, QWidget* pare
     connect(&store, &AppStore::closeOfferChanged, this, &RootView::followCloseOffer);
     connect(&store, &AppStore::alertChanged, this, &RootView::followAlert);
     connect(&store, &AppStore::confirmationChanged, this, &RootView::followConfirmation);
+    // A held ask opened by the user, or no longer held.
+    connect(&store, &AppStore::heldAsksChanged, this, [this] {
+        followAgentRequest();
+        followConnection();
+        followAlert();
+    });
     const auto amounts = [this] {
         context_->setAmountExtra(amountExtra(store_.workspace().reporting.minorUnits()));
     };
@@ -256,13 +264,29 @@ void RootView::restack() {
     if (OverlayLayer* layer = OverlayLayer::of(this); !layer->isHeld() && !layer->isHidden()) layer->raise();
 }
 
+bool RootView::typingSomewhere() const {
+    return palette_ != nullptr || locked() || TypingNow::busyIn(const_cast<RootView*>(this));
+}
+
 void RootView::present(Presented& slot, bool shown, const std::string& key, const std::function<QWidget*()>& make,
-                       std::function<void()> dismiss) {
+                       std::function<void()> dismiss, std::optional<Unasked> unasked) {
     OverlayLayer* layer = OverlayLayer::of(this);
     if (slot.widget && (!shown || slot.key != key)) {
         layer->closeSheet(slot.widget);
         slot.widget = nullptr;
         slot.key.clear();
+    }
+    if (!shown) slot.weighed.clear();
+    if (shown && !slot.widget && unasked) {
+        // Held, it waits for the user to open it; come anew, it waits while they type.
+        if (store_.holdsAsk(unasked->kind)) return;
+        if (slot.weighed != key) {
+            slot.weighed = key;
+            if (typingSomewhere()) {
+                store_.holdAsk(HeldAsk{unasked->kind, std::move(unasked->title), std::nullopt});
+                return;
+            }
+        }
     }
     if (shown && !slot.widget) {
         slot.widget = make();
@@ -299,7 +323,11 @@ void RootView::followAgentRequest() {
             [this] {
                 if (const std::optional<AgentWorkspaceRequest> asked = store_.agentRequest())
                     store_.answerAgentRequest(*asked, false);
-            });
+            },
+            Unasked{UnaskedAsk::agentRequest, [this] {
+                        const auto& asked = store_.agentRequest();
+                        return asked ? workspaceRequestTitle(*asked) : QString();
+                    }});
 }
 
 void RootView::followConnection() {
@@ -309,7 +337,11 @@ void RootView::followConnection() {
             [this] {
                 if (const std::optional<AgentConnection> asked = store_.connectionRequest())
                     store_.answerConnection(*asked, false);
-            });
+            },
+            Unasked{UnaskedAsk::connection, [this] {
+                        const auto& asked = store_.connectionRequest();
+                        return asked ? connectionTitle(*asked) : QString();
+                    }});
 }
 
 void RootView::followCloseOffer() {
@@ -346,7 +378,11 @@ void RootView::followAlert() {
         AppStore* store = &store_;
         card->onClose = [store] { store->setAlert(std::nullopt); };
         return card;
-    }, [this] { store_.setAlert(std::nullopt); });
+    }, [this] { store_.setAlert(std::nullopt); },
+            alert && alert->unasked ? std::optional(Unasked{UnaskedAsk::alert, [this] {
+                const auto& shown = store_.alert();
+                return shown ? shown->title : QString();
+            }}) : std::nullopt);
 }
 
 void RootView::followConfirmation() {

@@ -3,8 +3,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "app/store/HeldAsk.h"
 #include "app/views/kit/FocusPlace.h"
 
 namespace kelvo {
@@ -31,6 +34,11 @@ class ShellServices;
 /// the keyboard, the palette closes, and sheets, alerts and agent requests wait behind the lock
 /// (those asked for meanwhile too) until it opens; a toast still shows its text, without its
 /// action. A change of language builds the base anew; open sheets stay.
+///
+/// What the program opens by itself (a program's request to connect, an agent's request to make
+/// books, an alert of the disk watch) never takes the keys from what the user is typing in: it
+/// is held back, announced by a toast F6 reaches and listed in the attention centre, until the
+/// user opens it from either (`HeldAsk`). When it opens, its safe answer has the keys.
 class RootView : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +63,14 @@ private:
     struct Presented {
         QPointer<QWidget> widget;
         std::string key;
+        // The key of the unasked presentation whose coming was weighed: shown at once, or held
+        // back while the user typed (`HeldAsk`).
+        std::string weighed;
+    };
+    // A presentation the program opens by itself: its kind and what it is about.
+    struct Unasked {
+        UnaskedAsk kind;
+        std::function<QString()> title;
     };
     void rebuildBase();
     void followLock();
@@ -65,8 +81,13 @@ private:
     // `dismiss` is what Escape in the sheet does (the layer's default closes it). A card the
     // store asks for passes the withdrawal of that ask, as its cancel does: closed alone, the
     // ask would stay set and the same ask made again would never show.
+    // An `unasked` one that comes while the user types (`typingSomewhere`) is held back instead,
+    // until they open it; the rest open at once.
     void present(Presented& slot, bool shown, const std::string& key, const std::function<QWidget*()>& make,
-                 std::function<void()> dismiss = {});
+                 std::function<void()> dismiss = {}, std::optional<Unasked> unasked = std::nullopt);
+    // Whether the user is in the middle of something an unasked presentation must not take the
+    // keys from: the palette, the lock's password, a field, a sheet or a popover.
+    [[nodiscard]] bool typingSomewhere() const;
     void followCreating();
     void followTrashing();
     void followAgentRequest();

@@ -1,5 +1,7 @@
 #include "app/views/shell/ShellView.h"
 
+#include <QPointer>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
@@ -195,6 +197,8 @@ void ShellView::focusNextRegion() {
 }
 
 ShellView::~ShellView() {
+    // The context outlives the shell: its measure of rooms goes with it.
+    context_.setRoomMeasure({});
     // The children go after this body: a page that tells the store something as it goes (a
     // settings page gives its room back) must not reach the layout of a shell half gone, nor a
     // child giving up the keys as it goes reach the shell's own fields. Nor may it reach the
@@ -211,17 +215,34 @@ QRect ShellView::place(int x, int width) const {
     return QStyle::visualRect(layoutDirection(), rect(), QRect(x, 0, width, height()));
 }
 
+namespace {
+
+// The page's width in a window of `width` split as `frame` says.
+int pageWidthIn(int width, const ShellFrame& frame) {
+    const int chatBeside = frame.chatBeside ? static_cast<int>(frame.chatWidth) : 0;
+    return std::max(0, width - static_cast<int>(frame.sidebarWidth) - chatBeside);
+}
+
+} // namespace
+
 void ShellView::relayout() {
     const ShellState state{store_.pageRoom(), store_.isSidebarCollapsed(), store_.keepsSidebarOpen(),
                            store_.isChatOpen(), store_.chatPanelWidth()};
     frame_ = shellFrame(width(), state);
+    // What the page would get for another room, with the rest of the window as it stands. The
+    // context outlives this shell (a new language builds another): gone, it measures nothing.
+    context_.setRoomMeasure([shell = QPointer<ShellView>(this), state, fallback = &context_](double minWidth, double wants) {
+        if (!shell) return fallback->contentWidth();
+        ShellState asking = state;
+        asking.pageRoom = PageRoom{minWidth, wants};
+        return static_cast<double>(pageWidthIn(shell->width(), shellFrame(shell->width(), asking)));
+    });
     const int sidebar = static_cast<int>(frame_.sidebarWidth);
     sidebar_->setCompact(frame_.layout.rail);
     sidebar_->setGeometry(place(0, sidebar));
     context_.setSidebarRail(frame_.layout.rail);
     context_.setSidebarAutoRail(frame_.layout.autoRail);
-    const int chatBeside = frame_.chatBeside ? static_cast<int>(frame_.chatWidth) : 0;
-    const int pageWidth = std::max(0, width() - sidebar - chatBeside);
+    const int pageWidth = pageWidthIn(width(), frame_);
     page_->setGeometry(place(sidebar, pageWidth));
     context_.setContentWidth(pageWidth);
     context_.setChatOverlap(store_.isChatOpen() && frame_.chatFloats ? frame_.chatWidth : 0);

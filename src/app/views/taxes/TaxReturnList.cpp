@@ -98,6 +98,8 @@ TaxReturnList::TaxReturnList(QWidget* parent) : ListView(parent), model_(new Tax
     setItemDelegate(new TaxListDelegate(model_, this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The period shown beside the list is the one the keys are on.
+    setChoiceFollowsKeys(true);
 }
 
 bool TaxReturnList::pressable(const QModelIndex& index) const { return model_->item(index.row()).row.has_value(); }

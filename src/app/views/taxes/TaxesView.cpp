@@ -264,6 +264,15 @@ void TaxesView::refresh() {
     summaryBar_->setProps(std::move(summary));
 
     const bool replaces = P::panelReplacesList(state, width);
+    // A period's panel follows the keys where it would stand beside the list, in the room the
+    // page asks for once a period is chosen.
+    TaxesState chosen = state;
+    if (!chosen.selected) chosen.selected = std::string();
+    const PageRoom chosenRoom = P::room(true);
+    const bool follows =
+        !P::panelReplacesList(chosen, context().contentWidthAsking(chosenRoom.minWidth, chosenRoom.wants));
+    summary_->list()->setChoiceFollowsKeys(follows);
+    history_->list()->setChoiceFollowsKeys(follows);
     const double listWidth = P::listWidth(state, width);
     const int fiscalMonth = books.tax.fiscalYearStartMonth;
     historyBar_->setVisible(tab == P::historyTab && !replaces);

@@ -391,7 +391,9 @@ TEST(ActivityWindowTest, ATaxReturnsPaymentAndFilingSayWhatTheyDidAndItsUndoName
         store.setSheet(EditorSheet{sheets::TaxFilingSheet{account, quarter}});
         test::letEventsRun();
         ASSERT_TRUE(w.layer().sheet());
-        test::pressKey(window, Qt::Key_Return); // filed as not paid yet, the sheet's first choice
+        // Filed as not paid yet, the choice of the select the sheet opens on: Ctrl+Return files
+        // from there, where Return would open its list.
+        test::pressKey(window, Qt::Key_Return, Qt::ControlModifier);
         ASSERT_FALSE(w.layer().sheet()) << "the return was not filed";
 
         const std::size_t count = store.workspace().history.size();
@@ -583,6 +585,15 @@ TEST(ActivityWindowTest, AnAgentsPaymentWithALaterPaymentOnItsInvoiceNamesItInst
         EXPECT_TRUE(noteSays().contains(QStringLiteral("A later change to these records also changed")))
             << noteSays().toStdString();
         EXPECT_TRUE(noteSays().contains(QStringLiteral("Undo that change first."))) << noteSays().toStdString();
+        // Nor does its row, which once asked "Undo change" and then refused with another reason.
+        EXPECT_TRUE(page->list()->controlRect(earlier.id, QStringLiteral("undo")).isEmpty()) << "the row offers Undo";
+        store.confirmUndo(std::vector<ChangeSet>{earlier});
+        EXPECT_FALSE(store.confirmation()) << "a question about an undo the books refuse";
+        ASSERT_TRUE(store.alert());
+        EXPECT_TRUE(store.alert()->message.contains(QStringLiteral("Undo that change first.")))
+            << store.alert()->message.toStdString();
+        store.setAlert(std::nullopt);
+        settle();
 
         for (const ChangeSet* set : {&later, &earlier}) {
             open(set->id);

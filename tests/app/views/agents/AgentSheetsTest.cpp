@@ -319,6 +319,30 @@ TEST_P(AgentSheetsInWindow, ApproveAllClosesOnlyWhenEveryChangeWentThrough) {
     EXPECT_TRUE(test::isOnScreen(shown.button("approveAll")));
 }
 
+// A change an agent leaves while the sheet is open, and the Return pressed before the list shows
+// it: what was listed is approved, the change that came meanwhile is not, and the sheet stays
+// open on it, now listed.
+TEST_P(AgentSheetsInWindow, ApproveAllNeverApprovesAChangeThatCameAfterTheListShowed) {
+    WaitingShop waiting;
+    const PendingChange later = waiting.shop.books.pending.back();
+    Workspace books = waiting.shop.books;
+    books.pending.erase(books.pending.size() - 1);
+    Over over(books);
+    auto* sheet = new PendingChangesSheet(*over.store, over.context, over.close());
+    test::SheetInWindow shown(sheet, GetParam().size);
+    ASSERT_EQ(sheet->list()->lines().size(), 1U);
+    over.store->update([&later](Workspace& open) { open.pending.append(later); });
+    test::pressKey(sheet, Qt::Key_Return);
+    test::letEventsRun();
+    EXPECT_EQ(statusOf(over.store->workspace(), "JE-1050"), EntryStatus::posted);
+    EXPECT_EQ(statusOf(over.store->workspace(), "JE-1052"), EntryStatus::draft) << "the change that came was approved unseen";
+    ASSERT_EQ(over.store->workspace().pending.size(), 1U);
+    EXPECT_EQ(over.store->workspace().pending.front().id, later.id);
+    EXPECT_EQ(over.closed, 0) << "the sheet closed on a change still waiting";
+    ASSERT_EQ(sheet->list()->lines().size(), 1U);
+    EXPECT_EQ(sheet->list()->lines()[0].id, later.id);
+}
+
 TEST_P(AgentSheetsInWindow, DeclineAllAsksFirstAndDeclinesWhatWasListed) {
     WaitingShop waiting;
     Over over(waiting.shop.books);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/Tr.h"
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/kit/Theme.h"
@@ -29,6 +30,7 @@
 #include "support/ScopedLanguage.h"
 #include "support/SharedTestData.h"
 #include "support/SheetInput.h"
+#include "support/SizesAndDirections.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
 #include "support/WorkspaceBooks.h"
@@ -421,16 +423,19 @@ TEST(ImportReviewKeysTest, ARuleLineSaysSavedAsARuleOnlyWhileItsBoxIsTicked) {
 // The rule's text is a field the keys type in. Tab from the rule's tick puts the keys in its
 // real text field, its text chosen whole and said as the line's editable text with its value, in
 // the tree under its line; End, letters, Space and Backspace edit it, Left stays in it. Escape
-// drops what was typed and gives the keys back to the line, where a key typed opens the field
-// again after the text; Return keeps what was typed. The import saves the one rule the user
-// meant, never the tries.
+// drops what was typed and keeps the field open and editable with the keys in it; with nothing
+// to drop, it gives the keys back to the line, where End or a key typed opens the field again
+// after the text; Return keeps what was typed. The import saves the one rule the user meant,
+// never the tries.
 TEST(ImportReviewKeysTest, TheRuleTextTakesTypingAndEscapeDropsTheEdit) {
     const auto statement = sharedTestFile("statements", "us-schwab-checking-title-lines.csv");
     if (!statement) GTEST_SKIP() << "no shared test data";
     using Cell = ImportReviewList::Cell;
-    for (const WindowSize& size : windowSizes) {
-        SCOPED_TRACE(size.name);
-        ReviewInWindow r(*statement, size.size);
+    for (const SizeAndLanguage& setting : sizesAndDirections) {
+        SCOPED_TRACE(setting.name);
+        const ScopedLanguage language(setting.language);
+        const bool english = setting.language == AppLanguage::en;
+        ReviewInWindow r(*statement, setting.size);
         ASSERT_TRUE(r.categoriseTheVendingLine());
         ASSERT_TRUE(r.tabToCell(Cell::makeRule));
         const std::string rule = r.choiceOf("COMPASS VENDING").ruleText;
@@ -443,13 +448,13 @@ TEST(ImportReviewKeysTest, TheRuleTextTakesTypingAndEscapeDropsTheEdit) {
         EXPECT_EQ(field()->selectedText().toStdString(), rule) << "the text is not chosen whole as Tab reaches it";
         EXPECT_TRUE(isOnScreen(field()));
         const std::string name = "When the description contains · Jan 12, COMPASS VENDING BURNABY BC #000000190, −$6.14";
-        EXPECT_EQ(news.last(), name);
+        if (english) EXPECT_EQ(news.last(), name);
         QAccessibleInterface* focused = focusedElement();
         ASSERT_TRUE(focused);
         EXPECT_EQ(focused->role(), QAccessible::EditableText);
-        EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), name);
+        if (english) EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), name);
         EXPECT_EQ(focused->text(QAccessible::Value).toStdString(), rule);
-        EXPECT_EQ(focused->text(QAccessible::Description).toStdString(), "saved as a rule");
+        EXPECT_EQ(focused->text(QAccessible::Description), kelvo::tr("saved as a rule"));
         // Found where it stands, under its line, by a reader that walks the tree.
         QAccessibleInterface* line = QAccessible::queryAccessibleInterface(r.list())->focusChild();
         ASSERT_TRUE(line);
@@ -482,13 +487,45 @@ TEST(ImportReviewKeysTest, TheRuleTextTakesTypingAndEscapeDropsTheEdit) {
         ASSERT_TRUE(field()) << "Left left the field";
         EXPECT_EQ(field()->text().toStdString(), rule + " Bak");
         EXPECT_EQ(r.choiceOf("COMPASS VENDING").ruleText, rule + " Bak");
-        // Escape drops the edit, the keys back on the line, the sheet still on its lines.
+        // Escape drops the edit and keeps the field open, the keys in it, its text chosen whole
+        // and told an editable text again; End goes to its end, where a letter types (no
+        // picker of the line opens), and Escape drops that too.
+        const auto stillEditable = [&] {
+            ASSERT_TRUE(field()) << "Escape closed the field";
+            EXPECT_EQ(field()->text().toStdString(), rule);
+            EXPECT_EQ(r.list()->currentCell(), Cell::ruleText);
+            EXPECT_EQ(r.choiceOf("COMPASS VENDING").ruleText, rule);
+            EXPECT_EQ(r.sheet->step(), ImportStatementSheet::Step::review);
+            QAccessibleInterface* told = focusedElement();
+            ASSERT_TRUE(told);
+            EXPECT_EQ(told->role(), QAccessible::EditableText);
+            EXPECT_FALSE(told->state().readOnly);
+            EXPECT_EQ(told->text(QAccessible::Value).toStdString(), rule);
+        };
+        pressKey(&r.shown.window, Qt::Key_Escape);
+        stillEditable();
+        EXPECT_EQ(field()->selectedText().toStdString(), rule);
+        pressKey(&r.shown.window, Qt::Key_End);
+        ASSERT_TRUE(field()) << "End left the field";
+        EXPECT_EQ(field()->cursorPosition(), field()->text().size());
+        EXPECT_TRUE(OverlayLayer::of(&r.shown.window)->popovers().empty()) << "End opened a picker";
+        typeText(&r.shown.window, QStringLiteral(" S"));
+        ASSERT_TRUE(field()) << "a letter left the field";
+        EXPECT_EQ(field()->text().toStdString(), rule + " S");
+        EXPECT_TRUE(OverlayLayer::of(&r.shown.window)->popovers().empty()) << "a letter opened a picker";
+        pressKey(&r.shown.window, Qt::Key_Escape);
+        stillEditable();
+        // With nothing typed to drop, Escape gives the keys back to the line, the sheet still on
+        // its lines.
         pressKey(&r.shown.window, Qt::Key_Escape);
         EXPECT_EQ(QApplication::focusWidget(), r.list());
         EXPECT_EQ(r.list()->currentCell(), Cell::ruleText);
-        EXPECT_EQ(r.choiceOf("COMPASS VENDING").ruleText, rule);
         ASSERT_EQ(r.sheet->step(), ImportStatementSheet::Step::review);
-        // A key typed on the line's closed field opens it after the text, the key in it.
+        // End on the line's closed field opens it at its end, where a key typed goes.
+        pressKey(&r.shown.window, Qt::Key_End);
+        ASSERT_TRUE(field()) << "End on the closed field did not open it";
+        EXPECT_EQ(field()->cursorPosition(), field()->text().size());
+        EXPECT_TRUE(OverlayLayer::of(&r.shown.window)->popovers().empty()) << "End opened a picker";
         typeText(&r.shown.window, QStringLiteral(" STORE"));
         ASSERT_TRUE(field());
         EXPECT_EQ(field()->text().toStdString(), rule + " STORE");

@@ -33,6 +33,7 @@
 #include "support/SharedTestData.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
+#include "support/StatementLayouts.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 #include "views/banking/BankingTestSupport.h"
@@ -81,11 +82,13 @@ struct StatementInWindow {
     ImportStatementSheet* sheet;
     SheetInWindow shown;
     StatementInWindow(const std::filesystem::path& statement, QSize size,
-                      const CurrencyCode& currency = CurrencyCode::eur())
+                      const CurrencyCode& currency = CurrencyCode::eur(),
+                      const std::optional<StatementMapping>& remembered = std::nullopt)
         : s(currency),
           sheet(new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
                                          store->workspace(), false, std::nullopt, [this] { ++closed; })),
           shown(sheet, size) {
+        if (remembered) store->update([&](Workspace& books) { books.statementMappings[s.bank.id] = *remembered; });
         sheet->load(statement);
         EXPECT_TRUE(waitLoaded(*sheet));
         letEventsRun();
@@ -759,6 +762,34 @@ TEST(ImportSheetTest, AHeaderlessStatementOfReferencesReadsAndItsDraftsAreRepeat
         ASSERT_TRUE(footer);
         EXPECT_TRUE(footer->props().status.startsWith(QStringLiteral("Importing 0 of 3")))
             << footer->props().status.toStdString();
+    }
+}
+
+// The account's remembered mapping opens a file of its own layout, and gives way to the columns
+// detected on a file as wide in another layout (no header, dates in another order, the columns
+// moved), which once lost its first line as titles or read no date: Review lists every line.
+TEST(ImportSheetTest, ARememberedMappingOfAnotherLayoutGivesWayAndReviewListsEveryLine) {
+    const TempFolder folder;
+    for (const test::StatementLayout& layout : test::statementLayouts()) {
+        const std::filesystem::path statement = folder / "statement.csv";
+        std::ofstream(statement, std::ios::binary | std::ios::trunc) << layout.text;
+        for (const WindowSize& size : windowSizes) {
+            SCOPED_TRACE(std::string(layout.name) + " " + size.name);
+            StatementInWindow opened(statement, size.size, CurrencyCode::eur(), test::rememberedFourColumns());
+            ImportStatementSheet* sheet = opened.sheet;
+            ASSERT_EQ(sheet->step(), Step::columns);
+            EXPECT_EQ(sheet->saved(), layout.remembered);
+            auto* review = opened.shown.find<StyledButton>("importReview");
+            ASSERT_TRUE(review);
+            ASSERT_TRUE(review->isEnabled());
+            click(review);
+            ASSERT_EQ(sheet->step(), Step::review);
+            ASSERT_EQ(sheet->candidates().size(), 3u) << "no line taken for titles";
+            for (std::size_t at = 0; at < 3; ++at) {
+                EXPECT_EQ(sheet->candidates()[at].line.amount.toString(), test::layoutAmounts()[at]);
+                EXPECT_EQ(sheet->candidates()[at].line.date.toString(), test::layoutDates()[at]);
+            }
+        }
     }
 }
 

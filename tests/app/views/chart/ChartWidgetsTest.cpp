@@ -664,7 +664,8 @@ TEST_F(ChartWidgets, TheMergeSheetShowsThePickedGroupAndMerges) {
         EXPECT_TRUE(preview->isVisible());
         EXPECT_TRUE(merge->isEnabled());
         EXPECT_TRUE(isOnScreen(merge));
-        QTest::keyClick(target, Qt::Key_Return);
+        // Return on the select opens its list again; Ctrl+Return merges from there.
+        QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
         letEventsRun();
         EXPECT_EQ(closed, 1);
         const Account* moved = accountWithCode(store.workspace(), "6500");

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QLabel>
 #include <QTest>
@@ -1118,6 +1119,39 @@ TEST_F(InvestmentsWidgets, ATradesFileIsReviewedAndImportedWithEveryPartInSight)
         click(primary);
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(store.workspace().trades.size(), before - 1);
+    }
+}
+
+// A broker file with rows that do not read as trades (a kind the books do not know, income
+// below zero): the columns step says which rows are left out, under the pickers where the step
+// scrolls to, at both sizes of the window, where it once offered "Review 2 rows" of a file of
+// four and no word.
+TEST_F(InvestmentsWidgets, TheColumnsStepSaysWhichRowsDoNotReadAsTrades) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        b.account("1010", "Brokerage cash", AccountType::asset, true);
+        AppStore& store = fixture.over(b.books, b.today);
+        TradeFile file{Uuid::random(), "broker.csv",
+                       CSVTable::parse("Date,Symbol,Name,Type,Quantity,Price,Amount\n"
+                                       "2024-01-05,VOO,Vanguard,Purchased,5,718.40,-3592\n"
+                                       "2024-01-06,VOO,Vanguard,Divs,,,3.00\n"
+                                       "2024-01-07,VOO,Vanguard,Dividends,,,-3.00\n"
+                                       "2024-01-08,VOO,Vanguard,Sales,1,720,720\n")};
+        ViewContext context;
+        SheetInWindow shown(new TradeImportSheet(store, context, std::move(file), false, [] {}), size.size);
+        auto* primary = shown.button("tradeImportSave");
+        ASSERT_TRUE(primary);
+        EXPECT_EQ(primary->text(), QStringLiteral("Review 2 rows"));
+        const QString said = QStringLiteral("2 rows can’t be read as trades and are left out: rows 3, 4.");
+        QLabel* told = nullptr;
+        for (QLabel* label : shown.sheet->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().endsWith(said)) told = label;
+        ASSERT_TRUE(told) << "the rows left out are not named";
+        for (QWidget* up = told->parentWidget(); up != nullptr; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(told);
+        letEventsRun();
+        EXPECT_TRUE(isOnScreen(told));
     }
 }
 

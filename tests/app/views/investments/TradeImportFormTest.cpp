@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include <fstream>
+#include <set>
 
 #include "InvestmentsTestBooks.h"
 #include "app/views/investments/model/InvestmentTexts.h"
@@ -88,6 +89,44 @@ TEST(TradeImportFormTest, ARememberedMappingIsUsedOnlyWhenItsColumnsFit) {
     const TradeImportForm other = TradeImportForm::open(file, b.books, false, false);
     EXPECT_FALSE(other.remembered);
     EXPECT_EQ(other.mapping, detectTradeMapping(file.table, false));
+}
+
+// A row that may hold a trade but does not read as one (a kind the books do not know, income
+// below zero, a buy without a quantity, no holding, tax without its income) is named
+// by its row on the columns step, for each reason a reading drops a row for: "Review 1 row" of
+// a file of two once passed it over in silence.
+TEST(TradeImportFormTest, TheColumnsStepNamesTheRowsThatDoNotReadAsTrades) {
+    Books b;
+    const std::string withAmounts = "Date,Symbol,Name,Side,Quantity,Price,Amount\n";
+    const std::string good = "2024-01-05,VOO,Vanguard,BUY,5,718.40,-3592\n";
+    const std::vector<std::pair<const char*, std::string>> rows{
+        {"a kind not known", "2024-01-06,VOO,Vanguard,Divs,,,3.00\n"},
+        {"income below zero", "2024-01-07,VOO,Vanguard,DIVIDEND,,,-3.00\n"},
+        {"a buy without a quantity", "2024-01-08,VOO,Vanguard,BUY,,,\n"},
+        {"no holding", "2024-01-09,,,BUY,1,2,-2\n"},
+        {"tax without its income", "2024-01-10,AAPL,Apple,Withholding tax,,,-0.50\n"},
+    };
+    std::set<SkipReason> reasons;
+    std::string all = withAmounts + good;
+    for (const auto& [name, row] : rows) {
+        SCOPED_TRACE(name);
+        all += row;
+        const TradeImportForm form = TradeImportForm::open(fileOf("broker.csv", withAmounts + good + row), b.books,
+                                                           false, false);
+        const TradeRows read = form.read();
+        ASSERT_EQ(read.rows.size(), 1u);
+        const auto dropped = std::ranges::find(read.skipped, 3, &SkippedRow::row);
+        ASSERT_NE(dropped, read.skipped.end());
+        EXPECT_TRUE(isDropped(dropped->reason));
+        reasons.insert(dropped->reason);
+        EXPECT_TRUE(TradeImportForm::explanation(read).endsWith("1 row can’t be read as a trade and is left out: row 3."))
+            << TradeImportForm::explanation(read).toStdString();
+    }
+    EXPECT_EQ(reasons.size(), rows.size()) << "a reason of its own for each row";
+    const TradeImportForm form = TradeImportForm::open(fileOf("broker.csv", all), b.books, false, false);
+    EXPECT_TRUE(TradeImportForm::explanation(form.read())
+                    .endsWith("5 rows can’t be read as trades and are left out: rows 3, 4, 5, 6, 7."))
+        << TradeImportForm::explanation(form.read()).toStdString();
 }
 
 TEST(TradeImportFormTest, ARoleBelongsToOneColumnAndFillsTheGap) {

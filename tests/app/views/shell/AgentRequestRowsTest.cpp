@@ -268,42 +268,49 @@ TEST(AgentRequestSheetsTest, ANativeProgramsSheetShowsItsNoteAndItsPathOnTwoLine
     }
 }
 
-// A request sheet opens with the keys on its accepting button, the sheet's default action:
-// Return allows the program to connect, once, and closes the sheet; in the least window too.
-TEST(AgentRequestSheetsTest, TheConnectionSheetOpensOnAllowAndReturnAllows) {
-    for (const test::WindowSize& size : test::windowSizes) {
-        SCOPED_TRACE(size.name);
-        RequestStore f;
-        AppStore& store = f.store;
-        const AgentConnection asking = nativeConnection("/usr/bin/claude");
-        store.setConnectionRequest(asking);
-        auto* sheet = new AgentConnectionSheet(store, asking);
-        const QPointer<QWidget> guard(sheet);
-        QObject::connect(&store, &AppStore::connectionRequestChanged, sheet, [&store, sheet] {
-            if (!store.connectionRequest()) OverlayLayer::of(sheet)->closeSheet(sheet);
-        });
-        test::SheetInWindow shown(sheet, size.size);
-        EXPECT_EQ(QApplication::focusWidget(), shown.button("allow")) << test::firstFocusIn(sheet);
-        test::pressKey(&shown.window, Qt::Key_Return);
-        test::letEventsRun();
-        EXPECT_FALSE(store.connectionRequest());
-        EXPECT_TRUE(guard.isNull() || OverlayLayer::of(&shown.window)->sheet() != guard) << "Return left the sheet open";
-        const std::vector<AgentConnection> decided =
-            AgentConnections(f.preferences, AgentFolders::standard().data, {}).decided();
-        ASSERT_EQ(decided.size(), 1U);
-        EXPECT_EQ(decided.front().path, "/usr/bin/claude");
-        EXPECT_TRUE(decided.front().allowed);
-    }
+// A request comes by itself, so its sheet opens with the keys on "Don't allow": the Return a
+// user meant for something else refuses the program, once, and closes the sheet; Return on
+// "Allow", reached by Tab, allows it. In the least window too.
+TEST(AgentRequestSheetsTest, TheConnectionSheetOpensOnDontAllowAndOnlyAllowAllows) {
+    for (const test::WindowSize& size : test::windowSizes)
+        for (const bool tabbed : {false, true}) {
+            SCOPED_TRACE(std::string(size.name) + (tabbed ? ", Tab to Allow" : ", Return at once"));
+            RequestStore f;
+            AppStore& store = f.store;
+            const AgentConnection asking = nativeConnection("/usr/bin/claude");
+            store.setConnectionRequest(asking);
+            auto* sheet = new AgentConnectionSheet(store, asking);
+            const QPointer<QWidget> guard(sheet);
+            QObject::connect(&store, &AppStore::connectionRequestChanged, sheet, [&store, sheet] {
+                if (!store.connectionRequest()) OverlayLayer::of(sheet)->closeSheet(sheet);
+            });
+            test::SheetInWindow shown(sheet, size.size);
+            EXPECT_EQ(QApplication::focusWidget(), shown.button("dontAllow")) << test::firstFocusIn(sheet);
+            if (tabbed) {
+                for (int press = 0; press < 6 && QApplication::focusWidget() != shown.button("allow"); ++press)
+                    test::pressKey(&shown.window, Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), shown.button("allow"));
+            }
+            test::pressKey(&shown.window, Qt::Key_Return);
+            test::letEventsRun();
+            EXPECT_FALSE(store.connectionRequest());
+            EXPECT_TRUE(guard.isNull() || OverlayLayer::of(&shown.window)->sheet() != guard) << "Return left the sheet open";
+            const std::vector<AgentConnection> decided =
+                AgentConnections(f.preferences, AgentFolders::standard().data, {}).decided();
+            ASSERT_EQ(decided.size(), 1U);
+            EXPECT_EQ(decided.front().path, "/usr/bin/claude");
+            EXPECT_EQ(decided.front().allowed, tabbed);
+        }
 }
 
-// The workspace request sheet opens on "Create workspace" as well, never on the sheet itself,
-// where Return did nothing.
-TEST(AgentRequestSheetsTest, TheWorkspaceRequestSheetOpensOnItsAcceptingButton) {
+// The workspace request sheet opens on "Don't allow" as well, never on the sheet itself, where
+// Return did nothing, nor on "Create workspace".
+TEST(AgentRequestSheetsTest, TheWorkspaceRequestSheetOpensOnItsRefusal) {
     RequestStore f;
     AppStore& store = f.store;
     auto* sheet = new AgentWorkspaceRequestSheet(store, request("Acme", "services", "none", ""));
     test::SheetInWindow shown(sheet, test::windowSizes[0].size);
-    EXPECT_EQ(QApplication::focusWidget(), shown.button("allow")) << test::firstFocusIn(sheet);
+    EXPECT_EQ(QApplication::focusWidget(), shown.button("dontAllow")) << test::firstFocusIn(sheet);
 }
 
 } // namespace

@@ -723,10 +723,10 @@ TEST_F(ShellWindowTest, TheNewWorkspaceSheetCreatesOnReturnAndOnCtrlReturn) {
     }
 }
 
-// An agent's request to create books opens with the keys on "Create workspace", its default
-// action: Return creates the books once (an Enter after it finds the sheet gone); Escape on the
-// next request refuses it and creates nothing.
-TEST_F(ShellWindowTest, ReturnCreatesTheAgentsWorkspaceOnceAndEscapeRefuses) {
+// An agent's request to create books opens with the keys on "Don't allow": Return refuses it and
+// creates nothing (an Enter after it finds the sheet gone); on the next request Tab to "Create
+// workspace" and Return create the books once; Escape on the one after refuses it.
+TEST_F(ShellWindowTest, ReturnRefusesTheAgentsWorkspaceAndOnlyCreateWorkspaceCreatesIt) {
     const auto asking = [](const char* name) {
         AgentWorkspaceRequest request;
         request.id = Uuid::random();
@@ -744,7 +744,23 @@ TEST_F(ShellWindowTest, ReturnCreatesTheAgentsWorkspaceOnceAndEscapeRefuses) {
     for (auto key : {Qt::Key_Return, Qt::Key_Enter}) test::pressKey(window.get(), key);
     settleWindow();
     EXPECT_FALSE(store->agentRequest());
+    EXPECT_EQ(store->recentPaths().size(), 0U) << "a Return made the agent's books";
+    // The Enter went on to the control the keys went back to, which opened its menu.
+    if (!layer().popovers().empty()) test::pressKey(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(layer().popovers().empty());
+    store->setAgentRequest(asking("Acme"));
+    settleWindow();
+    ASSERT_NE(layer().sheet(), nullptr);
+    QWidget* create = layer().sheet()->findChild<QWidget*>(QStringLiteral("allow"));
+    ASSERT_NE(create, nullptr);
+    for (int press = 0; press < 6 && QApplication::focusWidget() != create; ++press) test::pressKey(window.get(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), create);
+    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) test::pressKey(window.get(), key);
+    settleWindow();
+    EXPECT_FALSE(store->agentRequest());
     EXPECT_EQ(store->recentPaths().size(), 1U);
+    if (!layer().popovers().empty()) test::pressKey(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(layer().popovers().empty());
     store->setAgentRequest(asking("Second"));
     settleWindow();
     ASSERT_NE(layer().sheet(), nullptr);
@@ -843,7 +859,8 @@ TEST_F(ShellWindowTest, WhileLockedNothingShowsAboveTheLockAndItAllWaits) {
     // Only the lock card takes the keyboard.
     EXPECT_TRUE(root().lockScreen()->card()->isEnabled());
 
-    // The connection request waits and comes back on unlock, in front of the editor.
+    // The editor waits and comes back on unlock; the connection request, come by itself while
+    // the password was typed, waits held until the user opens it, then shows in front.
     store->lock().setPasswordCheck(
         [](TypedPassword, std::function<void(PasswordAnswer)> done) { done({PasswordAnswer::Outcome::accepted}); });
     store->lock().unlock(QStringLiteral("secret"), {});
@@ -851,9 +868,13 @@ TEST_F(ShellWindowTest, WhileLockedNothingShowsAboveTheLockAndItAllWaits) {
     EXPECT_FALSE(store->lock().isLocked());
     EXPECT_TRUE(root().base()->isEnabled());
     EXPECT_FALSE(layer().isHidden());
+    ASSERT_EQ(layer().sheets().size(), 1U);
+    EXPECT_TRUE(store->holdsAsk(UnaskedAsk::connection));
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("toastAction"))->isVisible());
+    store->showHeldAsk(UnaskedAsk::connection);
+    settleWindow();
     ASSERT_EQ(layer().sheets().size(), 2U);
     EXPECT_EQ(layer().sheet()->objectName(), QStringLiteral("connectionSheet"));
-    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("toastAction"))->isVisible());
 }
 
 TEST_F(ShellWindowTest, AWrongPasswordSaysSoAndClearsTheField) {

@@ -61,9 +61,13 @@ const ActivitySetFacts& ActivityBasis::facts(const ChangeSet& set) const {
                           std::nullopt};
     if (!states_->isUndone(set) && !set.undoes) {
         if (!checks_) checks_ = std::make_unique<UndoChecks>(*books_);
-        const std::optional<HistoryError> problem = checks_->problem(set);
+        std::optional<HistoryError> problem = checks_->problem(set);
+        // Records changed since are overwritten by Undo anyway, unless that would take back half
+        // of a later change: then nothing undoes the set until that change is undone.
+        if (problem && problem->errorCase() == HistoryError::Case::changedSince) problem = checks_->forcedProblem(set);
         if (problem && (problem->errorCase() == HistoryError::Case::closedPeriod ||
-                        problem->errorCase() == HistoryError::Case::reconciled))
+                        problem->errorCase() == HistoryError::Case::reconciled ||
+                        problem->errorCase() == HistoryError::Case::splitsLater))
             made.blocking = problem;
     }
     return facts_.emplace(&set, std::move(made)).first->second;

@@ -29,8 +29,9 @@ class UndoStates;
 struct ActivitySetFacts {
     QString title;
     QString details;
-    /// The first reason the set cannot be undone at all that locks its row: a closed period or
-    /// a finished reconciliation; none when there is none (or the set is undone or an undo).
+    /// The first reason the set cannot be undone at all that locks its row: a closed period, a
+    /// finished reconciliation, or a later change that an undo would take back half of; none
+    /// when there is none (or the set is undone or an undo).
     std::optional<HistoryError> blocking;
 };
 

@@ -104,12 +104,8 @@ std::optional<QString> skippedWarning(const Reading& reading) {
     for (int why = unreadable; why <= pending; ++why) {
         const std::vector<int>& numbers = rows[static_cast<std::size_t>(why)];
         if (numbers.empty()) continue;
-        QStringList shown;
         // Row numbers beside words, in the number style's digits.
-        for (std::size_t i = 0; i < std::min<std::size_t>(numbers.size(), 8); ++i)
-            shown.push_back(QString::fromStdString(L10n::number(numbers[i])));
-        QString list = ListText::joined(shown);
-        if (numbers.size() > 8) list += QStringLiteral("…");
+        const QString list = ListText::rowNumbers(numbers);
         const auto count = static_cast<long>(numbers.size());
         switch (why) {
         case unreadable:

@@ -65,12 +65,9 @@ double width(Step step) {
 
 std::pair<StatementMapping, bool> mapping(const CSVTable& table, const std::optional<Uuid>& bankID,
                                           const Workspace& books) {
-    if (bankID) {
-        const auto remembered = books.statementMappings.find(*bankID);
-        if (remembered != books.statementMappings.end() && remembered->second.roles.size() == table.columnCount())
-            return {rememberedFor(remembered->second, table), true};
-    }
-    return {detect(table, Format::shortDatesMonthFirst()), false};
+    const auto remembered = bankID ? books.statementMappings.find(*bankID) : books.statementMappings.end();
+    return chosenMapping(remembered != books.statementMappings.end() ? &remembered->second : nullptr,
+                         detect(table, Format::shortDatesMonthFirst()), table);
 }
 
 QString write(LocalDate date, DateOrder order) {

@@ -43,8 +43,7 @@ enum class Mark : std::uint8_t { done, current, ahead };
 [[nodiscard]] double width(Step step);
 
 /// The mapping a table opens with for the account: the one the books remember for it when it
-/// has as many columns as the table (fitted to where the table starts; true), else the one
-/// detected (false).
+/// fits the table (`chosenMapping`; true), else the one detected (false).
 [[nodiscard]] std::pair<StatementMapping, bool> mapping(const CSVTable& table, const std::optional<Uuid>& bankID,
                                                         const Workspace& books);
 /// The date in the pattern of `order`: 2026-03-07, 03/07/2026 or 07/03/2026.

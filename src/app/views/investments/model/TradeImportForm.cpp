@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/model/BidiText.h"
@@ -219,6 +220,18 @@ QString TradeImportForm::explanation(const TradeRows& read) {
         text += kelvo::tr("A quantity such as %@ could be decimals or thousands, and no other number in the file "
                                  "shows which: those rows are left out.",
                                  QString::fromStdString(unclear->detail));
+    }
+    // Rows that may hold a trade the reading could not make out (a kind it does not know, income
+    // below zero, a buy without a quantity) are named by their rows: "Review 22 rows" of a file
+    // of 25 would pass them over in silence.
+    std::vector<int> dropped;
+    for (const SkippedRow& skipped : read.skipped)
+        if (isDropped(skipped.reason) && skipped.reason != SkipReason::unclearQuantity) dropped.push_back(skipped.row);
+    if (!dropped.empty()) {
+        text += QLatin1Char(' ');
+        text += kelvo::trn("%ld rows can’t be read as trades and are left out: rows %@.",
+                           "1 row can’t be read as a trade and is left out: row %2$@.",
+                           static_cast<std::int64_t>(dropped.size()), ListText::rowNumbers(dropped));
     }
     return text;
 }

@@ -389,10 +389,12 @@ bool isReturn(const QKeyEvent* key) {
 } // namespace
 
 bool KitButton::event(QEvent* event) {
-    // Return is the focused push button's before it is a shortcut's (a sheet's default action).
-    // A button that stands for a field or a choice (a select, a segment, a check box) leaves
-    // it to the sheet, as a text field does.
-    if (event->type() == QEvent::ShortcutOverride && !fieldFocus_ && !isCheckable() && isEnabled() &&
+    // Return is the focused button's before it is a shortcut's (a sheet's default action): a
+    // push button is pressed, and a field that opens a list (a select, a date, a name picker)
+    // opens it, so a sheet is never submitted from a choice not made yet. A button that holds
+    // a choice it toggles (a segment, a check box) leaves Return to the sheet, as a text field
+    // does.
+    if (event->type() == QEvent::ShortcutOverride && !isCheckable() && isEnabled() &&
         isReturn(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;

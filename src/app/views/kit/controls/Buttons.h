@@ -54,8 +54,9 @@ void setPopupOpen(QWidget* control, bool open);
 /// whose clicks leave through `onClick`. The callback may delete the button. A button its
 /// owner gave no name is called by its tooltip, which an icon-only control always has. The
 /// focused button is pressed by Return and Enter as by Space. In a sheet a push button takes
-/// Return before the sheet's default action does; a field-like or checkable one (a select, a
-/// segment, a check box) leaves it to the sheet, as a text field does. While
+/// Return before the sheet's default action does, and so does a field-like one (a select, a
+/// date), which opens its list: a sheet is never submitted from a choice not made yet; a
+/// checkable one (a segment, a check box) leaves it to the sheet, as a text field does. While
 /// the user works by keys (from a Tab or an arrow key to the next click) the button that has
 /// the focus shows the accent ring over what it paints; a field-like one (a select, a date)
 /// shows the field's focus border instead (`showsFieldFocus`).

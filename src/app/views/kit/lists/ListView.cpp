@@ -1,5 +1,6 @@
 #include "app/views/kit/lists/ListView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/views/kit/KeysWatch.h"
 #include "app/views/kit/PaintedRows.h"
@@ -64,7 +66,13 @@ void ListView::setModel(QAbstractItemModel* model) {
             [this] { keptRow_ = currentIndex().isValid() ? currentIndex().row() : -1; });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         const int chosen = chosenRow();
-        if (chosen >= 0) {
+        const bool keptChosen = keptRow_ >= 0 && keptRow_ < rowCount() &&
+                                isChosen(this->model()->index(keptRow_, modelColumn(), rootIndex()));
+        if (keptChosen) {
+            // Of the rows of the chosen record (a ledger's entry on several lines), the one the
+            // keys were on.
+            placeCurrent(keptRow_);
+        } else if (chosen >= 0) {
             placeCurrent(chosen);
         } else if (keptRow_ >= 0 && rowCount() > 0) {
             const int row = std::min(keptRow_, rowCount() - 1);
@@ -136,7 +144,21 @@ void ListView::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    // The moves it makes of the row the keys are on are the user's: a list whose choice follows
+    // the keys chooses the row they go to.
+    movingByKeys_ = true;
+    edgeMove_.reset();
     QListView::keyPressEvent(event);
+    movingByKeys_ = false;
+    // Home and End reach the list's very start and end, the rows without an action before the
+    // first row the keys stop on and after the last (an opening balance, a year's turn, a
+    // closing balance) in sight with it.
+    if (const std::optional<CursorAction> edge = std::exchange(edgeMove_, std::nullopt); edge && rowCount() > 0) {
+        const QModelIndex end = model()->index(*edge == MoveEnd ? rowCount() - 1 : 0, modelColumn(), rootIndex());
+        scrollTo(end, *edge == MoveEnd ? PositionAtBottom : PositionAtTop);
+        revealRow(end, false);
+        if (currentIndex().isValid()) revealRow(currentIndex(), false);
+    }
 }
 
 QModelIndex ListView::pressableFrom(int row, int step) const {
@@ -146,6 +168,11 @@ QModelIndex ListView::pressableFrom(int row, int step) const {
 }
 
 QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // The rows are laid out as they now are before the keys move over them: a layout still due
+    // (rows set anew) would leave the end where the rows before them ended, and the page keys
+    // stepping by heights no row has.
+    executeDelayedItemsLayout();
+    if (action == MoveEnd || action == MoveHome) edgeMove_ = action;
     const QModelIndex moved = QListView::moveCursor(action, modifiers);
     if (!moved.isValid() || pressable(moved)) return moved;
     // A row without an action is no stop: the next one with an action the way the key went,
@@ -176,16 +203,23 @@ void ListView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     // Brought into sight before it is told, so a screen reader's highlight and a magnifier go
     // where it is drawn.
     revealCurrent(current);
-    currentRowChanged(this, current.row());
-    // The open row's panel follows the keys to the row they moved to, once the move is done (the
-    // press may build the list anew).
-    if (choiceFollowsKeys_ && pressable(current) && chosenRow() >= 0 && chosenRow() != current.row())
-        QTimer::singleShot(0, this, [this, row = QPersistentModelIndex(current)] {
-            if (row.isValid() && row == currentIndex() && hasFocus() && chosenRow() != row.row()) press(row);
-        });
+    tellKeysRow(current.row());
+    // The choice and its panel follow the keys to the row they moved to.
+    if (movingByKeys_) chooseCurrentSoon();
 }
 
-void ListView::revealCurrent(const QModelIndex& current) {
+void ListView::chooseCurrentSoon() {
+    const QModelIndex current = currentIndex();
+    if (!choiceFollowsKeys_ || !current.isValid() || !choosable(current) || isChosen(current)) return;
+    // Once the move is done: the press may build the list anew. A later move takes its place.
+    QTimer::singleShot(0, this, [this, row = QPersistentModelIndex(current)] {
+        if (row.isValid() && row == currentIndex() && hasFocus() && !isChosen(row)) press(row);
+    });
+}
+
+void ListView::revealCurrent(const QModelIndex& current) { revealRow(current, takingKeys_); }
+
+void ListView::revealRow(const QModelIndex& current, bool unlessShown) {
     // A list as tall as its rows scrolls with the page around it: the page brings the row the
     // keys moved to into sight, clear of its fades. The row the keys come in on, as the list
     // takes them, is left where the window brought the list into sight, when it shows there.
@@ -193,7 +227,7 @@ void ListView::revealCurrent(const QModelIndex& current) {
         if (auto* scroll = qobject_cast<QScrollArea*>(up); scroll && scroll->widget()) {
             const QRect row = visualRect(current).intersected(viewport()->rect());
             if (row.isEmpty()) break;
-            if (takingKeys_ && scroll->viewport()->rect().contains(
+            if (unlessShown && scroll->viewport()->rect().contains(
                                    QRect(viewport()->mapTo(scroll->viewport(), row.topLeft()), row.size())))
                 break;
             ScrollFade::reveal(scroll, QRect(viewport()->mapTo(scroll->widget(), row.topLeft()), row.size()));
@@ -211,7 +245,23 @@ void ListView::placeCurrent(int row) {
     setAutoScroll(scrolls);
 }
 
+void ListView::setSearch(const QString& query) {
+    if (query == search_) return;
+    search_ = query;
+    newSearch_ = true;
+}
+
+void ListView::startAtFirstRow() {
+    scrollToTop();
+    if (!model() || !selectionModel()) return;
+    if (const QModelIndex first = pressableFrom(0, 1); first.isValid()) placeCurrent(first.row());
+    else selectionModel()->clearCurrentIndex();
+}
+
 void ListView::followChoice() {
+    // A record may stand on several rows (a ledger's entry on a line of each account): keys on
+    // one of them stay there.
+    if (currentIndex().isValid() && isChosen(currentIndex())) return;
     const int chosen = chosenRow();
     if (chosen >= 0) placeCurrent(chosen);
 }
@@ -221,6 +271,7 @@ void ListView::focusInEvent(QFocusEvent* event) {
     // on the first row nor on the one they left; back from a menu or another window, where they
     // were.
     const bool back = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+    watchPlace(true);
     takingKeys_ = true;
     if (!currentIndex().isValid() || !back) placeCurrent(chosenRow());
     QListView::focusInEvent(event);
@@ -229,17 +280,69 @@ void ListView::focusInEvent(QFocusEvent* event) {
     if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason)
         placeCurrent(pressableFrom(0, 1).row());
     takingKeys_ = false;
+    // Come in by the user's keys on a row while nothing is chosen, they choose it.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) &&
+        chosenRow() < 0)
+        chooseCurrentSoon();
     // Said once the list itself is told focused (after this event), so a screen reader ends on
     // the row.
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus() && currentIndex().isValid()) currentRowChanged(this, currentIndex().row());
+        if (hasFocus() && currentIndex().isValid()) tellKeysRow(currentIndex().row());
     });
     viewport()->update();
 }
 
 void ListView::focusOutEvent(QFocusEvent* event) {
     QListView::focusOutEvent(event);
+    watchPlace(false);
     viewport()->update(); // the ring goes
+}
+
+void ListView::watchPlace(bool on) {
+    for (const QPointer<QWidget>& part : watched_)
+        if (part) part->removeEventFilter(this);
+    watched_.clear();
+    if (!on) return;
+    for (QWidget* up = parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        up->installEventFilter(this);
+        watched_.emplace_back(up);
+    }
+}
+
+bool ListView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) tellPlaceSoon();
+    return QListView::eventFilter(watched, event);
+}
+
+void ListView::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    tellPlaceSoon();
+}
+
+void ListView::tellPlaceSoon() {
+    // Once this turn's layout is done: a list that lost the keys meanwhile (its page left) says
+    // nothing, and one moved by steps is told once where it ends.
+    if (!hasFocus() || std::exchange(placeTellQueued_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        placeTellQueued_ = false;
+        if (isVisible()) tellPlace();
+    });
+}
+
+QRect ListView::rowPlace(int row) const {
+    const QRect place = visualRect(model()->index(row, modelColumn(), rootIndex())).intersected(viewport()->rect());
+    return QRect(viewport()->mapToGlobal(place.topLeft()), place.size());
+}
+
+void ListView::tellKeysRow(int row) {
+    toldPlace_ = rowPlace(row);
+    currentRowChanged(this, row);
+}
+
+void ListView::tellPlace() {
+    if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
+    if (rowPlace(currentIndex().row()) != toldPlace_) tellKeysRow(currentIndex().row());
 }
 
 bool ListView::holdsKeys() const {

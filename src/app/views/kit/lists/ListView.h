@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QListView>
+#include <QPointer>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace kelvo {
 
@@ -22,7 +27,9 @@ class ViewContext;
 /// The keys stand on the row of the screen's choice (`chosenRow`, the record whose panel is
 /// open) when they come into the list and whenever the choice moves; rows set anew keep them on
 /// that row, else on the row they were on. While the list has the focus and the user works by
-/// keys, the row the keys are on shows the keys' ring.
+/// keys, the row the keys are on shows the keys' ring. In a list whose rows open a panel
+/// (`setChoiceFollowsKeys`) the row the keys are on is the chosen one: come in by Tab on a row
+/// with nothing chosen, or moved by a key to another row, they press it, and the panel follows.
 class ListView : public QListView {
     Q_OBJECT
 public:
@@ -36,12 +43,31 @@ public:
     /// Whether the keys are on its rows: on the list itself, or in a control standing over one
     /// of its rows (a field typed in over a painted one), whose row keeps the keys' ring.
     [[nodiscard]] bool holdsKeys() const;
+    /// The keys choose: moved by a key (an arrow, Home, End, a page key, a letter) to a row that
+    /// can be chosen (`choosable`) and is not, or come into the list by Tab (or a shortcut) on
+    /// one while nothing is chosen, they press it, so the choice and its panel follow the keys.
+    /// For a list whose press opens a row's panel beside it, not one whose press changes the row
+    /// (a tick); its page turns it off where the room is too narrow for both and the panel
+    /// would take the list's place, the keys with it. A move the program makes (rows set anew,
+    /// the choice followed) presses nothing.
+    void setChoiceFollowsKeys(bool follows) { choiceFollowsKeys_ = follows; }
+    /// The search the rows to be set next answer, as typed (empty: none). Rows set for another
+    /// search than the rows shown answered start at its first match (`takeNewSearch`), not
+    /// where the rows before them were scrolled to.
+    void setSearch(const QString& query);
+    /// Whether the rows being set answer a new search (once per search): the caller then starts
+    /// them at their first match (`startAtFirstRow`) rather than keep the rows' place.
+    [[nodiscard]] bool takeNewSearch() { return std::exchange(newSearch_, false); }
+    /// Scrolls to the list's top and puts the keys' row on its first row with an action, as the
+    /// keys find it when they come in: the first match of a new search.
+    void startAtFirstRow();
+    /// Whether the row at `index` stands for a record the keys may choose (`setChoiceFollowsKeys`);
+    /// by default every row with an action. A row whose action is no choice (a footer's link, a
+    /// row that leads to another screen) says no.
+    [[nodiscard]] virtual bool choosable(const QModelIndex& index) const { return pressable(index); }
 
 protected:
-    /// While one of its rows stands for the screen's choice (its panel open beside the list), the
-    /// keys moving to another row press it, so the choice and its panel follow the keys: for a
-    /// list whose press opens a row's panel, not one whose press changes the row (a tick).
-    void setChoiceFollowsKeys(bool follows) { choiceFollowsKeys_ = follows; }
+
     /// Hides the vertical scroll bar while `context` renders a snapshot (which shows the start of
     /// the list) and shows it as needed otherwise, following the context as it changes. The
     /// context belongs to the window and outlives the list.
@@ -70,6 +96,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    /// The list or a part it stands in moved or took another size while it has the keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The first pressable row from `row` on in steps of `step` (1 or -1), if any.
@@ -79,10 +108,34 @@ private:
     void placeCurrent(int row);
     // Brings the row the keys are on into sight in the page that scrolls the list.
     void revealCurrent(const QModelIndex& current);
+    // Brings `row` into sight in the page that scrolls the list (a list as tall as its rows);
+    // `unlessShown`: not when it shows there already.
+    void revealRow(const QModelIndex& row, bool unlessShown);
+    // With `setChoiceFollowsKeys`: presses the row the keys are on, once the key's turn is done
+    // (the press may build the list anew), when it can be chosen and is not.
+    void chooseCurrentSoon();
+    // While the list has the keys, the parts it stands in are watched for a move or a new size
+    // (a panel opened beside it, the sidebar folded to make room): the row with the keys is told
+    // focused again where it now stands, so a screen reader's highlight and a magnifier follow it.
+    void watchPlace(bool on);
+    // Tells the row the keys are on focused again where it stands now, when that is not where
+    // it was told last; `tellPlaceSoon` once the turn that moved it is done.
+    void tellPlace();
+    void tellPlaceSoon();
+    bool placeTellQueued_ = false;
+    // Tells the row the keys are on focused, keeping where it stood as it was told.
+    void tellKeysRow(int row);
+    [[nodiscard]] QRect rowPlace(int row) const;
+    std::vector<QPointer<QWidget>> watched_;
+    QRect toldPlace_; // where the row the keys are on stood as it was told, on the screen
+    QString search_;         // the search the rows answer
+    bool newSearch_ = false; // a search other than the rows' was set, not yet taken
     // The row the keys were on when the rows were last set anew, -1 when none.
     int keptRow_ = -1;
     bool choiceFollowsKeys_ = false;
     bool takingKeys_ = false; // within the focus coming in
+    bool movingByKeys_ = false; // within a key the list handles itself (an arrow, a letter)
+    std::optional<CursorAction> edgeMove_; // Home or End moved the keys within this key
 };
 
 } // namespace kelvo
