@@ -51,8 +51,6 @@ struct RequestGroup {
 
 } // namespace
 
-std::string TaxReturn::id() const { return account.id.toString() + "-" + period.start.toString(); }
-
 Decimal TaxReturn::paid() const { return countsAsPaidIn() ? filing->amount : Decimal(); }
 
 bool TaxReturn::paidOutside() const {

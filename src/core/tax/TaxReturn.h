@@ -70,7 +70,12 @@ struct TaxReturn {
     Decimal unappliedCredit;
 
     /// The account's id as upper-case UUID text, "-", and the period start as YYYY-MM-DD.
-    [[nodiscard]] std::string id() const;
+    [[nodiscard]] std::string id() const { return idOf(account.id, period.start); }
+    /// The id of the return of the tax account `accountID` for the period from `start` (a
+    /// filing's return: its `accountID` and its period's start).
+    [[nodiscard]] static std::string idOf(const Uuid& accountID, LocalDate start) {
+        return accountID.toString() + "-" + start.toString();
+    }
     /// Collected less reclaimed: positive when tax is owed, negative when it is due back.
     [[nodiscard]] Decimal computedOwed() const { return collected - reclaimed; }
     /// The filing's amount when it counts as paid in (present and not `notPaid`), else 0.

@@ -21,6 +21,9 @@ struct SettingsState {
     std::optional<Uuid> invoiceDesignBrand;
     /// The brand opened for editing.
     std::optional<Uuid> brandToEdit;
+    /// A record of the section (an import rule, a brand) whose row takes the keys as the section
+    /// shows (a change to it opened from the activity log); the screen clears it once shown.
+    std::optional<Uuid> shownRecordID;
 
     friend bool operator==(const SettingsState&, const SettingsState&) = default;
 };

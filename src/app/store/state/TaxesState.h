@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
 
 namespace kelvo {
@@ -25,6 +26,9 @@ struct TaxesState {
     std::string historyFilter = "All";
     /// The fiscal year the History tab shows, by its first day; none: all years.
     std::optional<LocalDate> historyYear;
+    /// The tax code whose row the Tax codes tab opens with the keys on (a change to it opened
+    /// from the activity log); none: none.
+    std::optional<Uuid> shownCodeID;
 
     friend bool operator==(const TaxesState&, const TaxesState&) = default;
 };

@@ -7,14 +7,19 @@
 #include "app/store/ChangeTexts.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/PlannerState.h"
+#include "app/store/state/ReconciliationState.h"
 #include "app/store/state/RecurringScreenState.h"
 #include "app/store/state/SettingsState.h"
+#include "app/store/state/TaxesState.h"
 #include "app/store/ScreenHandOver.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
 #include "core/records/Attachment.h"
 #include "core/records/Brand.h"
+#include "core/records/Reconciliation.h"
+#include "core/records/TaxFiling.h"
+#include "core/tax/TaxReturn.h"
 
 namespace kelvo::RecordActions {
 
@@ -89,16 +94,45 @@ void open(AppStore& store, const RecordChange& change) {
         store.setScreen(Screen::recurring);
     } else if (c == "budgets" || c == "scenarios") {
         const std::string tab = c == "budgets" ? "Budgets" : "Scenarios";
-        store.editState<PlannerState>([&tab](PlannerState& state) { state.plannerTab = tab; });
+        store.editState<PlannerState>([&tab, &id](PlannerState& state) {
+            state.plannerTab = tab;
+            state.plannerRecordID = id;
+        });
         store.setScreen(Screen::planner);
     } else if (c == "taxCodes" || c == "taxFilings") {
+        // A code on its row of the Tax codes tab; a filing's return on its row, with its panel,
+        // in the History of all years, where a filed return lives (Summary while it is not
+        // settled yet).
+        const TaxFiling* filing = nullptr;
+        if (c == "taxFilings" && id)
+            for (const TaxFiling& each : books.taxFilings)
+                if (each.id == *id) filing = &each;
+        store.editState<TaxesState>([&](TaxesState& state) {
+            if (c == "taxCodes") {
+                state.tab = "Tax codes";
+                state.shownCodeID = id;
+            } else if (filing) {
+                state.tab = "History";
+                state.historyFilter = "All";
+                state.historyYear.reset();
+                state.selected = TaxReturn::idOf(filing->accountID, filing->period.start);
+            }
+        });
         store.setScreen(Screen::taxes);
     } else if (c == "reconciliations") {
+        // The account and currency it reconciled.
+        if (id)
+            for (const Reconciliation& each : books.reconciliations)
+                if (each.id == *id)
+                    store.editState<ReconciliationState>([&each](ReconciliationState& state) {
+                        state.accountID = each.accountID;
+                        state.currency = each.currency;
+                    });
         store.setScreen(Screen::reconciliation);
-    } else if (c == "importRules") {
-        setSection(store, SettingsSection::bankImport);
-    } else if (c == "brands") {
-        setSection(store, SettingsSection::brands);
+    } else if (c == "importRules" || c == "brands") {
+        // The section, with the keys on the record's row.
+        store.editState<SettingsState>([&id](SettingsState& state) { state.shownRecordID = id; });
+        setSection(store, c == "importRules" ? SettingsSection::bankImport : SettingsSection::brands);
     } else if (c == "trades") {
         std::optional<Uuid> holding;
         if (id)

@@ -12,9 +12,11 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/state/SettingsState.h"
 #include "app/views/banking/BankPanelParts.h"
 #include "app/views/banking/model/ImportReview.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -318,6 +320,8 @@ SettingsLine* BankImportSettings::ruleRow(const Uuid& id) {
         edit(id, [value](ImportRule& r) { r.text = value; });
     };
     text->setMinimumWidth(matchMin_);
+    // The rule a change in the activity log named, opened from there: its text has the keys.
+    if (store_.state<SettingsState>().shownRecordID == id) FocusPlace::markShownRecord(text->editor());
     layout->addWidget(text, 1);
     // A choice of no account is ignored: a rule always keeps one.
     AccountPicker* category = categoryPicker(

@@ -110,6 +110,11 @@ ChartList::ChartList(QWidget* parent) : QWidget(parent) {
                       .expanded = [this, item](int index) -> std::optional<bool> {
                           if (item(index).kind != Kind::type) return std::nullopt;
                           return !props_.collapsed.contains(item(index).type);
+                      },
+                      // The account whose panel is open.
+                      .chosen = [this, item](int index) {
+                          return item(index).kind == Kind::account && props_.selectedID &&
+                                 item(index).row->account.id == *props_.selectedID;
                       }});
     cursor_ = new RowCursor(this);
     // Named once its rows are exposed: naming makes its interface for assistive technologies.

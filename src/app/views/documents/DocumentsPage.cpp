@@ -58,6 +58,7 @@ DocumentsPage::DocumentsPage(AppStore& store, ViewContext& context, DocumentKind
     const std::optional<std::size_t> handed =
         selected ? DocumentIndex::firstPosition(books.documents, *selected) : std::nullopt;
     if (!handed || books.documents[*handed].kind == kind) selectedID_ = selected;
+    if (handed && selectedID_) handedTabs_ = 0;
     buildHeader();
 
     bar_ = new FilterBar(this);
@@ -276,6 +277,20 @@ void DocumentsPage::refresh() {
     const double width = context().contentWidth();
     const bool selected = selectedID_.has_value();
     model_.update(store_.books(), store_.today(), filters_);
+    // A document handed over (one a change in the activity log named) shows on its row: a tab
+    // that does not list it (a paid invoice under Unpaid) gives way to All, then Quotes.
+    while (handedTabs_ && selectedID_) {
+        const bool listed = std::ranges::any_of(model_.groups(), [this](const DocumentGroup& group) {
+            return std::ranges::any_of(group.rows, [this](const GroupRow& row) {
+                return row.document() && row.document()->document.id == *selectedID_;
+            });
+        });
+        if (listed || *handedTabs_ >= 2) break;
+        filters_.tab = *handedTabs_ == 0 ? "All" : "Quotes";
+        handedTabs_ = *handedTabs_ + 1;
+        model_.update(store_.books(), store_.today(), filters_);
+    }
+    handedTabs_.reset();
 
     // Header.
     header()->setProps({kind_ == DocumentKind::invoice ? QString::fromUtf8(textKey("Invoices"))

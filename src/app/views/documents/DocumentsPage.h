@@ -65,6 +65,9 @@ private:
     DocumentPaperParts parts_;
     DocumentsFilters filters_;
     std::optional<Uuid> selectedID_;
+    // While the document handed over is looked for on the tabs (none once it was): how many
+    // tabs besides the one asked for were tried.
+    std::optional<int> handedTabs_;
     std::optional<std::string> selectedRow_;
     DocumentsList model_;
     DocumentsPageModel::EmptyState empty_;

@@ -66,17 +66,22 @@ GoalRowList::GoalRowList(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("goalRows"));
     Painting::followTheme(this);
     // Each row is one element to assistive technologies: its words combined, a button that opens it.
-    exposeRows(this, {[this] { return static_cast<int>(rows_.size()); },
-                      [this](int i) {
-                          const GoalRowView& row = rows_.at(static_cast<std::size_t>(i));
-                          return QStringList{row.name, compact_ ? row.detail : row.sub, row.figure, row.targetWords,
-                                             row.caption, row.chip.text}
-                              .join(QStringLiteral(", "));
-                      },
-                      [this](int i) { return rowRect(static_cast<std::size_t>(i)); }, [](int) { return true; },
-                      [this](int i) {
-                          if (const auto open = onOpen) open(rows_.at(static_cast<std::size_t>(i)).id);
-                      }});
+    exposeRows(this, {.count = [this] { return static_cast<int>(rows_.size()); },
+                      .text =
+                          [this](int i) {
+                              const GoalRowView& row = rows_.at(static_cast<std::size_t>(i));
+                              return QStringList{row.name, compact_ ? row.detail : row.sub, row.figure, row.targetWords,
+                                                 row.caption, row.chip.text}
+                                  .join(QStringLiteral(", "));
+                          },
+                      .rect = [this](int i) { return rowRect(static_cast<std::size_t>(i)); },
+                      .pressable = [](int) { return true; },
+                      .press =
+                          [this](int i) {
+                              if (const auto open = onOpen) open(rows_.at(static_cast<std::size_t>(i)).id);
+                          },
+                      // The goal whose panel is open.
+                      .chosen = [this](int i) { return rows_.at(static_cast<std::size_t>(i)).selected; }});
     cursor_ = new RowCursor(this);
     setFocusPolicy(Qt::TabFocus);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/views/kit/PaintedRows.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/TabOrder.h"
 #include "app/views/kit/lists/ListView.h"
@@ -61,11 +62,29 @@ bool holds(const QLayout* layout, const QWidget* widget) {
 }
 
 // Gives the keys to the chosen row of a list in `part`, if one shows a choice.
+constexpr const char* shownRecordMark = "kelvoShownRecord";
+
 bool chosenRowTakesKeys(QWidget* part) {
     if (!part) return false;
     for (ListView* list : part->findChildren<ListView*>())
         if (TabOrder::isShownStop(list) && list->showsChoice()) {
             list->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    // A list painted in one widget (the chart of accounts), on its chosen row.
+    for (QWidget* rows : part->findChildren<QWidget*>()) {
+        if (qobject_cast<ListView*>(rows) || !TabOrder::isShownStop(rows)) continue;
+        const std::optional<int> chosen = chosenPaintedRow(rows);
+        auto* cursor = chosen ? rows->findChild<RowCursor*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (!cursor) continue;
+        rows->setFocus(Qt::OtherFocusReason);
+        cursor->setRow(*chosen);
+        return true;
+    }
+    // A row that is a widget of its own, marked as the record's.
+    for (QWidget* row : part->findChildren<QWidget*>())
+        if (row->property(shownRecordMark).toBool() && TabOrder::isShownStop(row)) {
+            row->setFocus(Qt::OtherFocusReason);
             return true;
         }
     return false;
@@ -240,6 +259,8 @@ bool FocusPlace::restore() const {
     }
     return false;
 }
+
+void FocusPlace::markShownRecord(QWidget* row, bool shown) { row->setProperty(shownRecordMark, shown); }
 
 bool FocusPlace::focusChosenRowIn(QWidget* part) {
     layOut(part);

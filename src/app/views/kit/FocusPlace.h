@@ -66,6 +66,10 @@ public:
     /// Gives the keys to the chosen row of a list in `part` (the record the part shows), if
     /// one shows a choice. Returns whether one took them.
     static bool focusChosenRowIn(QWidget* part);
+    /// Marks `row` (a row that is a widget of its own: a tax code's, an import rule's) as the row
+    /// of the record its page shows, or no longer: the keys go to it as they go to a list's
+    /// chosen row (`focusRecordIn`), the page opened on that record.
+    static void markShownRecord(QWidget* row, bool shown = true);
 
     /// Marks `control`, a button that gives way to another once pressed (Undo to Redo, Pause to
     /// Resume, Restore to Void), with the object name of the one that takes its place. When it

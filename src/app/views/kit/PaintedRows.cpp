@@ -576,6 +576,15 @@ void rowsChanged(QWidget* widget) {
 
 void currentRowChanged(QWidget* widget, int row) { tellCurrent(widget, row); }
 
+std::optional<int> chosenPaintedRow(const QWidget* widget) {
+    const auto found = registry().find(widget);
+    if (found == registry().end() || !found->second.chosen) return std::nullopt;
+    const PaintedRows& rows = found->second;
+    for (int row = 0, count = rows.count(); row < count; ++row)
+        if (rows.chosen(row)) return row;
+    return std::nullopt;
+}
+
 QWidget* listKeptBy(const QWidget* field) {
     for (const auto& [list, searched] : searchFields())
         if (field && searched.field == field) return searched.list.data();

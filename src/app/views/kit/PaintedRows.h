@@ -89,6 +89,9 @@ struct PaintedRows {
 void exposeRows(QWidget* widget, PaintedRows rows);
 void rowsChanged(QWidget* widget);
 void currentRowChanged(QWidget* widget, int row);
+/// The first row of `widget`'s painted rows that stands chosen (`PaintedRows::chosen`); none
+/// for a widget without painted rows, or without a chosen row.
+[[nodiscard]] std::optional<int> chosenPaintedRow(const QWidget* widget);
 
 /// The keys stay in `field` (the search field over `widget`'s rows: a palette's, a picker's)
 /// while they move the rows' `current` one, the row Return picks. While the field has the

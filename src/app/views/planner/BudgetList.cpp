@@ -93,6 +93,13 @@ BudgetList::BudgetList(AppStore& store, QWidget* parent) : QWidget(parent), stor
                      [this, at](int index) { pressElement(at(index)); }};
     // "Set a limit" and the panel under a row stay in the tree beside the rows.
     rows.keepsChildren = true;
+    // The budget whose panel is open.
+    rows.chosen = [this, at](int index) {
+        const Element& element = at(index);
+        if (element.kind != Element::Kind::piece || !props_.selected) return false;
+        const Piece& piece = pieces_[element.index];
+        return piece.kind == Piece::Kind::row && groups_[piece.group].statuses[piece.index].budget.id == *props_.selected;
+    };
     exposeRows(this, std::move(rows));
     cursor_ = new RowCursor(this);
     setFocusPolicy(Qt::TabFocus);
@@ -177,6 +184,7 @@ QString BudgetList::note() const {
 }
 
 void BudgetList::setProps(Props props) {
+    const bool choiceMoved = props.selected != props_.selected;
     props_ = std::move(props);
     const CurrencyCode& currency = props_.books->reporting();
     cards_ = BudgetModel::cards(props_.statuses, props_.month, props_.closed, currency);
@@ -202,6 +210,9 @@ void BudgetList::setProps(Props props) {
     limitWidth_ = std::min(limitWidth_, Columns{}.limit);
     stackCards();
     layoutPieces();
+    // The keys stand on the budget whose panel opened (a budget opened from another screen).
+    if (choiceMoved && props_.selected)
+        if (const std::optional<int> chosen = chosenPaintedRow(this)) cursor_->setRow(*chosen);
     update();
 }
 

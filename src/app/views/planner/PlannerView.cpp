@@ -112,7 +112,14 @@ void PlannerView::onAppear() { takeRequest(); }
 void PlannerView::takeRequest() {
     const std::optional<std::string> request = store_.state<PlannerState>().plannerTab;
     if (!request) return;
-    store_.editState<PlannerState>([](PlannerState& state) { state.plannerTab.reset(); });
+    const std::optional<Uuid> record = store_.state<PlannerState>().plannerRecordID;
+    store_.editState<PlannerState>([](PlannerState& state) {
+        state.plannerTab.reset();
+        state.plannerRecordID.reset();
+    });
+    // The budget or the scenario asked for opens with its panel, its row the one shown.
+    if (record && PlannerShell::tabOf(QString::fromStdString(*request)) == PlannerShell::Tab::budgets) openBudget_ = record;
+    if (record && PlannerShell::tabOf(QString::fromStdString(*request)) == PlannerShell::Tab::scenarios) scenarioID_ = record;
     setTab(QString::fromStdString(*request));
 }
 

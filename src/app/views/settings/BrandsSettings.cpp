@@ -9,6 +9,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -143,6 +144,10 @@ void BrandsSettings::closeSheet() {
 QWidget* BrandsSettings::rowButton(const BrandsPage::Row& shown, bool main, QWidget* parent) {
     auto* button = new TappableRow(parent);
     button->setObjectName(main ? QStringLiteral("mainBrandRow") : QStringLiteral("brandRow"));
+    // The brand a change in the activity log named, opened from there: its row has the keys.
+    if (const std::optional<Uuid>& shownRecord = store_.state<SettingsState>().shownRecordID;
+        shownRecord && shown.brand == shownRecord)
+        FocusPlace::markShownRecord(button);
     button->setAccessibleName(shown.name);
     button->setCursor(Qt::PointingHandCursor);
     // A button keeps its whole natural width by default; the row gives way on a narrow page.

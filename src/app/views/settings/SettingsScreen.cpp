@@ -80,6 +80,10 @@ SettingsScreen::~SettingsScreen() {
 
 void SettingsScreen::onAppear() {
     updateRoom();
+    // The row of the record asked for is marked in the section as it was built (its keys are
+    // given there as the screen shows); later visits show the section as it is.
+    if (store_.state<SettingsState>().shownRecordID)
+        store_.editState<SettingsState>([](SettingsState& state) { state.shownRecordID.reset(); });
     // Shown for a task: the keys go to what the task fills, not to the section list.
     if (!store_.state<SettingsState>().keysOnFirstField) return;
     store_.editState<SettingsState>([](SettingsState& state) { state.keysOnFirstField = false; });

@@ -6,6 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/BooksLock.h"
+#include "app/views/kit/FocusPlace.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
@@ -142,7 +143,8 @@ CodesTabView::CodesTabView(ViewContext& context, QWidget* parent) : QWidget(pare
     layout->addWidget(scroll);
 }
 
-void CodesTabView::setRows(const std::vector<TaxCode>& codes, std::vector<CodesTab::Row> rows) {
+void CodesTabView::setRows(const std::vector<TaxCode>& codes, std::vector<CodesTab::Row> rows,
+                           const std::optional<Uuid>& shown) {
     codes_ = codes;
     while (rows_->count() > static_cast<int>(rows.size())) {
         QLayoutItem* item = rows_->takeAt(rows_->count() - 1);
@@ -160,8 +162,11 @@ void CodesTabView::setRows(const std::vector<TaxCode>& codes, std::vector<CodesT
         };
         rows_->addWidget(row);
     }
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        static_cast<CodeRowView*>(rows_->itemAt(static_cast<int>(i))->widget())->setRow(std::move(rows[i]));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* row = static_cast<CodeRowView*>(rows_->itemAt(static_cast<int>(i))->widget());
+        row->setRow(std::move(rows[i]));
+        FocusPlace::markShownRecord(row, shown && codes_[i].id == *shown);
+    }
     empty_->setVisible(codes_.empty());
     footer_->setLine(QStringLiteral("info.circle"),
                      kelvo::tr("Income tax isn’t a code: its rate lives on the Income tax reserve in Summary."),

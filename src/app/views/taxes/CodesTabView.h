@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/views/taxes/model/CodesTab.h"
@@ -24,8 +25,10 @@ class CodesTabView : public QWidget {
     Q_OBJECT
 public:
     explicit CodesTabView(ViewContext& context, QWidget* parent = nullptr);
-    /// Shows `codes` with their `rows` (one per code, in order).
-    void setRows(const std::vector<TaxCode>& codes, std::vector<CodesTab::Row> rows);
+    /// Shows `codes` with their `rows` (one per code, in order); the row of the code `shown` (the
+    /// one the page was opened on) takes the keys as the page shows.
+    void setRows(const std::vector<TaxCode>& codes, std::vector<CodesTab::Row> rows,
+                 const std::optional<Uuid>& shown = std::nullopt);
     /// A row was clicked: the code to edit.
     std::function<void(const TaxCode&)> onCode;
     /// "New tax code" in the empty state.

@@ -289,6 +289,17 @@ void TaxesView::refresh() {
     } else if (tab == P::historyTab) {
         lists_->setCurrentWidget(history_);
         historyModel_ = HistoryTab::tab(figures_.returns, today, fiscalMonth, state);
+        // A return opened from elsewhere (a change to its filing in the activity log) that is not
+        // settled yet lives in Summary, not in the History of all years.
+        if (state.selected && !historyModel_.selected && state.historyFilter == HistoryTab::filters[0] &&
+            !state.historyYear && P::findReturn(figures_.returns, *state.selected)) {
+            const std::string selected = *state.selected;
+            store_.editState<TaxesState>([&](TaxesState& s) {
+                s.tab = std::string(P::summaryTab);
+                s.selected = selected;
+            });
+            return;
+        }
         historyBar_->setProps(historyModel_, state.historyFilter, state.historyYear, fiscalMonth);
         HistoryTab::RowInputs inputs;
         inputs.today = today;
@@ -322,7 +333,7 @@ void TaxesView::refresh() {
             rows.push_back(CodesTab::row(code, count == counts.end() ? 0 : count->second,
                                          [store](const Uuid& id) { return store->account(id); }));
         }
-        codes_->setRows(codes, std::move(rows));
+        codes_->setRows(codes, std::move(rows), state.shownCodeID);
     }
     refreshPanel(state, width);
 }
