@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/Tr.h"
 #include "app/snapshot/FormsFit.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/banking/BankingFixture.h"
@@ -56,10 +57,13 @@
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/AccessibleTree.h"
 #include "support/ChoiceWords.h"
 #include "support/KeyReach.h"
 #include "support/OnScreen.h"
+#include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
+#include "support/SizesAndDirections.h"
 #include "support/TempFolder.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
@@ -410,6 +414,49 @@ TEST_P(SheetSweepTest, ReturnOnEverySelectOpensItsListAndNeverSubmits) {
             pressKey(&sweep.window, Qt::Key_Tab);
         }
         EXPECT_EQ(sweep.store.workspace().encoded(), books);
+        while (sweep.sheet()) layer->closeSheet(sweep.sheet());
+        letEventsRun();
+    }
+}
+
+// The new books' currency, as a Japanese business starts its books, in either direction at both
+// sizes: Tab from the name to the currency, Return opens its list (the books are not made in
+// the currency shown), "JPY" typed and Return picks the yen, and Return on the select again
+// opens its list, never the books; the select tells the yen chosen.
+TEST(SheetSweepNewBooksTest, ReturnOnTheCurrencyOpensItsListAndNeverMakesTheBooks) {
+    const std::vector<SheetCase> cases = sheetCases();
+    const auto newBooks = std::ranges::find_if(cases, [](const SheetCase& c) { return std::string(c.name) == "NewWorkspace"; });
+    ASSERT_NE(newBooks, cases.end());
+    for (const SizeAndLanguage& setting : sizesAndDirections) {
+        SCOPED_TRACE(setting.name);
+        const ScopedLanguage language(setting.language);
+        Sweep sweep(WindowSize{setting.name, setting.size});
+        newBooks->open(sweep);
+        letEventsRun();
+        const QPointer<QWidget> sheet(sweep.sheet());
+        ASSERT_TRUE(sheet);
+        auto* currency = sheet->findChild<ASelect*>(QStringLiteral("reportingCurrency"));
+        ASSERT_TRUE(currency);
+        for (int press = 0; press < 10 && QApplication::focusWidget() != currency; ++press)
+            pressKey(&sweep.window, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), currency) << "Tab did not reach the currency";
+        OverlayLayer* layer = OverlayLayer::of(&sweep.window);
+        pressKey(&sweep.window, Qt::Key_Return);
+        ASSERT_EQ(sweep.sheet(), sheet) << "Return on the currency closed the sheet";
+        ASSERT_EQ(layer->popovers().size(), 1U) << "Return did not open the currencies";
+        typeText(&sweep.window, QStringLiteral("JPY"));
+        pressKey(&sweep.window, Qt::Key_Return);
+        ASSERT_TRUE(layer->popovers().empty()) << "Return did not pick the yen";
+        EXPECT_EQ(QApplication::focusWidget(), currency);
+        EXPECT_TRUE(currency->shownText().contains(QStringLiteral("JPY"))) << currency->shownText().toStdString();
+        ASSERT_TRUE(focusedElement());
+        EXPECT_TRUE(focusedElement()->text(QAccessible::Value).contains(QStringLiteral("JPY")))
+            << "the select tells " << focusedElement()->text(QAccessible::Value).toStdString();
+        pressKey(&sweep.window, Qt::Key_Return);
+        EXPECT_EQ(sweep.sheet(), sheet) << "Return on the chosen currency made the books";
+        EXPECT_EQ(layer->popovers().size(), 1U);
+        pressKey(&sweep.window, Qt::Key_Escape);
+        EXPECT_EQ(sweep.sheet(), sheet);
         while (sweep.sheet()) layer->closeSheet(sweep.sheet());
         letEventsRun();
     }
