@@ -93,6 +93,20 @@ TEST(TaxReturnToolsTest, PayingRefusals) {
     EXPECT_EQ(shop.books, before);
 }
 
+// A return that owes nothing takes no payment, whatever amount is given, as the window offers
+// none for it: paid, it read as tax reclaimed in its own period and its payment was lost.
+TEST(TaxReturnToolsTest, AReturnThatOwesNothingTakesNoPayment) {
+    WorkShop shop;
+    const Workspace before = shop.books;
+    for (const char* amount : {"", R"(,"amount":"5")", R"(,"amount":5)"}) {
+        const std::string refusal =
+            shop.refusal("pay_tax_return", args(payArgs + amount + "}"), AgentPermission::allow);
+        EXPECT_TRUE(refusal.starts_with("Nothing is owed for 2100 2026-01-01 \u2013 ")) << refusal;
+        EXPECT_TRUE(refusal.ends_with(": use payment nothing_owed.")) << refusal;
+    }
+    EXPECT_EQ(shop.books, before);
+}
+
 // A tax is paid from the accounts the window's payment sheet offers: bank and cash, cards, and
 // the account of a tax an owner paid personally; any other is refused, naming what is taken.
 TEST(TaxReturnToolsTest, PaysOnlyFromTheAccountsThePaymentSheetOffers) {
