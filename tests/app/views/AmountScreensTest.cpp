@@ -23,6 +23,8 @@
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
 
+#include "AmountFieldSites.h"
+
 // The number fields of the screens themselves, outside any sheet (a reconciliation's statement
 // balance, the income tax reserve's rate and amount paid, a budget's suggested limits, an
 // exchange rate of the settings), in every screen and tab of the sidebar and every number style:
@@ -57,9 +59,7 @@ std::vector<QPointer<TextField>> numberFields(QWidget* page, std::set<std::strin
     for (TextField* field : page->findChildren<TextField*>()) {
         if (!field->isVisible() || !field->numberTakes() || field->editor()->isReadOnly() || !field->editor()->isEnabled())
             continue;
-        std::string kind = field->objectName().toStdString();
-        std::erase_if(kind, [](char c) { return c >= '0' && c <= '9'; });
-        if (walked.insert(kind).second) found.emplace_back(field);
+        if (walked.insert(numberFieldKind(field->objectName())).second) found.emplace_back(field);
     }
     return found;
 }
@@ -168,8 +168,8 @@ TEST(AmountScreensTest, EveryNumberFieldOfTheScreensHoldsWhatTheReaderReadsOrBoo
         books.budgets = {};
         DemoWindow w(windowSizes[0].size, std::move(books));
         walkScreens(w, walked);
-        for (const char* place : {"summaryBalance", "startBalance", "reserveRate", "reservePaid", "rateValue",
-                                  "plannerSuggestedAmount"})
+        // The fields the census says the screens' walk reaches.
+        for (const std::string& place : fieldsWalkedBy(screensWalk))
             EXPECT_TRUE(walked.contains(place)) << "no " << place << " was walked";
     }
 }

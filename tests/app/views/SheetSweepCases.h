@@ -26,6 +26,7 @@
 #include "app/snapshot/banking/BankingFixture.h"
 #include "app/snapshot/investments/InvestmentsStates.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/FilePanels.h"
 #include "app/store/RecentWorkspace.h"
 #include "app/views/banking/ImportStatementSheet.h"
 #include "app/views/chart/GroupSheets.h"
@@ -54,6 +55,7 @@
 #include "app/views/shell/TrashWorkspaceSheet.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/chart/RoleSwitchPreview.h"
+#include "core/documents/DocumentFigures.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/platform/Clock.h"
@@ -71,13 +73,22 @@ namespace kelvo::sheet_sweep_test {
 
 using namespace test;
 
+/// The save panel of a sweep: it answers as a cancel until a walk asks it to name a file in the
+/// sweep's own folder, for a sheet that saves books of their own (a new workspace).
+class SweepPanels : public FilePanels {
+public:
+    std::optional<std::filesystem::path> answer;
+    std::optional<std::filesystem::path> saveBooks(const QString&, const QString&) override { return answer; }
+    std::optional<std::filesystem::path> openBooks(const QString&) override { return std::nullopt; }
+};
+
 /// The demo books in a store of the test's own, with the window the sheets open over and the
 /// sheet host that opens the store's editor kinds.
 class Sweep {
 public:
     explicit Sweep(WindowSize size)
-        : preferences_(folder_.path() / "preferences.json"),
-          store(Snapshot::formsFitAgentBooks(SampleData::demo(), proposalID), std::nullopt, options(preferences_)),
+        : preferences_(folder_.path() / "preferences.json"), panels_(std::make_shared<SweepPanels>()),
+          store(Snapshot::formsFitAgentBooks(SampleData::demo(), proposalID), std::nullopt, options(preferences_, panels_)),
           records(Snapshot::formsFitRecords(store.workspace(), SampleData::demoToday())), window(size),
           host_(store, context, Snapshot::programServices(), &window) {
         store.setToday(SampleData::demoToday());
@@ -98,16 +109,20 @@ public:
     }
     /// The front sheet.
     [[nodiscard]] QWidget* sheet() { return OverlayLayer::of(&window)->sheet(); }
+    /// From now on the save panel names a books file in the sweep's folder, as a user picks one.
+    void answerSavePanels() { panels_->answer = folder_.path() / "Sweep books.kelvo"; }
 
 private:
-    static AppStoreOptions options(Preferences& preferences) {
+    static AppStoreOptions options(Preferences& preferences, std::shared_ptr<SweepPanels> panels) {
         AppStoreOptions made;
         made.preferences = &preferences;
         made.snapshotRun = true;
+        made.panels = std::move(panels);
         return made;
     }
     TempFolder folder_;
     Preferences preferences_;
+    std::shared_ptr<SweepPanels> panels_;
 
 public:
     /// The coffee company's setup proposal, stored with twelve agent changes waiting.
@@ -137,6 +152,12 @@ struct AmountSave {
     std::vector<Typed> also = {};
     std::vector<const char*> picks = {};
     Qt::KeyboardModifiers saveModifiers = Qt::NoModifier;
+    /// What holds the figure once saved, as text: none, the books file; else what the sheet
+    /// saves into instead (the provider list of the preferences).
+    std::function<std::string(Sweep&)> stored = {};
+    /// The sheet books the number's size, its direction chosen beside the field (a missing
+    /// transaction's money in or out, as a statement line writes it with its sign).
+    bool size = false;
 };
 
 struct SheetCase {
@@ -206,6 +227,21 @@ inline std::string expenseGroup(const Workspace& books) {
     for (const Account& account : books.accounts)
         if (account.type == AccountType::expense && account.group) return *account.group;
     return "Operating";
+}
+
+// The first issued document of `kind` with more than a thousand left to pay, as a payment of
+// the walk's figures fits in: in the books' own currency, or in another where `foreign`.
+inline Uuid owing(const Workspace& books, DocumentKind kind, bool foreign = false) {
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    for (const BusinessDocument& document : books.documents) {
+        if (document.kind != kind || document.status != DocumentStatus::issued || document.isCreditNote() ||
+            document.hasPlan() || (document.currency != books.reporting) != foreign)
+            continue;
+        if (document.billedTotal(codes) - document.amountPaid() - document.amountCredited() > Decimal(1000))
+            return document.id;
+    }
+    ADD_FAILURE() << "no " << (foreign ? "foreign " : "") << enumName(kind) << " is owed more than a thousand";
+    return Uuid::random();
 }
 
 // A small picture for the logo sheets: a PNG of an orange square on white.
@@ -333,8 +369,12 @@ inline std::vector<SheetCase> sheetCases() {
          [](Sweep& s) {
              s.edit(sheets::Document{DocumentKind::invoice, s.records.longInvoice});
          }},
-        {"PaymentInvoice", [](Sweep& s) { s.edit(sheets::Payment{s.records.issuedInvoice->id}); }},
-        {"PaymentBill", [](Sweep& s) { s.edit(sheets::Payment{s.records.issuedBill->id}); }},
+        {.name = "PaymentInvoice",
+         .open = [](Sweep& s) { s.edit(sheets::Payment{owing(s.store.workspace(), DocumentKind::invoice)}); },
+         .amount = AmountSave{.field = "amountText", .figure = "123.45", .picks = {"paymentAccount"}}},
+        {.name = "PaymentBill",
+         .open = [](Sweep& s) { s.edit(sheets::Payment{owing(s.store.workspace(), DocumentKind::bill)}); },
+         .amount = AmountSave{.field = "amountText", .figure = "123.45", .picks = {"paymentAccount"}}},
         // Recurring.
         {.name = "RecurringNew",
          .open = edit(sheets::Recurring{}),
@@ -360,7 +400,11 @@ inline std::vector<SheetCase> sheetCases() {
         {.name = "AddMissing",
          .open =
              [](Sweep& s) {
-                 const Reconciliation& reconciliation = s.store.workspace().reconciliations.front();
+                 // The month in progress: a finished one takes nothing more.
+                 const RecordList<Reconciliation>& all = s.store.workspace().reconciliations;
+                 const auto open = std::find_if(all.begin(), all.end(), [](const Reconciliation& r) { return !r.completedOn; });
+                 ASSERT_NE(open, all.end()) << "no reconciliation is in progress";
+                 const Reconciliation& reconciliation = *open;
                  const Suggestions::MissingRequest request{reconciliation.id, TransactionKind::moneyOut,
                                                            Decimal(12),       reconciliation.statementDate,
                                                            "Sweep fee",       std::nullopt};
@@ -369,7 +413,8 @@ inline std::vector<SheetCase> sheetCases() {
                          s.store, request, std::nullopt, [](const JournalEntry&) {}, close);
                  });
              },
-         .opensOn = "addMissingCategory"},
+         .opensOn = "addMissingCategory",
+         .amount = AmountSave{.field = "addMissingAmount", .picks = {"addMissingCategory"}, .size = true}},
         // Planning and goals.
         {.name = "GoalNew",
          .open = edit(sheets::EditGoal{}),
@@ -392,8 +437,10 @@ inline std::vector<SheetCase> sheetCases() {
                  s.edit(sheets::NewTrade{s.store.workspace().holdings.front().id, TradeKind::buy});
              },
          .amount = AmountSave{.field = "tradeQuantity", .figure = "1234.5", .also = {{"tradePrice", "10"}}}},
-        {"Prices", edit(sheets::Prices{})},
-        {"CompanyValue", edit(sheets::CompanyValue{})},
+        {.name = "Prices", .open = edit(sheets::Prices{}), .amount = AmountSave{.field = "pricesNew"}},
+        {.name = "CompanyValue",
+         .open = edit(sheets::CompanyValue{}),
+         .amount = AmountSave{.field = "companyValueMultiple", .figure = "3.75"}},
         {"InvestmentSettings", edit(sheets::InvestmentSettingsSheet{})},
         // The app's own settings.
         {"AppSettings", edit(sheets::AppSettings{})},

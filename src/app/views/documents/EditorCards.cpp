@@ -51,7 +51,7 @@ DocumentRateLine::DocumentRateLine(QWidget* parent) : QWidget(parent) {
     fieldLabel_ = textLabel({}, Theme::uiSmall(), ColorRole::textSecondary, fieldRow_);
     fieldLabel_->setElide(Qt::ElideNone);
     second->addWidget(fieldLabel_);
-    field_ = new TextField(fieldRow_);
+    field_ = new NumberField(fieldRow_);
     field_->setObjectName(QStringLiteral("rateField"));
     field_->setFixedWidth(140);
     field_->editor()->setFont(Theme::amount(12));
@@ -89,7 +89,8 @@ void DocumentRateLine::present(const Props& props) {
     fieldLabel_->setText(line.fieldLabel);
     // Called by the label beside it ("Rate · EUR per USD").
     field_->editor()->setAccessibleName(line.fieldLabel);
-    field_->setProps({QString::fromStdString(props.rate), QString(), props.editable, Qt::AlignTrailing});
+    // A rate is above zero: a minus is refused and marked, never read as no rate.
+    field_->setProps({.text = QString::fromStdString(props.rate), .enabled = props.editable, .negative = false});
 }
 
 QWidget* LineCard::firstField() const { return description_->editor(); }

@@ -65,7 +65,7 @@ private:
     TextButton* edit_;
     QWidget* fieldRow_;
     TextLabel* fieldLabel_;
-    TextField* field_;
+    NumberField* field_;
 };
 
 /// One line of the document as a card: description, quantity, unit, price and its amount over

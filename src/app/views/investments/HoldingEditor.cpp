@@ -220,7 +220,8 @@ void HoldingEditor::buildTerms(QVBoxLayout* stack, QWidget* content) {
     rateLine->setContentsMargins(0, 0, 0, 0);
     rateLine->setSpacing(6);
     auto* rate = host_->bind(namedField<NumberField>("holdingRate", rateBox), [](const HoldingEditorForm& f) {
-        return NumberField::Props{QString::fromStdString(f.rate), QStringLiteral("4.25")};
+        // A rate below zero is no coupon: its minus is refused and marked, not dropped on saving.
+        return NumberField::Props{.text = QString::fromStdString(f.rate), .placeholder = QStringLiteral("4.25"), .negative = false};
     });
     rate->onEdited = host_->editor([](HoldingEditorForm& f, const QString& text) { f.rate = text.toStdString(); });
     rateLine->addWidget(rate, 1);

@@ -72,7 +72,8 @@ public:
         lastDate_->setText(row.lastDate);
         lastDate_->setRole(row.lastDateColor);
         lastDate_->setVisible(!row.lastDate.isEmpty());
-        price_->setProps({typed});
+        // A price is above zero: a minus is refused and marked, never a price left out of the save.
+        price_->setProps({.text = typed, .negative = false});
         // The field stands under "New price" on the holding's line: its name says whose price.
         price_->setAccessibleName(row.name);
         price_->editor()->setAccessibleName(row.name);

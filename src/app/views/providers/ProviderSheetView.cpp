@@ -42,6 +42,8 @@
 #include "app/views/providers/ProviderParts.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
+#include "core/money/Format.h"
+#include "core/money/NumberInput.h"
 #include "core/provider/AIClient.h"
 #include "core/provider/ProviderURL.h"
 
@@ -62,7 +64,7 @@ LinkButton* link(const QString& title, const char* name, QWidget* parent) {
     return button;
 }
 
-// A field of the form, made once; `mono` for what is code (an address, a header, a price).
+// A field of the form, made once; `mono` for what is code (an address, a header).
 TextField* field(const QString& name, bool mono, QWidget* parent) {
     auto* input = new TextField(parent);
     input->setObjectName(name);
@@ -70,10 +72,17 @@ TextField* field(const QString& name, bool mono, QWidget* parent) {
     return input;
 }
 
-// What a field shows: `alignment` trailing for a number, so it sits where the amount fields
-// put theirs.
-TextField::Props shown(const std::string& text, const char* placeholder, Qt::Alignment alignment = Qt::AlignLeading) {
-    return {q(text), QString::fromUtf8(placeholder), true, alignment};
+// A price's or the limit's field: the kit's number field, which marks a text the number reader
+// refuses and keeps Save off while it does.
+NumberField* numberField(const QString& name, QWidget* parent) {
+    auto* input = new NumberField(parent);
+    input->setObjectName(name);
+    return input;
+}
+
+// What a field of words shows.
+TextField::Props shown(const std::string& text, const char* placeholder) {
+    return {q(text), QString::fromUtf8(placeholder)};
 }
 
 // The models step's last part: only the step after the connection.
@@ -247,9 +256,11 @@ public:
             auto* price = new QWidget(this);
             auto* priceLine = row(price, 3);
             priceLine->addWidget(text(QStringLiteral("$"), Theme::uiSmall(), ColorRole::textTertiary, false, price));
-            auto* input = host.bind(field(q("price-" + key), true, price), [key](const State& s) {
+            auto* input = host.bind(numberField(q("price-" + key), price), [key](const State& s) {
                 const auto found = s.prices.find(key);
-                return shown(found == s.prices.end() ? std::string() : found->second, textKey("—"), Qt::AlignTrailing);
+                return NumberField::Props{.text = q(found == s.prices.end() ? std::string() : found->second),
+                                          .placeholder = QString::fromUtf8(textKey("—")),
+                                          .negative = ProviderSheet::priceTakes.negative};
             });
             input->editor()->setFont(Theme::amount(12));
             input->setFixedSize(96, 28);
@@ -357,7 +368,7 @@ ProviderSheetView::ProviderSheetView(AppStore& store, ViewContext& context, AIPr
                                      std::optional<AIProviderKind> kind, std::optional<AIProvider> existing, int step,
                                      std::function<void()> close, QWidget* parent)
     : QWidget(parent), store_(store), context_(context), providers_(providers), close_(std::move(close)),
-      host_(new Host(ProviderSheet::make(kind, std::move(existing), step), this)) {
+      host_(new Host(ProviderSheet::make(kind, std::move(existing), step, Format::state().locale), this)) {
     setObjectName(QStringLiteral("providerSheet"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -914,8 +925,12 @@ QWidget* ProviderSheetView::buildLimit(QWidget* parent) {
     auto* limitField = new QWidget(limitRow);
     auto* limitFieldLine = row(limitField, 4);
     limitFieldLine->addWidget(text(QStringLiteral("US$"), Theme::ui(), ColorRole::textTertiary, false, limitField));
-    auto* limit = host_->bind(field(QStringLiteral("monthlyLimit"), false, limitField),
-                              [](const State& s) { return shown(s.limit, textKey("20.00"), Qt::AlignTrailing); });
+    auto* limit = host_->bind(numberField(QStringLiteral("monthlyLimit"), limitField), [](const State& s) {
+        // Twenty dollars as the number style writes them, as the limit of a new provider is.
+        return NumberField::Props{.text = q(s.limit),
+                                  .placeholder = q(NumberInput::exact(Decimal(20), s.numbers, 2)),
+                                  .negative = ProviderSheet::priceTakes.negative};
+    });
     limit->setFixedWidth(140);
     limit->onEdited = host_->editor([](State& s, const QString& text) { s.limit = text.toStdString(); });
     limitFieldLine->addWidget(limit);

@@ -194,8 +194,9 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     tax->onPick = host_->editor([](Form& f, std::size_t index) { f.tax = enumCases(TaxStyle{})[index].value; });
     auto* rate = host_->bind(new NumberField(formWidget), [](const Form& f) {
         const std::optional<std::string_view> placeholder = taxRatePlaceholder(f.tax);
-        return NumberField::Props{QString::fromStdString(f.taxRate),
-                                  placeholder ? QString::fromUtf8(*placeholder) : QString()};
+        return NumberField::Props{.text = QString::fromStdString(f.taxRate),
+                                  .placeholder = placeholder ? QString::fromUtf8(*placeholder) : QString(),
+                                  .negative = rateTakes.negative};
     });
     rate->setObjectName(QStringLiteral("taxRate"));
     rate->setFixedWidth(110);

@@ -635,6 +635,34 @@ TEST(NumberFieldTest, ANumberTheReaderRefusesIsMarkedAndTold) {
     EXPECT_FALSE(discount->refusal().isEmpty());
 }
 
+// A field for a number never below zero (a price, a limit) refuses a minus, marked and told at
+// once as no key mends it, and takes the number once the minus is gone; kept as typed throughout.
+TEST(NumberFieldTest, AFieldWithoutAMinusRefusesOne) {
+    const test::ScopedFormatLanguage english{"en"};
+    const test::ScopedNumberLocale german(Locale("de_DE"), true);
+    QWidget window;
+    window.resize(300, 80);
+    auto* price = new NumberField(&window);
+    price->setGeometry(10, 10, 200, 30);
+    price->onEdited = [price](const QString& text) { price->setProps({.text = text, .negative = false}); };
+    price->setProps({.negative = false});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(price->numberTakes());
+    EXPECT_FALSE(price->numberTakes()->negative);
+
+    typeInto(&window, price->editor(), QStringLiteral("-2,50"));
+    EXPECT_EQ(price->editor()->text(), QStringLiteral("-2,50"));
+    EXPECT_TRUE(price->refuses());
+    EXPECT_EQ(price->refusal(), QStringLiteral("Type 1.234,56"));
+    test::pressKey(&window, Qt::Key_Home);
+    test::pressKey(&window, Qt::Key_Delete);
+    EXPECT_EQ(price->editor()->text(), QStringLiteral("2,50"));
+    EXPECT_FALSE(price->refuses());
+    EXPECT_TRUE(price->refusal().isEmpty());
+}
+
 TEST_F(MoneyFieldTest, TheSizeHintHangsUnderTheFocusedFieldForLargeAmounts) {
     focus(field->editor(), true);
     QTest::keyClicks(field->editor(), QStringLiteral("2500000"));

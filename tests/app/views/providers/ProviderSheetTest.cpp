@@ -17,6 +17,9 @@ namespace {
 namespace PS = ProviderSheet;
 using Case = AIConnectionCheck::Outcome::Case;
 
+// The number style the sheets below are opened in.
+const Locale en("en_US");
+
 AIModel model(std::string id, std::optional<double> in = std::nullopt, std::optional<double> out = std::nullopt,
               bool recommended = false) {
     return AIModel{id, id, std::nullopt, in, out, std::nullopt, recommended, std::nullopt, std::nullopt, std::nullopt};
@@ -28,46 +31,52 @@ AIProvider stored(AIProviderKind kind, std::vector<AIModel> models = {}, std::op
 }
 
 TEST(ProviderSheetTest, OpeningDecidesStepDraftAndFields) {
-    const PS::State nothing = PS::make(std::nullopt, std::nullopt, 3);
+    const PS::State nothing = PS::make(std::nullopt, std::nullopt, 3, en);
     EXPECT_EQ(nothing.step, 1);
     EXPECT_FALSE(nothing.picked);
     EXPECT_EQ(nothing.draft.kind, AIProviderKind::custom);
     EXPECT_EQ(nothing.limit, "20.00");
 
-    const PS::State groq = PS::make(AIProviderKind::groq, std::nullopt, 1);
+    const PS::State groq = PS::make(AIProviderKind::groq, std::nullopt, 1, en);
     EXPECT_EQ(groq.step, 1);
     EXPECT_TRUE(groq.picked);
-    EXPECT_EQ(PS::make(AIProviderKind::groq, std::nullopt, 0).step, 2);
-    EXPECT_EQ(PS::make(AIProviderKind::groq, std::nullopt, 2).step, 2);
-    EXPECT_EQ(PS::make(std::nullopt, stored(AIProviderKind::openai), 1).step, 2);
+    EXPECT_EQ(PS::make(AIProviderKind::groq, std::nullopt, 0, en).step, 2);
+    EXPECT_EQ(PS::make(AIProviderKind::groq, std::nullopt, 2, en).step, 2);
+    EXPECT_EQ(PS::make(std::nullopt, stored(AIProviderKind::openai), 1, en).step, 2);
 
     AIModel gone = model("old");
     gone.unavailable = true;
-    EXPECT_TRUE(PS::make(std::nullopt, stored(AIProviderKind::openai, {gone}), 2).chosen.empty());
-    EXPECT_EQ(PS::make(std::nullopt, stored(AIProviderKind::openai), 2).limit, "20.00");
-    EXPECT_EQ(PS::make(std::nullopt, stored(AIProviderKind::local), 2).limit, "");
-    EXPECT_EQ(PS::make(std::nullopt, stored(AIProviderKind::openai, {}, 12.5), 2).limit, "12.50");
+    EXPECT_TRUE(PS::make(std::nullopt, stored(AIProviderKind::openai, {gone}), 2, en).chosen.empty());
+    EXPECT_EQ(PS::make(std::nullopt, stored(AIProviderKind::openai), 2, en).limit, "20.00");
+    EXPECT_EQ(PS::make(std::nullopt, stored(AIProviderKind::local), 2, en).limit, "");
+    EXPECT_EQ(PS::make(std::nullopt, stored(AIProviderKind::openai, {}, 12.5), 2, en).limit, "12.50");
 
-    const PS::State priced = PS::make(std::nullopt, stored(AIProviderKind::openai, {model("a", 15, 0.3), model("b", 0.0375)}), 3);
+    const PS::State priced = PS::make(std::nullopt, stored(AIProviderKind::openai, {model("a", 15, 0.3), model("b", 0.0375)}), 3, en);
     EXPECT_EQ(priced.prices.at("a|in"), "15.00");
     EXPECT_EQ(priced.prices.at("a|out"), "0.30");
     EXPECT_EQ(priced.prices.at("b|in"), "0.037"); // three decimals below 0.1
     EXPECT_FALSE(priced.prices.contains("b|out"));
-    EXPECT_EQ(PS::price(2.5), "2.50");
-    EXPECT_EQ(PS::price(0.075), "0.075");
-    EXPECT_EQ(PS::price(3), "3.00");
+    EXPECT_EQ(PS::price(2.5, en), "2.50");
+    EXPECT_EQ(PS::price(0.075, en), "0.075");
+    EXPECT_EQ(PS::price(3, en), "3.00");
+    // Written the number style's way, as its field reads them back.
+    const Locale de("de_DE");
+    EXPECT_EQ(PS::price(2.5, de), "2,50");
+    EXPECT_EQ(PS::price(1234.5, de), "1234,50");
+    EXPECT_EQ(PS::make(std::nullopt, stored(AIProviderKind::openai, {}, 1500), 2, de).limit, "1500,00");
+    EXPECT_EQ(PS::make(AIProviderKind::openai, std::nullopt, 2, de).limit, "20,00");
 
     AIProvider headed = stored(AIProviderKind::openai);
     headed.extraHeaders = std::vector<AIHeader>{{"  ", "x"}};
-    EXPECT_FALSE(PS::make(std::nullopt, headed, 2).showAdvanced); // a blank name is no header
+    EXPECT_FALSE(PS::make(std::nullopt, headed, 2, en).showAdvanced); // a blank name is no header
     headed.format = AIFormat::anthropic;
-    EXPECT_FALSE(PS::make(std::nullopt, headed, 2).showAdvanced);
+    EXPECT_FALSE(PS::make(std::nullopt, headed, 2, en).showAdvanced);
     headed.query = "?v=1";
-    EXPECT_TRUE(PS::make(std::nullopt, headed, 2).showAdvanced);
+    EXPECT_TRUE(PS::make(std::nullopt, headed, 2, en).showAdvanced);
 }
 
 TEST(ProviderSheetTest, PickingAKindStartsAFreshDraftAndKeepsTheKey) {
-    PS::State state = PS::make(std::nullopt, std::nullopt, 1);
+    PS::State state = PS::make(std::nullopt, std::nullopt, 1, en);
     state.key = "sk-pasted";
     PS::pick(state, AIProviderKind::anthropic);
     EXPECT_EQ(state.chosen.size(), 3u);
@@ -83,7 +92,7 @@ TEST(ProviderSheetTest, PickingAKindStartsAFreshDraftAndKeepsTheKey) {
 }
 
 TEST(ProviderSheetTest, WhatIsMissingBeforeTheConnectionStepGoesOn) {
-    PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 2);
+    PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 2, en);
     state.draft.name = "  ";
     EXPECT_EQ(PS::connectionMissing(state), QStringLiteral("Give it a name to continue."));
     state.draft.name = "OpenAI";
@@ -94,12 +103,12 @@ TEST(ProviderSheetTest, WhatIsMissingBeforeTheConnectionStepGoesOn) {
     state.key = " sk-1 \n";
     EXPECT_FALSE(PS::connectionMissing(state));
 
-    PS::State custom = PS::make(AIProviderKind::custom, std::nullopt, 2);
+    PS::State custom = PS::make(AIProviderKind::custom, std::nullopt, 2, en);
     custom.draft.name = "Gateway";
     custom.draft.baseURL = "http://127.0.0.1:8080/v1";
     EXPECT_FALSE(PS::connectionMissing(custom)); // the custom kind never waits for a key
 
-    PS::State editing = PS::make(std::nullopt, stored(AIProviderKind::openai), 2);
+    PS::State editing = PS::make(std::nullopt, stored(AIProviderKind::openai), 2, en);
     EXPECT_FALSE(PS::connectionMissing(editing));
     // The saved key was for another address: a key is needed again, and the saved one is
     // never sent there.
@@ -114,7 +123,7 @@ TEST(ProviderSheetTest, WhatIsMissingBeforeTheConnectionStepGoesOn) {
 }
 
 TEST(ProviderSheetTest, FormatAndAddress) {
-    PS::State state = PS::make(AIProviderKind::anthropic, std::nullopt, 2);
+    PS::State state = PS::make(AIProviderKind::anthropic, std::nullopt, 2, en);
     state.result = AIConnectionCheck{};
     PS::setFormat(state, AIFormat::anthropic);
     EXPECT_FALSE(state.draft.format);
@@ -124,11 +133,11 @@ TEST(ProviderSheetTest, FormatAndAddress) {
     EXPECT_FALSE(PS::offersReset(state));
     PS::setBaseURL(state, "https://proxy.example.com/v1");
     EXPECT_TRUE(PS::offersReset(state));
-    EXPECT_FALSE(PS::offersReset(PS::make(AIProviderKind::custom, std::nullopt, 2)));
+    EXPECT_FALSE(PS::offersReset(PS::make(AIProviderKind::custom, std::nullopt, 2, en)));
 }
 
 TEST(ProviderSheetTest, ACheckRefillsModelsPricesAndChoices) {
-    PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 2);
+    PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 2, en);
     state.prices["typed|in"] = "9";
     AIConnectionCheck check;
     check.listed = true;
@@ -145,17 +154,17 @@ TEST(ProviderSheetTest, ACheckRefillsModelsPricesAndChoices) {
     EXPECT_EQ(state.chosen, (std::set<std::string>{"a", "b"}));
     EXPECT_FALSE(state.checking);
 
-    PS::State local = PS::make(AIProviderKind::local, std::nullopt, 2);
+    PS::State local = PS::make(AIProviderKind::local, std::nullopt, 2, en);
     PS::applyCheck(local, AIConnectionCheck{{}, {model("1"), model("2"), model("3"), model("4")}, true});
     EXPECT_EQ(local.chosen.size(), 3u);
 
-    PS::State many = PS::make(AIProviderKind::openrouter, std::nullopt, 2);
+    PS::State many = PS::make(AIProviderKind::openrouter, std::nullopt, 2, en);
     std::vector<AIModel> twelve;
     for (int i = 0; i < 12; ++i) twelve.push_back(model("m" + std::to_string(i), std::nullopt, std::nullopt, true));
     PS::applyCheck(many, AIConnectionCheck{{}, twelve, true});
     EXPECT_EQ(many.chosen.size(), 8u);
 
-    PS::State failed = PS::make(AIProviderKind::openai, std::nullopt, 2);
+    PS::State failed = PS::make(AIProviderKind::openai, std::nullopt, 2, en);
     const auto models = failed.models;
     PS::applyCheck(failed, AIConnectionCheck{AIConnectionCheck::Outcome::of(Case::refused), {}, false});
     EXPECT_EQ(failed.models, models);
@@ -314,7 +323,7 @@ TEST(ProviderSheetTest, AnUnansweredServerOfTheUsersOwnIsNamedByItsAddress) {
 }
 
 TEST(ProviderSheetTest, FixesAndAdvancedSettings) {
-    PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 2);
+    PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 2, en);
     PS::applyFix(state, {PS::Fix::Kind::auth, AIAuthStyle::xApiKey});
     EXPECT_EQ(state.draft.authStyle, AIAuthStyle::xApiKey);
     EXPECT_TRUE(state.showAdvanced);
@@ -323,7 +332,7 @@ TEST(ProviderSheetTest, FixesAndAdvancedSettings) {
     PS::applyFix(state, {PS::Fix::Kind::format, AIAuthStyle::bearer, AIFormat::anthropic});
     EXPECT_EQ(state.draft.format, AIFormat::anthropic);
 
-    PS::State azure = PS::make(AIProviderKind::azure, std::nullopt, 2);
+    PS::State azure = PS::make(AIProviderKind::azure, std::nullopt, 2, en);
     EXPECT_EQ(PS::headerNameShown(azure), "api-key");
     PS::setHeaderName(azure, "X-Key");
     EXPECT_EQ(PS::headerNameShown(azure), "X-Key");
@@ -331,7 +340,7 @@ TEST(ProviderSheetTest, FixesAndAdvancedSettings) {
     EXPECT_EQ(PS::headerNameShown(azure), "api-key");
     EXPECT_EQ(azure.draft.authHeader, std::optional<std::string>(""));
 
-    PS::State headers = PS::make(AIProviderKind::custom, std::nullopt, 2);
+    PS::State headers = PS::make(AIProviderKind::custom, std::nullopt, 2, en);
     for (int i = 0; i < 3; ++i) PS::addHeader(headers);
     PS::setHeader(headers, 0, "A", "1");
     PS::setHeader(headers, 2, "C", "3");
@@ -349,7 +358,7 @@ TEST(ProviderSheetTest, FixesAndAdvancedSettings) {
 }
 
 TEST(ProviderSheetTest, TheModelTableAndItsCounts) {
-    PS::State router = PS::make(AIProviderKind::openrouter, std::nullopt, 3);
+    PS::State router = PS::make(AIProviderKind::openrouter, std::nullopt, 3, en);
     for (int i = 0; i < 500; ++i) router.models.push_back(model("vendor/m" + std::to_string(i), std::nullopt, std::nullopt, i % 100 == 99));
     const auto shown = PS::shownModels(router);
     ASSERT_EQ(shown.size(), 60u);
@@ -359,29 +368,29 @@ TEST(ProviderSheetTest, TheModelTableAndItsCounts) {
     EXPECT_EQ(PS::shownModels(router).size(), 111u); // m4, m40–m49, m400–m499
     EXPECT_TRUE(PS::showsSearch(router));
 
-    PS::State small = PS::make(AIProviderKind::openai, std::nullopt, 3);
+    PS::State small = PS::make(AIProviderKind::openai, std::nullopt, 3, en);
     small.models.resize(12, model("x"));
     EXPECT_FALSE(PS::showsSearch(small));
     small.models.push_back(model("y"));
     EXPECT_TRUE(PS::showsSearch(small));
 
-    PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 3);
+    PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 3, en);
     AIModel gone = model("gone");
     gone.unavailable = true;
     state.models = {model("a"), model("b"), gone};
     state.chosen = {"a", "gone"};
     EXPECT_EQ(PS::chosenCount(state), (std::pair<std::size_t, std::size_t>{2, 3}));
-    state.prices = {{"a|in", "2"}, {"a|out", "1,5"}, {"gone|in", "0"}, {"gone|out", "0"}};
-    EXPECT_TRUE(PS::needsPrices(state)); // a comma is no number here, though saving reads it
-    state.prices["a|out"] = " 1.5";
+    state.prices = {{"a|in", "2"}, {"a|out", "1e3"}, {"gone|in", "0"}, {"gone|out", "0"}};
+    EXPECT_TRUE(PS::needsPrices(state)); // what the number reader refuses is no price
+    state.prices["a|out"] = "";
     EXPECT_TRUE(PS::needsPrices(state));
-    state.prices["a|out"] = "1.5";
-    EXPECT_FALSE(PS::needsPrices(state)); // a price of zero is a price
-    EXPECT_FALSE(PS::needsPrices(PS::make(AIProviderKind::local, std::nullopt, 3)));
+    state.prices["a|out"] = " 1,5";
+    EXPECT_FALSE(PS::needsPrices(state)); // a price of zero is a price; saving reads what counts
+    EXPECT_FALSE(PS::needsPrices(PS::make(AIProviderKind::local, std::nullopt, 3, en)));
 }
 
 TEST(ProviderSheetTest, AddingModelsByName) {
-    PS::State state = PS::make(AIProviderKind::custom, std::nullopt, 3);
+    PS::State state = PS::make(AIProviderKind::custom, std::nullopt, 3, en);
     state.newModel = "  gpt-5.4-mini-2026-01-01 \t";
     PS::addModel(state);
     ASSERT_EQ(state.models.size(), 1u);
@@ -420,7 +429,7 @@ TEST(ProviderSheetTest, TheProviderSavedKeepsWhatItsLastCheckFound) {
         SCOPED_TRACE(row.name);
         AIProvider existing = stored(AIProviderKind::openai, {model("m")});
         existing.checkFailed = row.before;
-        PS::State state = PS::make(std::nullopt, existing, 3);
+        PS::State state = PS::make(std::nullopt, existing, 3, en);
         if (row.check) {
             AIConnectionCheck check;
             check.outcome = AIConnectionCheck::Outcome::of(*row.check);
@@ -431,16 +440,16 @@ TEST(ProviderSheetTest, TheProviderSavedKeepsWhatItsLastCheckFound) {
 }
 
 TEST(ProviderSheetTest, SaveRulesAndTheProviderSaved) {
-    PS::State adding = PS::make(AIProviderKind::openai, std::nullopt, 3);
+    PS::State adding = PS::make(AIProviderKind::openai, std::nullopt, 3, en);
     EXPECT_FALSE(PS::canSave(adding)); // no key typed
     adding.key = "  ";
     EXPECT_TRUE(PS::canSave(adding));
     EXPECT_FALSE(PS::saved(adding).key); // blanks store no key
     adding.chosen.clear();
     EXPECT_FALSE(PS::canSave(adding));
-    EXPECT_TRUE(PS::canSave(PS::make(std::nullopt, stored(AIProviderKind::openai, {model("m")}), 3)));
+    EXPECT_TRUE(PS::canSave(PS::make(std::nullopt, stored(AIProviderKind::openai, {model("m")}), 3, en)));
 
-    PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 3);
+    PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 3, en);
     state.draft.name = "  My OpenAI\t";
     state.draft.baseURL = " https://api.openai.com/v1 ";
     state.draft.extraHeaders = std::vector<AIHeader>{{" ", "x"}, {"X-Team", "finance"}};
@@ -469,20 +478,40 @@ TEST(ProviderSheetTest, SaveRulesAndTheProviderSaved) {
         state.limit = limit;
         EXPECT_FALSE(PS::saved(state).provider.monthlyLimit) << limit;
     }
-    PS::State local = PS::make(AIProviderKind::lmstudio, std::nullopt, 3);
+    PS::State local = PS::make(AIProviderKind::lmstudio, std::nullopt, 3, en);
     local.limit = "50";
     EXPECT_FALSE(PS::saved(local).provider.monthlyLimit);
-    PS::State onThisComputer = PS::make(AIProviderKind::openai, std::nullopt, 3);
+    PS::State onThisComputer = PS::make(AIProviderKind::openai, std::nullopt, 3, en);
     onThisComputer.draft.baseURL = "http://127.0.0.1:9000/v1";
     onThisComputer.prices.clear();
     EXPECT_FALSE(PS::saved(onThisComputer).provider.monthlyLimit);
-    PS::State headerless = PS::make(AIProviderKind::custom, std::nullopt, 3);
+    PS::State headerless = PS::make(AIProviderKind::custom, std::nullopt, 3, en);
     headerless.draft.extraHeaders = std::vector<AIHeader>{{"", "x"}};
     EXPECT_FALSE(PS::saved(headerless).provider.extraHeaders);
 
-    EXPECT_TRUE(PS::countsAsNumber("1e3"));
-    for (const char* text : {"", "1,5", " 1", "inf", "nan", "0x10", "1.2.3", "+-1"}) EXPECT_FALSE(PS::countsAsNumber(text)) << text;
-    EXPECT_EQ(PS::readNumber(" 2,50 "), 2.5);
+}
+
+// A price or limit is read as every number field reads it, in the app's number style: a
+// thousand typed the German way is a thousand there, never one; an exponent, a currency sign,
+// a minus and the other style's both marks are no number.
+TEST(ProviderSheetTest, PricesAndLimitsAreReadInTheNumberStyle) {
+    struct Row {
+        const char* style;
+        const char* text;
+        std::optional<double> read;
+    };
+    for (const Row& row : {Row{"en_US", "1,000", 1000}, Row{"en_US", " 2.50 ", 2.5}, Row{"en_US", "1,5", 1.5},
+                           Row{"en_US", "1.000,5", std::nullopt}, Row{"de_DE", "1.000", 1000}, Row{"de_DE", "2,50", 2.5},
+                           Row{"de_DE", "1,234.56", std::nullopt}, Row{"fr_FR", "1 234,56", 1234.56},
+                           Row{"de_CH", "1'234.56", 1234.56}}) {
+        SCOPED_TRACE(std::string(row.style) + " \"" + row.text + '"');
+        EXPECT_EQ(PS::readNumber(row.text, Locale(row.style)), row.read);
+        PS::State state = PS::make(AIProviderKind::openai, std::nullopt, 3, Locale(row.style));
+        state.limit = row.text;
+        EXPECT_EQ(PS::saved(state).provider.monthlyLimit, row.read);
+    }
+    for (const char* text : {"", "1e3", "$20", "US$20", "20 USD", "-20", "inf", "nan", "0x10", "1.2.3", "+-1"})
+        EXPECT_FALSE(PS::readNumber(text, en)) << text;
 }
 
 } // namespace

@@ -51,6 +51,10 @@ TEST(NewWorkspaceFormTest, CreatingNeedsANameAndWithTaxANumericRate) {
         {"tax with text", "Acme", TaxStyle::salesTax, "eight", &english, false},
         {"tax with a rate", "Acme", TaxStyle::salesTax, "8.25", &english, true},
         {"a decimal comma", "Acme", TaxStyle::vat, "8,25", &german, true},
+        // One reader: the field marks what the style does not write, and Create waits for it.
+        {"the other style's both marks", "Acme", TaxStyle::vat, "1,008.25", &german, false},
+        {"below zero", "Acme", TaxStyle::vat, "-8", &english, false},
+        {"an exponent", "Acme", TaxStyle::salesTax, "1e1", &english, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -307,13 +307,14 @@ NumberField::NumberField(QWidget* parent) : TextField(parent) {
 
 void NumberField::setProps(const Props& props) {
     percent_ = props.percent;
+    negative_ = props.negative;
     TextField::setProps({props.text, props.placeholder, props.enabled, Qt::AlignTrailing});
     readText();
 }
 
 void NumberField::focusChanged(bool) { readText(); }
 
-std::optional<NumberTakes> NumberField::numberTakes() const { return NumberTakes{std::nullopt, true, percent_}; }
+std::optional<NumberTakes> NumberField::numberTakes() const { return NumberTakes{std::nullopt, negative_, percent_}; }
 
 void NumberField::readText() {
     const Locale locale = Format::state().locale;

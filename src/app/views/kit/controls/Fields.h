@@ -182,6 +182,9 @@ public:
         bool enabled = true;
         /// A trailing percent sign is read too ("10%"): a discount, a percentage or an amount off.
         bool percent = false;
+        /// A leading minus is read; false for a number never below zero (a price, a limit),
+        /// whose minus the field refuses rather than a save dropping the number.
+        bool negative = true;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit NumberField(QWidget* parent = nullptr);
@@ -194,6 +197,7 @@ protected:
 private:
     void readText();
     bool percent_ = false;
+    bool negative_ = true;
 };
 
 

@@ -1,7 +1,6 @@
 #include "app/views/providers/model/ProviderSheet.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -9,10 +8,12 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/Colors.h"
+#include "app/views/kit/model/NumberTakes.h"
 #include "app/views/kit/model/SpokenText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
+#include "core/money/NumberInput.h"
 #include "core/provider/AICatalog.h"
 #include "core/provider/ProviderURL.h"
 
@@ -24,15 +25,22 @@ std::string trimmedKey(const std::string& key) { return std::string(UnicodeText:
 
 void fillPrices(State& state, const std::vector<AIModel>& models) {
     for (const AIModel& model : models) {
-        if (model.input) state.prices[model.id + "|in"] = price(*model.input);
-        if (model.output) state.prices[model.id + "|out"] = price(*model.output);
+        if (model.input) state.prices[model.id + "|in"] = price(*model.input, state.numbers);
+        if (model.output) state.prices[model.id + "|out"] = price(*model.output, state.numbers);
     }
 }
 
-std::string twoDecimals(double value) {
+// `value` with `decimals` decimals, written in the number style `numbers` for a field.
+std::string written(double value, int decimals, const Locale& numbers) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    const std::optional<Decimal> exact = Decimal::parse(text);
+    return exact ? NumberInput::exact(*exact, numbers, decimals) : std::string();
+}
+
+// The limit a sheet opens with: none for a local kind, else twenty dollars.
+std::string startingLimit(AIProviderKind kind, const Locale& numbers) {
+    return ProviderKinds::isLocal(kind) ? std::string() : written(20, 2, numbers);
 }
 
 std::string hostOf(const std::string& baseURL) {
@@ -46,21 +54,6 @@ bool storedKeyFits(const State& state) {
            hostOf(state.existing->baseURL) == hostOf(state.draft.baseURL);
 }
 
-// A C-locale number taking the whole text: optional sign, digits with an optional point, an
-// optional exponent. "inf", "nan", hexadecimal and blanks are no number here.
-std::optional<double> plainNumber(std::string_view text) {
-    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
-    std::string_view digits = text;
-    if (digits.front() == '+') {
-        digits.remove_prefix(1);
-        if (digits.empty() || digits.front() == '+' || digits.front() == '-') return std::nullopt;
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 QString noHttps(std::string address) {
     for (std::size_t at = address.find("https://"); at != std::string::npos; at = address.find("https://", at))
         address.erase(at, 8);
@@ -69,15 +62,14 @@ QString noHttps(std::string address) {
 
 } // namespace
 
-std::string price(double value) {
-    char text[64];
+std::string price(double value, const Locale& numbers) {
     const bool whole = std::floor(value) == value;
-    std::snprintf(text, sizeof text, !whole && value < 0.1 ? "%.3f" : "%.2f", value);
-    return text;
+    return written(value, !whole && value < 0.1 ? 3 : 2, numbers);
 }
 
-State make(std::optional<AIProviderKind> kind, std::optional<AIProvider> existing, int step) {
+State make(std::optional<AIProviderKind> kind, std::optional<AIProvider> existing, int step, const Locale& numbers) {
     State state;
+    state.numbers = numbers;
     state.existing = existing;
     std::optional<AIProvider> starting = existing;
     if (!starting && kind)
@@ -100,12 +92,10 @@ State make(std::optional<AIProviderKind> kind, std::optional<AIProvider> existin
         state.showAdvanced = starting->kind == AIProviderKind::custom || starting->authStyle.has_value() ||
                              !starting->headers().empty() || (starting->query && !starting->query->empty());
         fillPrices(state, starting->models);
-        if (starting->monthlyLimit)
-            state.limit = twoDecimals(*starting->monthlyLimit);
-        else
-            state.limit = ProviderKinds::isLocal(starting->kind) ? "" : "20.00";
+        state.limit = starting->monthlyLimit ? written(*starting->monthlyLimit, 2, numbers)
+                                             : startingLimit(starting->kind, numbers);
     } else {
-        state.limit = "20.00";
+        state.limit = startingLimit(AIProviderKind::custom, numbers);
     }
     return state;
 }
@@ -119,7 +109,7 @@ void pick(State& state, AIProviderKind kind) {
         if (model.recommended) state.chosen.insert(model.id);
     state.prices.clear();
     fillPrices(state, state.models);
-    state.limit = ProviderKinds::isLocal(kind) ? "" : "20.00";
+    state.limit = startingLimit(kind, state.numbers);
     state.showAdvanced = kind == AIProviderKind::custom;
     state.result.reset();
 }
@@ -164,9 +154,10 @@ void applyCheck(State& state, AIConnectionCheck check) {
         state.models = check.models;
         for (const AIModel& model : state.models) {
             if (known.contains(model.id)) continue;
-            if (model.input && !state.prices.contains(model.id + "|in")) state.prices[model.id + "|in"] = price(*model.input);
+            if (model.input && !state.prices.contains(model.id + "|in"))
+                state.prices[model.id + "|in"] = price(*model.input, state.numbers);
             if (model.output && !state.prices.contains(model.id + "|out"))
-                state.prices[model.id + "|out"] = price(*model.output);
+                state.prices[model.id + "|out"] = price(*model.output, state.numbers);
         }
         for (const AIModel& model : state.models)
             if (model.unavailable == std::optional<bool>(true)) state.chosen.erase(model.id);
@@ -392,12 +383,11 @@ std::pair<std::size_t, std::size_t> chosenCount(const State& state) {
     return {state.chosen.size(), offered};
 }
 
-bool countsAsNumber(const std::string& text) { return plainNumber(text).has_value(); }
-
-std::optional<double> readNumber(const std::string& text) {
-    std::string points = text;
-    std::replace(points.begin(), points.end(), ',', '.');
-    return plainNumber(trimmedSpacesAndTabs(points));
+std::optional<double> readNumber(const std::string& text, const Locale& numbers) {
+    const std::optional<Decimal> value = priceTakes.held(text, numbers);
+    if (!value) return std::nullopt;
+    const double number = value->toDouble();
+    return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
 }
 
 bool needsPrices(const State& state) {
@@ -406,7 +396,7 @@ bool needsPrices(const State& state) {
         if (!state.chosen.contains(model.id)) continue;
         for (const char* side : {"|in", "|out"}) {
             const auto found = state.prices.find(model.id + side);
-            if (found == state.prices.end() || !countsAsNumber(found->second)) return true;
+            if (found == state.prices.end() || !readNumber(found->second, state.numbers)) return true;
         }
     }
     return false;
@@ -421,8 +411,8 @@ void addModel(State& state) {
         const AIModel model = AICatalog::priced(
             AIModel{id, id, std::nullopt, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt, std::nullopt});
         state.models.push_back(model);
-        if (model.input) state.prices[id + "|in"] = price(*model.input);
-        if (model.output) state.prices[id + "|out"] = price(*model.output);
+        if (model.input) state.prices[id + "|in"] = price(*model.input, state.numbers);
+        if (model.output) state.prices[id + "|out"] = price(*model.output, state.numbers);
     }
     state.chosen.insert(id);
     state.newModel.clear();
@@ -461,7 +451,7 @@ Saved saved(const State& state) {
         AIModel model = listed;
         const auto read = [&](const char* side) -> std::optional<double> {
             const auto found = state.prices.find(listed.id + side);
-            return found == state.prices.end() ? std::nullopt : readNumber(found->second);
+            return found == state.prices.end() ? std::nullopt : readNumber(found->second, state.numbers);
         };
         model.input = usablePrice(read("|in"));
         model.output = usablePrice(read("|out"));
@@ -469,7 +459,7 @@ Saved saved(const State& state) {
         models.push_back(std::move(model));
     }
     provider.models = std::move(models);
-    const std::optional<double> limit = readNumber(state.limit);
+    const std::optional<double> limit = readNumber(state.limit, state.numbers);
     provider.monthlyLimit = provider.isLocal() || !limit || *limit <= 0 ? std::nullopt : limit;
     return {std::move(provider), key.empty() ? std::nullopt : std::optional<std::string>(key)};
 }

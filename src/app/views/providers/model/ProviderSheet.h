@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include "app/views/kit/model/NumberTakes.h"
+#include "core/money/Locale.h"
 #include "core/provider/AIConnectionCheck.h"
 #include "core/provider/AIProvider.h"
 
@@ -36,6 +38,9 @@ struct State {
     std::vector<AIModel> models;
     /// The ids of the models ticked for use.
     std::set<std::string> chosen;
+    /// The number style the price and limit texts are written and read in: the app's, as the
+    /// sheet opened.
+    Locale numbers{"en_US"};
     /// Price fields by model id and "|in" or "|out", as typed (US dollars per million tokens).
     std::map<std::string, std::string> prices;
     std::string newModel;
@@ -47,12 +52,15 @@ struct State {
 };
 
 /// The sheet opened for `kind`, the stored provider `existing` and `step` (an existing provider
-/// never opens on the kind grid; nothing to start from always does).
-[[nodiscard]] State make(std::optional<AIProviderKind> kind, std::optional<AIProvider> existing, int step);
+/// never opens on the kind grid; nothing to start from always does), its prices and limit
+/// written in the number style `numbers`.
+[[nodiscard]] State make(std::optional<AIProviderKind> kind, std::optional<AIProvider> existing, int step,
+                         const Locale& numbers);
 /// Starts a fresh draft of `kind` (its catalogue models, recommended ones ticked); a typed key stays.
 void pick(State& state, AIProviderKind kind);
-/// "%.2f", or "%.3f" for a fraction below 0.1 ("3.00", "2.50", "0.075").
-[[nodiscard]] std::string price(double value);
+/// A price written in the number style `numbers` for its field: two decimals, three for a
+/// fraction below 0.1 ("3.00", "2.50", "0.075" in American English; "2,50" in German).
+[[nodiscard]] std::string price(double value, const Locale& numbers);
 
 // Step 2: the connection.
 
@@ -136,11 +144,14 @@ void setQuery(State& state, std::string query);
 void addModel(State& state);
 /// Whether Save is enabled.
 [[nodiscard]] bool canSave(const State& state);
-/// A price text as typed counts as a number: the whole text a plain C-locale number.
-[[nodiscard]] bool countsAsNumber(const std::string& text);
-/// The number in a price or limit text: commas made points, spaces and tabs trimmed, then a
-/// whole C-locale number; none otherwise (and for a number that is not finite).
-[[nodiscard]] std::optional<double> readNumber(const std::string& text);
+/// What a price or limit field takes: any decimals, no minus (a price below zero is no price,
+/// and no limit is written empty).
+inline constexpr NumberTakes priceTakes{};
+/// The number in a price or limit text as its field holds it (`priceTakes` in the number style
+/// `numbers`), the one reading of the fields, their marks and of saving: "1.000" is a thousand
+/// in German and "1e3" no number; none for a blank text or one the field refuses, which it
+/// marks and which keeps Save off.
+[[nodiscard]] std::optional<double> readNumber(const std::string& text, const Locale& numbers);
 
 /// What saving stores: the provider and the typed key (none when only blanks were typed).
 struct Saved {

@@ -8,7 +8,6 @@
 #include "core/books/StarterBooks.h"
 #include "core/money/CurrencyCode.h"
 #include "core/money/Format.h"
-#include "core/money/NumberInput.h"
 #include "core/records/Account.h"
 #include "core/records/TaxCode.h"
 
@@ -31,10 +30,7 @@ NewWorkspaceForm newWorkspaceForm(LocalDate today, std::optional<std::string_vie
     return form;
 }
 
-std::optional<Decimal> typedRate(std::string_view text, const Locale& locale) {
-    if (auto value = NumberInput::parse(text, locale)) return value;
-    return NumberInput::parse(text, Locale("en_US_POSIX"));
-}
+std::optional<Decimal> typedRate(std::string_view text, const Locale& locale) { return rateTakes.held(text, locale); }
 
 bool canCreate(const NewWorkspaceForm& form, const Locale& locale) {
     if (UnicodeText::trimmingBlanks(form.name).empty()) return false;

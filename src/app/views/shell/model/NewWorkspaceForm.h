@@ -9,6 +9,7 @@
 
 #include "app/store/NewWorkspace.h"
 #include "app/l10n/AppLanguage.h"
+#include "app/views/kit/model/NumberTakes.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/Locale.h"
 #include "core/records/ChartTemplate.h"
@@ -48,8 +49,11 @@ struct NewWorkspaceForm {
 /// opening balances are those of the last day of the previous month.
 [[nodiscard]] LocalDate defaultBooksStart(LocalDate today);
 
-/// The typed rate read as a number in `locale` (or the locale-independent form); none when it
-/// is no number.
+/// What the tax rate's field takes: a percentage of any decimals, never below zero.
+inline constexpr NumberTakes rateTakes{};
+/// The typed rate as its field holds it, read by the number reader in `locale` alone, as the
+/// field marks what it refuses: none when it is no number ("1,008.25" in German, where the
+/// style writes 1.008,25) or below zero.
 [[nodiscard]] std::optional<Decimal> typedRate(std::string_view text, const Locale& locale);
 
 /// "Create workspace…" is enabled: a name that is not blank, and with a tax style a rate that
