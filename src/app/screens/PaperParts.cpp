@@ -8,6 +8,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/DocumentPaper.h"
 #include "app/views/paper/PDFPassword.h"
@@ -88,7 +89,9 @@ DocumentPaperParts documentPaperParts() {
             writeFileAtomically(choice->path, bytes);
         } catch (const std::exception& error) {
             store.setAlert(AlertMessage{Uuid::random(), tr("Couldn’t export"), store.describe(error)});
+            return;
         }
+        ToldOutcome::exported(choice->path);
     };
     return parts;
 }

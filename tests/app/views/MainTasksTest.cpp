@@ -37,6 +37,7 @@
 #include "app/store/state/SettingsState.h"
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/contacts/StatementSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/TabOrder.h"
@@ -1197,6 +1198,10 @@ TEST(MainTasksTest, AnInvoicePreviewedExportedAndClosed) {
             EXPECT_EQ(QApplication::activeWindow(), preview) << "the preview did not take the keyboard back";
             EXPECT_EQ(Desk::focus(), QStringLiteral("previewExport")) << "the keys are on " << Desk::heard().toStdString();
             EXPECT_EQ(news.last(), "Export PDF");
+            // Nothing opens: Export PDF, which has the keys back, says the file was written.
+            const QString exported = QStringLiteral("Exported “") + QString::fromStdString(number) + QStringLiteral(".pdf”");
+            EXPECT_TRUE(Desk::toldOutcome(exported).starts_with(exported.toStdString()))
+                << Desk::toldOutcome(QStringLiteral("Exported"));
             if (way.changedUnder) {
                 republishBooks(desk);
                 letEventsRun();
@@ -1212,6 +1217,30 @@ TEST(MainTasksTest, AnInvoicePreviewedExportedAndClosed) {
             EXPECT_EQ(news.detour(), "");
             EXPECT_EQ(news.last(), Desk::heard().toStdString());
         }
+}
+
+// A customer's statement exported by keys: the contacts' first customer opened by Return, Tab to
+// its panel's "Statement…", Space; Tab to "Export PDF", Space, the file picked in the save panel. The sheet
+// closes with the keys back on "Statement…", which says the file was written, as every export does.
+TEST(MainTasksTest, ACustomersStatementExported) {
+    Desk desk(QSize(1440, 900));
+    ASSERT_TRUE(desk.show(Screen::contacts));
+    ASSERT_TRUE(desk.tabTo("contactsList")) << "Tab does not reach the contacts";
+    desk.press(Qt::Key_Return);
+    ASSERT_TRUE(desk.tabTo("contactStatement")) << "Tab does not reach the statement of " << Desk::heard().toStdString();
+    desk.press(Qt::Key_Space);
+    auto* sheet = qobject_cast<StatementSheet*>(desk.layer().sheet());
+    ASSERT_TRUE(sheet) << "Space on Statement… opened no statement";
+    const std::filesystem::path file = desk.folder() / "Statement.pdf";
+    sheet->savePanel = [&](QWidget*, const QString&) -> std::optional<std::filesystem::path> { return file; };
+    ASSERT_TRUE(desk.tabTo("statementExport")) << "Tab does not reach Export PDF";
+    desk.press(Qt::Key_Space);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "no file was written";
+    EXPECT_EQ(fileText(file).substr(0, 5), "%PDF-");
+    EXPECT_FALSE(desk.layer().sheet()) << "the statement stayed open";
+    EXPECT_EQ(Desk::focus(), QStringLiteral("contactStatement")) << "the keys are on " << Desk::heard().toStdString();
+    EXPECT_TRUE(Desk::toldOutcome(QStringLiteral("Exported “Statement.pdf”")).starts_with("Exported “Statement.pdf”"))
+        << Desk::toldOutcome(QStringLiteral("Exported"));
 }
 
 // A report exported as PDF by keys: the sidebar to Profit & loss, Tab to Export, Space; the

@@ -15,6 +15,7 @@
 #include "app/views/contacts/StatementPaper.h"
 #include "app/views/kit/PanelFolder.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/form/SheetFooter.h"
@@ -148,6 +149,8 @@ void StatementSheet::exportPDF() {
         store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t export"), QString::fromUtf8(error.what())});
         return;
     }
+    // The sheet closes: the control the keys go back to says the file was written.
+    ToldOutcome::exported(*path);
     if (const std::function<void()> closing = close_) closing();
 }
 

@@ -112,6 +112,9 @@ void keysStayIn(QWidget* widget, QWidget* field);
 /// focused element (the rows' `current`, which the cursor fills in). Made after `exposeRows`, as
 /// a child of the widget, which owns it; it watches the widget's key and focus events.
 class RowCursor : public QObject {
+    // For `findChild<RowCursor*>`: without its own meta-object the search would take any child
+    // object for the widget's cursor.
+    Q_OBJECT
 public:
     explicit RowCursor(QWidget* widget);
     /// The row the keys stand on; none before the widget first had the focus or without rows.

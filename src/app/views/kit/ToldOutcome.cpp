@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/model/SpokenText.h"
 
 namespace kelvo::ToldOutcome {
@@ -154,6 +155,10 @@ void tell(const QString& outcome) {
     ++t.generation;
     if (t.pending.isEmpty()) return;
     settleSoon();
+}
+
+void exported(const std::filesystem::path& path) {
+    tell(kelvo::tr("Exported “%@”", QString::fromStdString(path.filename().string())));
 }
 
 QString of(const QAccessibleInterface* face) {

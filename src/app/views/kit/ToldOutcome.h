@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <filesystem>
+
 class QAccessibleInterface;
 
 namespace kelvo {
@@ -18,6 +20,10 @@ namespace ToldOutcome {
 /// Tells `outcome` (as plain text, without the marks that steer its direction) on the element
 /// that has the keys once they settle; an empty text tells nothing.
 void tell(const QString& outcome);
+
+/// Tells that the user's file at `path` was written: "Exported “name”", as every export that
+/// writes one (a report, a document, a statement) says it.
+void exported(const std::filesystem::path& path);
 
 /// The outcome that `face`, an element the kit makes for something painted (a list's row, a
 /// control drawn in a row), says now before its own description; empty for none.

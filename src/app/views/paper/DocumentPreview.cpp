@@ -22,6 +22,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/ToldOutcome.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/layout/ActionEmptyState.h"
@@ -566,7 +567,10 @@ void DocumentPreviewWindow::exportPDF() {
         writeFileAtomically(choice->path, bytes);
     } catch (const std::exception& error) {
         store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t export"), QString::fromUtf8(error.what())});
+        return;
     }
+    // Nothing opens once the file is written: Export PDF, which has the keys again, says so.
+    ToldOutcome::exported(choice->path);
 }
 
 } // namespace kelvo

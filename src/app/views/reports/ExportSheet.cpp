@@ -898,7 +898,7 @@ bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optio
         return false;
     }
     // The file is written and nothing opens: the control the keys go back to says so.
-    ToldOutcome::tell(kelvo::tr("Exported “%@”", QString::fromStdString(chosen.filename().string())));
+    ToldOutcome::exported(chosen);
     if (const std::function<void()> closing = close_) closing();
     return true;
 }

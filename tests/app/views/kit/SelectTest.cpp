@@ -91,6 +91,34 @@ TEST_F(SelectTest, ClosedControlShowsTheOptionThePlaceholderOrADash) {
     EXPECT_FALSE(select->isOpen());
 }
 
+// The dash a select shows for none is told "None", closed as its value and its text, as its row
+// in the open list says it, in a field and in a chip with nothing chosen; a choice of words is
+// told as shown.
+TEST_F(SelectTest, TheDashOfNoneIsToldNoneClosedAndOpen) {
+    const auto told = [this] {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(select);
+        QAccessibleTextInterface* text = face->textInterface();
+        return std::pair{face->text(QAccessible::Value), text ? text->text(0, text->characterCount()) : QString()};
+    };
+    std::vector<SelectOption<int>> options = numbered(3);
+    options[0].label = "\u2014";
+    ASelect::Props props;
+    props.options = selectOptions(options);
+    props.selection = 0;
+    select->setProps(props);
+    EXPECT_EQ(select->shownText(), QStringLiteral("\u2014"));
+    EXPECT_EQ(told(), (std::pair{QStringLiteral("None"), QStringLiteral("None")}));
+    select->setFocus();
+    test::pressKey(&window, Qt::Key_Space);
+    ASSERT_TRUE(list());
+    EXPECT_EQ(test::heardAtTheKeys(), QStringLiteral("None")) << "the row of none";
+    test::pressKey(&window, Qt::Key_Escape);
+    show(12, 99, true);
+    EXPECT_EQ(told().first, QStringLiteral("None")) << "a chip with nothing chosen";
+    show(12, 3);
+    EXPECT_EQ(told(), (std::pair{QStringLiteral("Option 3"), QStringLiteral("Option 3")}));
+}
+
 TEST_F(SelectTest, AChipInALayoutTakesTheWidthOfEachNewChoice) {
     QWidget row;
     auto* layout = new QHBoxLayout(&row);

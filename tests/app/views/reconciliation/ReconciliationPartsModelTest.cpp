@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ReconciliationTestSupport.h"
 #include "app/views/reconciliation/model/HistoryModel.h"
 #include "app/views/reconciliation/model/ReconciliationEmpty.h"
@@ -126,6 +128,41 @@ TEST(ReconciliationPartsModelTest, CardRowsSayChargeOrPaymentWithoutAPlus) {
     EXPECT_TRUE(context.suggested.contains(status.items[1].line.id));
     EXPECT_EQ(charge.tags[0].text,
               QStringLiteral("Matches the difference"));
+}
+
+// A row says every text it draws: its date, memo, details, each of its tags and its amount, for
+// rows of every kind (a line added by the user, one carried from an earlier month, a card's
+// charge that matches the difference).
+TEST(ReconciliationPartsModelTest, EveryRowSaysAllItDraws) {
+    std::vector<StatementRows::Row> rows;
+    {
+        ReconciliationBooks r;
+        const JournalEntry sale = r.move("2026-11-03", r.bank, r.sales, "100", "Sale");
+        r.move("2026-11-05", r.bank, r.savings, "-20", "To savings");
+        const ReconciliationStatus status = reconciliationStatus(r.books(), r.open(r.bank, "2026-11-30", "95"));
+        const StatementRows::Context context = StatementRows::context(status, r.bank, LocalDate(2026, 12, 31));
+        rows.push_back(StatementRows::row(r.books(), status.items[0], usd, context, false, {sale.id}));
+        rows.push_back(StatementRows::row(r.books(), status.items[1], usd, context, true, {}));
+    }
+    {
+        ReconciliationBooks r;
+        r.move("2026-11-03", r.card, r.rent, "100", "Charge");
+        const ReconciliationStatus status = reconciliationStatus(r.books(), r.open(r.card, "2026-11-30", "100"));
+        const StatementRows::Context context = StatementRows::context(status, r.card, LocalDate(2026, 12, 31));
+        rows.push_back(StatementRows::row(r.books(), status.items[0], usd, context, false, {}));
+    }
+    std::set<QString> tags;
+    for (const StatementRows::Row& row : rows) {
+        const QString said = StatementRows::spokenText(row);
+        for (const QString& drawn : {row.date, row.memo, row.details, row.amount})
+            EXPECT_TRUE(said.contains(drawn)) << said.toStdString() << " leaves out " << drawn.toStdString();
+        for (const StatementRows::Tag& tag : row.tags) {
+            tags.insert(tag.text);
+            EXPECT_TRUE(said.contains(tag.text)) << said.toStdString() << " leaves out " << tag.text.toStdString();
+        }
+    }
+    EXPECT_EQ(tags, (std::set<QString>{QStringLiteral("Added by you"), QStringLiteral("From November"),
+                                       QStringLiteral("Matches the difference")}));
 }
 
 TEST(ReconciliationPartsModelTest, HeaderBoxTicksAllOrUnticksAll) {

@@ -31,7 +31,10 @@
 #include "app/views/taxes/TaxReturnPaper.h"
 #include "app/views/taxes/TaxesView.h"
 #include "app/views/taxes/model/MatchNotice.h"
+#include "app/views/kit/model/BidiText.h"
+#include "app/views/taxes/model/ReturnPanelModel.h"
 #include "app/views/taxes/model/ReturnPaper.h"
+#include "app/views/taxes/model/TaxTexts.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
@@ -532,6 +535,38 @@ TEST(TaxReturnPaperTest, FigureLinesFollowTheReturn) {
     notPaid.filing->notPaid = true;
     notPaid.filing->amount = dec("100");
     EXPECT_TRUE(labels(ReturnPaper::page(notPaid, QStringLiteral("Acme"), day("2024-05-10"))).endsWith("Net owed=100!"));
+}
+
+// The paper names every figure the return's panel shows in the panel's words, for a return of
+// every kind: a withholding return's payroll is the payments withheld on and its tax the tax
+// withheld, on screen and on paper, never taxable purchases and tax collected.
+TEST(TaxReturnPaperTest, NamesEveryFigureAsItsPanelDoes) {
+    TaxBooks t;
+    for (const TaxCode::Kind kind : {TaxCode::Kind::sales, TaxCode::Kind::purchase, TaxCode::Kind::withholding}) {
+        SCOPED_TRACE(TaxTexts::kindName(kind).toStdString());
+        // Figures that differ from each other, so each paper line finds its one panel row.
+        TaxReturn r = handReturn(t, "2024-01-01", "2024-03-31", "2024-04-30", "110", "40");
+        r.codes = {TaxBooks::makeCode("K", kind, "0.05", t.vat.id)};
+        if (kind == TaxCode::Kind::sales) {
+            r.taxableSales = dec("1000");
+            r.exemptSales = dec("250");
+        }
+        r.taxablePurchases = dec("800");
+        const std::vector<ReturnCardRow> panel = ReturnPanelModel::cardRows(r, day("2024-04-10"), CurrencyCode::usd());
+        const ReturnPaper::Page page = ReturnPaper::page(r, QStringLiteral("Acme"), day("2024-04-10"));
+        int named = 0;
+        for (const ReturnPaper::Line& line : page.lines) {
+            const QString figure = TaxTexts::money(line.value.magnitude(), CurrencyCode::usd());
+            for (const ReturnCardRow& row : panel) {
+                if (row.value != figure) continue;
+                ++named;
+                // The panel may add the rate to the tax's label ("Tax withheld · 5%").
+                EXPECT_TRUE(row.label == line.label || row.label.startsWith(line.label + BidiText::separator()))
+                    << "paper \"" << line.label.toStdString() << "\", panel \"" << row.label.toStdString() << "\"";
+            }
+        }
+        EXPECT_GE(named, 3) << "the paper and the panel share too few figures";
+    }
 }
 
 TEST(TaxReturnPaperTest, ThePDFIsOneLetterPage) {

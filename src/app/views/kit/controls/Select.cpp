@@ -684,6 +684,11 @@ QString ASelect::shownText() const {
     return props_.placeholder.isEmpty() ? QString() : trKit(props_.placeholder.toStdString());
 }
 
+QString ASelect::accessibleValue() const {
+    const QString shown = shownText();
+    return !shown.isEmpty() && SpokenText::joined({shown}).isEmpty() ? trKit("None") : shown;
+}
+
 int ASelect::textLines() const { return props_.chip ? 1 : std::max(1, props_.lines); }
 
 QSize ASelect::sizeHint() const {

@@ -53,8 +53,9 @@ public:
     [[nodiscard]] PopoverSurface* popover() const { return popover_.surface(); }
     /// The closed control's text: the current option's, the translated placeholder, or "—".
     [[nodiscard]] QString shownText() const;
-    /// The choice shown, said as the field's value; its name is its row's label.
-    [[nodiscard]] QString accessibleValue() const override { return shownText(); }
+    /// The choice shown, said as the field's value; its name is its row's label. The dash that
+    /// stands for none is said as "None", as its row in the list says it.
+    [[nodiscard]] QString accessibleValue() const override;
     [[nodiscard]] bool showsPlaceholder() const;
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;

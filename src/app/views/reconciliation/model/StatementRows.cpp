@@ -189,7 +189,9 @@ Banner banner(const Reconciliation& reconciliation, const ReconciliationStatus& 
 }
 
 QString spokenText(const Row& row) {
-    QStringList parts{row.date, row.memo, row.details, row.amount};
+    QStringList parts{row.date, row.memo, row.details};
+    for (const Tag& tag : row.tags) parts << tag.text;
+    parts << row.amount;
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));
 }

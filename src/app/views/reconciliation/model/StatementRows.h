@@ -59,8 +59,8 @@ struct Row {
 };
 [[nodiscard]] Row row(const Workspace& books, const ReconciliationStatus::Item& item, const CurrencyCode& currency,
                       const Context& context, bool carried, const std::set<Uuid>& added);
-/// What a screen reader says for the row: its date, memo, details and amount, each shown text
-/// once, joined by ", ".
+/// What a screen reader says for the row: all it draws, its date, memo, details, tags ("Matches
+/// the difference", "From October", "Added by you") and amount, joined by ", ".
 [[nodiscard]] QString spokenText(const Row& row);
 
 /// The other side of an entry: a transfer from or to another money account, the one other

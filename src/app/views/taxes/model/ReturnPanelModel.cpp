@@ -212,7 +212,6 @@ std::vector<ReturnCardRow> cardRows(const TaxReturn& taxReturn, LocalDate today,
     const auto money = [&](const Decimal& value) { return TaxTexts::money(value, reporting); };
     const TaxCode::Kind kind = taxReturn.kind();
     const bool sales = kind == TaxCode::Kind::sales;
-    const bool withholding = kind == TaxCode::Kind::withholding;
     // The rate names the amount only where every taxing code takes the same one: codes at 21 %
     // and 9 % on one account collect at both, and no one rate describes the sum.
     std::optional<Decimal> oneRate;
@@ -230,9 +229,8 @@ std::vector<ReturnCardRow> cardRows(const TaxReturn& taxReturn, LocalDate today,
         if (!taxReturn.exemptSales.isZero()) rows.push_back({tr("Exempt sales"), money(taxReturn.exemptSales)});
     }
     if (!taxReturn.taxablePurchases.isZero())
-        rows.push_back({withholding ? tr("Payments withheld on") : tr("Taxable purchases"),
-                        money(taxReturn.taxablePurchases)});
-    ReturnCardRow collected{(withholding ? tr("Tax withheld") : tr("Tax collected")) + rate,
+        rows.push_back({TaxTexts::purchasesLabel(kind), money(taxReturn.taxablePurchases)});
+    ReturnCardRow collected{TaxTexts::collectedLabel(kind) + rate,
                             money(taxReturn.collected), QStringLiteral("+")};
     if (taxReturn.collected.isZero() && !sales) collected.sign.reset();
     rows.push_back(std::move(collected));

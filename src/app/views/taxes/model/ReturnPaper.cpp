@@ -26,8 +26,10 @@ Page page(const TaxReturn& taxReturn, const QString& business, LocalDate today, 
         page.lines.push_back({tr("Taxable sales"), taxReturn.taxableSales});
         page.lines.push_back({tr("Exempt sales"), taxReturn.exemptSales});
     }
-    if (!taxReturn.taxablePurchases.isZero()) page.lines.push_back({tr("Taxable purchases"), taxReturn.taxablePurchases});
-    page.lines.push_back({tr("Tax collected"), taxReturn.collected});
+    // A withholding return's base and tax are named as its panel names them.
+    if (!taxReturn.taxablePurchases.isZero())
+        page.lines.push_back({TaxTexts::purchasesLabel(kind), taxReturn.taxablePurchases});
+    page.lines.push_back({TaxTexts::collectedLabel(kind), taxReturn.collected});
     page.lines.push_back({tr("Tax paid on purchases"), -taxReturn.reclaimed});
     if (taxReturn.isPartPaid()) {
         page.lines.push_back({tr("Net owed"), net});

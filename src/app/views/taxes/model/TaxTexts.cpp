@@ -67,6 +67,14 @@ QString kindName(TaxCode::Kind kind) {
     return {};
 }
 
+QString purchasesLabel(TaxCode::Kind kind) {
+    return kind == TaxCode::Kind::withholding ? tr("Payments withheld on") : tr("Taxable purchases");
+}
+
+QString collectedLabel(TaxCode::Kind kind) {
+    return kind == TaxCode::Kind::withholding ? tr("Tax withheld") : tr("Tax collected");
+}
+
 QString kindSymbol(TaxCode::Kind kind) {
     switch (kind) {
     case TaxCode::Kind::purchase: return QStringLiteral("cart");

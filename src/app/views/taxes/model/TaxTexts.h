@@ -56,6 +56,11 @@ inline constexpr std::string_view dot = " \u00B7 ";
 
 /// "Sales", "Purchase", "Withholding" or "Exempt", as a tax kind is named.
 [[nodiscard]] QString kindName(TaxCode::Kind kind);
+/// What a return of this kind calls the amounts its tax is taken on, apart from sales, and the
+/// tax itself: "Payments withheld on" and "Tax withheld" on a withholding return, "Taxable
+/// purchases" and "Tax collected" on any other. The panel and the paper name them alike.
+[[nodiscard]] QString purchasesLabel(TaxCode::Kind kind);
+[[nodiscard]] QString collectedLabel(TaxCode::Kind kind);
 /// The symbol of a return of this kind: "cart", "person.2", or "doc.text".
 [[nodiscard]] QString kindSymbol(TaxCode::Kind kind);
 
