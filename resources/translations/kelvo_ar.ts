@@ -20565,6 +20565,10 @@
         <translation>دفع إقرار %@ عن الفترة من %@ خصمًا من %@</translation>
     </message>
     <message>
+        <source>Pay %@ on the %@ return from %@ from %@</source>
+        <translation>دفع %@ على إقرار %@ عن الفترة من %@ خصمًا من %@</translation>
+    </message>
+    <message>
         <source>Record a fee of %@ on %@</source>
         <translation>تسجيل رسوم بقيمة %@ على %@</translation>
     </message>

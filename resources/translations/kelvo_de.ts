@@ -19897,6 +19897,10 @@
         <translation>Erklärung für %@ ab %@ von %@ bezahlen</translation>
     </message>
     <message>
+        <source>Pay %@ on the %@ return from %@ from %@</source>
+        <translation>%@ auf die Erklärung für %@ ab %@ von %@ bezahlen</translation>
+    </message>
+    <message>
         <source>Record a fee of %@ on %@</source>
         <translation>Gebühr von %@ für %@ erfassen</translation>
     </message>

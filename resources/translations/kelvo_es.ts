@@ -19897,6 +19897,10 @@
         <translation>Pagar la declaración de %@ desde el %@ con %@</translation>
     </message>
     <message>
+        <source>Pay %@ on the %@ return from %@ from %@</source>
+        <translation>Pagar %@ de la declaración de %@ desde el %@ con %@</translation>
+    </message>
+    <message>
         <source>Record a fee of %@ on %@</source>
         <translation>Registrar una comisión de %@ en %@</translation>
     </message>

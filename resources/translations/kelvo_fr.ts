@@ -19897,6 +19897,10 @@
         <translation>Payer la déclaration %@ du %@ depuis %@</translation>
     </message>
     <message>
+        <source>Pay %@ on the %@ return from %@ from %@</source>
+        <translation>Payer %@ sur la déclaration %@ du %@ depuis %@</translation>
+    </message>
+    <message>
         <source>Record a fee of %@ on %@</source>
         <translation>Enregistrer des frais de %@ sur %@</translation>
     </message>

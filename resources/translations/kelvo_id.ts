@@ -19730,6 +19730,10 @@
         <translation>Bayar laporan pajak %@ periode %@ dari %@</translation>
     </message>
     <message>
+        <source>Pay %@ on the %@ return from %@ from %@</source>
+        <translation>Bayar %@ untuk laporan pajak %@ periode %@ dari %@</translation>
+    </message>
+    <message>
         <source>Record a fee of %@ on %@</source>
         <translation>Catat biaya %@ pada %@</translation>
     </message>

@@ -19730,6 +19730,10 @@
         <translation>%1$@ の %2$@ からの申告分を %3$@ から納付</translation>
     </message>
     <message>
+        <source>Pay %@ on the %@ return from %@ from %@</source>
+        <translation>%2$@ の %3$@ からの申告分に %1$@ を %4$@ から納付</translation>
+    </message>
+    <message>
         <source>Record a fee of %@ on %@</source>
         <translation>%2$@ の手数料 %1$@ を記録</translation>
     </message>

@@ -19897,6 +19897,10 @@
         <translation>Pagar a declaração de %@ desde %@ com %@</translation>
     </message>
     <message>
+        <source>Pay %@ on the %@ return from %@ from %@</source>
+        <translation>Pagar %@ da declaração de %@ desde %@ com %@</translation>
+    </message>
+    <message>
         <source>Record a fee of %@ on %@</source>
         <translation>Registrar uma tarifa de %@ em %@</translation>
     </message>

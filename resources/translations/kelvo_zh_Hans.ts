@@ -19730,6 +19730,10 @@
         <translation>从 %3$@ 缴纳 %1$@ 自 %2$@ 起的申报表</translation>
     </message>
     <message>
+        <source>Pay %@ on the %@ return from %@ from %@</source>
+        <translation>从 %4$@ 为 %2$@ 自 %3$@ 起的申报表缴纳 %1$@</translation>
+    </message>
+    <message>
         <source>Record a fee of %@ on %@</source>
         <translation>为 %2$@ 记录 %1$@ 的手续费</translation>
     </message>

@@ -163,6 +163,10 @@ public:
     /// their sides and balance are left to recording the entry.
     [[nodiscard]] static std::vector<JournalLine> journalLines(const JSONValue* value, const Workspace& books,
                                                                LocalDate rateDate);
+    /// Why `entry`, built from an agent's lines, failed `JournalEntry::validate`, as the agent can
+    /// act on it: a line by its place in the lines it sent ("Line 2: A line can have a debit or a
+    /// credit, not both."), the totals of unbalanced lines; never the ids of lines it never saw.
+    [[nodiscard]] static std::string entryRefusal(const LedgerError& error, const JournalEntry& entry);
     /// The document lines of a "lines" argument, in order: at least one, each on an account of
     /// the books with a unit price; a tax code the books do not have is refused (`taxCodeID`). A
     /// discount amount is money of the document's `currency` (`money`); prices and quantities
@@ -270,7 +274,7 @@ public:
     /// another kind (a list for text, "yes" for a flag, 1.5 for a whole number) and the kind it
     /// takes, so a value no reader could take is never read as absent while the call answers
     /// that it was done. Null passes, as does blank text for a number or a flag: both mean none.
-    /// Reading tools, which fall back to their defaults, and names no table lists pass unchanged.
+    /// Names no table lists pass unchanged.
     /// The flags that make a change count without the user's review ("post", "commit") are the
     /// exception: only the JSON boolean true sets them, so any other value of theirs, a text
     /// "true" too, is passed as sent and leaves drafts (or a preview) for the user.

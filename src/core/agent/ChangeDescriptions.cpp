@@ -81,6 +81,7 @@ struct Phrasing {
 constexpr std::array amountAndText{Value::amount, Value::text};
 constexpr std::array returnFrom{Value::text, Value::date};
 constexpr std::array returnFromBy{Value::text, Value::date, Value::text};
+constexpr std::array amountOnReturnFromBy{Value::amount, Value::text, Value::date, Value::text};
 constexpr std::array rateToday{Value::text, Value::number, Value::text};
 constexpr std::array rateOn{Value::text, Value::number, Value::text, Value::date};
 constexpr std::array trade{Value::number, Value::text, Value::amount};
@@ -96,6 +97,7 @@ constexpr std::array phrasings{
     Phrasing{"Mark the %@ return from %@ filed, not paid yet", returnFrom},
     Phrasing{"Mark the %@ return from %@ filed with nothing to pay", returnFrom},
     Phrasing{"Pay the %@ return from %@ from %@", returnFromBy},
+    Phrasing{"Pay %@ on the %@ return from %@ from %@", amountOnReturnFromBy},
     Phrasing{"Set the %@ rate to %@ per %@ today", rateToday},
     Phrasing{"Set the %@ rate to %@ per %@ on %@", rateOn},
     Phrasing{"Budget %@ a month for %@", amountAndText},
@@ -164,6 +166,11 @@ std::pair<std::string, std::vector<std::string>> AgentToolbox::describe(std::str
                     {in.account("account_code"), in.text("period_start")});
     }
     if (name == "pay_tax_return") {
+        // An amount given is what approving pays, so the change shows it, as a payment's does.
+        if (const auto amount = in.amount("amount")) {
+            return said(textKey("Pay %@ on the %@ return from %@ from %@"),
+                        {*amount, in.account("account_code"), in.text("period_start"), in.account("from_account_code")});
+        }
         return said(textKey("Pay the %@ return from %@ from %@"),
                     {in.account("account_code"), in.text("period_start"), in.account("from_account_code")});
     }

@@ -11,20 +11,19 @@
 
 namespace kelvo {
 
-namespace {
-
-std::string_view lineCaseName(LedgerError::Case errorCase) {
-    switch (errorCase) {
-    case LedgerError::Case::negativeAmount: return "negativeAmount";
-    case LedgerError::Case::lineHasBothSides: return "lineHasBothSides";
-    case LedgerError::Case::lineIsEmpty: return "lineIsEmpty";
-    case LedgerError::Case::invalidRate: return "invalidRate";
-    case LedgerError::Case::unknownAccount: return "unknownAccount";
-    default: return "tooFewLines";
+std::string AgentToolbox::entryRefusal(const LedgerError& error, const JournalEntry& entry) {
+    if (error.errorCase() == LedgerError::Case::unbalanced) {
+        return "Debits (" + error.debits().toString() + ") and credits (" + error.credits().toString() +
+               ") must be equal.";
     }
+    if (error.errorCase() == LedgerError::Case::tooFewLines) return "An entry needs at least two lines.";
+    // The agent's lines have no ids of their own: the sentence names the line by its place.
+    const auto at = std::find_if(entry.lines.begin(), entry.lines.end(),
+                                 [&error](const JournalLine& line) { return line.id == error.lineID(); });
+    const std::string sentence(ledgerErrorTemplate(error.errorCase()).view());
+    if (at == entry.lines.end()) return sentence;
+    return "Line " + std::to_string(at - entry.lines.begin() + 1) + ": " + sentence;
 }
-
-} // namespace
 
 std::vector<JournalLine> AgentToolbox::journalLines(const JSONValue* value, const Workspace& books,
                                                     LocalDate rateDate) {
@@ -90,18 +89,7 @@ ToolOutcome draftEntry(const ToolCall& call) {
     try {
         entry.validate(accounts, books.reporting.minorUnits());
     } catch (const LedgerError& error) {
-        if (error.errorCase() == LedgerError::Case::unbalanced) {
-            throw ToolError("Debits (" + error.debits().toString() + ") and credits (" + error.credits().toString() +
-                            ") must be equal.");
-        }
-        // The agent's lines have no ids: the sentence names the line by its place in the list.
-        const auto at = std::find_if(entry.lines.begin(), entry.lines.end(),
-                                     [&error](const JournalLine& line) { return line.id == error.lineID(); });
-        const std::string place =
-            at == entry.lines.end() ? std::string() : "Line " + std::to_string(at - entry.lines.begin() + 1) + ": ";
-        throw ToolError("The entry isn't valid: " + std::string(lineCaseName(error.errorCase())) +
-                        "(lineID: " + error.lineID().toString() + "). " + place +
-                        std::string(ledgerErrorTemplate(error.errorCase()).view()));
+        throw ToolError(AgentToolbox::entryRefusal(error, entry));
     }
     const std::string number = entry.number;
     const Decimal total = entry.totalDebits(books.reporting.minorUnits());

@@ -25,6 +25,7 @@ enum class JsonErrorCase {
     tooLarge,        ///< The text is longer than `maxJsonTextBytes`, or holds more than a reader allows.
     nonFiniteNumber, ///< A floating-point value that is infinite or not a number, given to the writer.
     unnamedCase,     ///< An enumeration value that is none of its named cases, given to the writer.
+    repeatedKey,     ///< An object gives one key twice, read by a reader that takes each key once.
 };
 
 /// A JSON text that cannot be read, or a value that cannot be written as JSON.

@@ -1,6 +1,7 @@
 #include "core/mcp/ArgumentLimits.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,9 +19,57 @@ std::size_t characters(std::string_view text) {
     return count;
 }
 
+// The first character of `text` that is never written in a text of the books and does not show
+// where it stands, with its name: a control character (tab and line breaks excepted), or a
+// direction control that would turn or isolate what follows it (the embeddings, overrides and
+// isolates, and what ends them), so that a name or code shows otherwise than it reads. The
+// direction marks of right-to-left writing (U+200E, U+200F, U+061C) are text of their own and
+// pass. Found by its UTF-8 bytes: every text read has been checked as UTF-8.
+std::optional<std::pair<std::string, std::string>> hiddenCharacter(std::string_view text) {
+    static constexpr const char* directions[] = {
+        "a left-to-right embedding", "a right-to-left embedding", "a pop directional formatting",
+        "a left-to-right override",  "a right-to-left override",
+    };
+    static constexpr const char* isolates[] = {"a left-to-right isolate", "a right-to-left isolate",
+                                               "a first strong isolate", "a pop directional isolate"};
+    const auto code = [](unsigned value) {
+        static constexpr char hex[] = "0123456789ABCDEF";
+        return std::string("U+") + hex[(value >> 12) & 0xF] + hex[(value >> 8) & 0xF] + hex[(value >> 4) & 0xF] +
+               hex[value & 0xF];
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const auto next = [&](std::size_t ahead) {
+            return at + ahead < text.size() ? static_cast<unsigned char>(text[at + ahead]) : 0U;
+        };
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+            return std::pair{code(byte), std::string(byte == 0 ? "a null character" : "a control character")};
+        }
+        if (byte == 0x7F) return std::pair{code(byte), std::string("a control character")};
+        if (byte == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) {
+            return std::pair{code(next(1)), std::string("a control character")};
+        }
+        if (byte == 0xE2 && next(1) == 0x80 && next(2) >= 0xAA && next(2) <= 0xAE) {
+            return std::pair{code(0x2000U + next(2) - 0x80U), std::string(directions[next(2) - 0xAA])};
+        }
+        if (byte == 0xE2 && next(1) == 0x81 && next(2) >= 0xA6 && next(2) <= 0xA9) {
+            return std::pair{code(0x2040U + next(2) - 0x80U), std::string(isolates[next(2) - 0xA6])};
+        }
+    }
+    return std::nullopt;
+}
+
 void check(const JSONValue& value, std::string_view key) {
     if (const std::optional<std::string_view> text = value.stringView()) {
-        if (text->size() <= maxTextCharacters || key == statementText) return;
+        // A statement's text is the statement reader's to read, as its own file would be.
+        if (key == statementText) return;
+        if (const std::optional<std::pair<std::string, std::string>> hidden = hiddenCharacter(*text)) {
+            throw ToolError((key.empty() ? std::string("A text") : "The " + std::string(key)) + " holds " +
+                            hidden->second + " (" + hidden->first +
+                            "), which does not show where it stands, so the text would not read as it is written. "
+                            "Write it without; nothing was changed.");
+        }
+        if (text->size() <= maxTextCharacters) return;
         const std::size_t length = characters(*text);
         if (length <= maxTextCharacters) return;
         throw ToolError((key.empty() ? std::string("A text") : "The " + std::string(key)) + " is " +

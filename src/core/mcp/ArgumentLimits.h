@@ -19,8 +19,10 @@ inline constexpr std::size_t maxTextCharacters = 64 * 1024;
 inline constexpr std::string_view statementText = "csv";
 
 /// Throws `ToolError` naming the first text in `arguments` (at any depth) longer than
-/// `maxTextCharacters`, statement text excepted. Texts are measured in Unicode characters, as
-/// the schema's "maxLength" counts them.
+/// `maxTextCharacters`, or holding a character that does not show where it stands (a control
+/// character other than tab and line breaks, a direction embedding, override or isolate),
+/// statement text excepted. Texts are measured in Unicode characters, as the schema's
+/// "maxLength" counts them.
 void check(const JSONValue& arguments);
 
 /// The numbers of the JSON text `line` (outside its strings) that its reading as binary

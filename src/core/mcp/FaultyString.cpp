@@ -55,9 +55,9 @@ std::string pathOf(const std::vector<Frame>& frames, bool withLastKey) {
     return path;
 }
 
-} // namespace
-
-std::optional<FaultyString> FaultyString::at(std::string_view text, std::size_t offset) {
+// The walk of `text` up to byte `offset`: the string whose quotes hold it, or with `scalars`
+// the number or literal that starts there (its `begin` and `end` both that byte).
+std::optional<FaultyString> walkTo(std::string_view text, std::size_t offset, bool scalars) {
     std::vector<Frame> frames;
     std::size_t at = 0;
     while (at < text.size() && at <= offset) {
@@ -102,11 +102,29 @@ std::optional<FaultyString> FaultyString::at(std::string_view text, std::size_t 
                 (c < 'A' || c > 'Z')) {
                 return std::nullopt;
             }
+            if (scalars && at == offset) return FaultyString{pathOf(frames, true), false, at, at};
+            // The rest of the value's bytes: only its first starts a value.
+            while (at + 1 < text.size() && at + 1 <= offset && !isJsonSpace(text[at + 1]) && text[at + 1] != ',' &&
+                   text[at + 1] != ']' && text[at + 1] != '}') {
+                ++at;
+            }
             break;
         }
         ++at;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<FaultyString> FaultyString::at(std::string_view text, std::size_t offset) {
+    return walkTo(text, offset, false);
+}
+
+std::optional<std::string> FaultyString::valuePath(std::string_view text, std::size_t offset) {
+    std::optional<FaultyString> found = walkTo(text, offset, true);
+    if (!found || found->begin != offset || text[offset] == '"') return std::nullopt;
+    return std::move(found->path);
 }
 
 } // namespace kelvo

@@ -26,6 +26,11 @@ struct FaultyString {
     /// included); none when that byte lies outside every string, the string is not closed, or the
     /// text before it is not shaped as JSON.
     [[nodiscard]] static std::optional<FaultyString> at(std::string_view text, std::size_t offset);
+
+    /// The path of the member or element whose value is the number or literal that starts at byte
+    /// `offset` of `text` (a number too large to read, say), as `path` names a string's; none
+    /// when no such value starts there or the text before it is not shaped as JSON.
+    [[nodiscard]] static std::optional<std::string> valuePath(std::string_view text, std::size_t offset);
 };
 
 } // namespace kelvo

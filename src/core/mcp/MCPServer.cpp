@@ -230,6 +230,40 @@ std::optional<std::optional<std::string>> refusedText(std::string_view line, Jso
     return parseErrorLine(idText.value_or(id->text()), sentence);
 }
 
+/// The reply to a request that reads as JSON but for a key it gives twice (`repeatedKey`) or a
+/// number no double holds (1e999): a parse error under its id naming the key or the field, none
+/// for a notification; none at all (the plain parse error) for any other error. A repeated
+/// "id", or one beyond any number, leaves no id to answer under: that reply goes under null.
+std::optional<std::optional<std::string>> refusedValue(std::string_view line, const JsonError& error) {
+    std::string sentence;
+    bool idUnknown = false;
+    if (error.errorCase() == JsonErrorCase::repeatedKey) {
+        // The detail names the key and the object that gives it; the top-level object names
+        // none.
+        sentence = error.detail() + ".";
+        idUnknown = error.detail() == "the key \"id\" is given twice";
+    } else if (error.errorCase() == JsonErrorCase::invalidNumber) {
+        const std::optional<std::string> path = FaultyString::valuePath(line, error.offset());
+        if (!path) return std::nullopt;
+        // The number as written, a long one cut short.
+        std::size_t end = error.offset();
+        while (end < line.size() && line[end] != ',' && line[end] != ']' && line[end] != '}' && line[end] != ' ') ++end;
+        std::string written(line.substr(error.offset(), std::min<std::size_t>(end - error.offset(), 40)));
+        if (end - error.offset() > 40) written += "\u2026";
+        sentence = (path->empty() ? std::string("the request") : *path) + " holds the number " + written +
+                   ", larger than any number can be.";
+        idUnknown = *path == "id";
+    } else {
+        return std::nullopt;
+    }
+    // A batch refused whole is one parse error, as JSON-RPC answers a batch that does not read.
+    if (idUnknown || UnicodeText::trimmingBlanks(line).starts_with('[')) return parseErrorLine("null", sentence);
+    const std::optional<std::string> id = RequestIdScanner::scan(line);
+    // The rest of the text is JSON: no id is a notification's.
+    if (!id || id == "null") return std::optional<std::string>();
+    return parseErrorLine(*id, sentence);
+}
+
 /// The texts of the elements of the JSON array `line` (read as JSON already), in order: split at
 /// its top-level commas, outside strings.
 std::vector<std::string_view> batchElements(std::string_view line) {
@@ -312,7 +346,9 @@ std::optional<std::string> MCPServer::reply(std::string_view line) {
     if (line.size() > maxLineBytes) return refusedWhole(RequestIdScanner::scan(line), tooLongSentence());
     JSONValue message;
     try {
-        message = JSONValue::parse(line, maxRequestValues);
+        // A key given twice is refused: the client meant one of its values, and running the other
+        // (a second "name", "amount" or "method") would do what it did not ask.
+        message = JSONValue::parse(line, maxRequestValues, JSONValue::RepeatedKeys::refused);
     } catch (const JsonError& error) {
         // Well-formed as far as it was read, but more than the server takes: the client still
         // gets its answer, so it does not wait for one.
@@ -328,6 +364,7 @@ std::optional<std::string> MCPServer::reply(std::string_view line) {
         if (isStringFault(error)) {
             if (std::optional<std::optional<std::string>> answered = refusedText(line, error)) return *answered;
         }
+        if (std::optional<std::optional<std::string>> answered = refusedValue(line, error)) return *answered;
         return R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})";
     }
     if (const JSONValue::Array* batch = message.array()) return batchReply(*batch, line);

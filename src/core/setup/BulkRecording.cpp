@@ -36,18 +36,6 @@ bool skipsDuplicates(const JSONValue& input) {
 
 std::string label(const JournalEntry& entry) { return entry.number + " \u00B7 " + entry.memo; }
 
-std::string_view buildCaseName(TransactionBuildError::Case errorCase) {
-    using C = TransactionBuildError::Case;
-    switch (errorCase) {
-    case C::noAmount: return "noAmount";
-    case C::noCategory: return "noCategory";
-    case C::sameAccount: return "sameAccount";
-    case C::noDestination: return "noDestination";
-    case C::noFeeAccount: return "noFeeAccount";
-    }
-    return "noAmount";
-}
-
 /// The days the items of a call are dated on, widened by `margin` days each way: only entries
 /// on these days can be repeats, so the indexes below skip every other entry cheaply.
 std::unordered_set<std::int64_t> daysOf(const JSONValue::Array& items, int margin) {
@@ -220,7 +208,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
         try {
             entry.lines = form.lines(working.taxCodes.toVector(), reporting);
         } catch (const TransactionBuildError& error) {
-            throw fail("The transaction isn't complete (" + std::string(buildCaseName(error.errorCase())) + ").");
+            throw fail(error.what());
         }
         entry.id = Uuid::random();
         entry.number = nextEntryNumber(working, *date);
@@ -318,11 +306,7 @@ ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::
         try {
             entry.validate(accounts, scale);
         } catch (const LedgerError& error) {
-            if (error.errorCase() == LedgerError::Case::unbalanced) {
-                throw fail("debits (" + error.debits().toString() + ") and credits (" + error.credits().toString() +
-                           ") must be equal.");
-            }
-            throw fail("it isn't valid (" + std::string(error.what()) + ").");
+            throw fail(T::entryRefusal(error, entry));
         }
         if (start && *date < *start) {
             throw fail(date->toString() + " is on or before the opening balances (" +

@@ -161,8 +161,9 @@ JSONValue readKinds(const JSONValue& value, const JSONValue& schema, const std::
 } // namespace
 
 JSONValue AgentToolbox::checkArgumentKinds(std::string_view name, const JSONValue& input) {
-    // A reading tool falls back to its default for a value it cannot read, and says which it used.
-    const JSONValue* schema = changesBooks(name) ? inputSchema(name) : nullptr;
+    // A reading tool refuses such a value too: read as absent, a filter sent as a list or a
+    // period sent as a flag would answer for the whole books as though it had been applied.
+    const JSONValue* schema = inputSchema(name);
     if (schema == nullptr) return input;
     const JSONValue::Object* members = input.object();
     if (members == nullptr) return checkKinds(*schema, input);

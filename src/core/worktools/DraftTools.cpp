@@ -34,14 +34,11 @@ void recordEdited(Workspace& books, JournalEntry entry) {
         entry.validate(accounts, books.reporting.minorUnits());
         record(books, std::move(entry));
     } catch (const LedgerError& error) {
-        if (error.errorCase() == LedgerError::Case::unbalanced) {
-            throw ToolError("Debits (" + error.debits().toString() + ") and credits (" + error.credits().toString() +
-                            ") must be equal.");
-        }
         if (error.errorCase() == LedgerError::Case::periodClosed && error.date()) {
             throw ToolError(closedPeriodSentence(*error.date()));
         }
-        throw;
+        if (error.errorCase() == LedgerError::Case::periodClosed) throw;
+        throw ToolError(AgentToolbox::entryRefusal(error, entry));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/documents/DocumentFigures.h"
 #include "core/money/EnglishCount.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/recurring/RecurringRuns.h"
@@ -63,7 +64,10 @@ std::string_view dueActionText(DueAction action) {
     return "create_draft";
 }
 
-JSONValue templateJSON(const RepeatingInvoice& invoice, const Workspace& books) {
+/// The template of a repeating invoice or bill as each document is made from it, in `currency`:
+/// its lines with their discount and tax code, and the subtotal and tax they add up to, so the
+/// item's amount reads as the sum of its parts.
+JSONValue templateJSON(const RepeatingInvoice& invoice, const CurrencyCode& currency, const Workspace& books) {
     std::string contact;
     if (invoice.contactID) {
         for (const Contact& candidate : books.contacts) {
@@ -73,15 +77,33 @@ JSONValue templateJSON(const RepeatingInvoice& invoice, const Workspace& books) 
             }
         }
     }
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    const auto codeOf = [&](const std::optional<Uuid>& id) {
+        const auto found = std::find_if(codes.begin(), codes.end(), [&](const TaxCode& code) { return code.id == id; });
+        return found != codes.end() ? JSONValue(found->code) : JSONValue();
+    };
     JSONValue::Array lines;
     for (const DocumentLine& line : invoice.lines) {
-        lines.push_back(JSONValue::makeObject({{"description", JSONValue(line.description)},
-                                               {"quantity", AgentToolbox::number(line.quantity)},
-                                               {"unit_price", AgentToolbox::number(line.unitPrice)}}));
+        JSONValue::Object shown{{"description", JSONValue(line.description)},
+                                {"quantity", AgentToolbox::number(line.quantity)},
+                                {"unit_price", AgentToolbox::number(line.unitPrice)},
+                                {"tax_code", codeOf(line.taxCodeID)},
+                                {"net", AgentToolbox::amount(line.net(currency), currency)}};
+        if (line.discount) {
+            shown.emplace(line.discount->kind == LineDiscountKind::percent ? "discount_percent" : "discount_amount",
+                          AgentToolbox::number(line.discount->value));
+        }
+        lines.push_back(JSONValue(std::move(shown)));
     }
+    // The figures of a document made from the template, as its invoice or bill adds them up.
+    BusinessDocument made;
+    made.currency = currency;
+    made.lines = invoice.lines;
     return JSONValue::makeObject(
         {{invoice.isBill() ? "supplier" : "customer", JSONValue(contact)},
          {"lines", JSONValue(std::move(lines))},
+         {"subtotal", AgentToolbox::amount(made.subtotal(), currency)},
+         {"tax", AgentToolbox::amount(made.tax(codes), currency)},
          {"due_days", JSONValue(invoice.dueDays)},
          {"copied_from", invoice.sourceNumber ? JSONValue(*invoice.sourceNumber) : JSONValue()}});
 }
@@ -261,7 +283,7 @@ JSONValue recurringList(const Workspace& books, LocalDate today) {
              {"makes", JSONValue(!item.invoice            ? "entry"
                                  : item.invoice->isBill() ? "bill"
                                                           : "invoice")},
-             {"repeating_invoice", item.invoice ? templateJSON(*item.invoice, books) : JSONValue()},
+             {"repeating_invoice", item.invoice ? templateJSON(*item.invoice, item.amount.currency, books) : JSONValue()},
              {"amount_varies", JSONValue(item.varies())},
              {"times", item.times ? JSONValue(*item.times) : JSONValue()},
              {"remaining", remainingRuns(item)},

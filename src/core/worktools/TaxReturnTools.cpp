@@ -206,11 +206,17 @@ ToolOutcome payReturn(const ToolCall& call, const TaxReturn& taxReturn) {
         throw ToolError(cannotPayFrom(from, books));
     }
     const Uuid fromID = from.id;
+    // A return that owes nothing now (a period still collecting with no tax yet, one with a
+    // refund due) takes no payment, whatever amount is given: the window offers none for it,
+    // and a payment there would read as tax reclaimed in the period.
+    const Decimal owed = taxReturn.isPartPaid() ? taxReturn.remaining() : taxReturn.computedOwed();
+    if (owed <= Decimal()) throw taxMessage(TaxError(TaxError::Case::nothingOwed), taxReturn);
     // Tax is paid in the reporting currency.
     std::optional<Decimal> amount = AgentToolbox::money(call.input["amount"], books.reporting, "amount");
-    if (!amount) amount = taxReturn.isPartPaid() ? taxReturn.remaining() : taxReturn.computedOwed();
+    // An amount given is the agent's to mend; without one, what the return owes is paid.
+    if (amount && *amount <= Decimal()) throw ToolError("amount must be above zero");
+    if (!amount) amount = owed;
     const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
-    if (*amount <= Decimal()) throw taxMessage(TaxError(TaxError::Case::nothingOwed), taxReturn);
 
     TaxFiling filing;
     try {

@@ -497,15 +497,14 @@ TEST(DraftEntryTest, Refusals) {
         "draft_journal_entry",
         JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {}), journalLine(sales, {})})}}),
         AgentPermission::allow);
-    EXPECT_TRUE(empty.starts_with("The entry isn't valid: lineIsEmpty(lineID: ")) << empty;
-    // The line is named as the agent wrote it, by its place, with what it lacks.
+    // The line is named as the agent wrote it, by its place, with what it lacks; never by an id.
     const std::string both = shop.refusal(
         "draft_journal_entry",
         JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}}),
                                                                journalLine(sales, {{"debit", "5"}, {"credit", "10"}})})}}),
         AgentPermission::allow);
-    EXPECT_TRUE(empty.ends_with(". Line 1: Every line needs a debit or a credit amount.")) << empty;
-    EXPECT_TRUE(both.ends_with(". Line 2: A line can have a debit or a credit, not both.")) << both;
+    EXPECT_EQ(empty, "Line 1: Every line needs a debit or a credit amount.");
+    EXPECT_EQ(both, "Line 2: A line can have a debit or a credit, not both.");
     EXPECT_EQ(shop.books, before);
 }
 

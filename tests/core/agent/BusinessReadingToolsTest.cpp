@@ -501,7 +501,9 @@ TEST(UpcomingToolTest, WindowIsClampedToOneThrough366Days) {
     for (JSONValue days : {JSONValue(0), JSONValue(-5), JSONValue(1), JSONValue("1")}) EXPECT_EQ(count(days), 2u);
     EXPECT_EQ(count(JSONValue(1000)), count(JSONValue(366)));
     EXPECT_EQ(count(JSONValue(366)), 26u) << "the 11th of each month through 2027-03-11";
-    EXPECT_EQ(count(JSONValue("soon")), count(JSONValue(14)));
+    // A window that is no number is refused: read as the default it would answer for another.
+    EXPECT_EQ(shop.refusal("list_upcoming", JSONValue::makeObject({{"days", "soon"}}), AgentPermission::allow),
+              "days takes a whole number, not \"soon\", so nothing was done.");
 }
 
 } // namespace

@@ -113,17 +113,15 @@ TEST(BusinessMetricsToolTest, RecurringRevenueRunwayAndYoungBooks) {
     EXPECT_EQ(memberText(answer, "runway_note"), "Months until cash runs out at the average net burn.");
 }
 
-TEST(ForecastToolTest, MonthsAreClampedAndOddValuesFallBack) {
+// A number of months is clamped to 1 through 24; a value that is no whole number is refused in
+// the argument's words, where it once fell back to 6 months as though they had been asked for.
+TEST(ForecastToolTest, MonthsAreClampedAndOddValuesRefused) {
     GrowingBusiness shop;
     const struct {
         JSONValue months;
         std::size_t expected;
     } cases[] = {
-        {JSONValue(), 6},      {JSONValue(0), 1},
-        {JSONValue(-3), 1},    {JSONValue(100), 24},
-        {JSONValue("12"), 12}, {JSONValue(2.7), 2},
-        {JSONValue("x"), 6},   {JSONValue(true), 6},
-        {JSONValue(1e300), 6}, {JSONValue::makeArray({}), 6},
+        {JSONValue(), 6}, {JSONValue(0), 1}, {JSONValue(-3), 1}, {JSONValue(100), 24}, {JSONValue("12"), 12},
     };
     for (const auto& c : cases) {
         const JSONValue input =
@@ -131,6 +129,11 @@ TEST(ForecastToolTest, MonthsAreClampedAndOddValuesFallBack) {
         const JSONValue answer = shop.call("get_forecast", input);
         ASSERT_NE(answer["months"]->array(), nullptr) << input.text();
         EXPECT_EQ(answer["months"]->array()->size(), c.expected) << input.text();
+    }
+    for (const JSONValue& odd : {JSONValue(2.7), JSONValue("x"), JSONValue(true), JSONValue(1e300),
+                                 JSONValue::makeArray({})}) {
+        EXPECT_EQ(shop.refusal("get_forecast", JSONValue::makeObject({{"months", odd}})),
+                  "months takes a whole number, not " + odd.text() + ", so nothing was done.");
     }
 }
 
@@ -149,7 +152,9 @@ TEST(ForecastToolTest, BaselineAndASavedScenarioFoundInAnyCase) {
     shop.books.scenarios.append(lean);
     shop.books.scenarios.append(hire);
 
-    const JSONValue baseline = shop.call("get_forecast", JSONValue::makeObject({{"months", 3}, {"scenario", true}}));
+    EXPECT_EQ(shop.refusal("get_forecast", JSONValue::makeObject({{"months", 3}, {"scenario", true}})),
+              "scenario takes text, not true, so nothing was done.");
+    const JSONValue baseline = shop.call("get_forecast", JSONValue::makeObject({{"months", 3}}));
     EXPECT_EQ(memberText(baseline, "scenario"), "null");
     EXPECT_EQ(baseline["baseline_outcome"], nullptr);
     EXPECT_EQ(memberText(baseline, "starting_cash"), "1720");

@@ -58,6 +58,27 @@ TEST(JSONValueTest, ParseKeepsTheLastOfARepeatedKey) {
     EXPECT_EQ(JSONValue::parse(R"({"a":1,"b":2,"a":3})"), JSONValue::makeObject({{"a", 3}, {"b", 2}}));
 }
 
+// A reading that refuses repeated keys stops at the second mention of the first key given again
+// in the text, names it and the object holding it; keys repeated in different objects are none.
+TEST(JSONValueTest, ParseCanRefuseARepeatedKeyNamingItAndItsPlace) {
+    const auto refusal = [](std::string_view text) -> std::pair<std::string, std::size_t> {
+        try {
+            (void)JSONValue::parse(text, 1000, JSONValue::RepeatedKeys::refused);
+        } catch (const JsonError& error) {
+            EXPECT_EQ(error.errorCase(), JsonErrorCase::repeatedKey) << text;
+            return {error.detail(), error.offset()};
+        }
+        return {"read", 0};
+    };
+    const std::pair<std::string, std::size_t> first{R"(the key "a" is given twice)", 13};
+    EXPECT_EQ(refusal(R"({"a":1,"b":2,"a":3})"), first);
+    EXPECT_EQ(refusal(R"({"x":[{"k":1},{"k":1,"z":0,"z":0}]})").first, R"(the key "z" is given twice in x[1])");
+    EXPECT_EQ(refusal(R"([{"p":{"q":{"r":1,"r":2}}}])").first, R"(the key "r" is given twice in [0].p.q)");
+    EXPECT_EQ(refusal(R"({"b":1,"a":2,"c":3,"a":4,"b":5})").first, R"(the key "a" is given twice)");
+    EXPECT_EQ(refusal(R"({"k\u0041":1,"kA":2})").first, R"(the key "kA" is given twice)");
+    EXPECT_EQ(refusal(R"({"a":{"x":1},"b":{"x":1},"c":[{"x":1},{"x":2}]})").first, "read");
+}
+
 TEST(JSONValueTest, ParseHoldsNumbersAsDoubles) {
     EXPECT_EQ(JSONValue::parse("9007199254740993").number(), 9007199254740992.0); // beyond 2^53
     EXPECT_EQ(JSONValue::parse("0.1").number(), 0.1);

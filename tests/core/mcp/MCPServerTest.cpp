@@ -182,6 +182,46 @@ TEST(MCPServerTest, AFaultInsideAStringIsAnsweredUnderTheIdNamingTheField) {
     EXPECT_TRUE(fixture.onDisk().contacts.empty());
 }
 
+// A request that gives a key twice says two things, and running either would do what the client
+// may not have meant: it is refused whole under its id, the message naming the key and where,
+// at every depth and in a batch; so is a number larger than any a double holds. Nothing is run.
+TEST(MCPServerTest, AKeyGivenTwiceOrANumberBeyondAnyIsRefusedUnderTheIdNamingIt) {
+    McpFixture fixture;
+    const auto refused = [](const std::string& id, const std::string& message) {
+        return R"({"error":{"code":-32700,"message":"Parse error: )" + message + R"("},"id":)" + id +
+               R"(,"jsonrpc":"2.0"})";
+    };
+    const std::string call = R"({"jsonrpc":"2.0","id":7,"method":"tools/call","params":)";
+    const std::vector<FramingCase> cases = {
+        {"the method", R"({"id":1,"method":"ping","method":"tools/call"})",
+         refused("1", R"(the key \"method\" is given twice.)")},
+        {"the tool's name", call + R"({"name":"get_overview","name":"save_contact","arguments":{"name":"A"}}})",
+         refused("7", R"(the key \"name\" is given twice in params.)")},
+        {"an argument", call + R"({"name":"save_contact","arguments":{"name":"A","email":"a@x","name":"B"}}})",
+         refused("7", R"(the key \"name\" is given twice in params.arguments.)")},
+        {"inside a line of a list",
+         call + R"({"name":"draft_journal_entry","arguments":{"memo":"M","lines":[{"account_code":"1010"},)"
+                R"({"account_code":"6100","debit":"5","debit":"50"}]}}})",
+         refused("7", R"(the key \"debit\" is given twice in params.arguments.lines[1].)")},
+        {"the same key in two objects is no repeat",
+         R"({"id":2,"method":"ping","params":{"a":{"x":1},"b":{"x":2}}})", R"({"id":2,"jsonrpc":"2.0","result":{}})"},
+        {"the id itself", R"({"id":3,"id":4,"method":"ping"})", refused("null", R"(the key \"id\" is given twice.)")},
+        {"a notification", R"({"method":"notifications/x","params":{"a":1,"a":2}})", std::nullopt},
+        {"in a batch", R"([{"id":5,"method":"ping"},{"id":6,"method":"ping","params":{"k":1,"k":1}}])",
+         refused("null", R"(the key \"k\" is given twice in [1].params.)")},
+        {"a number beyond any",
+         call + R"({"name":"save_contact","arguments":{"name":"A","payment_terms_days":1e999}}})",
+         refused("7", "params.arguments.payment_terms_days holds the number 1e999, larger than any number can be.")},
+        {"a number beyond any in a list", R"({"id":8,"method":"ping","params":[1,-2E+400]})",
+         refused("8", "params[1] holds the number -2E+400, larger than any number can be.")},
+        {"an id beyond any", R"({"id":1e999,"method":"ping"})",
+         refused("null", "id holds the number 1e999, larger than any number can be.")},
+    };
+    for (const FramingCase& c : cases) EXPECT_EQ(fixture.server.reply(c.line), c.reply) << c.name;
+    EXPECT_TRUE(fixture.onDisk().contacts.empty());
+    EXPECT_TRUE(fixture.onDisk().entries.empty());
+}
+
 TEST(MCPServerTest, ALineOverTheLimitIsRefusedWithoutKeepingIt) {
     McpFixture fixture;
     int in[2], out[2];

@@ -262,7 +262,7 @@ TEST_F(BulkToolsTest, JournalEntriesBalanceFollowTheOpeningDateAndSkipRepeats) {
         {journal("2025-12-31", "Old", "5"), "Entry 2: 2025-12-31 is on or before the opening balances (2025-12-31)."},
         {R"({"date": "2026-02-01", "memo": "x", "lines": [{"account_code": "6000", "debit": "100"},
                                                           {"account_code": "1010", "credit": "90"}]})",
-         "Entry 2: debits (100) and credits (90) must be equal."},
+         "Entry 2: Debits (100) and credits (90) must be equal."},
         {R"({"date": "2026-02-01", "memo": "x", "lines": [{"account_code": "6000", "debit": "100"}]})",
          "Entry 2: An entry needs at least two lines."},
         {R"({"memo": "x", "lines": []})", "Entry 2: date is required"},

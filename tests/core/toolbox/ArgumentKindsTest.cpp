@@ -80,6 +80,38 @@ TEST(ArgumentKindsTest, AValueOfAnotherKindIsRefusedAndChangesNothing) {
     }
 }
 
+// Every argument of every reading tool, sent as a value of another kind in a call that otherwise
+// answers: refused in the argument's words, where it was read as absent and the tool answered for
+// the whole books (a search "text" sent as a list listed every entry) as though it had been
+// applied. (export_pdf, which only the window program answers, is walked there.)
+TEST(ArgumentKindsTest, EveryArgumentOfEveryReadingToolOfAnotherKindIsRefused) {
+    const std::map<std::string, JSONValue> calls = EveryToolBooks().calls();
+    // A value of another kind for each kind a schema names.
+    const std::map<std::string, JSONValue> otherKind{
+        {"string", JSONValue::makeArray({"x"})}, {"integer", JSONValue("lots")}, {"number", JSONValue(true)},
+        {"boolean", JSONValue("maybe")},         {"array", JSONValue("x")},      {"object", JSONValue("x")},
+    };
+    int walked = 0;
+    for (const ToolSpec& spec : AgentToolbox::specs()) {
+        if (AgentToolbox::changesBooks(spec.name) || spec.name == "export_pdf") continue;
+        for (const auto& [argument, schema] : *spec.schema["properties"]->object()) {
+            const JSONValue* type = schema["type"];
+            if (type == nullptr || !otherKind.contains(*type->string())) continue;
+            SCOPED_TRACE(spec.name + "." + argument);
+            EveryToolBooks shop;
+            JSONValue::Object input = *calls.at(spec.name).object();
+            input.insert_or_assign(argument, otherKind.at(*type->string()));
+            const Workspace before = shop.books;
+            const std::string refused = shop.callRefusal(spec.name, JSONValue(std::move(input)), AgentPermission::allow);
+            EXPECT_TRUE(refused.starts_with(argument + " takes ")) << refused;
+            EXPECT_TRUE(refused.ends_with(", so nothing was done.")) << refused;
+            EXPECT_EQ(shop.books, before);
+            ++walked;
+        }
+    }
+    EXPECT_GT(walked, 30);
+}
+
 // A value that reads as its kind is taken as that kind, and absent, null and blank values still
 // leave the field as it was: a call that only passes such values changes nothing and says so.
 TEST(ArgumentKindsTest, AValueThatReadsAsItsKindIsTaken) {

@@ -203,17 +203,21 @@ TEST(ActivityToolsTest, FiltersAndLimits) {
     HistoryShop shop;
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
         {R"({"unreviewed":true})", {"open", "by codex"}},
-        {R"({"unreviewed":"true"})", {"open", "by codex", "the undo", "undone", "reviewed", "by user"}},
+        {R"({"unreviewed":"true"})", {"open", "by codex"}},
         {R"({"agent":"claude CODE"})", {"open", "undone", "reviewed"}},
         {R"({"agent":"claude code","unreviewed":true})", {"open"}},
         {R"({"agent":""})", {"the undo", "by user"}},
         {R"({"limit":0})", {"open"}},
         {R"({"limit":"-4"})", {"open"}},
-        {R"({"limit":2.9})", {"open", "by codex"}},
-        {R"({"limit":"lots"})", {"open", "by codex", "the undo", "undone", "reviewed", "by user"}},
     };
     for (const auto& [input, expected] : cases) {
         EXPECT_EQ(whats(shop.run("list_activity", args(input), AgentPermission::allow)), expected) << input;
+    }
+    // A limit that is no whole number is refused, where it once listed everything.
+    for (const char* input : {R"({"limit":2.9})", R"({"limit":"lots"})"}) {
+        EXPECT_NE(shop.refusal("list_activity", args(input), AgentPermission::allow).find("limit takes a whole number"),
+                  std::string::npos)
+            << input;
     }
     WorkShop empty;
     EXPECT_EQ(empty.run("list_activity", args("{}"), AgentPermission::allow).result.text(), "[]");

@@ -85,10 +85,10 @@ TEST(InvestmentToolsTest, HoldingsListShowsPositionsAndLeavesClosedOnesOut) {
     EXPECT_EQ(test::answerField(shop.holdingRow(list, "Apple"), "quantity"), "0");
     EXPECT_EQ(test::answerField(shop.holdingRow(list, "Apple"), "average_cost"), "null");
     EXPECT_EQ(test::answerField(shop.holdingRow(list, "Apple"), "realized_this_year"), "0.75");
-    // include_closed counts only as the JSON value true.
+    // include_closed written as text reads as the flag it writes, as every flag of a call does.
     const ToolOutcome asText =
         shop.run("list_holdings", JSONValue::makeObject({{"include_closed", "true"}}), AgentPermission::allow);
-    EXPECT_TRUE(asText.result["holdings"]->array()->empty());
+    EXPECT_EQ(asText.result["holdings"]->array()->size(), 1U);
 }
 
 // A holding priced in riyals the books have no rate for is never added up as dollars: the list

@@ -148,5 +148,30 @@ TEST(RecurringToolsTest, RepeatsAnInvoice) {
     EXPECT_EQ(shop.books.recurring[0].generatedThrough, shop.books.recurring[0].start.addingDays(-1));
 }
 
+// A repeating invoice's answer adds up: its lines' nets (after their discounts) to its subtotal,
+// and the subtotal and the tax of the lines' codes to the item's amount, each line naming its code.
+TEST(RecurringToolsTest, ARepeatingInvoiceAddsUpToItsAmount) {
+    RecurringShop shop;
+    BusinessDocument sale = shop.draft({{"Retainer", "1", "1000", std::nullopt, shop.vat.id}, {"Hosting", "3", "33.33"}});
+    sale.lines[1].discount = LineDiscount{LineDiscountKind::percent, dec("10")};
+    const BusinessDocument invoice = shop.issued(sale);
+    (void)shop.run("save_recurring", args(R"({"name":"Retainer","invoice_from":")" + invoice.number + R"(","day":1})"),
+                   AgentPermission::allow);
+    const JSONValue item = shop.listed();
+    const JSONValue& made = *item["repeating_invoice"];
+    const JSONValue::Array& lines = *made["lines"]->array();
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0]["tax_code"]->string(), "VAT");
+    EXPECT_TRUE(lines[1]["tax_code"]->isNull());
+    EXPECT_EQ(lines[1]["discount_percent"]->string(), "10");
+    Decimal nets;
+    for (const JSONValue& line : lines) nets += *Decimal::parse(*line["net"]->string());
+    EXPECT_EQ(nets, *Decimal::parse(*made["subtotal"]->string()));
+    EXPECT_EQ(made["subtotal"]->string(), "1089.99");
+    EXPECT_EQ(made["tax"]->string(), "200");
+    EXPECT_EQ(*Decimal::parse(*made["subtotal"]->string()) + *Decimal::parse(*made["tax"]->string()),
+              *Decimal::parse(*item["amount"]->string()));
+}
+
 } // namespace
 } // namespace kelvo

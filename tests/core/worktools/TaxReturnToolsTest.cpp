@@ -81,15 +81,28 @@ TEST(TaxReturnToolsTest, PayingRefusals) {
         {R"({"account_code":"2100"})", "period_start is required, e.g. 2026-10-01"},
         {R"({"account_code":"2100","period_start":"2026-02-01","from_account_code":"1010"})",
          "No tax return for 2100 \u00B7 Sales Tax Payable starting 2026-02-01. Call get_tax_returns for the periods."},
-        {payArgs + R"(,"amount":"0"})", ""},
+        // An amount given that pays nothing is the agent's to mend, while the return still owes.
+        {payArgs + R"(,"amount":"0"})", "amount must be above zero"},
+        {payArgs + R"(,"amount":"-5"})", "amount must be above zero"},
+        {payArgs + R"(,"amount":-5})", "amount must be above zero"},
+        {payArgs + R"(,"amount":"0.001"})", "amount must be above zero"},
     };
     for (const auto& [input, message] : cases) {
-        const std::string refusal = shop.refusal("pay_tax_return", args(input), AgentPermission::allow);
-        if (message.empty()) {
-            EXPECT_EQ(refusal.rfind("Nothing is owed for 2100 2026-01-01 \u2013 ", 0), 0u) << refusal;
-        } else {
-            EXPECT_EQ(refusal, message) << input;
-        }
+        EXPECT_EQ(shop.refusal("pay_tax_return", args(input), AgentPermission::allow), message) << input;
+    }
+    EXPECT_EQ(shop.books, before);
+}
+
+// A return that owes nothing takes no payment, whatever amount is given, as the window offers
+// none for it: paid, it read as tax reclaimed in its own period and its payment was lost.
+TEST(TaxReturnToolsTest, AReturnThatOwesNothingTakesNoPayment) {
+    WorkShop shop;
+    const Workspace before = shop.books;
+    for (const char* amount : {"", R"(,"amount":"5")", R"(,"amount":5)"}) {
+        const std::string refusal =
+            shop.refusal("pay_tax_return", args(payArgs + amount + "}"), AgentPermission::allow);
+        EXPECT_TRUE(refusal.starts_with("Nothing is owed for 2100 2026-01-01 \u2013 ")) << refusal;
+        EXPECT_TRUE(refusal.ends_with(": use payment nothing_owed.")) << refusal;
     }
     EXPECT_EQ(shop.books, before);
 }

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TextBlock.h"
 
 namespace kelvo::PaperText {
 
@@ -240,8 +241,11 @@ Laid layKeeping(const QString& text, const std::vector<QString>& kept, QTextOpti
     // Lays the lines out; tells whether text was left over past `maxLines`.
     const auto build = [&] {
         laid = Laid{};
+        // The page's units are points (72 to the inch, as its pixels), so the font's size is its em.
+        const double em = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
         layout->beginLayout();
-        double y = 0;
+        double top = 0;    // where the next line starts
+        double bottom = 0; // where the last line ends
         int count = 0;
         bool more = false;
         while (true) {
@@ -252,15 +256,18 @@ Laid layKeeping(const QString& text, const std::vector<QString>& kept, QTextOpti
                 break;
             }
             line.setLineWidth(std::max(1.0, width));
-            if (count > 0) y += lineSpacing;
-            line.setPosition(QPointF(0, y));
-            y += line.height();
+            if (count > 0) top += lineSpacing;
+            line.setPosition(QPointF(0, top));
+            bottom = top + line.height();
+            // The next line a step below, at most the window's: the Arabic face's own line, which
+            // every line of an Arabic page takes, its Latin ones too, would stand them far apart.
+            top += std::min(line.height(), TextBlock::mostLineEms * em);
             if (count == 0) laid.ascent = line.ascent();
             laid.width = std::max(laid.width, line.naturalTextWidth());
             ++count;
         }
         layout->endLayout();
-        laid.height = y;
+        laid.height = bottom;
         return more;
     };
     if (build() && maxLines > 0) {

@@ -96,9 +96,8 @@ double lineStep(const QFont& font, double lineHeight) {
     // Measured over the interface's Arabic texts in Noto Sans Arabic: the marks above one line
     // and those below the line before it need 1.5 em between the tops of the lines; 1.6 em
     // keeps a margin for the fully vowelled text a name may hold.
-    constexpr double mostEms = 1.6;
     const double pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    return std::min(lineHeight, mostEms * pixels);
+    return std::min(lineHeight, mostLineEms * pixels);
 }
 
 int height(const QFont& font, qsizetype count) {

@@ -19,10 +19,13 @@ namespace kelvo::TextBlock {
 /// text is one empty line.
 [[nodiscard]] QStringList lines(const QFont& font, const QString& text, int width, int maxLines = 0);
 
+/// The most two lines' baselines stand apart, in ems of their font, on screen and on paper. The
+/// Arabic face reports an ascent and a descent of about 2.1 em together, twice what its letters
+/// with stacked marks take; a Latin or CJK face's own spacing is below it and kept.
+inline constexpr double mostLineEms = 1.6;
+
 /// The distance between two lines' baselines in `font` where the font's own would be
-/// `lineHeight` (a line's descent and leading and the next one's ascent): at most 1.6 em. The Arabic face reports an ascent and a
-/// descent of about 2.1 em together, twice what its letters with stacked marks take; a
-/// Latin or CJK face's own spacing is below the cap and kept.
+/// `lineHeight` (a line's descent and leading and the next one's ascent): at most `mostLineEms`.
 [[nodiscard]] double lineStep(const QFont& font, double lineHeight);
 
 /// The height `count` lines take in `font`: the first line whole, each further one a

@@ -220,7 +220,7 @@ TEST(AgentTextsTest, EveryWaitingChangeSummaryIsTranslatedInEveryTable) {
         for (const JSONValue& input : inputs) summaries.insert(AgentToolbox::describe(tool, input, shop.books).first);
     }
     // Each wording of the summaries once: a new one needs the input that reaches it above.
-    EXPECT_EQ(summaries.size(), 45U);
+    EXPECT_EQ(summaries.size(), 46U);
     for (const AppLanguage language : {AppLanguage::ar, AppLanguage::de, AppLanguage::es, AppLanguage::fr,
                                        AppLanguage::id, AppLanguage::ja, AppLanguage::pt, AppLanguage::zh}) {
         for (const std::string& summary : summaries) {

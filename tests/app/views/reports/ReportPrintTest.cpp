@@ -21,6 +21,8 @@
 #include "core/reports/RealizedGainsReport.h"
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
+#include "app/views/kit/PaperText.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/model/LogoFraming.h"
 #include "support/PaintedText.h"
 #include "support/ScopedLanguage.h"
@@ -1148,6 +1150,40 @@ TEST_F(ReportPrintTest, TheForecastAndItsScenariosEndAboveTheFootInEveryScriptAn
             for (std::size_t page = 0; page < pack.size(); ++page) {
                 EXPECT_EQ(pack[page].frame.page, static_cast<int>(page) + 1) << where;
                 EXPECT_EQ(pack[page].frame.pages, static_cast<int>(pack.size())) << where;
+            }
+        }
+    }
+}
+
+// A text that wraps on paper stands its lines no further apart than the window does, 1.6 em, in
+// every script and at every size: the Arabic face's own line (about 2.1 em), which every line of
+// an Arabic page takes, its Latin ones too, stood a ledger's wrapped offset accounts twice as far
+// apart as on an English page. A Latin or CJK face keeps its own, smaller spacing.
+TEST_F(ReportPrintTest, WrappedLinesStandNoFurtherApartThanInTheWindowInEveryScript) {
+    const QString texts[] = {
+        QStringLiteral("1020 · Wise Business + 1500 · Computer Equipment + 2150 · Payroll Withholding Payable"),
+        QStringLiteral("الرصيد الافتتاحي للحساب الجاري لدى البنك في بداية السنة المالية للشركة"),
+        QStringLiteral("期首残高 銀行普通預金 本店営業部 口座振替 手数料 売掛金 入金 振込")};
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar, AppLanguage::ja, AppLanguage::zh}) {
+        const test::ScopedLanguage inLanguage(language);
+        const bool rightToLeft = language == AppLanguage::ar;
+        for (const PrintFont& printFont : {PrintFont{7.5}, PrintFont{12, PrintFont::Weight::semibold}}) {
+            const QFont font = ReportPaper::font(printFont);
+            for (const QString& text : texts) {
+                SCOPED_TRACE(std::string(enumName(language)) + " " + std::to_string(printFont.size) + " " +
+                             text.left(12).toStdString());
+                const PaperText::Laid laid =
+                    PaperText::lay(text, font, printFont.size * 12, PaperText::Align::leading, rightToLeft,
+                                   text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+                const int lines = laid.layout->lineCount();
+                ASSERT_GE(lines, 3);
+                for (int i = 1; i < lines; ++i) {
+                    const double step = laid.layout->lineAt(i).y() - laid.layout->lineAt(i - 1).y();
+                    EXPECT_LE(step, TextBlock::mostLineEms * printFont.size + 0.01) << "line " << i;
+                    EXPECT_GE(step, printFont.size) << "line " << i << " runs into the one above";
+                }
+                const QTextLine last = laid.layout->lineAt(lines - 1);
+                EXPECT_NEAR(laid.height, last.y() + last.height(), 0.01) << "the text ends where its last line does";
             }
         }
     }
