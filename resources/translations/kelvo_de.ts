@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Journal entries</source>
-        <translation>Buchungen</translation>
+        <translation>Umbuchungen</translation>
     </message>
     <message>
         <source>Overview</source>

@@ -83,18 +83,56 @@ TEST_F(PaletteTest, RecentScreensStopAtFour) {
               (std::vector<std::string>{"recent-overview", "recent-invoices", "recent-calendar", "recent-bills"}));
 }
 
-TEST_F(PaletteTest, ActionsStopAtSixAndDropTheQuestionFirst) {
+TEST_F(PaletteTest, ActionsStopAtSixAndTheQuestionFollowsThem) {
     for (const char* query : {"new", "NEW"}) {
         SCOPED_TRACE(query);
-        EXPECT_EQ(ids(matches(QString::fromUtf8(query)), "Actions"),
+        const auto rows = matches(QString::fromUtf8(query));
+        EXPECT_EQ(ids(rows, "Actions"),
                   (std::vector<std::string>{"new-transaction", "new-invoice", "new-bill", "new-recurring",
                                             "new-account", "new-contact"}));
+        EXPECT_EQ(ids(rows, "Ask AI"), std::vector<std::string>{"ask-query"});
     }
-    // Fewer matching actions end with the question, shown as typed.
-    const auto rows = matches(QStringLiteral(" import "));
-    const auto actions = ids(rows, "Actions");
-    EXPECT_EQ(actions.back(), "ask-query");
-    EXPECT_EQ(rows[actions.size() - 1].title.toStdString(), "Ask agent: “ import ”");
+    // The question shown as typed.
+    for (const PaletteCommand& row : matches(QStringLiteral(" import ")))
+        if (row.id == "ask-query") EXPECT_EQ(row.title.toStdString(), "Ask agent: “ import ”");
+}
+
+// A command or a page is found by the words of its title in any order, each anywhere in it, a
+// closing ellipsis typed as three dots or left out; a record by the words of its texts together.
+TEST_F(PaletteTest, EveryWordTypedFindsTheRowWhateverTheirOrder) {
+    const auto first = [this](const char* query) { return matches(QString::fromUtf8(query)).front().id; };
+    for (const char* query : {"import statement", "statement import", "Import bank statement…",
+                              "import bank statement...", "IMPORT  BANK\tstatement", "bank state"}) {
+        SCOPED_TRACE(query);
+        EXPECT_EQ(first(query), "import-statement");
+    }
+    EXPECT_EQ(first("copy export"), "export");
+    EXPECT_EQ(first("trades broker"), "import-trades");
+    EXPECT_EQ(first("ledger general"), "go-generalLedger");
+    EXPECT_EQ(first("balance trial"), "go-trialBalance");
+    // A word no title holds finds nothing but the question.
+    EXPECT_EQ(first("import cheese"), "ask-query");
+    EXPECT_EQ(ids(matches(QStringLiteral("1000 checking")), "Accounts & contacts"),
+              std::vector<std::string>{"acc-" + bank.id.toString()});
+    EXPECT_EQ(ids(matches(QStringLiteral("deposit rent")), "Entries").size(), 1U);
+}
+
+// The question for the agent comes after every command and page the words find, so that Return
+// on a page's name opens the page: first only when nothing else was found. A command or page
+// typed by its whole title comes first, the pages before the actions when one of them is.
+TEST_F(PaletteTest, WhatTheWordsNameComesBeforeTheQuestion) {
+    const auto order = [this](const char* query) {
+        std::vector<std::string> found;
+        for (const PaletteCommand& row : matches(QString::fromUtf8(query)))
+            if (row.section == "Actions" || row.section == "Go to" || row.section == "Ask AI") found.push_back(row.id);
+        return found;
+    };
+    EXPECT_EQ(order("banking"), (std::vector<std::string>{"go-banking", "ask-query"}));
+    EXPECT_EQ(order("ban"), (std::vector<std::string>{"import-statement", "go-banking", "ask-query"}));
+    EXPECT_EQ(order("Recurring"), (std::vector<std::string>{"go-recurring", "new-recurring", "ask-query"}));
+    EXPECT_EQ(order("new recurring"), (std::vector<std::string>{"new-recurring", "ask-query"}));
+    EXPECT_EQ(order("what is my cash"), std::vector<std::string>{"ask-query"});
+    EXPECT_EQ(order("Taxes"), (std::vector<std::string>{"go-taxes", "ask-query"}));
 }
 
 // In Arabic the typed question is one isolate inside the sentence's own quotation marks, so a

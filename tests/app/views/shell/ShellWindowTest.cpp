@@ -420,12 +420,14 @@ TEST_F(ShellWindowTest, ThePaletteRunsTheSelectedRowAndEscapeClosesIt) {
     palette->setQuery(QStringLiteral("general"));
     settleWindow();
     ASSERT_GE(palette->rows().size(), 2U);
-    // No action holds the text: the question to the agent comes first, then the screen.
-    EXPECT_EQ(palette->rows()[0].id, "ask-query");
-    EXPECT_EQ(palette->rows()[1].id, "go-generalLedger");
+    // No action holds the text: the screen comes first, then the question to the agent.
+    EXPECT_EQ(palette->rows()[0].id, "go-generalLedger");
+    EXPECT_EQ(palette->rows()[1].id, "ask-query");
     auto* field = palette->findChild<QLineEdit*>(QStringLiteral("paletteSearch"));
     QTest::keyClick(field, Qt::Key_Down);
     EXPECT_EQ(palette->selection(), 1);
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(palette->selection(), 0);
     QTest::keyClick(field, Qt::Key_Return);
     settleWindow();
     EXPECT_FALSE(store->isCommandMenuOpen());
@@ -469,8 +471,11 @@ TEST_F(ShellWindowTest, ThePalettesRowReturnRunsIsTheFocusedElementWhileTheField
     EXPECT_EQ(focusedTitle(), selectedTitle()) << "the first row found";
     QTest::keyClick(field, Qt::Key_Down);
     settleWindow();
-    EXPECT_EQ(palette->rows().at(static_cast<std::size_t>(palette->selection())).id, "go-generalLedger");
+    EXPECT_EQ(palette->rows().at(static_cast<std::size_t>(palette->selection())).id, "ask-query");
     EXPECT_EQ(focusedTitle(), selectedTitle()) << "the row Down moved to";
+    QTest::keyClick(field, Qt::Key_Up);
+    settleWindow();
+    EXPECT_EQ(palette->rows().at(static_cast<std::size_t>(palette->selection())).id, "go-generalLedger");
     QTest::keyClick(field, Qt::Key_Return);
     settleWindow();
     EXPECT_EQ(store->screen(), Screen::generalLedger);

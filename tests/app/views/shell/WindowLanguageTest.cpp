@@ -28,6 +28,8 @@
 #include "app/views/settings/LanguageSettings.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/RootView.h"
+#include "app/views/shell/PageArea.h"
+#include "app/views/shell/ShellView.h"
 #include "core/base/EnumCases.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"

@@ -285,7 +285,8 @@ void content(RecordCardView& card, const Workspace& books, const AccountIndex& a
                 for (const EditDiff& diff : editDiffs(books, *before, *after))
                     card.diffs.push_back({diff.label, diff.before, diff.after, diff.isAmount});
             }
-            linesNow(card, accounts, *after);
+            // What the entry now posts, where it posts: a void entry or a draft posts nothing.
+            if (after->status == S::posted) linesNow(card, accounts, *after);
             return;
         }
     }

@@ -54,7 +54,8 @@ struct RecordCardView {
     std::vector<DiffRow> diffs;
     /// "Changed: …" under the rows: the fields whose values are no short text.
     std::optional<QString> changedLine;
-    /// How a changed entry now posts: each line's account and "Dr"/"Cr" amount.
+    /// How a changed entry now posts, when it is posted: each line's account and "Dr"/"Cr"
+    /// amount. None for an entry voided or left a draft, which posts nothing.
     bool showsLines = false;
     std::vector<std::pair<QString, QString>> lines;
 };

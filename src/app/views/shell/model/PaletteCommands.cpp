@@ -1,6 +1,9 @@
 #include "app/views/shell/model/PaletteCommands.h"
 
+#include <algorithm>
 #include <unordered_map>
+
+#include <QRegularExpression>
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
@@ -79,12 +82,60 @@ std::string haystack(const Texts&... texts) {
 
 std::string_view optionalText(const std::optional<std::string>& text) { return text ? std::string_view(*text) : ""; }
 
-// The English text or its translation contains the search text.
-bool hitTranslated(std::string_view english, const std::string& search) {
+// A text cut into the words a search compares: at its blanks, each without the dots or
+// ellipsis that end it (a title's "…" is typed as "..." or left out).
+std::vector<std::string> wordsOf(std::string_view lowered) {
+    std::vector<std::string> words;
+    const QString text = QString::fromUtf8(lowered.data(), static_cast<qsizetype>(lowered.size()));
+    for (QString word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        while (!word.isEmpty() && (word.back() == u'.' || word.back() == QChar(0x2026))) word.chop(1);
+        if (!word.isEmpty()) words.push_back(word.toStdString());
+    }
+    return words;
+}
+
+// What the user typed, as the palette searches it: the search text (blanks and tabs taken off
+// both ends, lower case) and its words. A record, a command or a page is found when every word
+// stands in its texts, in any order: "import statement" finds "Import bank statement…", as
+// "statement" alone and the whole text do.
+struct Search {
+    std::string text;
+    std::vector<std::string> words;
+
+    explicit Search(const QString& query) : text(paletteSearchText(query)), words(wordsOf(text)) {}
+    [[nodiscard]] bool empty() const { return text.empty(); }
+    /// Every word is in `texts` (lower-cased); a search of dots alone looks for its dots.
+    [[nodiscard]] bool finds(std::string_view texts) const {
+        if (words.empty()) return texts.find(text) != std::string_view::npos;
+        return std::all_of(words.begin(), words.end(),
+                           [texts](const std::string& word) { return texts.find(word) != std::string_view::npos; });
+    }
+    /// The words are `title`'s own, in its order: the title typed whole.
+    [[nodiscard]] bool names(std::string_view title) const { return !words.empty() && wordsOf(lower(title)) == words; }
+};
+
+// The English text or its translation holds the search.
+bool hitTranslated(std::string_view english, const Search& search) {
     if (search.empty()) return true;
-    if (lower(english).find(search) != std::string::npos) return true;
+    if (search.finds(lower(english))) return true;
     const std::optional<std::string> translated = L10n::translation(english);
-    return translated && lower(*translated).find(search) != std::string::npos;
+    return translated && search.finds(lower(*translated));
+}
+
+// The English text or its translation is what was typed.
+bool namedTranslated(std::string_view english, const Search& search) {
+    if (search.names(english)) return true;
+    const std::optional<std::string> translated = L10n::translation(english);
+    return translated && search.names(*translated);
+}
+
+// Moves the rows `named` holds to the front, keeping the order on either side.
+void namedFirst(std::vector<PaletteCommand>& rows, const std::vector<bool>& named) {
+    std::vector<PaletteCommand> front;
+    std::vector<PaletteCommand> back;
+    for (std::size_t i = 0; i < rows.size(); ++i) (named[i] ? front : back).push_back(std::move(rows[i]));
+    rows = std::move(front);
+    for (PaletteCommand& row : back) rows.push_back(std::move(row));
 }
 
 struct ActionRow {
@@ -241,9 +292,15 @@ std::string paletteSearchText(const QString& query) {
     return lower(UnicodeText::trimmingBlanks(text));
 }
 
+std::vector<PaletteCommand> paletteActions(const PaletteInputs& inputs) {
+    std::vector<PaletteCommand> rows;
+    for (const ActionRow& row : actionRows(inputs.sidebarCollapsed)) rows.push_back(actionCommand(row));
+    return rows;
+}
+
 std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteInputs& inputs,
                                            const PaletteBooks& booksIndex, const HelpLibrary& help) {
-    const std::string search = paletteSearchText(query);
+    const Search search(query);
     std::vector<PaletteCommand> rows;
     const std::vector<ActionRow> actions = actionRows(inputs.sidebarCollapsed);
 
@@ -260,35 +317,49 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
         return rows;
     }
 
-    // Actions, then the question for the agent; six rows at most in all.
-    std::vector<PaletteCommand> section;
+    // The actions and the pages the search finds, each in its table's order but for one whose
+    // title was typed whole, which comes first; the pages go first when one of them was typed
+    // whole and no action was. Six actions and four pages at most.
+    std::vector<PaletteCommand> found;
+    std::vector<bool> named;
     for (const ActionRow& row : actions) {
-        if (hitTranslated(row.title, search)) section.push_back(actionCommand(row));
+        if (!hitTranslated(row.title, search)) continue;
+        found.push_back(actionCommand(row));
+        named.push_back(namedTranslated(row.title, search));
     }
+    const bool actionNamed = std::find(named.begin(), named.end(), true) != named.end();
+    namedFirst(found, named);
+    if (found.size() > sectionCap) found.resize(sectionCap);
+    std::vector<PaletteCommand> pages;
+    named.clear();
+    for (const auto& screen : enumCases(Screen{})) {
+        if (!hitTranslated(screenTitle(screen.value), search)) continue;
+        pages.push_back(screenCommand(screen.value, "go-", "Go to"));
+        named.push_back(namedTranslated(screenTitle(screen.value), search));
+    }
+    const bool pageNamed = std::find(named.begin(), named.end(), true) != named.end();
+    namedFirst(pages, named);
+    if (pages.size() > goToCap) pages.resize(goToCap);
+    if (pageNamed && !actionNamed) std::swap(found, pages);
+    for (PaletteCommand& row : found) rows.push_back(std::move(row));
+    for (PaletteCommand& row : pages) rows.push_back(std::move(row));
+
+    // The question for the agent, after every command and page the words found, so that Return
+    // on a typed name opens what it names; first when they found none.
     PaletteCommand ask;
     ask.id = "ask-query";
-    ask.section = "Actions";
+    ask.section = "Ask AI";
     ask.symbol = QStringLiteral("sparkles");
     // The question as typed, isolated: a Latin question ending in a figure or a mark keeps its
     // order, and the quotation marks their places, in a right-to-left sentence.
     ask.title = tr("Ask agent: “%@”", BidiText::firstStrong(query));
     ask.action.command = Command::askAgent;
     ask.action.question = query;
-    section.push_back(std::move(ask));
-    if (section.size() > sectionCap) section.resize(sectionCap);
-    for (PaletteCommand& row : section) rows.push_back(std::move(row));
-
-    std::size_t count = 0;
-    for (const auto& screen : enumCases(Screen{})) {
-        if (count == goToCap) break;
-        if (!hitTranslated(screenTitle(screen.value), search)) continue;
-        rows.push_back(screenCommand(screen.value, "go-", "Go to"));
-        ++count;
-    }
+    rows.push_back(std::move(ask));
 
     const std::optional<std::string_view> helpLanguage =
         inputs.language == AppLanguage::en ? std::nullopt : std::optional(enumName(inputs.language));
-    count = 0;
+    std::size_t count = 0;
     for (const HelpTopic& topic : help.search(query.toStdString(), helpLanguage)) {
         if (count++ == helpCap) break;
         PaletteCommand row;
@@ -314,7 +385,7 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
     for (std::size_t i = 0; i < books.holdings.size() && count < holdingCap; ++i) {
         const Holding& holding = books.holdings[i];
         if (holding.isArchived ||
-            derived.holdings.at(i, books.holdings.size(), holdingText).find(search) == std::string::npos)
+            !search.finds(derived.holdings.at(i, books.holdings.size(), holdingText)))
             continue;
         ++count;
         const HoldingPosition position = kelvo::position(books, holding, inputs.today);
@@ -348,7 +419,7 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
     for (std::size_t i = 0; i < books.accounts.size() && count < sectionCap; ++i) {
         const Account& account = books.accounts[i];
         if (account.isArchived ||
-            derived.accounts.at(i, books.accounts.size(), accountText).find(search) == std::string::npos)
+            !search.finds(derived.accounts.at(i, books.accounts.size(), accountText)))
             continue;
         ++count;
         if (!derived.balances) derived.balances = ledgerOf(books).balances(inputs.today);
@@ -369,7 +440,7 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
             return haystack(books.contacts[i].name, optionalText(books.contacts[i].email));
         };
         for (std::size_t i = 0; i < books.contacts.size() && count < sectionCap; ++i) {
-            if (derived.contacts.at(i, books.contacts.size(), contactText).find(search) == std::string::npos) continue;
+            if (!search.finds(derived.contacts.at(i, books.contacts.size(), contactText))) continue;
             ++count;
             const Contact& contact = books.contacts[i];
             PaletteCommand row;
@@ -398,7 +469,7 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
     };
     count = 0;
     for (std::size_t i = 0; i < books.documents.size() && count < sectionCap; ++i) {
-        if (derived.documents.at(i, books.documents.size(), documentText).find(search) == std::string::npos) continue;
+        if (!search.finds(derived.documents.at(i, books.documents.size(), documentText))) continue;
         ++count;
         const BusinessDocument& document = books.documents[i];
         const bool bill = document.kind == DocumentKind::bill;
@@ -419,7 +490,7 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
     const auto entryText = [&books](std::size_t i) { return haystack(books.entries[i].number, books.entries[i].memo); };
     count = 0;
     for (std::size_t i = books.entries.size(); i-- > 0 && count < sectionCap;) {
-        if (derived.entries.at(i, books.entries.size(), entryText).find(search) == std::string::npos) continue;
+        if (!search.finds(derived.entries.at(i, books.entries.size(), entryText))) continue;
         ++count;
         const JournalEntry& entry = books.entries[i];
         PaletteCommand row;

@@ -101,13 +101,19 @@ private:
 
 /// The rows for `query`, in display order. An empty query (after removing spaces and tabs at
 /// both ends) lists up to four recent screens, the first six actions and every screen. Any
-/// other query lists the matching actions and the question for the agent (six rows at most),
-/// the first four matching screens, three help pages, three holdings (two rows each), six
-/// accounts and contacts, six documents and six entries (newest first); matching is a plain
-/// lower-case substring test against the English text and its translation. A section stops
-/// at its cap, so a short list costs what it shows, not what the books hold.
+/// other query lists six matching actions and the first four matching screens (the screens
+/// first when one was typed by its whole title and no action was; within each, one typed whole
+/// comes first), then the question for the agent, three help pages, three holdings (two rows
+/// each), six accounts and contacts, six documents and six entries (newest first). A row
+/// matches when each word of the query (split at blanks, a closing "..." or "…" left out)
+/// stands in its texts, in any order, case aside; a command or a page in its English text or
+/// its translation. A section stops at its cap, so a short list costs what it shows, not what
+/// the books hold.
 [[nodiscard]] std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteInputs& inputs,
                                                          const PaletteBooks& books, const HelpLibrary& help);
+
+/// Every action of the palette in the order of its table, each as its row shows it.
+[[nodiscard]] std::vector<PaletteCommand> paletteActions(const PaletteInputs& inputs);
 
 /// The search text of a query: spaces and tabs removed at both ends, lower case.
 [[nodiscard]] std::string paletteSearchText(const QString& query);
