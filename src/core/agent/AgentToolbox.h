@@ -291,6 +291,13 @@ public:
     [[nodiscard]] static JSONValue checkArgumentKinds(std::string_view name, const JSONValue& input);
     /// The same check of `input` against the object schema `schema`, for a tool of no table.
     [[nodiscard]] static JSONValue checkKinds(const JSONValue& schema, const JSONValue& input);
+    /// `input` with every text in it, at any depth, as it shows (`UnicodeText::asShown`): a name,
+    /// code, reference, amount or date that only differs from another by a mark that does not
+    /// show or a decomposed accent reads as the one it looks like, so it
+    /// finds that record instead of making a second one that looks the same, and a figure or day
+    /// reads as the one written. A statement's text, a path, a sheet name and a password are
+    /// left as sent.
+    [[nodiscard]] static JSONValue readTextsAsShown(const JSONValue& input);
     /// Throws `ToolError` when any "currency", "reporting_currency" or "currencies" value in the
     /// argument tree is not a known currency code.
     static void checkCurrencies(const JSONValue& input);
