@@ -105,6 +105,16 @@ public:
     /// The text of the argument `key` of `input`, read as `string` reads it, as given; one that
     /// is absent, null, of another kind or blank is refused with `missing(key)`.
     [[nodiscard]] static std::string requiredText(const JSONValue& input, std::string_view key);
+    /// The option word the argument `key` of `input` names, one of `words`, in any letter case
+    /// and with blanks around it dropped; none when it is absent, null or blank. Any other value
+    /// is refused ("<key> takes a, b or c, not "x", so nothing was done."), so a filter or a
+    /// schedule word no reader takes is never read as none while the call answers or saves as
+    /// though it had been applied.
+    [[nodiscard]] static std::optional<std::string> optionWord(const JSONValue& input, std::string_view key,
+                                                               std::span<const std::string_view> words);
+    /// The same with the words the input schema of the tool `tool` lists for `key` ("enum").
+    [[nodiscard]] static std::optional<std::string> optionWord(const JSONValue& input, std::string_view tool,
+                                                               std::string_view key);
     /// A date "YYYY-MM-DD"; none for no text or an empty one.
     [[nodiscard]] static std::optional<LocalDate> date(const JSONValue* value);
     /// A number argument, the argument `key`: a JSON number through its text, or decimal text
@@ -281,6 +291,13 @@ public:
     [[nodiscard]] static JSONValue checkArgumentKinds(std::string_view name, const JSONValue& input);
     /// The same check of `input` against the object schema `schema`, for a tool of no table.
     [[nodiscard]] static JSONValue checkKinds(const JSONValue& schema, const JSONValue& input);
+    /// `input` with every text in it, at any depth, as it shows (`UnicodeText::asShown`): a name,
+    /// code, reference, amount or date that only differs from another by a mark that does not
+    /// show or a decomposed accent reads as the one it looks like, so it
+    /// finds that record instead of making a second one that looks the same, and a figure or day
+    /// reads as the one written. A statement's text, a path, a sheet name and a password are
+    /// left as sent.
+    [[nodiscard]] static JSONValue readTextsAsShown(const JSONValue& input);
     /// Throws `ToolError` when any "currency", "reporting_currency" or "currencies" value in the
     /// argument tree is not a known currency code.
     static void checkCurrencies(const JSONValue& input);

@@ -88,7 +88,9 @@ ToolOutcome listDocuments(const ToolCall& call) {
     const std::optional<std::string> kindText = T::string(call.input["kind"]);
     if (!kindText || (*kindText != "invoice" && *kindText != "bill")) throw ToolError("kind must be invoice or bill");
     const DocumentKind kind = *kindText == "invoice" ? DocumentKind::invoice : DocumentKind::bill;
-    const std::string filter = T::string(call.input["filter"]).value_or("unpaid");
+    static constexpr std::string_view filters[] = {"unpaid", "overdue", "draft", "paid", "quotes", "credit_notes",
+                                                   "refund_due", "all"};
+    const std::string filter = T::optionWord(call.input, "filter", filters).value_or("unpaid");
     const bool byBrand = call.input["brand"] != nullptr;
     const std::optional<Uuid> brand = byBrand ? T::brandID(call.input["brand"], books) : std::nullopt;
     const std::vector<TaxCode> codes = taxCodesOf(books);

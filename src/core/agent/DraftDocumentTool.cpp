@@ -101,8 +101,12 @@ std::vector<DocumentLine> AgentToolbox::documentLines(const JSONValue* value, co
 std::optional<PaymentPlan> AgentToolbox::paymentPlan(const JSONValue* value, const BusinessDocument& document,
                                                      const Workspace& books) {
     if (value == nullptr || value->isNull()) return std::nullopt;
+    // A word of billing or interval no reader takes is refused: read as the default, a plan
+    // meant to bill up front or every two weeks was saved billing each term or monthly.
+    static constexpr std::string_view billings[] = {"each_term", "up_front"};
+    static constexpr std::string_view intervals[] = {"week", "two_weeks", "month", "quarter"};
     const PlanBilling billing =
-        string((*value)["billing"]) == "up_front" ? PlanBilling::upFront : PlanBilling::eachTerm;
+        optionWord(*value, "billing", billings) == "up_front" ? PlanBilling::upFront : PlanBilling::eachTerm;
     if (const JSONValue* terms = (*value)["terms"]; terms != nullptr && terms->array() != nullptr) {
         return PaymentPlan{billing, exactTerms(*terms->array(), document.currency)};
     }
@@ -111,7 +115,7 @@ std::optional<PaymentPlan> AgentToolbox::paymentPlan(const JSONValue* value, con
     if (!count || *count < 1) throw ToolError("payment_plan needs count (with every and first_due) or terms.");
     // A fixed ceiling keeps a mistyped or hostile count from building millions of terms.
     if (static_cast<std::uint64_t>(*count) > maximumPlanTerms) throw ToolError(tooManyTermsMessage());
-    std::string every = string((*value)["every"]).value_or("");
+    std::string every = optionWord(*value, "every", intervals).value_or("month");
     if (every == "two_weeks") every = "twoWeeks";
     const PlanInterval interval = enumFromName<PlanInterval>(every).value_or(PlanInterval::month);
     const std::vector<TaxCode> codes = taxCodesOf(books);

@@ -47,7 +47,8 @@ ToolOutcome searchEntries(const ToolCall& call) {
     const LocalDate to = hasTo ? *period->second : LocalDate();
     std::optional<Uuid> accountID;
     if (call.input["account_code"] != nullptr) accountID = T::account(call.input, "account_code", books).id;
-    const std::string status = T::string(call.input["status"]).value_or("all");
+    static constexpr std::string_view statuses[] = {"posted", "draft", "void", "all"};
+    const std::string status = T::optionWord(call.input, "status", statuses).value_or("all");
     std::int64_t limit = defaultLimit;
     if (const JSONValue* value = call.input["limit"]) limit = value->integer().value_or(defaultLimit);
     limit = std::clamp<std::int64_t>(limit, 0, largestLimit);

@@ -71,7 +71,8 @@ ToolOutcome help(const ToolCall& call) {
 }
 
 ToolOutcome listAccounts(const ToolCall& call) {
-    const std::optional<std::string> typeText = T::string(call.input["type"]);
+    static constexpr std::string_view types[] = {"asset", "liability", "equity", "income", "expense"};
+    const std::optional<std::string> typeText = T::optionWord(call.input, "type", types);
     const std::optional<AccountType> type = typeText ? enumFromName<AccountType>(*typeText) : std::nullopt;
     const Ledger ledger = ledgerOf(call.books);
     // One walk over the posted lines gives every account's balance.

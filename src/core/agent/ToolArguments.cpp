@@ -30,6 +30,39 @@ std::string AgentToolbox::requiredText(const JSONValue& input, std::string_view 
     return std::move(*text);
 }
 
+std::optional<std::string> AgentToolbox::optionWord(const JSONValue& input, std::string_view key,
+                                                   std::span<const std::string_view> words) {
+    const JSONValue* value = input[key];
+    if (value == nullptr || value->isNull()) return std::nullopt;
+    if (const std::optional<std::string> text = string(value)) {
+        const std::string word = UnicodeText::lowercased(UnicodeText::trimmingWhitespace(*text));
+        if (word.empty()) return std::nullopt;
+        if (std::find(words.begin(), words.end(), word) != words.end()) return word;
+    }
+    std::string choices;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        if (at > 0) choices += at + 1 == words.size() ? " or " : ", ";
+        choices += words[at];
+    }
+    throw ToolError(std::string(key) + " takes " + choices + ", not " + value->text() + ", so nothing was done.");
+}
+
+std::optional<std::string> AgentToolbox::optionWord(const JSONValue& input, std::string_view tool,
+                                                   std::string_view key) {
+    std::vector<std::string_view> words;
+    if (const JSONValue* schema = inputSchema(tool)) {
+        if (const JSONValue* properties = (*schema)["properties"]) {
+            if (const JSONValue* property = (*properties)[key]) {
+                if (const JSONValue* listed = (*property)["enum"]; listed != nullptr && listed->array() != nullptr) {
+                    for (const JSONValue& word : *listed->array())
+                        if (const std::optional<std::string_view> text = word.stringView()) words.push_back(*text);
+                }
+            }
+        }
+    }
+    return optionWord(input, key, words);
+}
+
 std::optional<LocalDate> AgentToolbox::date(const JSONValue* value) {
     const std::optional<std::string> text = string(value);
     if (!text || text->empty()) return std::nullopt;

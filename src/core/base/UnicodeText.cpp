@@ -7,11 +7,13 @@
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kelvo::UnicodeText {
 namespace {
@@ -88,6 +90,85 @@ std::string removingWhitespace(std::string_view text) {
         index = step.next;
     }
     return result;
+}
+
+namespace {
+
+// Marks that never show and never change how the characters around them show.
+bool isInvisibleMark(UChar32 c) { return c == 0x200B || c == 0x2060 || c == 0xFEFF || c == 0x00AD; }
+
+bool isDirectionMark(UChar32 c) { return c == 0x200E || c == 0x200F || c == 0x061C; }
+
+bool isJoinerMark(UChar32 c) { return c == 0x200C || c == 0x200D; }
+
+bool isRightToLeft(UChar32 c) {
+    const UCharDirection direction = u_charDirection(c);
+    return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC || direction == U_ARABIC_NUMBER;
+}
+
+// Whether a joiner or non-joiner beside `c` can change what shows: `c` is a pictograph, or a
+// letter or mark of a script whose letters join or change shape (anything but the Latin,
+// Greek and Cyrillic alphabets and the characters common to all scripts).
+bool shapesBesideJoiner(UChar32 c) {
+    if (c < 0) return false;
+    if (u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) || u_hasBinaryProperty(c, UCHAR_REGIONAL_INDICATOR) ||
+        (c >= 0xFE00 && c <= 0xFE0F)) {
+        return true;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(c, &status);
+    if (U_FAILURE(status)) return false;
+    return script != USCRIPT_LATIN && script != USCRIPT_GREEK && script != USCRIPT_CYRILLIC &&
+           script != USCRIPT_COMMON && script != USCRIPT_INHERITED;
+}
+
+} // namespace
+
+std::string asShown(std::string_view text) {
+    std::string composed(text);
+    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+        const icu::UnicodeString source =
+            icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+        // Ill-formed bytes would come back as U+FFFD: such a text is kept as it is.
+        bool wellFormed = true;
+        for (std::int32_t at = 0; at < static_cast<std::int32_t>(text.size()) && wellFormed;) {
+            const Step step = decodeAt(text, at);
+            wellFormed = step.codePoint >= 0;
+            at = step.next;
+        }
+        if (U_SUCCESS(status) && wellFormed) {
+            const icu::UnicodeString normal = nfc->normalize(source, status);
+            if (U_SUCCESS(status)) {
+                composed.clear();
+                normal.toUTF8String(composed);
+            }
+        }
+    }
+    if (ascii) return composed;
+    const std::string_view trimmed = composed;
+    std::vector<UChar32> points;
+    for (std::int32_t at = 0; at < static_cast<std::int32_t>(trimmed.size());) {
+        const Step step = decodeAt(trimmed, at);
+        points.push_back(step.codePoint);
+        at = step.next;
+    }
+    const bool rightToLeft = std::any_of(points.begin(), points.end(), [](UChar32 c) { return c >= 0 && !isDirectionMark(c) && isRightToLeft(c); });
+    std::string shown;
+    shown.reserve(trimmed.size());
+    std::int32_t at = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::int32_t start = at;
+        at = decodeAt(trimmed, at).next;
+        const UChar32 c = points[i];
+        const bool dropped = isInvisibleMark(c) || (isDirectionMark(c) && !rightToLeft) ||
+                             (isJoinerMark(c) && !(i > 0 && shapesBesideJoiner(points[i - 1])) &&
+                              !(i + 1 < points.size() && shapesBesideJoiner(points[i + 1])));
+        if (!dropped) shown.append(trimmed.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+    }
+    return shown;
 }
 
 namespace {

@@ -24,6 +24,15 @@ namespace kelvo::UnicodeText {
 /// The text with every blank and line break removed, wherever it stands.
 [[nodiscard]] std::string removingWhitespace(std::string_view text);
 
+/// The text as it shows, for reading a name, code, amount or date someone sent: in composed
+/// form (NFC, so "e" with a combining acute is "é") and without the marks that change neither what shows nor how it reads there: the
+/// zero-width space, word joiner, zero-width no-break space (byte order mark) and soft hyphen
+/// anywhere; the direction marks (U+200E, U+200F, U+061C) in a text that holds no
+/// right-to-left character; the zero-width non-joiner and joiner unless a neighbour is a
+/// letter of a script that joins or shapes (Arabic, the Indic scripts, …) or a pictograph (an
+/// emoji sequence). Two texts that look the same so read the same. Ill-formed bytes are kept.
+[[nodiscard]] std::string asShown(std::string_view text);
+
 /// The text in lower case by the root locale's full case mapping ("ÉCOLE" -> "école").
 [[nodiscard]] std::string lowercased(std::string_view text);
 /// The text in upper case by the root locale's full case mapping ("straße" -> "STRASSE").

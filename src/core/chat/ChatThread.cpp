@@ -36,12 +36,15 @@ Read read(const std::filesystem::path& file) {
     Read result;
     std::error_code missing;
     if (!std::filesystem::exists(file, missing)) return result;
+    std::string reason;
     try {
         result.threads = decodeJson<std::vector<ChatThread>>(readFile(file));
         return result;
     } catch (const std::bad_alloc&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // The reader's own sentence, naming the place (a key given twice, a value cut short).
+        reason = std::string(" ") + error.what();
     }
     // Kept aside whole, so nothing in it is lost; the next save starts a new file.
     std::filesystem::path aside = file;
@@ -52,9 +55,10 @@ Read read(const std::filesystem::path& file) {
     }
     std::error_code renamed;
     std::filesystem::rename(file, aside, renamed);
-    result.problem = renamed ? "The chat history " + file.string() + " could not be read and is left as it is."
-                             : "The chat history " + file.string() + " could not be read; it is kept as " +
-                                   aside.filename().string() + " beside it.";
+    result.problem = (renamed ? "The chat history " + file.string() + " could not be read and is left as it is."
+                              : "The chat history " + file.string() + " could not be read; it is kept as " +
+                                    aside.filename().string() + " beside it.") +
+                     reason;
     return result;
 }
 

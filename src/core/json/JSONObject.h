@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ namespace kelvo {
 /// whole-book answer holds hundreds of thousands of members; here an object costs one block,
 /// walked in order. A member added after the last key (as the readers and the tools add them)
 /// goes on the end; one added elsewhere moves the members after it, so large texts are read
-/// with `fromMembers`, which sorts once.
+/// with `fromDistinctMembers`, which sorts once.
 ///
 /// The operations are a sorted map's, on `std::pair<std::string, JSONValue>`: a key's text must
 /// not be changed through an iterator. Adding or removing a member moves the others, so a
@@ -43,14 +44,41 @@ public:
     JSONObject(Iterator first, Iterator last) {
         std::vector<value_type> members;
         for (; first != last; ++first) members.emplace_back(first->first, first->second);
-        assign(std::move(members), false);
+        assign(std::move(members));
     }
 
-    /// The object of `members` in any order, sorted once; of a key given twice the last is kept,
-    /// as a JSON text read twice keeps it.
-    [[nodiscard]] static JSONObject fromMembers(std::vector<value_type> members) {
+    /// The object of `members`, given in the order of a text read, sorted once, when no two of
+    /// them have one key: `members` is then taken. Otherwise none, `members` stays as given and
+    /// `repeat` is the position in it of the first member whose key an earlier one has. A reader
+    /// that kept one of the two values would lose the other without a word, and a writer after
+    /// it would not write it back.
+    [[nodiscard]] static std::optional<JSONObject> fromDistinctMembers(std::vector<value_type>& members,
+                                                                       std::size_t& repeat) {
+        const std::size_t count = members.size();
+        repeat = count;
         JSONObject object;
-        object.assign(std::move(members), true);
+        // Texts this program writes are sorted already: strictly ascending keys are distinct.
+        bool ascending = true;
+        for (std::size_t at = 1; at < count && ascending; ++at) ascending = members[at - 1].first < members[at].first;
+        if (ascending) {
+            object.members_ = std::move(members);
+            return object;
+        }
+        // Positions sorted by key, equal keys in the text's order: each run's later positions
+        // are repeats. Only the positions move while sorting, the members once after.
+        std::vector<std::size_t> order(count);
+        for (std::size_t at = 0; at < count; ++at) order[at] = at;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const int compared = members[a].first.compare(members[b].first);
+            return compared < 0 || (compared == 0 && a < b);
+        });
+        for (std::size_t at = 1; at < count; ++at) {
+            if (members[order[at]].first == members[order[at - 1]].first) repeat = std::min(repeat, order[at]);
+        }
+        if (repeat != count) return std::nullopt;
+        object.members_.reserve(count);
+        for (const std::size_t at : order) object.members_.push_back(std::move(members[at]));
+        members.clear();
         return object;
     }
 
@@ -172,23 +200,15 @@ private:
         return added;
     }
 
-    /// Sorts `members` by key, keeping of equal keys the last (`keepLast`) or the first.
-    void assign(std::vector<value_type> members, bool keepLast) {
+    /// Sorts `members` by key, keeping of equal keys the first.
+    void assign(std::vector<value_type> members) {
         const auto byKey = [](const value_type& a, const value_type& b) { return a.first < b.first; };
         if (!std::is_sorted(members.begin(), members.end(), byKey)) {
             std::stable_sort(members.begin(), members.end(), byKey);
         }
-        // Equal keys now stand together in the order given: keep one of each run.
-        auto kept = members.begin();
-        for (auto at = members.begin(); at != members.end();) {
-            auto run = at;
-            while (run + 1 != members.end() && (run + 1)->first == at->first) ++run;
-            auto& chosen = keepLast ? *run : *at;
-            if (&*kept != &chosen) *kept = std::move(chosen);
-            ++kept;
-            at = run + 1;
-        }
-        members.erase(kept, members.end());
+        // Equal keys now stand together in the order given: keep the first of each run.
+        const auto sameKey = [](const value_type& a, const value_type& b) { return a.first == b.first; };
+        members.erase(std::unique(members.begin(), members.end(), sameKey), members.end());
         members_ = std::move(members);
     }
 

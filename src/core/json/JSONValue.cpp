@@ -1,11 +1,9 @@
 #include "core/json/JSONValue.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <set>
 #include <string>
 #include <system_error>
 
@@ -45,35 +43,27 @@ private:
     std::size_t left_;
 };
 
-/// A key an object gives twice, found by a reading that refuses it: where its second mention
-/// starts, and the object's place, gathered on the way out from the innermost value.
+/// What one reading of a text keeps while it walks it: the values it may still take, and the
+/// byte offset of each key of the objects open at the moment, outermost first (one stack for the
+/// whole text, so an object's keys cost no allocation of their own).
+struct ReadState {
+    ValueBudget budget;
+    std::vector<std::size_t> keyOffsets;
+};
+
+/// A key an object gives twice: where its second mention starts, and the object's place,
+/// gathered on the way out from the innermost value.
 struct RepeatedKey {
     std::string key;
     std::size_t at = 0;
     std::vector<std::string> place; // innermost first: "arguments", "[2]", "lines"
 };
 
-/// The key of `members` (in the text's order, each at the byte of `offsets`) first given again,
-/// with the byte of its second mention; none when every key is given once.
-std::optional<std::pair<std::string, std::size_t>> firstRepeat(const std::vector<JSONValue::Object::value_type>& members,
-                                                               const std::vector<std::size_t>& offsets) {
-    std::vector<std::string_view> sorted;
-    sorted.reserve(members.size());
-    for (const auto& member : members) sorted.push_back(member.first);
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) return std::nullopt;
-    std::set<std::string_view> seen;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (!seen.insert(members[i].first).second) return std::pair{members[i].first, offsets[i]};
-    }
-    return std::nullopt;
-}
-
-/// Reads one value and everything in it from `reader`, each value taken from `budget`. A
-/// number a double cannot hold is refused at its byte offset like every other reading error;
-/// with `refuseRepeats` an object giving a key twice is refused (`RepeatedKey`).
-JSONValue readValue(JsonPullReader& reader, ValueBudget& budget, bool refuseRepeats) {
-    budget.take(reader);
+/// Reads one value and everything in it from `reader`, each value taken from the budget. A
+/// number a double cannot hold is refused at its byte offset like every other reading error; an
+/// object giving a key twice is refused (`RepeatedKey`).
+JSONValue readValue(JsonPullReader& reader, ReadState& state) {
+    state.budget.take(reader);
     switch (reader.peek()) {
     case JsonKind::null: (void)reader.skipNull(); return JSONValue();
     case JsonKind::boolean: return JSONValue(reader.readBool());
@@ -89,12 +79,8 @@ JSONValue readValue(JsonPullReader& reader, ValueBudget& budget, bool refuseRepe
     case JsonKind::array: {
         JSONValue::Array elements;
         reader.readArray([&](std::size_t index) {
-            if (!refuseRepeats) {
-                elements.push_back(readValue(reader, budget, false));
-                return;
-            }
             try {
-                elements.push_back(readValue(reader, budget, true));
+                elements.push_back(readValue(reader, state));
             } catch (RepeatedKey& repeat) {
                 repeat.place.push_back("[" + std::to_string(index) + "]");
                 throw;
@@ -104,30 +90,26 @@ JSONValue readValue(JsonPullReader& reader, ValueBudget& budget, bool refuseRepe
     }
     case JsonKind::object: {
         // Read in the text's order and sorted once (written texts are sorted already), so a
-        // text of many keys in another order costs no move per key; a key given twice keeps
-        // its last value, as records read it, unless the reading refuses it.
+        // text of many keys in another order costs no move per key.
+        const std::size_t base = state.keyOffsets.size();
         std::vector<JSONValue::Object::value_type> members;
-        std::vector<std::size_t> offsets;
         reader.readMembers([&] {
-            if (refuseRepeats) offsets.push_back(reader.offset());
+            state.keyOffsets.push_back(reader.offset());
             std::string name(reader.readKey()); // the key's view lives only until the next string is read
-            if (!refuseRepeats) {
-                JSONValue value = readValue(reader, budget, false);
-                members.emplace_back(std::move(name), std::move(value));
-                return;
-            }
+            JSONValue value;
             try {
-                JSONValue value = readValue(reader, budget, true);
-                members.emplace_back(std::move(name), std::move(value));
+                value = readValue(reader, state);
             } catch (RepeatedKey& repeat) {
                 repeat.place.push_back(std::move(name));
                 throw;
             }
+            members.emplace_back(std::move(name), std::move(value));
         });
-        if (refuseRepeats && members.size() > 1) {
-            if (auto repeat = firstRepeat(members, offsets)) throw RepeatedKey{std::move(repeat->first), repeat->second, {}};
-        }
-        return JSONValue(JSONValue::Object::fromMembers(std::move(members)));
+        std::size_t repeat = 0;
+        std::optional<JSONValue::Object> object = JSONValue::Object::fromDistinctMembers(members, repeat);
+        if (!object) throw RepeatedKey{std::move(members[repeat].first), state.keyOffsets[base + repeat], {}};
+        state.keyOffsets.resize(base);
+        return JSONValue(std::move(*object));
     }
     }
     return JSONValue();
@@ -207,15 +189,11 @@ JSONValue JSONValue::makeObject(std::initializer_list<Member> members) {
 JSONValue JSONValue::parse(std::string_view text) { return parse(text, std::numeric_limits<std::size_t>::max()); }
 
 JSONValue JSONValue::parse(std::string_view text, std::size_t maxValues) {
-    return parse(text, maxValues, RepeatedKeys::lastKept);
-}
-
-JSONValue JSONValue::parse(std::string_view text, std::size_t maxValues, RepeatedKeys repeated) {
     JsonPullReader reader(text);
-    ValueBudget budget(maxValues);
+    ReadState state{ValueBudget(maxValues), {}};
     JSONValue value;
     try {
-        value = readValue(reader, budget, repeated == RepeatedKeys::refused);
+        value = readValue(reader, state);
     } catch (const RepeatedKey& repeat) {
         std::string place;
         for (auto part = repeat.place.rbegin(); part != repeat.place.rend(); ++part) {

@@ -68,25 +68,17 @@ public:
     [[nodiscard]] static JSONValue makeObject(std::initializer_list<Member> members);
 
     /// Reads any JSON value (not only objects and arrays) from UTF-8 text. Throws `JsonError`
-    /// with the byte offset for malformed JSON, an empty text or trailing garbage.
+    /// with the byte offset for malformed JSON, an empty text or trailing garbage, and for an
+    /// object that gives one key twice (`JsonErrorCase::repeatedKey`, at the second mention; the
+    /// detail names the key and the object that gives it: "the key \"name\" is given twice in
+    /// params.arguments"): a text that says two things leaves the reader no way to know which was
+    /// meant, and keeping either would lose the other when the value is written back.
     [[nodiscard]] static JSONValue parse(std::string_view text);
     /// The same for text from outside the program: refuses, with `JsonErrorCase::tooLarge`, a
     /// text holding more than `maxValues` values (each element, member and container counts),
     /// before the tree grows past them. A value takes about 60 bytes in memory against as few
     /// as 2 in the text, so a byte limit alone lets a small text ask for a great deal.
     [[nodiscard]] static JSONValue parse(std::string_view text, std::size_t maxValues);
-    /// What a reading does with an object that gives one key twice.
-    enum class RepeatedKeys : std::uint8_t {
-        /// The value given last is kept, as records read a key.
-        lastKept,
-        /// The text is refused (`JsonErrorCase::repeatedKey`) at the second key, its detail naming
-        /// the key and the object that gives it ("the key \"name\" is given twice in
-        /// params.arguments"): a request that says two things leaves the reader no way to know
-        /// which was meant.
-        refused,
-    };
-    /// `parse(text, maxValues)` with `repeated` for a key given twice.
-    [[nodiscard]] static JSONValue parse(std::string_view text, std::size_t maxValues, RepeatedKeys repeated);
 
     /// The `string` value of `amount` rounded to 2 decimals half away from zero, written plain:
     /// no grouping, "." as the mark, no trailing zeros and no point for a whole amount.

@@ -1,6 +1,8 @@
 #include "core/json/JSONValueCoding.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/json/JsonPullReader.h"
 #include "core/json/JsonWriter.h"
@@ -41,18 +43,27 @@ JSONValue JsonCoding<JSONValue>::decode(JsonPullReader& reader, DecodeContext& c
     case JsonKind::string: return JSONValue(std::string(reader.readString()));
     case JsonKind::array: {
         JSONValue::Array elements;
-        reader.readArray([&](std::size_t) { elements.push_back(decode(reader, context)); });
+        reader.readArray([&](std::size_t index) {
+            const std::size_t at = reader.offset();
+            elements.push_back(detail::decodeElement<JSONValue>(index, at, [&] { return decode(reader, context); }));
+        });
         return JSONValue(std::move(elements));
     }
     case JsonKind::object: {
-        // Sorted once when read; a key given twice keeps its last value.
+        // Sorted once when read; a key given twice is refused, as a record's field is.
         std::vector<JSONValue::Object::value_type> members;
-        reader.readObject([&](std::string_view keyText) {
-            std::string key(keyText); // the key's view lives only until the next string is read
-            JSONValue member = decode(reader, context);
+        std::vector<std::size_t> valueOffsets;
+        reader.readMembers([&] {
+            std::string key(reader.readKey()); // the key's view lives only until the next string is read
+            const std::size_t at = reader.offset();
+            valueOffsets.push_back(at);
+            JSONValue member = detail::decodeMemberValue<JSONValue>(key, at, [&] { return decode(reader, context); });
             members.emplace_back(std::move(key), std::move(member));
         });
-        return JSONValue(JSONValue::Object::fromMembers(std::move(members)));
+        std::size_t repeat = 0;
+        std::optional<JSONValue::Object> object = JSONValue::Object::fromDistinctMembers(members, repeat);
+        if (!object) throw detail::repeatedKey(members[repeat].first, valueOffsets[repeat]);
+        return JSONValue(std::move(*object));
     }
     }
     return JSONValue();

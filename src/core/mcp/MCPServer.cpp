@@ -348,7 +348,7 @@ std::optional<std::string> MCPServer::reply(std::string_view line) {
     try {
         // A key given twice is refused: the client meant one of its values, and running the other
         // (a second "name", "amount" or "method") would do what it did not ask.
-        message = JSONValue::parse(line, maxRequestValues, JSONValue::RepeatedKeys::refused);
+        message = JSONValue::parse(line, maxRequestValues);
     } catch (const JsonError& error) {
         // Well-formed as far as it was read, but more than the server takes: the client still
         // gets its answer, so it does not wait for one.

@@ -78,7 +78,12 @@ void Preferences::refresh() const {
         }
         problem_ = "The preferences file \"" + path_.string() + "\" does not hold a JSON object.";
     } catch (const JsonError& e) {
-        problem_ = "The preferences file \"" + path_.string() + "\" is not valid JSON: " + e.what();
+        // A key given twice reads, but either of its values kept would lose the other when
+        // the file is next written: the file is set aside as any unreadable one.
+        problem_ = e.errorCase() == JsonErrorCase::repeatedKey
+                       ? "The preferences file \"" + path_.string() + "\" cannot be read: " + e.detail() + " (byte " +
+                             std::to_string(e.offset()) + ")."
+                       : "The preferences file \"" + path_.string() + "\" is not valid JSON: " + e.what();
     }
     broken_ = true;
     problem_ = *problem_ + " Default settings are used; the file is kept as \"" + path_.filename().string() +

@@ -25,8 +25,9 @@ namespace kelvo {
 /// two processes changing different keys never undo each other, and keys this version of the
 /// program does not know survive. Keys are kept exactly as written.
 ///
-/// A file that is not a JSON object (broken by hand or by a crash of some other program) reads
-/// as empty and `problem` says so; the first change then keeps it aside as "<name>.broken"
+/// A file that is not a JSON object (broken by hand or by a crash of some other program), or
+/// one giving a key twice (as a merge of two copies leaves it), reads as empty and `problem`
+/// says so; the first change then keeps it aside as "<name>.broken"
 /// before writing a new one, so nothing in it is lost. Safe to use from several threads.
 class Preferences {
 public:

@@ -212,7 +212,7 @@ ToolOutcome AgentToolbox::run(std::string_view name, const JSONValue& given, Wor
     if (permission == AgentPermission::off) throw switchedOff(agent, area(name));
     checkArgumentNames(name, given);
     // From here on the call is the one with its values in their kinds, and so is what waits.
-    const JSONValue input = checkArgumentKinds(name, given);
+    const JSONValue input = checkArgumentKinds(name, readTextsAsShown(given));
     checkCurrencies(input);
     checkExactNumbers(input);
 

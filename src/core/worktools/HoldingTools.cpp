@@ -112,7 +112,7 @@ ToolOutcome saveHolding(const JSONValue& input, Workspace& books) {
     if (const std::optional<std::string> group = givenOrCleared(input, "group")) {
         holding.group = group->empty() ? std::nullopt : group;
     }
-    if (const std::optional<std::string> valuedAt = AT::string(input["valued_at"])) {
+    if (const std::optional<std::string> valuedAt = AT::optionWord(input, "save_holding", "valued_at")) {
         if (*valuedAt == "market") holding.valuation = InvestmentValuation::market;
         if (*valuedAt == "cost") holding.valuation = InvestmentValuation::cost;
         if (*valuedAt == "type_default") holding.valuation.reset();

@@ -126,7 +126,7 @@ ToolOutcome saveGoal(const ToolCall& call) {
     if (!target) throw ToolError("A new goal needs a target.");
 
     const std::optional<std::string> kindText = AgentToolbox::string(input["kind"]);
-    const std::optional<std::string> directionText = AgentToolbox::string(input["direction"]);
+    const std::optional<std::string> directionText = AgentToolbox::optionWord(input, "save_goal", "direction");
     Goal goal;
     const AnalyticsBooks measured = goalBooks(books);
     if (stored != nullptr) goal = *stored;

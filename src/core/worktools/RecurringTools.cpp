@@ -152,7 +152,7 @@ ToolOutcome copyDocument(const ToolCall& call, const std::string& name, const st
     }
     item.name = name;
     if (const std::optional<LocalDate> start = AgentToolbox::date(call.input["start"])) item.start = *start;
-    if (textArgument(call.input["when_due"]) == "post") item.dueAction = DueAction::record;
+    if (AgentToolbox::optionWord(call.input, "save_recurring", "when_due") == "post") item.dueAction = DueAction::record;
     if (const std::optional<std::int64_t> day = wholeNumber(call.input["day"])) {
         item.frequency = frequency::Monthly{clamped(*day, 31)};
     }
@@ -237,12 +237,12 @@ ToolOutcome savePlain(const ToolCall& call, const std::string& name, const Recur
         item.creditAccountID = AgentToolbox::account(input, "credit_account_code", books).id;
     }
     if (item.debitAccountID == item.creditAccountID) throw ToolError("The debit and credit accounts must differ.");
-    if (const std::optional<std::string> due = textArgument(input["when_due"])) {
+    if (const std::optional<std::string> due = AgentToolbox::optionWord(input, "save_recurring", "when_due")) {
         if (*due == "post") item.dueAction = DueAction::record;
         if (*due == "remind") item.dueAction = DueAction::remind;
         if (*due == "create_draft") item.dueAction = DueAction::createDraft;
     }
-    if (const std::optional<std::string> weekend = textArgument(input["weekend"])) {
+    if (const std::optional<std::string> weekend = AgentToolbox::optionWord(input, "save_recurring", "weekend")) {
         if (*weekend == "previous_business_day") item.shift = ShiftRule::previousBusinessDay;
         if (*weekend == "next_business_day") item.shift = ShiftRule::nextBusinessDay;
         if (*weekend == "none") item.shift = ShiftRule::none;

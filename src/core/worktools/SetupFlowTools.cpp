@@ -89,7 +89,7 @@ std::optional<std::string> textOf(const JSONValue& input, std::string_view key) 
 ToolOutcome updateSetup(const ToolCall& call) {
     Workspace& books = call.books;
     const std::string agent(call.agent);
-    const std::optional<std::string> status = textOf(call.input, "status");
+    const std::optional<std::string> status = AgentToolbox::optionWord(call.input, "update_setup", "status");
     bool passed = false;
 
     if (const std::optional<std::string> text = textOf(call.input, "starting_point")) {

@@ -138,8 +138,8 @@ std::string incompleteMessage(const TradeMapping& mapping, const StatementSource
 }
 
 /// The type of new holdings: the type whose tool spelling is the text exactly; stocks otherwise.
-InvestmentType newHoldingType(const JSONValue* value) {
-    const std::optional<std::string> text = AT::string(value);
+InvestmentType newHoldingType(const JSONValue& input) {
+    const std::optional<std::string> text = AT::optionWord(input, "import_trades", "new_holding_type");
     if (text) {
         for (const auto& entry : enumCases(InvestmentType{})) {
             if (toolSpelling(entry.value) == *text) return entry.value;
@@ -230,7 +230,7 @@ ToolOutcome importTradesTool(const ToolCall& call) {
     if (!isComplete(mapping)) throw ToolError(incompleteMessage(mapping, *source));
 
     const TradeImportOptions options{AT::string(input["held_at"]).value_or(""), cash.id,
-                                     newHoldingType(input["new_holding_type"])};
+                                     newHoldingType(input)};
     TradeRows read = readTradeRows(mapping, table);
     leaveOut(input["skip_rows"], read.rows);
     const std::vector<TradeImportItem> plan = planTradeImport(books, read.rows, options);

@@ -81,7 +81,7 @@ ToolOutcome recordTrade(const ToolCall& call) {
     const auto money = [&](std::string_view key) { return AT::money(input[key], holding.currency, key); };
     trade.fees = money("fees").value_or(Decimal());
     trade.amount = money("amount").value_or(Decimal());
-    if (const std::optional<std::string> text = AT::string(input["income_kind"])) {
+    if (const std::optional<std::string> text = AT::optionWord(input, "record_trade", "income_kind")) {
         trade.incomeKind = enumFromName<InvestmentIncomeKind>(*text);
     }
     trade.reinvested = reinvested;

@@ -21,17 +21,21 @@ ToolOutcome perform(AgentShop& shop, std::string_view name, const JSONValue& inp
     return AgentToolbox::perform(name, input, shop.books, shop.today, "Claude Code", permission);
 }
 
-TEST(LedgerReadingToolsTest, ListAccountsSkipsArchivedAndReadsTypesExactly) {
+TEST(LedgerReadingToolsTest, ListAccountsSkipsArchivedAndReadsTypesInAnyCase) {
     AgentShop shop;
     Account archived = shop.account("Software");
     archived.isArchived = true;
     for (std::size_t at = 0; at < shop.books.accounts.size(); ++at) {
         if (shop.books.accounts[at].id == archived.id) shop.books.accounts.replace(at, archived);
     }
-    const JSONValue all = perform(shop, "list_accounts", JSONValue::makeObject({{"type", "Asset"}})).result;
+    const JSONValue all = perform(shop, "list_accounts", JSONValue::makeObject({})).result;
     const JSONValue assets = perform(shop, "list_accounts", JSONValue::makeObject({{"type", "asset"}})).result;
     EXPECT_EQ(all.array()->size() + 1, shop.books.accounts.size());
     EXPECT_LT(assets.array()->size(), all.array()->size());
+    EXPECT_EQ(perform(shop, "list_accounts", JSONValue::makeObject({{"type", " Asset "}})).result, assets);
+    // A type that is none is refused, where it listed every account as though they were of it.
+    EXPECT_EQ(shop.refusal("list_accounts", JSONValue::makeObject({{"type", "assets"}}), AgentPermission::allow),
+              "type takes asset, liability, equity, income or expense, not \"assets\", so nothing was done.");
     for (const JSONValue& row : *all.array()) EXPECT_NE(row["name"]->string(), "Software");
     for (const JSONValue& row : *assets.array()) {
         EXPECT_EQ(row["type"]->string(), "asset");
@@ -363,7 +367,11 @@ TEST(EntrySearchTest, Filters) {
     voided.contactID = shop.customer.id;
     shop.books.entries.append(voided);
     EXPECT_EQ(numbersOf(shop.search(JSONValue::makeObject({{"status", "void"}}))), std::vector<std::string>{"JE-2000"});
-    EXPECT_TRUE(shop.search(JSONValue::makeObject({{"status", "Posted"}})).array()->empty());
+    EXPECT_EQ(shop.search(JSONValue::makeObject({{"status", "Posted"}})),
+              shop.search(JSONValue::makeObject({{"status", "posted"}})));
+    // A status that is none is refused, where it answered that no entry had it.
+    EXPECT_EQ(shop.refusal("search_entries", JSONValue::makeObject({{"status", "voided"}}), AgentPermission::allow),
+              "status takes posted, draft, void or all, not \"voided\", so nothing was done.");
     EXPECT_EQ(numbersOf(shop.search(JSONValue::makeObject({{"text", "ACM"}}))), std::vector<std::string>{"JE-2000"})
         << "found through the contact's name";
     EXPECT_EQ(numbersOf(shop.search(JSONValue::makeObject({{"text", "consult"}}))),
@@ -556,7 +564,9 @@ TEST(DocumentListTest, FiltersStatusesAndRows) {
     EXPECT_EQ((*drafts.array())[0]["id"]->string(), draft.id.toString());
     const JSONValue quotes = list({{"kind", "invoice"}, {"filter", "quotes"}});
     EXPECT_EQ((*quotes.array())[0]["status"]->string(), "quote_expired");
-    const JSONValue all = list({{"kind", "invoice"}, {"filter", "everything"}});
+    // A filter that is none is refused, where it listed every document.
+    EXPECT_THROW((void)list({{"kind", "invoice"}, {"filter", "everything"}}), ToolError);
+    const JSONValue all = list({{"kind", "invoice"}, {"filter", "all"}});
     ASSERT_EQ(all.array()->size(), 3u);
     EXPECT_EQ((*all.array())[0]["due_date"]->string(), "2026-02-01") << "by due date";
     EXPECT_THROW((void)list({{"kind", "invoice"}, {"brand", "Nobody"}}), ToolError);

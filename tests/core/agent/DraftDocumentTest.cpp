@@ -128,10 +128,13 @@ TEST(PaymentPlanArgumentTest, EqualAndExactTermsAndTheirRefusals) {
     const PaymentPlan fortnightly = *plan(object({{"count", "3"}, {"every", "two_weeks"}, {"billing", "up_front"}}));
     EXPECT_EQ(fortnightly.billing, PlanBilling::upFront);
     EXPECT_EQ(fortnightly.terms[1].dueDate, day("2026-03-15"));
-    const PaymentPlan fallback =
-        *plan(object({{"count", 2}, {"every", "fortnight"}, {"billing", "UP_FRONT"}, {"first_due", "2026-04-10"}}));
-    EXPECT_EQ(fallback.billing, PlanBilling::eachTerm);
+    // Words in another letter case read as the words; no every is monthly.
+    const PaymentPlan fallback = *plan(object({{"count", 2}, {"billing", "UP_FRONT"}, {"first_due", "2026-04-10"}}));
+    EXPECT_EQ(fallback.billing, PlanBilling::upFront);
     EXPECT_EQ(fallback.terms[1].dueDate, day("2026-05-10"));
+    // A word that is none is refused, where it made a monthly plan billed each term.
+    EXPECT_THROW((void)plan(object({{"count", 2}, {"every", "fortnight"}})), ToolError);
+    EXPECT_THROW((void)plan(object({{"count", 2}, {"billing", "upfront"}})), ToolError);
 
     const PaymentPlan exact = *plan(object(
         {{"count", 9},

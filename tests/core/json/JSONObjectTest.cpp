@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -49,14 +50,39 @@ TEST(JSONObjectTest, EachWayOfAddingKeepsTheValueItPromises) {
 
 TEST(JSONObjectTest, AKeyGivenTwiceKeepsTheValueEachSourceKeeps) {
     // A literal of the members themselves keeps the first, as a map's does; an object literal
-    // and a parsed text keep the last.
+    // keeps the last.
     const Object literal{{"a", 1}, {"b", 2}, {"a", 3}};
     EXPECT_EQ(literal.at("a"), JSONValue(1));
     EXPECT_EQ(literal.size(), 2U);
     EXPECT_EQ(JSONValue::makeObject({{"a", 1}, {"b", 2}, {"a", 3}}).text(), R"({"a":3,"b":2})");
-    EXPECT_EQ(JSONValue::parse(R"({"b":2,"a":1,"a":3,"c":{"y":1,"x":2,"y":3}})").text(),
-              R"({"a":3,"b":2,"c":{"x":2,"y":3}})");
-    EXPECT_EQ(Object::fromMembers({{"z", 1}, {"a", 2}, {"z", 3}, {"z", 4}}), (Object{{"a", 2}, {"z", 4}}));
+}
+
+// Members as a text gives them are taken sorted when their keys are distinct; otherwise none is
+// made, the members stay as given, and the first key given again in their order is named.
+TEST(JSONObjectTest, MembersOfATextAreTakenOnlyWhenEachKeyIsGivenOnce) {
+    using Members = std::vector<Object::value_type>;
+    struct Case {
+        const char* name;
+        Members members;
+        std::optional<Object> object;
+        std::size_t repeat;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, Object{}, 0},
+        {"sorted", {{"a", 1}, {"b", 2}}, Object{{"a", 1}, {"b", 2}}, 2},
+        {"out of order", {{"z", 1}, {"a", 2}, {"m", 3}}, Object{{"a", 2}, {"m", 3}, {"z", 1}}, 3},
+        {"sorted, a key twice", {{"a", 1}, {"a", 2}}, std::nullopt, 1},
+        {"the first repeat in the given order", {{"z", 1}, {"a", 2}, {"b", 3}, {"z", 4}, {"a", 5}}, std::nullopt, 3},
+        {"three of one key", {{"k", 1}, {"j", 0}, {"k", 2}, {"k", 3}}, std::nullopt, 2},
+    };
+    for (const Case& c : cases) {
+        Members members = c.members;
+        std::size_t repeat = 99;
+        const std::optional<Object> object = Object::fromDistinctMembers(members, repeat);
+        EXPECT_EQ(object, c.object) << c.name;
+        EXPECT_EQ(repeat, c.repeat) << c.name;
+        if (!object) EXPECT_EQ(members, c.members) << c.name;
+    }
 }
 
 TEST(JSONObjectTest, AParsedTextOfManyKeysOutOfOrderReadsAsItsSortedForm) {

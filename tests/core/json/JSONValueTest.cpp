@@ -54,16 +54,12 @@ TEST(JSONValueTest, ParseBuildsNestedValues) {
     EXPECT_EQ(JSONValue(5).object(), nullptr);
 }
 
-TEST(JSONValueTest, ParseKeepsTheLastOfARepeatedKey) {
-    EXPECT_EQ(JSONValue::parse(R"({"a":1,"b":2,"a":3})"), JSONValue::makeObject({{"a", 3}, {"b", 2}}));
-}
-
-// A reading that refuses repeated keys stops at the second mention of the first key given again
-// in the text, names it and the object holding it; keys repeated in different objects are none.
-TEST(JSONValueTest, ParseCanRefuseARepeatedKeyNamingItAndItsPlace) {
+// A reading stops at the second mention of the first key given again in the text, names it and
+// the object holding it; keys repeated in different objects are none.
+TEST(JSONValueTest, ParseRefusesARepeatedKeyNamingItAndItsPlace) {
     const auto refusal = [](std::string_view text) -> std::pair<std::string, std::size_t> {
         try {
-            (void)JSONValue::parse(text, 1000, JSONValue::RepeatedKeys::refused);
+            (void)JSONValue::parse(text);
         } catch (const JsonError& error) {
             EXPECT_EQ(error.errorCase(), JsonErrorCase::repeatedKey) << text;
             return {error.detail(), error.offset()};

@@ -112,6 +112,49 @@ TEST(ArgumentKindsTest, EveryArgumentOfEveryReadingToolOfAnotherKindIsRefused) {
     EXPECT_GT(walked, 30);
 }
 
+// Every option word of every tool (the words of an argument's "enum", a plan's billing and
+// interval too), sent as a word that is none of them in a call that otherwise succeeds: refused
+// in a sentence naming the argument, and the books stay as they were, where a filter answered
+// for every record and a schedule word saved the default as though it had been asked for.
+TEST(ArgumentKindsTest, EveryOptionWordThatIsNoneOfItsWordsIsRefused) {
+    const std::map<std::string, JSONValue> calls = EveryToolBooks().calls();
+    int walked = 0;
+    for (const ToolSpec& spec : AgentToolbox::specs()) {
+        if (spec.name == "export_pdf") continue;
+        // Each option argument, by the path of objects that holds it ("" for the call's own).
+        std::vector<std::pair<std::string, std::string>> options;
+        for (const auto& [argument, schema] : *spec.schema["properties"]->object()) {
+            const JSONValue* words = schema["enum"];
+            if (words != nullptr && words->array() != nullptr && words->array()->front().string()->find(' ') ==
+                                                                     std::string::npos)
+                options.emplace_back("", argument);
+            if (const JSONValue* inner = schema["properties"]; inner != nullptr && inner->object() != nullptr) {
+                for (const auto& [name, innerSchema] : *inner->object())
+                    if (innerSchema["enum"] != nullptr) options.emplace_back(argument, name);
+            }
+        }
+        for (const auto& [holder, argument] : options) {
+            SCOPED_TRACE(spec.name + " " + holder + "." + argument);
+            EveryToolBooks shop;
+            JSONValue::Object input = *shop.calls().at(spec.name).object();
+            if (holder.empty()) {
+                input.insert_or_assign(argument, JSONValue("bogus"));
+            } else {
+                JSONValue::Object inner{{"count", JSONValue(2)}};
+                inner.insert_or_assign(argument, JSONValue("bogus"));
+                input.insert_or_assign(holder, JSONValue(std::move(inner)));
+            }
+            const Workspace before = shop.books;
+            const std::string refused =
+                shop.callRefusal(spec.name, JSONValue(std::move(input)), AgentPermission::allow);
+            EXPECT_NE(refused.find(argument), std::string::npos) << refused;
+            EXPECT_EQ(shop.books, before);
+            ++walked;
+        }
+    }
+    EXPECT_GT(walked, 20);
+}
+
 // A value that reads as its kind is taken as that kind, and absent, null and blank values still
 // leave the field as it was: a call that only passes such values changes nothing and says so.
 TEST(ArgumentKindsTest, AValueThatReadsAsItsKindIsTaken) {

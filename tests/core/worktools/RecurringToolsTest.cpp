@@ -12,6 +12,15 @@ using namespace test;
 const std::string rent = R"({"name":"Rent","frequency":"monthly","day":15,"amount":"900","debit_account_code":"6200",)"
                          R"("credit_account_code":"1010")";
 
+// The rent item with the members of `change` (",\"key\":value}", as they would follow its own)
+// in place of its own: a request gives each key once.
+std::string rentWith(const std::string& change) {
+    JSONValue::Object members = *JSONValue::parse(rent + "}").object();
+    const JSONValue changed = JSONValue::parse("{" + change.substr(1));
+    for (const auto& [key, value] : *changed.object()) members.insert_or_assign(key, value);
+    return JSONValue(std::move(members)).text();
+}
+
 struct RecurringShop : WorkShop {
     JSONValue listed(std::size_t at = 0) {
         return (*run("list_recurring", args("{}"), AgentPermission::ask).result.array())[at];
@@ -24,7 +33,7 @@ struct RecurringShop : WorkShop {
 TEST(RecurringToolsTest, AddsListsAndChangesByName) {
     RecurringShop shop;
     EXPECT_EQ(shop.run("list_recurring", args("{}"), AgentPermission::allow).result.text(), "[]");
-    EXPECT_EQ(shop.save(rent + R"(,"times":12})"), "added");
+    EXPECT_EQ(shop.save(rentWith(R"(,"times":12})")), "added");
     const JSONValue item = shop.listed();
     EXPECT_EQ(item["schedule"]->string(), "monthly on day 15");
     EXPECT_EQ(item["next"]->string(), "2026-03-15");
@@ -83,7 +92,7 @@ TEST(RecurringToolsTest, FrequenciesAndTheirLimits) {
         EXPECT_EQ(shop.listed()["schedule"]->string(), schedule) << change;
     }
     RecurringShop shop;
-    ASSERT_EQ(shop.save(rent + R"(,"frequency":"daily","interval":1})"), "added");
+    ASSERT_EQ(shop.save(rentWith(R"(,"frequency":"daily","interval":1})")), "added");
     EXPECT_EQ(shop.books.recurring[0].interval, std::nullopt);
     // Every day is one day, never "every 1 days".
     EXPECT_EQ(shop.listed()["schedule"]->string(), "every day from 2026-03-10");
@@ -95,17 +104,17 @@ TEST(RecurringToolsTest, Refusals) {
         {R"({"name":" "})", "name is required"},
         {R"({"name":"Rent","amount":"5"})",
          "A new recurring item needs frequency, amount, debit_account_code and credit_account_code."},
-        {rent + R"(,"frequency":"weekly","day":15})", "For weekly, day is the weekday 1\u20137 (1 = Sunday)"},
-        {rent + R"(,"frequency":"fortnightly"})", "frequency must be daily, weekly, monthly, quarterly or yearly"},
-        {rent + R"(,"frequency":"daily"})", "daily needs interval: the number of days between each, e.g. 30"},
-        {rent + R"(,"interval":0})", "interval must be between 1 and 366"},
-        {rent + R"(,"interval":367})", "interval must be between 1 and 366"},
-        {rent + R"(,"times":-1})", "times can't be negative"},
-        {rent + R"(,"amount":"0"})", "amount must be above zero"},
-        {rent + R"(,"currency":"EUR"})", "No EUR rate is entered. Pass rate or set one with set_exchange_rate."},
-        {rent + R"(,"currency":"EUR","rate":"0"})",
+        {rentWith(R"(,"frequency":"weekly","day":15})"), "For weekly, day is the weekday 1\u20137 (1 = Sunday)"},
+        {rentWith(R"(,"frequency":"fortnightly"})"), "frequency must be daily, weekly, monthly, quarterly or yearly"},
+        {rentWith(R"(,"frequency":"daily"})"), "daily needs interval: the number of days between each, e.g. 30"},
+        {rentWith(R"(,"interval":0})"), "interval must be between 1 and 366"},
+        {rentWith(R"(,"interval":367})"), "interval must be between 1 and 366"},
+        {rentWith(R"(,"times":-1})"), "times can't be negative"},
+        {rentWith(R"(,"amount":"0"})"), "amount must be above zero"},
+        {rentWith(R"(,"currency":"EUR"})"), "No EUR rate is entered. Pass rate or set one with set_exchange_rate."},
+        {rentWith(R"(,"currency":"EUR","rate":"0"})"),
          "No EUR rate is entered. Pass rate or set one with set_exchange_rate."},
-        {rent + R"(,"credit_account_code":"6200"})", "The debit and credit accounts must differ."},
+        {rentWith(R"(,"credit_account_code":"6200"})"), "The debit and credit accounts must differ."},
         {R"({"name":"Hosting","bill_from":"INV-0001"})", ""},
     };
     const BusinessDocument invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
@@ -121,7 +130,7 @@ TEST(RecurringToolsTest, Refusals) {
 TEST(RecurringToolsTest, ForeignItemsTakeTheirRateAgainOnEveryChange) {
     RecurringShop shop;
     shop.books.rates.set(ExchangeRate{CurrencyCode("EUR"), day("2026-03-01"), dec("0.9")});
-    ASSERT_EQ(shop.save(rent + R"(,"currency":"eur"})"), "added");
+    ASSERT_EQ(shop.save(rentWith(R"(,"currency":"eur"})")), "added");
     EXPECT_EQ(shop.books.recurring[0].amount.currency, CurrencyCode("EUR"));
     EXPECT_EQ(shop.books.recurring[0].rate, dec("0.9"));
     EXPECT_EQ(shop.save(R"({"name":"Rent","paused":true,"rate":"0.95"})"), "changed");

@@ -99,8 +99,11 @@ TEST(SetupFlowToolsTest, Refusals) {
          "There's no opening entry yet: send opening_balances in propose_setup first."},
         {JSONValue::makeObject({{"step", "Tax_codes"}, {"status", "done"}}), "Unknown step Tax_codes"},
         {JSONValue::makeObject({{"step", "tax_codes"}}), "Pass status: done, not_needed or to_do."},
-        {JSONValue::makeObject({{"step", "tax_codes"}, {"status", "Done"}}),
-         "status must be done, not_needed or to_do"},
+        {JSONValue::makeObject({{"step", "tax_codes"}, {"status", "finished"}}),
+         "status takes done, not_needed or to_do, not \"finished\", so nothing was done."},
+        // A status no step reads is refused all the same, where it was passed over.
+        {JSONValue::makeObject({{"progress", "Reading"}, {"status", "finished"}}),
+         "status takes done, not_needed or to_do, not \"finished\", so nothing was done."},
         {JSONValue::makeObject({{"step", "starting_point"}, {"status", "done"}}),
          "Set starting_point too: opening_balances (after propose_setup), from_zero or full_history."},
         {JSONValue::makeObject({{"step", "starting_point"}, {"status", "not_needed"}}),

@@ -158,13 +158,19 @@ TEST(TradeImportToolTest, CommitRecordsTheReadyRowsAsTheAgent) {
 TEST(TradeImportToolTest, NewHoldingTypeIsTheToolSpelling) {
     for (const auto& [spelling, type] :
          std::vector<std::pair<const char*, InvestmentType>>{{"real_estate", InvestmentType::realEstate},
-                                                             {"realEstate", InvestmentType::stocks},
-                                                             {"crypto", InvestmentType::crypto}}) {
+                                                             {"Crypto", InvestmentType::crypto}}) {
         TradeImportBooks shop;
         (void)shop.import(TradeImportBooks::input(mixedBrokerCsv, {{"commit", true}, {"new_holding_type", spelling}}));
         ASSERT_EQ(shop.books.holdings.size(), 2u);
         EXPECT_EQ(shop.books.holdings[1].type, type) << spelling;
     }
+    // Another spelling is refused, where its holdings were made as stocks.
+    TradeImportBooks shop;
+    EXPECT_EQ(shop.refusal("import_trades",
+                           TradeImportBooks::input(mixedBrokerCsv, {{"commit", true}, {"new_holding_type", "realEstate"}}),
+                           AgentPermission::allow),
+              "new_holding_type takes stocks, funds, bonds, deposits, metals, crypto, real_estate or other, not "
+              "\"realEstate\", so nothing was done.");
 }
 
 TEST(TradeImportToolTest, ColumnsNameWhatTheHeadersMean) {
