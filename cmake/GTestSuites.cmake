@@ -1,4 +1,4 @@
-# kelvo_gtest_suites(<target> [PROPERTIES <name> <value>...])
+# kelvo_gtest_suites(<target> [GROUPS <n>] [PROPERTIES <name> <value>...])
 #
 # Registers the GoogleTest suites of the test program <target> as at most four CTest tests, each
 # a run of consecutive suites named "<target>.<first suite>+<more suites>" and running `<program>
@@ -16,9 +16,14 @@
 # seconds (the snapshot runs) keep one CTest test per test through gtest_discover_tests, so CTest
 # can spread them over the cores.
 #
+# GROUPS <n> splits the program into <n> runs of consecutive tests instead, named after their
+# first test: for a program one of whose suites is most of its time (the sheet sweep's hundred
+# parametrized sheets), so that no run of it waits alone on one core for the rest to finish and
+# each run stays well inside its timeout on two busy cores.
+#
 # A suite whose every test skips itself is reported as passed, with the skip in its output.
 function(kelvo_gtest_suites target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "GROUPS" "PROPERTIES")
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   # Bracket arguments keep the values as they are; each property is one name and one value.
   set(properties "")
@@ -28,6 +33,7 @@ function(kelvo_gtest_suites target)
   file(GENERATE OUTPUT "${script}" CONTENT
 "set(kelvo_suites_program [==[$<TARGET_FILE:${target}>]==])
 set(kelvo_suites_prefix [==[${target}]==])
+set(kelvo_suites_test_groups [==[${ARG_GROUPS}]==])
 set(kelvo_suites_properties${properties})
 include([==[${PROJECT_SOURCE_DIR}/cmake/GTestSuitesAdd.cmake]==])
 ")

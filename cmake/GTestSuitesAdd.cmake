@@ -15,21 +15,31 @@ if(NOT listed EQUAL 0)
   return()
 endif()
 
-# Only the suites' lines matter: "Suite." or "Prefix/Suite/0.  # TypeParam = ..." at the start
-# of a line, their tests indented under them. Semicolons in parameter comments would split the
-# lines of a CMake list, so they go first.
+# "Suite." or "Prefix/Suite/0.  # TypeParam = ..." at the start of a line, its tests indented
+# under it ("  Test" or "  Case/0  # GetParam() = ..."). Semicolons in parameter comments would
+# split the lines of a CMake list, so they go first. The units shared out are the suites (each
+# run as "Suite.*"), or the tests by their full names when the program asks for groups of tests.
 string(REPLACE ";" "," listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
-set(suites "")
+set(units "")
+set(suite "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #][^ ]*)\\.")
-    list(APPEND suites "${CMAKE_MATCH_1}")
+    set(suite "${CMAKE_MATCH_1}")
+    if(NOT kelvo_suites_test_groups)
+      list(APPEND units "${suite}.*")
+    endif()
+  elseif(kelvo_suites_test_groups AND suite AND line MATCHES "^  ([^ #]+)")
+    list(APPEND units "${suite}.${CMAKE_MATCH_1}")
   endif()
 endforeach()
 
-# At most four tests per program, each a run of consecutive suites.
-list(LENGTH suites count)
+# Four tests per program (or the groups it asks for), each a run of consecutive units.
+list(LENGTH units count)
 set(groups 4)
+if(kelvo_suites_test_groups)
+  set(groups ${kelvo_suites_test_groups})
+endif()
 if(count LESS groups)
   set(groups ${count})
 endif()
@@ -39,14 +49,14 @@ while(group LESS groups)
   math(EXPR group "${group} + 1")
   math(EXPR last "${count} * ${group} / ${groups} - 1")
   math(EXPR length "${last} - ${first} + 1")
-  list(SUBLIST suites ${first} ${length} picked)
+  list(SUBLIST units ${first} ${length} picked)
   list(GET picked 0 opening)
+  string(REGEX REPLACE "\\.\\*$" "" opening "${opening}")
   set(name "${kelvo_suites_prefix}.${opening}")
   if(length GREATER 1)
     math(EXPR others "${length} - 1")
     string(APPEND name "+${others}")
   endif()
-  list(TRANSFORM picked APPEND ".*")
   string(JOIN ":" filter ${picked})
   add_test("${name}" "${kelvo_suites_program}" "--gtest_filter=${filter}")
   if(kelvo_suites_properties)

@@ -162,6 +162,14 @@ public:
     /// Throws "No entry <number> — use search_entries to find its number." A call's own number
     /// argument is read with `requiredText` first, so a missing one is refused by its name.
     [[nodiscard]] static const JournalEntry& entry(std::string_view number, const Workspace& books);
+    /// Throws "<number> is void, so it can't be <done>. Record a new entry instead." for a void
+    /// entry: a void entry stays only as the record of what was undone, so no tool may post,
+    /// change, tick or invoice it, where each tool's own sentence would have called it posted or
+    /// a draft.
+    static void refuseVoid(const JournalEntry& entry, std::string_view done);
+    /// The same for a void invoice or bill: "<number> is void, so it can't be <done>. Draft a new
+    /// one instead."
+    static void refuseVoid(const BusinessDocument& document, std::string_view done);
     /// An invoice or bill by id or by number ignoring case, the text trimmed of spaces and tabs.
     /// Throws "No invoice or bill <text> — use list_documents (drafts are found by their id)."
     [[nodiscard]] static const BusinessDocument& document(std::string_view text, const Workspace& books);

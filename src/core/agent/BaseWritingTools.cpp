@@ -32,6 +32,7 @@ void closedCheck(const Workspace& books, LocalDate date) {
 
 ToolOutcome postEntry(const ToolCall& call) {
     JournalEntry entry = T::entry(T::requiredText(call.input, "number"), call.books);
+    T::refuseVoid(entry, "posted");
     if (entry.status != EntryStatus::draft) throw ToolError(entry.number + " isn't a draft.");
     closedCheck(call.books, entry.date);
     entry.status = EntryStatus::posted;
@@ -42,6 +43,7 @@ ToolOutcome postEntry(const ToolCall& call) {
 
 ToolOutcome voidEntryTool(const ToolCall& call) {
     const JournalEntry& entry = T::entry(T::requiredText(call.input, "number"), call.books);
+    if (entry.status == EntryStatus::void_) throw ToolError(entry.number + " is already void.");
     const std::string number = entry.number;
     const Uuid id = entry.id;
     try {
@@ -54,6 +56,7 @@ ToolOutcome voidEntryTool(const ToolCall& call) {
 
 ToolOutcome recategorize(const ToolCall& call) {
     JournalEntry entry = T::entry(T::requiredText(call.input, "number"), call.books);
+    T::refuseVoid(entry, "moved to another account");
     const Account from = T::account(call.input, "from_account_code", call.books);
     const Account to = T::account(call.input, "to_account_code", call.books);
     bool moved = false;
@@ -87,6 +90,7 @@ ToolOutcome recategorize(const ToolCall& call) {
 
 ToolOutcome issueDocument(const ToolCall& call) {
     const BusinessDocument found = T::document(T::requiredText(call.input, "number"), call.books);
+    T::refuseVoid(found, "issued");
     closedCheck(call.books, found.issueDate);
     issue(call.books, found.id);
     (void)billDueTerms(call.books, call.today);
@@ -100,6 +104,7 @@ ToolOutcome issueDocument(const ToolCall& call) {
 
 ToolOutcome recordPaymentTool(const ToolCall& call) {
     const BusinessDocument document = T::document(T::requiredText(call.input, "number"), call.books);
+    T::refuseVoid(document, "paid");
     const Account bank = T::account(call.input, "bank_account_code", call.books);
     if (!bank.isBank) throw ToolError(bank.displayName() + " isn't a bank, cash or card account.");
     const LocalDate date = T::date(call.input["date"]).value_or(call.today);

@@ -33,6 +33,7 @@ std::optional<ToolOutcome> AgentToolbox::runSaleInvoice(std::string_view name, c
                              "ask them to allow it in Settings \u2192 AI agents.");
     }
     const JournalEntry& sale = entry(requiredText(input, "entry_number"), books);
+    refuseVoid(sale, "invoiced");
     const Uuid saleID = sale.id;
     const std::string saleNumber = sale.number;
     const LocalDate saleDate = sale.date;

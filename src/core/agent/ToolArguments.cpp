@@ -260,6 +260,16 @@ const JournalEntry& AgentToolbox::entry(std::string_view number, const Workspace
     throw ToolError("No entry " + std::string(number) + " \u2014 use search_entries to find its number.");
 }
 
+void AgentToolbox::refuseVoid(const JournalEntry& entry, std::string_view done) {
+    if (entry.status != EntryStatus::void_) return;
+    throw ToolError(entry.number + " is void, so it can't be " + std::string(done) + ". Record a new entry instead.");
+}
+
+void AgentToolbox::refuseVoid(const BusinessDocument& document, std::string_view done) {
+    if (document.status != DocumentStatus::voided) return;
+    throw ToolError(document.number + " is void, so it can't be " + std::string(done) + ". Draft a new one instead.");
+}
+
 const BusinessDocument* AgentToolbox::findDocument(std::string_view text, const Workspace& books) {
     const std::string_view trimmed = trimmingSpacesAndTabs(text);
     if (const std::optional<Uuid> id = Uuid::parse(trimmed)) {

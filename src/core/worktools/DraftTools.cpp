@@ -45,6 +45,7 @@ void recordEdited(Workspace& books, JournalEntry entry) {
 ToolOutcome fixEntry(const ToolCall& call) {
     Workspace& books = call.books;
     const JournalEntry& found = AgentToolbox::entry(AgentToolbox::requiredText(call.input, "number"), books);
+    AgentToolbox::refuseVoid(found, call.name == "delete_draft_entry" ? "deleted" : "changed");
     if (found.status != EntryStatus::draft) {
         throw ToolRefusal(ToolRefusal::Case::entryPosted, found.number,
                           found.number + " is posted. Move it to another account with recategorize_entry, or void it "
@@ -114,6 +115,7 @@ ToolOutcome fixDocument(const ToolCall& call) {
     Workspace& books = call.books;
     const JSONValue& input = call.input;
     const BusinessDocument& found = AgentToolbox::document(AgentToolbox::requiredText(input, "number"), books);
+    AgentToolbox::refuseVoid(found, call.name == "delete_draft_document" ? "deleted" : "changed");
     if (found.status != DocumentStatus::draft) {
         throw ToolRefusal(ToolRefusal::Case::documentIssued, found.number,
                           found.number + " is issued, so it can't be changed. Void it (void_document) and draft a "

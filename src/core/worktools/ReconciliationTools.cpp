@@ -215,9 +215,23 @@ ToolOutcome reconcileAccount(const ToolCall& call) {
 
     for (const std::string& number : entryNumbers(input["tick"])) {
         const JournalEntry& entry = AgentToolbox::entry(number, books);
+        // Only a posted entry is on the bank's side of the statement: a tick of a draft or of a
+        // void entry would be kept out of sight, and one of an entry without a line here ticks
+        // nothing, while the answer read as though it had been ticked.
+        AgentToolbox::refuseVoid(entry, "ticked");
+        if (entry.status == EntryStatus::draft) {
+            throw ToolError(entry.number + " is a draft, so it isn't in the account's balance yet: post it before "
+                                           "ticking it.");
+        }
+        bool ticked = false;
         for (const JournalLine& line : entry.lines) {
-            if (line.accountID == accountID && line.currency == working.currency)
-                working.clearedLineIDs.insert(line.id);
+            if (line.accountID != accountID || line.currency != working.currency) continue;
+            working.clearedLineIDs.insert(line.id);
+            ticked = true;
+        }
+        if (!ticked) {
+            throw ToolError(entry.number + " has no " + working.currency.rawValue() + " line on " +
+                            account.displayName() + ", so there is nothing of it to tick here.");
         }
     }
     for (const std::string& number : entryNumbers(input["untick"])) {

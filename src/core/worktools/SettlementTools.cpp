@@ -32,6 +32,7 @@ const BusinessDocument* documentWithID(const Workspace& books, const Uuid& id) {
 ToolOutcome recordRefundTool(const ToolCall& call) {
     Workspace& books = call.books;
     const BusinessDocument& document = AgentToolbox::document(AgentToolbox::requiredText(call.input, "number"), books);
+    AgentToolbox::refuseVoid(document, "refunded");
     const Account& bank = AgentToolbox::account(call.input, "bank_account_code", books);
     if (!bank.isBank) throw ToolError(accountLabel(bank) + " isn't a bank, cash or card account.");
     const std::vector<TaxCode> codes = taxCodesOf(books);
@@ -119,12 +120,14 @@ ToolOutcome creditDocument(const ToolCall& call) {
     Workspace& books = call.books;
     const BusinessDocument& original = AgentToolbox::document(AgentToolbox::requiredText(call.input, "number"), books);
     if (original.isCreditNote()) throw ToolError(original.number + " is itself a credit note.");
+    AgentToolbox::refuseVoid(original, "credited");
     const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
     BusinessDocument note;
     try {
         note = newCreditNote(books, original.id, day);
     } catch (const Error&) {
-        throw ToolError(original.number +
+        // A draft has no number yet: the sentence names it as one.
+        throw ToolError((original.number.empty() ? std::string("A draft") : original.number) +
                         " can't be credited: only issued invoices and bills with something left to credit.");
     }
     if (const JSONValue* lines = call.input["lines"])

@@ -152,8 +152,10 @@ ToolOutcome fileReturn(const ToolCall& call, const TaxReturn& taxReturn) {
     } else if (isText && payment == "entry") {
         // No entry_number is looked up as the empty number: the entry reader's sentence says
         // where the numbers are.
-        how = TaxFilingPayment::entry(
-            AgentToolbox::entry(AgentToolbox::string(call.input["entry_number"]).value_or(""), books).id);
+        const JournalEntry& paid =
+            AgentToolbox::entry(AgentToolbox::string(call.input["entry_number"]).value_or(""), books);
+        AgentToolbox::refuseVoid(paid, "the return's payment");
+        how = TaxFilingPayment::entry(paid.id);
     }
     if (!how) throw ToolError("payment must be nothing_owed, not_paid or entry");
     TaxFiling filing;

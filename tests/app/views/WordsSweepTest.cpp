@@ -160,7 +160,12 @@ void lookAtEveryRange(DemoWindow& w, const MonthRules& rules, const std::vector<
     click(range->segment(1));
 }
 
-TEST(WordsSweepTest, EveryScreenWritesItsMonthsAsTheLanguageWritesThemThere) {
+// One test a language: each walks every screen at both sizes, over half a minute sanitized, so
+// that CTest can spread the languages over the cores.
+class WordsSweepTest : public ::testing::TestWithParam<AppLanguage> {};
+
+TEST_P(WordsSweepTest, EveryScreenWritesItsMonthsAsTheLanguageWritesThemThere) {
+    const AppLanguage language = GetParam();
     const Workspace demo = demoSample();
     // The same books begun on the first of October of their last year, so that analytics counts
     // "since" that month.
@@ -171,30 +176,35 @@ TEST(WordsSweepTest, EveryScreenWritesItsMonthsAsTheLanguageWritesThemThere) {
         late.profile.openingDate = LocalDate(last.year(), 10, 1).addingDays(-1);
     }
     const std::vector<QString> booksTexts = textsOfTheBooks(demo);
-    for (const AppLanguage language :
-         {AppLanguage::es, AppLanguage::fr, AppLanguage::pt, AppLanguage::zh, AppLanguage::ja}) {
-        SCOPED_TRACE(std::string(enumName(language)));
-        const ScopedLanguage inLanguage(language);
-        const MonthRules rules(language);
-        std::set<std::string> found;
-        for (const WindowSize& size : windowSizes) {
-            const std::string name = std::string(enumName(language)) + " · " + size.name;
-            {
-                DemoWindow w(size.size, demo);
-                lookAtEveryScreen(w, rules, booksTexts, name, found);
-                lookAtEveryRange(w, rules, booksTexts, name, found);
-            }
-            DemoWindow w(size.size, late);
-            lookAtEveryRange(w, rules, booksTexts, name + " · begun in October", found);
-            for (const Screen screen : {Screen::overview, Screen::goals, Screen::planner}) {
-                w.store->setScreen(screen);
-                letEventsRun();
-                look(w, rules, booksTexts, name + " · begun in October · " + std::string(enumName(screen)), found);
-            }
+    const ScopedLanguage inLanguage(language);
+    const MonthRules rules(language);
+    std::set<std::string> found;
+    for (const WindowSize& size : windowSizes) {
+        const std::string name = std::string(enumName(language)) + " · " + size.name;
+        {
+            DemoWindow w(size.size, demo);
+            lookAtEveryScreen(w, rules, booksTexts, name, found);
+            lookAtEveryRange(w, rules, booksTexts, name, found);
         }
-        for (const std::string& fault : found) ADD_FAILURE() << fault;
+        DemoWindow w(size.size, late);
+        lookAtEveryRange(w, rules, booksTexts, name + " · begun in October", found);
+        for (const Screen screen : {Screen::overview, Screen::goals, Screen::planner}) {
+            w.store->setScreen(screen);
+            letEventsRun();
+            look(w, rules, booksTexts, name + " · begun in October · " + std::string(enumName(screen)), found);
+        }
     }
+    for (const std::string& fault : found) ADD_FAILURE() << fault;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, WordsSweepTest,
+                         ::testing::Values(AppLanguage::es, AppLanguage::fr, AppLanguage::pt, AppLanguage::zh,
+                                           AppLanguage::ja),
+                         [](const ::testing::TestParamInfo<AppLanguage>& info) {
+                             std::string name(enumName(info.param));
+                             std::erase(name, '-'); // "zh-Hans" names the test zhHans
+                             return name;
+                         });
 
 } // namespace
 } // namespace kelvo::words_sweep_test
