@@ -10,10 +10,9 @@
 namespace kelvo {
 
 std::string_view trimmingSpacesAndTabs(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+    // A no-break or narrow no-break space at an end looks like a plain one: a name or code
+    // pasted with one must find the record it looks like, not make a second one.
+    return UnicodeText::trimmingBlanks(text);
 }
 
 std::vector<TaxCode> taxCodesOf(const Workspace& books) { return books.taxCodes.toVector(); }

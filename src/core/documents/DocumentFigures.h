@@ -19,8 +19,8 @@ namespace kelvo {
 // `BusinessDocument` round (line gross, percentage discount, line tax); sums of rounded
 // amounts are exact. `codes` is always the books' tax codes (`taxCodesOf`).
 
-/// `text` without spaces and tabs at either end (line breaks and other blanks stay): how typed
-/// numbers and payment terms are trimmed.
+/// `text` without spaces and tabs at either end, the no-break and other Unicode spaces among
+/// them (line breaks stay): how typed numbers, payment terms, names and codes are trimmed.
 [[nodiscard]] std::string_view trimmingSpacesAndTabs(std::string_view text);
 
 /// The books' tax codes as one contiguous list, for the figures below.

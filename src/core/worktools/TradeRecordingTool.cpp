@@ -80,6 +80,11 @@ ToolOutcome recordTrade(const ToolCall& call) {
     // be finer.
     const auto money = [&](std::string_view key) { return AT::money(input[key], holding.currency, key); };
     trade.fees = money("fees").value_or(Decimal());
+    // Fees are what a trade cost on top of its price: a negative one would book a smaller cost
+    // and cash than the trade had, so it is refused rather than read as a refund.
+    if (trade.fees.isNegative()) {
+        throw ToolError("fees must be 0 or more: they are what the trade cost on top of its price.");
+    }
     trade.amount = money("amount").value_or(Decimal());
     if (const std::optional<std::string> text = AT::optionWord(input, "record_trade", "income_kind")) {
         trade.incomeKind = enumFromName<InvestmentIncomeKind>(*text);
@@ -110,6 +115,9 @@ ToolOutcome recordTrade(const ToolCall& call) {
     trade.taxWithheld = money("tax_withheld").value_or(Decimal());
     trade.splitRatio = AT::decimal(input["split_ratio"], "split_ratio");
     trade.openingValue = money("opening_value");
+    if (trade.openingValue && trade.openingValue->isNegative()) {
+        throw ToolError("opening_value must be 0 or more: it is what the position cost when the books began.");
+    }
     // The engine asks only for an amount, which reads as a missing one when the tax is the fault.
     if (*kind == TradeKind::income && trade.amount > Decimal() &&
         (trade.taxWithheld.isNegative() || trade.taxWithheld >= trade.amount)) {

@@ -146,8 +146,8 @@ TEST(HiddenMarksTest, EveryTextOfEveryToolWithAHiddenMarkDoesWhatTheCleanTextDoe
     EXPECT_GT(walked, 500) << walked;
 }
 
-// A name or code that only differs from a record's by a mark that does not show or an accent
-// written as a combining mark finds that record: no second record that looks
+// A name or code that only differs from a record's by a mark that does not show, an accent
+// written as a combining mark or a no-break space at an end finds that record: no second record that looks
 // like the first is made, and the record keeps the name it had.
 TEST(HiddenMarksTest, ANameThatLooksLikeARecordsFindsThatRecord) {
     const struct {
@@ -179,6 +179,18 @@ TEST(HiddenMarksTest, ANameThatLooksLikeARecordsFindsThatRecord) {
          [](const Workspace& books) { return books.goals.size(); }},
         {"save_brand", R"({"name":"Studio North"})", "{\"name\":\"Studio\u00AD North\",\"phone\":\"555\"}",
          [](const Workspace& books) { return books.brands.size(); }},
+        {"save_contact", R"({"name":"Café Nord"})", "{\"name\":\"Café Nord\u00A0\",\"phone\":\"555\"}",
+         [](const Workspace& books) { return books.contacts.size(); }},
+        {"save_account", R"({"code":"1020","name":"Savings","type":"asset"})",
+         "{\"code\":\"\u202F1020\",\"name\":\"Reserve\",\"type\":\"asset\"}",
+         [](const Workspace& books) { return books.accounts.size(); }},
+        {"save_goal", R"({"name":"Cash","metric":"cash","kind":"guardrail","target":"1000"})",
+         "{\"name\":\"Cash\u00A0\",\"metric\":\"cash\",\"kind\":\"guardrail\",\"target\":\"2000\"}",
+         [](const Workspace& books) { return books.goals.size(); }},
+        {"save_scenario", R"({"name":"Hire","adjustments":[{"kind":"add_expense","value":"3000","start":"2026-04-01"}]})",
+         "{\"name\":\"Hire\u00A0\",\"adjustments\":[{\"kind\":\"add_expense\",\"value\":\"2000\","
+         "\"start\":\"2026-04-01\"}]}",
+         [](const Workspace& books) { return books.scenarios.size(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second);

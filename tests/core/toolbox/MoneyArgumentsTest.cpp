@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/EveryToolCalls.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {
@@ -122,6 +123,73 @@ TEST(MoneyArgumentsTest, EveryToolThatBooksANumberRefusesOneThatDoesNotRead) {
     for (const auto& c : cases) {
         EXPECT_EQ(shop.refusal(c.tool, args(c.arguments), AgentPermission::allow), c.sentence) << c.arguments;
         EXPECT_EQ(shop.books, before) << c.arguments;
+    }
+}
+
+
+// Every amount an agent books that takes no minus (a payment, refund, fee, price, quantity,
+// budget, rate, split, term, discount or debit), sent as -45 in a call that otherwise succeeds,
+// is refused and the books stay as they were, so a minus never books another figure: before, a
+// trade's fees of -45 were booked as a cost 45 lower than the trade's. (The amounts that carry
+// their own sign, a bank transaction, a statement balance, a goal or a scenario's change, are
+// left out.)
+TEST(MoneyArgumentsTest, EveryAmountThatTakesNoMinusRefusesANegativeOne) {
+    const struct {
+        const char* tool;
+        const char* path;  ///< where the amount stands in the call, as a JSON list of keys and places
+        const char* added; ///< a member the call needs for the amount to be read, as JSON text
+    } cases[] = {
+        {"record_payment", R"(["amount"])", "{}"},
+        {"record_refund", R"(["amount"])", "{}"},
+        {"record_trade", R"(["fees"])", "{}"},
+        {"record_trade", R"(["quantity"])", "{}"},
+        {"record_trade", R"(["price"])", "{}"},
+        {"record_trade", R"(["amount"])", R"({"kind":"income"})"},
+        {"record_trade", R"(["tax_withheld"])", R"({"kind":"income","amount":"10"})"},
+        {"record_trade", R"(["split_ratio"])", R"({"kind":"split"})"},
+        {"record_trade", R"(["opening_value"])", R"({"kind":"opening"})"},
+        {"set_prices", R"(["prices",0,"price"])", "{}"},
+        {"save_budget", R"(["monthly"])", "{}"},
+        {"save_recurring", R"(["amount"])", "{}"},
+        {"set_exchange_rate", R"(["units_per_reporting"])", "{}"},
+        {"pay_tax_return", R"(["amount"])", "{}"},
+        {"draft_journal_entry", R"(["lines",0,"debit"])", "{}"},
+        {"draft_journal_entry", R"(["lines",1,"credit"])", "{}"},
+        {"record_journal_entries", R"(["entries",0,"lines",0,"debit"])", "{}"},
+        {"edit_draft_entry", R"(["lines",0,"debit"])", R"({"lines":[{"account_code":"1010","debit":"5"},)"
+                                                     R"({"account_code":"4000","credit":"5"}]})"},
+        {"draft_document", R"(["lines",0,"discount_amount"])", "{}"},
+        {"draft_document", R"(["lines",0,"discount_percent"])", "{}"},
+        {"draft_document", R"(["payment_plan","terms",0,"amount"])",
+         R"({"payment_plan":{"terms":[{"due_date":"2026-04-01","amount":"1"},{"due_date":"2026-05-01","amount":"4"}]}})"},
+        {"record_transactions", R"(["transactions",0,"splits",0,"amount"])",
+         R"({"transactions":[{"date":"2026-03-08","amount":"-4","bank_account_code":"1010",)"
+         R"("splits":[{"account_code":"6100","amount":"1"},{"account_code":"6200","amount":"3"}]}]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " " + c.path);
+        const JSONValue::Array path = *args(c.path).array();
+        EveryToolBooks shop;
+        JSONValue::Object input = *shop.calls().at(c.tool).object();
+        const JSONValue added = args(c.added);
+        for (const auto& [name, value] : *added.object()) input.insert_or_assign(name, value);
+        // The value at the path, made -45.
+        std::function<JSONValue(const JSONValue&, std::size_t)> negative = [&](const JSONValue& at, std::size_t step) {
+            if (step == path.size()) return JSONValue("-45");
+            if (const std::optional<std::string_view> name = path[step].stringView()) {
+                JSONValue::Object members = *at.object();
+                members[std::string(*name)] = negative(members[std::string(*name)], step + 1);
+                return JSONValue(std::move(members));
+            }
+            JSONValue::Array elements = *at.array();
+            const auto i = static_cast<std::size_t>(*path[step].integer());
+            elements[i] = negative(elements[i], step + 1);
+            return JSONValue(std::move(elements));
+        };
+        const JSONValue call = negative(JSONValue(std::move(input)), 0);
+        const Workspace before = shop.books;
+        EXPECT_NE(shop.callRefusal(c.tool, call, AgentPermission::allow), "") << call.text();
+        EXPECT_EQ(shop.books, before);
     }
 }
 
