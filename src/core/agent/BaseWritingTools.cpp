@@ -91,6 +91,7 @@ ToolOutcome recategorize(const ToolCall& call) {
 ToolOutcome issueDocument(const ToolCall& call) {
     const BusinessDocument found = T::document(T::requiredText(call.input, "number"), call.books);
     T::refuseVoid(found, "issued");
+    if (found.isQuote()) T::refuseQuoteOrCreditNote(found, call.books, "issued");
     closedCheck(call.books, found.issueDate);
     issue(call.books, found.id);
     (void)billDueTerms(call.books, call.today);
@@ -105,6 +106,7 @@ ToolOutcome issueDocument(const ToolCall& call) {
 ToolOutcome recordPaymentTool(const ToolCall& call) {
     const BusinessDocument document = T::document(T::requiredText(call.input, "number"), call.books);
     T::refuseVoid(document, "paid");
+    T::refuseQuoteOrCreditNote(document, call.books, "paid");
     const Account bank = T::account(call.input, "bank_account_code", call.books);
     if (!bank.isBank) throw ToolError(bank.displayName() + " isn't a bank, cash or card account.");
     const LocalDate date = T::date(call.input["date"]).value_or(call.today);
@@ -112,11 +114,9 @@ ToolOutcome recordPaymentTool(const ToolCall& call) {
 
     std::optional<Decimal> amount = T::money(call.input["amount"], document.currency, "amount");
     if (!amount) {
-        amount = document.isCreditNote()
-                     ? Decimal()
-                     : document.billedTotal(taxCodesOf(call.books)) - document.amountPaid() - document.amountCredited();
+        amount = document.billedTotal(taxCodesOf(call.books)) - document.amountPaid() - document.amountCredited();
         // Nothing left to pay is what the agent is told, not to enter an amount it never gave.
-        if (!document.isCreditNote() && document.status == DocumentStatus::issued && amount->signum() <= 0) {
+        if (document.status == DocumentStatus::issued && amount->signum() <= 0) {
             throw ToolError(document.number + " is paid in full: nothing is left to pay.");
         }
     }

@@ -21,7 +21,7 @@ JSONValue naming(EveryToolBooks& shop, const std::string& tool, const std::strin
 // "posted", voiding it again as "not recorded in the books", moving it as "already in the books",
 // invoicing it with "post it first", and a tick of it was kept out of sight while the answer
 // read as though it had been ticked.
-TEST(VoidRecordsTest, EveryToolThatTakesAnEntryRefusesAVoidOneAsVoid) {
+TEST(RecordArgumentsTest, EveryToolThatTakesAnEntryRefusesAVoidOneAsVoid) {
     const struct {
         const char* tool;
         const char* key;
@@ -48,7 +48,7 @@ TEST(VoidRecordsTest, EveryToolThatTakesAnEntryRefusesAVoidOneAsVoid) {
 // A tick names an entry on the account's side of the statement: a void entry, a draft and an
 // entry with no line on the account in the statement's currency are refused, each in its own
 // sentence, and nothing of the call is kept; a posted entry on the account is ticked.
-TEST(VoidRecordsTest, ATickOfAnEntryThatIsNotOnTheAccountIsRefused) {
+TEST(RecordArgumentsTest, ATickOfAnEntryThatIsNotOnTheAccountIsRefused) {
     const std::string bank = EveryToolBooks().account("Bank account").displayName();
     const struct {
         const char* tick;
@@ -79,7 +79,7 @@ TEST(VoidRecordsTest, ATickOfAnEntryThatIsNotOnTheAccountIsRefused) {
 // is void, and the books stay as they were: before, paying it answered "Issue it before recording
 // a payment", issuing it "Void it and create a new one", and editing or deleting it called it
 // issued.
-TEST(VoidRecordsTest, EveryToolThatTakesADocumentRefusesAVoidOneAsVoid) {
+TEST(RecordArgumentsTest, EveryToolThatTakesADocumentRefusesAVoidOneAsVoid) {
     const struct {
         const char* tool;
         const char* done;
@@ -102,12 +102,62 @@ TEST(VoidRecordsTest, EveryToolThatTakesADocumentRefusesAVoidOneAsVoid) {
               shop.bill + " is already void.");
 }
 
-// A draft has no number, so the credit refusal names it as a draft rather than by an empty number.
-TEST(VoidRecordsTest, ADraftThatCannotBeCreditedIsNamedAsADraft) {
+// A quote or a credit note named where a tool pays, refunds or issues an invoice or bill is
+// refused as what it is, and the books stay as they were: before, paying a quote or an issued
+// credit note said to issue it first and issuing a quote said to void it.
+TEST(RecordArgumentsTest, AQuoteOrACreditNoteWhereAnInvoiceOrBillBelongsIsRefusedAsWhatItIs) {
     EveryToolBooks shop;
-    EXPECT_EQ(shop.callRefusal("credit_document", naming(shop, "credit_document", "number", shop.draftInvoice.toString()),
-                               AgentPermission::allow),
-              "A draft can't be credited: only issued invoices and bills with something left to credit.");
+    std::string note;
+    for (const BusinessDocument& document : shop.books.documents) {
+        if (document.isCreditNote()) note = document.number;
+    }
+    ASSERT_FALSE(note.empty());
+    const std::string quote = shop.quote + " is a quote, which never counts in the books, so it can't be ";
+    const std::string credit = note + " is a credit note, so it can't be ";
+    const std::string onInvoice = ": payments and refunds are recorded on " + shop.invoice + ".";
+    const std::string accepted = ": when the customer accepts it, update_quote makes its invoice.";
+    const struct {
+        const char* tool;
+        std::string number;
+        std::string sentence;
+    } cases[] = {
+        {"issue_document", shop.quote, quote + "issued" + accepted},
+        {"record_payment", shop.quote, quote + "paid" + accepted},
+        {"record_refund", shop.quote, quote + "refunded" + accepted},
+        {"record_payment", note, credit + "paid" + onInvoice},
+        {"record_refund", note, credit + "refunded" + onInvoice},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " " + c.number);
+        const Workspace before = shop.books;
+        EXPECT_EQ(shop.callRefusal(c.tool, naming(shop, c.tool, "number", c.number), AgentPermission::allow),
+                  c.sentence);
+        EXPECT_EQ(shop.books, before);
+    }
+}
+
+// A draft has no number yet, so a refusal about one names it as the user knows it, where the
+// sentence began or ended with an empty number (" isn't a quote.", "No refund is due on .").
+TEST(RecordArgumentsTest, ARefusalAboutADraftNamesItAsADraft) {
+    EveryToolBooks shop;
+    const std::string draft = shop.draftInvoice.toString();
+    const std::string named = AgentToolbox::documentName(shop.document(shop.draftInvoice), shop.books);
+    ASSERT_TRUE(named.starts_with("the draft invoice")) << named;
+    std::string capital = named;
+    capital[0] = 'T';
+    const struct {
+        const char* tool;
+        std::string sentence;
+    } cases[] = {
+        {"credit_document", capital + " can't be credited: only issued invoices and bills with something left to credit."},
+        {"update_quote", capital + " isn't a quote."},
+        {"record_refund", "No refund is due on " + named + "."},
+        {"remove_payment", "No payment like that on " + named + ". Its payments: none."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        EXPECT_EQ(shop.callRefusal(c.tool, naming(shop, c.tool, "number", draft), AgentPermission::allow), c.sentence);
+    }
 }
 
 } // namespace
