@@ -170,6 +170,10 @@ public:
     /// The same for a void invoice or bill: "<number> is void, so it can't be <done>. Draft a new
     /// one instead."
     static void refuseVoid(const BusinessDocument& document, std::string_view done);
+    /// Throws when the category `category` a bank transaction is booked to is the bank, cash or
+    /// card account `bank` the money moved on: the entry's two sides would cancel out there, so
+    /// the account's balance would not move while the answer said the money was recorded.
+    static void refuseOwnAccount(const Account& category, const Account& bank);
     /// The document as a sentence names it: its number, or for a draft without one "the draft
     /// invoice for Acme", with a capital first letter when `startsSentence`.
     [[nodiscard]] static std::string documentName(const BusinessDocument& document, const Workspace& books,

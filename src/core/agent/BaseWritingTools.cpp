@@ -60,8 +60,22 @@ ToolOutcome recategorize(const ToolCall& call) {
     const Account from = T::account(call.input, "from_account_code", call.books);
     const Account to = T::account(call.input, "to_account_code", call.books);
     bool moved = false;
+    // The sides the entry already books on the target account: a moved line on the other side
+    // would cancel against them, so the account's balance would lose what the entry moved there.
+    bool targetDebit = false;
+    bool targetCredit = false;
+    for (const JournalLine& line : entry.lines) {
+        if (line.accountID != to.id || from.id == to.id) continue;
+        targetDebit = targetDebit || line.debit.signum() > 0;
+        targetCredit = targetCredit || line.credit.signum() > 0;
+    }
     for (JournalLine& line : entry.lines) {
         if (line.accountID != from.id) continue;
+        if ((line.debit.signum() > 0 && targetCredit) || (line.credit.signum() > 0 && targetDebit)) {
+            throw ToolError("Moving " + entry.number + "'s lines on " + from.displayName() + " to " + to.displayName() +
+                            " would set them against its own line there, so they would cancel out. Pick another "
+                            "account.");
+        }
         line.accountID = to.id;
         moved = true;
     }

@@ -272,6 +272,13 @@ void AgentToolbox::refuseVoid(const BusinessDocument& document, std::string_view
     throw ToolError(document.number + " is void, so it can't be " + std::string(done) + ". Draft a new one instead.");
 }
 
+void AgentToolbox::refuseOwnAccount(const Account& category, const Account& bank) {
+    if (category.id != bank.id) return;
+    throw ToolError("account_code " + category.code + " is " + bank.displayName() +
+                    " itself, where the money moved, so the entry would cancel out there: pass the account the money "
+                    "came from or went to.");
+}
+
 std::string AgentToolbox::documentName(const BusinessDocument& document, const Workspace& books,
                                        bool startsSentence) {
     std::string name = ChangeRecord::ofDocument(document, books).reference();

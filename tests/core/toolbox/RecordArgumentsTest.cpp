@@ -160,5 +160,43 @@ TEST(RecordArgumentsTest, ARefusalAboutADraftNamesItAsADraft) {
     }
 }
 
+// A bank transaction booked to the bank account it moved on, or an entry's lines moved onto an
+// account it books on the other side, would cancel out there: the account's balance would not
+// show the money while the answer said it was recorded. Every tool that books a category is
+// refused, in words that say so, and the books stay as they were.
+TEST(RecordArgumentsTest, ACategoryThatIsTheBankItselfIsRefused) {
+    EveryToolBooks shop;
+    const std::string own = "account_code 1010 is " + shop.account("Bank account").displayName() +
+                            " itself, where the money moved, so the entry would cancel out there: pass the account the "
+                            "money came from or went to.";
+    const struct {
+        const char* tool;
+        const char* arguments;
+        std::string sentence;
+    } cases[] = {
+        {"record_transactions",
+         R"({"transactions":[{"date":"2026-03-08","amount":"-4","bank_account_code":"1010","account_code":"1010"}]})",
+         "Transaction 1: " + own},
+        {"record_transactions",
+         R"({"transactions":[{"date":"2026-03-08","amount":"-4","bank_account_code":"1010",)"
+         R"("splits":[{"account_code":"6100","amount":"1"},{"account_code":"1010","amount":"3"}]}]})",
+         "Transaction 1: " + own},
+        {"import_statement",
+         R"({"commit":true,"bank_account_code":"1010","csv":"Date,Description,Amount\n2026-03-08,Coffee,-4\n",)"
+         R"("categories":[{"row":2,"account_code":"1010"}]})",
+         "Row 2: " + own},
+        {"recategorize_entry", R"({"number":"JE-1051","from_account_code":"4000","to_account_code":"1010"})",
+         "Moving JE-1051's lines on " + shop.account("Sales").displayName() + " to " +
+             shop.account("Bank account").displayName() +
+             " would set them against its own line there, so they would cancel out. Pick another account."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Workspace before = shop.books;
+        EXPECT_EQ(shop.callRefusal(c.tool, args(c.arguments), AgentPermission::allow), c.sentence);
+        EXPECT_EQ(shop.books, before);
+    }
+}
+
 } // namespace
 } // namespace kelvo
