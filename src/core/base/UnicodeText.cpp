@@ -204,9 +204,26 @@ std::string lowercased(std::string_view text) { return caseMapped(text, false); 
 
 std::string uppercased(std::string_view text) { return caseMapped(text, true); }
 
+std::optional<char32_t> readAs(char32_t codePoint) {
+    if (isBlank(codePoint)) return U' ';
+    if (codePoint == 0x2019) return U'\''; // the typographic apostrophe, as a keyboard types it
+    const bool steersOrHasNoWidth = codePoint == 0x200E || codePoint == 0x200F || codePoint == 0x061C ||
+                                    (codePoint >= 0x202A && codePoint <= 0x202E) ||
+                                    (codePoint >= 0x2066 && codePoint <= 0x2069) || codePoint == 0x200B ||
+                                    codePoint == 0x2060 || codePoint == 0xFEFF;
+    if (steersOrHasNoWidth) return std::nullopt;
+    return codePoint;
+}
+
 std::string folded(std::string_view text, bool ignoreDiacritics) {
-    icu::UnicodeString source =
+    const icu::UnicodeString typed =
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    icu::UnicodeString source;
+    for (std::int32_t i = 0; i < typed.length();) {
+        const UChar32 c = typed.char32At(i);
+        if (const std::optional<char32_t> read = readAs(static_cast<char32_t>(c))) source.append(static_cast<UChar32>(*read));
+        i += U16_LENGTH(c);
+    }
     if (ignoreDiacritics) {
         UErrorCode status = U_ZERO_ERROR;
         const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,19 @@ namespace kelvo::UnicodeText {
 /// The text in upper case by the root locale's full case mapping ("straße" -> "STRASSE").
 [[nodiscard]] std::string uppercased(std::string_view text);
 
-/// The text folded for comparing as people read it: case folded, and with `ignoreDiacritics`
-/// decomposed with its combining marks dropped ("MÜLLER" and "muller" fold alike). Two texts
-/// match ignoring case (and diacritics) when their folded forms are equal; one contains the
-/// other when its folded form does.
+/// How a code point reads when a typed text is compared with a shown one: every blank (the
+/// no-break space, the narrow one between a number's groups, a thin space, a tab) as a plain
+/// space; the typographic apostrophe (a Swiss number's groups, "O’Brien") as the typed one;
+/// the marks that only steer the direction of drawn words or have no width (the isolates
+/// around a name or a figure, the direction marks) as nothing, since nobody can type what they
+/// cannot see. Any other code point reads as itself.
+[[nodiscard]] std::optional<char32_t> readAs(char32_t codePoint);
+
+/// The text folded for comparing as people read it: each code point as `readAs` reads it, case
+/// folded, and with `ignoreDiacritics` decomposed with its combining marks dropped ("MÜLLER"
+/// and "muller" fold alike, "1 234,56" with its narrow spaces as typed with plain ones). Two
+/// texts match ignoring case (and diacritics) when their folded forms are equal; one contains
+/// the other when its folded form does.
 [[nodiscard]] std::string folded(std::string_view text, bool ignoreDiacritics);
 /// Whether two texts are equal ignoring letter case (their case-folded forms are equal). Plain
 /// ASCII texts, as numbers and codes nearly always are, are compared without folding.

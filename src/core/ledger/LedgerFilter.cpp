@@ -70,7 +70,11 @@ bool contains(std::string_view haystack, std::string_view needle) {
 } // namespace
 
 std::optional<Decimal> LedgerFilter::amount(std::string_view text) {
-    const std::string compact = UnicodeText::removingWhitespace(text);
+    // Apostrophes group as blanks do ("64'000.00", the Swiss "64’000.00").
+    std::string compact = UnicodeText::removingWhitespace(text);
+    for (const std::string_view apostrophe : {std::string_view("'"), std::string_view("\u2019")})
+        for (std::size_t at = compact.find(apostrophe); at != std::string::npos; at = compact.find(apostrophe, at))
+            compact.erase(at, apostrophe.size());
     const std::string_view core = trimmingDecoration(compact);
     // Only ASCII digits can be read as a number; any other character, a digit of another
     // script included, leaves the text without an amount.

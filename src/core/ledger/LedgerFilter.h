@@ -12,7 +12,8 @@ namespace kelvo {
 /// The typed search of the general ledger: made once from the text of the search box, then
 /// asked of every row. A row matches when the text is part of its memo, entry number, contact
 /// or account names, or when the text reads as an amount that the row carries; amounts are
-/// read in any common notation ("1.234,50", "$1,234.50", "Rp 10.000") and without sign.
+/// read in any common notation ("1.234,50", "$1,234.50", "1 234,50", "1'234.50", "Rp 10.000")
+/// and without sign.
 class LedgerFilter {
 public:
     /// The filter of a typed text (UTF-8).
@@ -37,8 +38,8 @@ public:
                                const std::optional<std::string>& contact, std::span<const std::string> accounts,
                                std::span<const Decimal> amounts) const;
 
-    /// The amount a text reads as, sign dropped: blanks anywhere are ignored, currency signs,
-    /// the letters r, p, R, P and signs are trimmed from the ends; then a lone kind of
+    /// The amount a text reads as, sign dropped: blanks and apostrophes anywhere are ignored,
+    /// currency signs, the letters r, p, R, P and signs are trimmed from the ends; then a lone kind of
     /// separator followed by exactly three digits is grouping ("1,234", "0.125" reads 125),
     /// and otherwise the last separator is the decimal mark ("1.234,50", "12,5", "1,2,3").
     /// Nothing when other characters remain or no digit does.

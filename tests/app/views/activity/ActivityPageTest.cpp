@@ -139,6 +139,13 @@ TEST(ActivityPageTest, TheFirstMatchIsMarkedIgnoringCaseAndAccents) {
     EXPECT_EQ(ActivityRows::highlighted(title, QStringLiteral("and")), (TextMark{5, 3}));
     EXPECT_FALSE(ActivityRows::highlighted(title, QString()));
     EXPECT_FALSE(ActivityRows::highlighted(title, QStringLiteral("tea")));
+    // As read: a figure's narrow and no-break spaces found typed as plain ones, the marks that
+    // only steer drawing skipped, a Swiss group's apostrophe found typed from the keyboard.
+    const QString paid = QString::fromUtf8("Paid 2\u202F173,91\u00A0€ to \u2068O’Brien\u2069");
+    EXPECT_EQ(ActivityRows::highlighted(paid, QStringLiteral("2 173,91 €")), (TextMark{5, 10}));
+    EXPECT_EQ(ActivityRows::highlighted(paid, QStringLiteral("to o'brien")), (TextMark{16, 11}));
+    EXPECT_EQ(ActivityRows::highlighted(QString::fromUtf8("64\u2019000.00"), QStringLiteral("64'000")), (TextMark{0, 6}));
+    EXPECT_FALSE(ActivityRows::highlighted(paid, QStringLiteral("2173,91")));
 }
 
 TEST(ActivityPageTest, RowsOfAGroupAndOfOneSetReadAsTheyShould) {

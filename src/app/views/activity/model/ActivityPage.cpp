@@ -9,6 +9,7 @@
 #include "app/store/ChangeTexts.h"
 #include "app/store/EntryHistory.h"
 #include "app/views/kit/model/AgentName.h"
+#include "app/views/kit/model/SearchText.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
@@ -86,10 +87,10 @@ bool ActivityBasis::matches(std::size_t newestIndex, const QString& trimmed) con
             if (set->prompt) parts << QString::fromStdString(*set->prompt);
             for (const RecordChange& change : set->changes)
                 if (const std::optional<std::string> label = recordLabel(change)) parts << QString::fromStdString(*label);
-            searchable_.push_back(parts.join(QLatin1Char('\n')));
+            searchable_.push_back(SearchText::folded(parts.join(QLatin1Char('\n'))).text);
         }
     }
-    return searchable_[newestIndex].contains(trimmed, Qt::CaseInsensitive);
+    return searchable_[newestIndex].contains(SearchText::folded(trimmed).text);
 }
 
 namespace ActivityPage {

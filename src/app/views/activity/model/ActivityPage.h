@@ -72,7 +72,8 @@ public:
     /// "Everyone", "You", then each agent author's name once, in ascending order.
     [[nodiscard]] const std::vector<std::string>& authorOptions() const noexcept { return authors_; }
     /// Whether `set` (one of `newestFirst`) holds `trimmed` in its title, details, prompt,
-    /// author or a record's label, ignoring case. The texts are made on the first search.
+    /// author or a record's label, as people read them (`SearchText`: an amount drawn with
+    /// narrow spaces is found typed with plain ones). The texts are folded on the first search.
     [[nodiscard]] bool matches(std::size_t newestIndex, const QString& trimmed) const;
     /// The row facts of `set`, one of the history's sets; made on first need and kept.
     [[nodiscard]] const ActivitySetFacts& facts(const ChangeSet& set) const;
@@ -86,7 +87,7 @@ private:
     std::vector<const ChangeSet*> newest_;
     std::vector<Uuid> awaiting_;
     std::vector<std::string> authors_;
-    mutable std::vector<QString> searchable_;
+    mutable std::vector<QString> searchable_; // folded for finding
     mutable std::unordered_map<const ChangeSet*, ActivitySetFacts> facts_;
     mutable std::unique_ptr<UndoChecks> checks_;
     /// The look-ups of every row's title, over `books_`.

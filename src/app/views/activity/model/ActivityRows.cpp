@@ -7,6 +7,7 @@
 #include "app/store/ChangeTexts.h"
 #include "app/store/EntryHistory.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/SearchText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/UndoStates.h"
@@ -14,41 +15,10 @@
 
 namespace kelvo::ActivityRows {
 
-namespace {
-
-// The text folded for matching, with the position in the original of each folded character.
-struct Folded {
-    QString text;
-    std::vector<qsizetype> origin;
-};
-
-Folded folded(const QString& text) {
-    Folded out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QString decomposed = QString(text[i]).normalized(QString::NormalizationForm_D);
-        for (const QChar c : decomposed) {
-            if (c.category() == QChar::Mark_NonSpacing) continue;
-            for (const QChar f : QString(c).toCaseFolded()) {
-                out.text += f;
-                out.origin.push_back(i);
-            }
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 std::optional<TextMark> highlighted(const QString& text, const QString& search) {
-    if (search.isEmpty()) return std::nullopt;
-    const Folded haystack = folded(text);
-    const QString needle = folded(search).text;
-    if (needle.isEmpty()) return std::nullopt;
-    const qsizetype at = haystack.text.indexOf(needle);
-    if (at < 0) return std::nullopt;
-    const qsizetype start = haystack.origin[static_cast<std::size_t>(at)];
-    const qsizetype end = haystack.origin[static_cast<std::size_t>(at + needle.size() - 1)] + 1;
-    return TextMark{start, end - start};
+    const std::optional<SearchText::Match> match = SearchText::firstMatch(text, search);
+    if (!match) return std::nullopt;
+    return TextMark{match->start, match->length};
 }
 
 QString title(const ActivityBasis& basis, const ActivityItem& item) {

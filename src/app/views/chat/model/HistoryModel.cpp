@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/chat/model/PickerModel.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/SearchText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
@@ -25,7 +26,7 @@ Menu menu(const std::vector<ChatThread>& threads, const QString& query, const Uu
     const QDate today = MomentText::local(now).date();
     for (const ChatThread& thread : threads) {
         const QString title = QString::fromStdString(thread.title);
-        if (!query.isEmpty() && !title.contains(query, Qt::CaseInsensitive)) continue;
+        if (!SearchText::finds(title, query)) continue;
         // Times and days as every list of the window writes a moment.
         const QDate day = MomentText::local(thread.updated).date();
         const qint64 age = day.daysTo(today);

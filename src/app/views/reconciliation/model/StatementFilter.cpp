@@ -3,7 +3,10 @@
 #include <cstdint>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/SearchText.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
+#include "core/money/Format.h"
+#include "core/money/NumberInput.h"
 
 namespace kelvo::StatementFilter {
 
@@ -44,10 +47,16 @@ QString trimmed(const QString& query) {
 
 bool matches(const ReconciliationStatus::Item& item, const QString& query, const CurrencyCode& currency) {
     if (query.isEmpty()) return true;
-    if (QString::fromStdString(item.entry.memo).contains(query, Qt::CaseInsensitive)) return true;
-    if (QString::fromStdString(item.entry.number).contains(query, Qt::CaseInsensitive)) return true;
+    if (SearchText::finds(QString::fromStdString(item.entry.memo), query)) return true;
+    if (SearchText::finds(QString::fromStdString(item.entry.number), query)) return true;
+    // The amount as the list draws it (its groups apart by the style's mark, a narrow space
+    // found typed as a plain one), as the style writes it without groups ("2173,91"), and in
+    // plain digits with a point.
     const Decimal size = item.amount.magnitude();
-    if (ReconciliationText::groupedNumber(size, currency.minorUnits()).contains(query)) return true;
+    const int decimals = currency.minorUnits();
+    if (SearchText::finds(ReconciliationText::groupedNumber(size, decimals), query)) return true;
+    if (QString::fromStdString(NumberInput::exactAmount(size, decimals, Format::state().locale)).contains(query))
+        return true;
     return QString::fromStdString(size.toString()).contains(query);
 }
 

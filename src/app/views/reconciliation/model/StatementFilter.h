@@ -34,9 +34,10 @@ inline const std::vector<QString> tabs{QString::fromUtf8(textKey("All")), QStrin
 /// line breaks kept.
 [[nodiscard]] QString trimmed(const QString& query);
 
-/// The item matches a trimmed search: the memo or the number contains it whatever the case, or
-/// the amount without its sign does, written with the number locale's grouping and the
-/// currency's decimals or as plain decimal text. An empty search matches every item.
+/// The item matches a trimmed search: the memo or the number contains it as people read them
+/// (`SearchText`), or the amount without its sign does, written with the currency's decimals
+/// in the number style with its grouping (narrow spaces found as plain ones) or without, or
+/// as plain decimal text. An empty search matches every item.
 [[nodiscard]] bool matches(const ReconciliationStatus::Item& item, const QString& query, const CurrencyCode& currency);
 
 /// The lines the list shows, as positions in the status's items, each in item order.

@@ -1,4 +1,6 @@
 #include "app/views/recurring/model/RecurringBasis.h"
+
+#include "app/views/kit/model/SearchText.h"
 #include "core/records/Contact.h"
 
 namespace kelvo {
@@ -32,7 +34,7 @@ RecurringBasis::RecurringBasis(SharedBooks books, LocalDate today)
         if (item.invoice)
             if (const Contact* who = contact(item.invoice->contactID))
                 search += QChar(0x1F) + QString::fromStdString(who->name);
-        facts.searchText = std::move(search);
+        facts.searchText = SearchText::folded(search).text;
         byID_.try_emplace(item.id, items_.size());
         items_.push_back(std::move(facts));
     }

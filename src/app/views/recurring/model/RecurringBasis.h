@@ -42,7 +42,8 @@ struct RecurringFacts {
     std::int64_t drafts = 0;
     /// Everything it made, of any status.
     std::int64_t records = 0;
-    /// The texts a search looks in: name, both accounts' display names, the contact's name.
+    /// The texts a search looks in, folded for finding (`SearchText`): name, both accounts'
+    /// display names, the contact's name.
     QString searchText;
 };
 

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/SearchText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/recurring/RecurringSchedule.h"
@@ -58,7 +59,7 @@ QString trimmedQuery(const std::string& query) {
 bool searching(const RecurringPageState& state) { return !trimmedQuery(state.query).isEmpty(); }
 
 bool matchesQuery(const RecurringFacts& facts, const QString& trimmed) {
-    return trimmed.isEmpty() || facts.searchText.contains(trimmed, Qt::CaseInsensitive);
+    return trimmed.isEmpty() || facts.searchText.contains(SearchText::folded(trimmed).text);
 }
 
 bool passesKind(const RecurringFacts& facts, RecurringKindFilter kind) {
