@@ -1,6 +1,7 @@
-// Every form list that grows a row by a button, used as a user uses it in the window over the
-// demo books, at the default and the least size: the add control reached with Tab and pressed
-// with Space, or clicked; the keys that follow go into the new row's first field and nowhere
+// Every form list that grows a row by a button, and every button that shows a field in the rows
+// a form has ("Add discount"), used as a user uses it in the window over the demo books, at the
+// default and the least size: the add control reached with Tab and pressed with Space, or
+// clicked; the keys that follow go into the new row's first field (the shown field) and nowhere
 // else, a screen reader told its name, what they type shows in that row, and no other row of the
 // form or of the books changes.
 
@@ -150,8 +151,45 @@ void picksInTheLastOnly(DemoWindow& w, QWidget* form, const char* prefix, int ro
     for (int at = 0; at + 1 < rows; ++at) EXPECT_EQ(select(at)->shownText(), others[at]) << prefix << at;
 }
 
+// A case for a discount: "Add discount" in the sheet `open` makes shows each line's discount
+// field and goes, and the keys go to the first line's, named `field`; what they type shows there
+// and nothing is saved.
+Case discountCase(const char* name, std::function<QWidget*(DemoWindow&)> open, const char* add, const char* field) {
+    const QString fieldName = QString::fromLatin1(field);
+    const auto discount = [fieldName](QWidget* form) -> QWidget* {
+        auto* first = shownNamed<TextField>(form, fieldName);
+        for (TextField* each : form->findChildren<TextField*>(fieldName))
+            if (each->isVisible() && each->mapTo(form, QPoint()).y() < first->mapTo(form, QPoint()).y()) first = each;
+        return first ? static_cast<QWidget*>(first->editor()) : nullptr;
+    };
+    return {name, std::move(open), add, discount, [fieldName, discount](DemoWindow& w, QWidget* form, const Workspace& before) {
+                typeText(w.window.get(), QStringLiteral("10%"));
+                EXPECT_EQ(qobject_cast<QLineEdit*>(discount(form))->text(), QStringLiteral("10%"));
+                EXPECT_EQ(w.store->workspace().encoded(), before.encoded()) << "nothing is saved before Save";
+            }};
+}
+
 std::vector<Case> cases() {
     return {
+        discountCase(
+            "invoice discount",
+            [](DemoWindow& w) { return sheetOpened(w, sheets::Document{DocumentKind::invoice, std::nullopt}); },
+            "editorAddDiscount", "lineDiscount"),
+        discountCase(
+            "bill discount",
+            [](DemoWindow& w) { return sheetOpened(w, sheets::Document{DocumentKind::bill, std::nullopt}); },
+            "editorAddDiscount", "lineDiscount"),
+        discountCase(
+            "recurring invoice discount",
+            [](DemoWindow& w) -> QWidget* {
+                QWidget* sheet = sheetOpened(w, sheets::Recurring{std::nullopt});
+                // It makes an invoice, chosen by keys, which shows its lines.
+                if (!sheet || !tabToNamed(w, sheet, "recurringKindEntry")) return nullptr;
+                pressKey(w.window.get(), Qt::Key_Right);
+                pressKey(w.window.get(), Qt::Key_Space);
+                return sheet;
+            },
+            "recurringAddDiscount", "recurringLineDiscount"),
         {"import rule",
          [](DemoWindow& w) { return settingsPage(w, SettingsSection::bankImport, "bankImportSettings"); },
          "addRule",

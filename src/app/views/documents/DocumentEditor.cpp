@@ -664,7 +664,11 @@ QWidget* DocumentEditor::buildBottom() {
     auto* addDiscount = new TextButton(trKit("Add discount"), ColorRole::accentText, Theme::uiMedium(), leftColumn);
     addDiscount->setObjectName(QStringLiteral("editorAddDiscount"));
     addDiscount->setSymbol(QStringLiteral("percent"), false, 12);
-    addDiscount->onClick = host_->editor([](EditorForm& f) { f.discountOn = true; });
+    // The button goes once pressed: the first line's discount, which it shows, takes the keys.
+    addDiscount->onClick = host_->editor([this](EditorForm& f) {
+        f.discountOn = true;
+        if (!f.lines.empty()) cards_.focusWhenShown(f.lines.front().id, [](LineCard* card) { return card->discountField(); });
+    });
     buttons->addWidget(addDiscount);
     buttons->addStretch(1);
     left->addLayout(buttons);

@@ -95,6 +95,8 @@ void DocumentRateLine::present(const Props& props) {
 
 QWidget* LineCard::firstField() const { return description_->editor(); }
 
+QWidget* LineCard::discountField() const { return discount_->editor(); }
+
 LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("lineCard"));
     Painting::followTheme(this);

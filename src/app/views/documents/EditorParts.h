@@ -94,6 +94,8 @@ public:
     void setProps(const Props& props);
     /// The card's first field, the description, where a line just added takes the focus.
     [[nodiscard]] QWidget* firstField() const;
+    /// The card's discount field, where "Add discount" puts the keys.
+    [[nodiscard]] QWidget* discountField() const;
     /// A change of the card's line, to apply to the form's line of the same id.
     using Change = std::function<void(EditorLine&)>;
     std::function<void(const Change&)> onChange;

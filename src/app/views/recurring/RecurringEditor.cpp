@@ -373,6 +373,8 @@ public:
     }
     std::function<void(const Change&)> onChange;
     std::function<void()> onRemove;
+    /// The card's discount field, where "Add discount" puts the keys.
+    [[nodiscard]] QWidget* discountField() const { return discount_->editor(); }
 
 private:
     void changed(const Change& change) {
@@ -1193,7 +1195,12 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
     });
     adds->addWidget(add);
     KitButton* addDiscount = link(trKit("Add discount"), "recurringAddDiscount", addsRow);
-    addDiscount->onClick = host_->editor([](Form& f) { f.discountOn = true; });
+    // The button goes once pressed: the first line's discount, which it shows, takes the keys.
+    addDiscount->onClick = host_->editor([list](Form& f) {
+        f.discountOn = true;
+        if (!f.lines.empty())
+            list->focusWhenShown(f.lines.front().id, [](RecurringLineCard* card) { return card->discountField(); });
+    });
     adds->addWidget(addDiscount);
     adds->addStretch(1);
     buttons->addWidget(addsRow);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -104,10 +105,13 @@ public:
         order_ = std::move(order);
         placeInTabOrder(layout, first, std::vector<QWidget*>(order_.begin(), order_.end()));
         for (std::size_t i = 0; i < order_.size(); ++i) fill(order_[i], i);
+        const FieldOf field = std::exchange(focusField_, nullptr);
         if (const std::optional<Key> focused = std::exchange(focusNext_, std::nullopt))
             if (Widget* row = find(*focused)) {
                 // A row may name the field its typing starts in; else its first control.
-                if constexpr (requires { row->firstField(); })
+                if (field)
+                    focusAddedRow(row, field(row));
+                else if constexpr (requires { row->firstField(); })
                     focusAddedRow(row, row->firstField());
                 else
                     focusAddedRow(row);
@@ -115,9 +119,15 @@ public:
         return order_;
     }
 
+    /// The field of a row that takes the keys.
+    using FieldOf = std::function<QWidget*(Widget*)>;
     /// The next sync gives the keyboard to the widget of `key` (`focusAddedRow`): for the row an
-    /// add button of the user's just asked for, never for one the books brought.
-    void focusWhenShown(Key key) { focusNext_ = std::move(key); }
+    /// add button of the user's just asked for, never for one the books brought. With `field`,
+    /// to that field of it: the one a button showed in a row already there ("Add discount").
+    void focusWhenShown(Key key, FieldOf field = nullptr) {
+        focusNext_ = std::move(key);
+        focusField_ = std::move(field);
+    }
 
     /// The widget of `key` (of its first item where it stands more than once), if the list holds it.
     [[nodiscard]] Widget* find(const Key& key) const {
@@ -131,6 +141,7 @@ private:
     std::map<Key, std::deque<QPointer<Widget>>> byKey_;
     std::vector<Widget*> order_;
     std::optional<Key> focusNext_;
+    FieldOf focusField_;
 };
 
 } // namespace kelvo
