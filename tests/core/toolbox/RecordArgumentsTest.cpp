@@ -45,9 +45,10 @@ TEST(RecordArgumentsTest, EveryToolThatTakesAnEntryRefusesAVoidOneAsVoid) {
     }
 }
 
-// A tick names an entry on the account's side of the statement: a void entry, a draft and an
-// entry with no line on the account in the statement's currency are refused, each in its own
-// sentence, and nothing of the call is kept; a posted entry on the account is ticked.
+// A tick names an entry on the account's side of the statement: a void entry, a draft, an entry
+// with no line on the account in the statement's currency and one dated after the statement are
+// refused, each in its own sentence, and nothing of the call is kept; a posted entry on the
+// account is ticked.
 TEST(RecordArgumentsTest, ATickOfAnEntryThatIsNotOnTheAccountIsRefused) {
     const std::string bank = EveryToolBooks().account("Bank account").displayName();
     const struct {
@@ -57,6 +58,7 @@ TEST(RecordArgumentsTest, ATickOfAnEntryThatIsNotOnTheAccountIsRefused) {
         {"JE-2052", "JE-2052 is void, so it can't be ticked. Record a new entry instead."},
         {"JE-1050", "JE-1050 is a draft, so it isn't in the account's balance yet: post it before ticking it."},
         {"JE-2053", "JE-2053 has no USD line on " + bank + ", so there is nothing of it to tick here."},
+        {"JE-2054", "JE-2054 is dated 2026-03-09, after the statement date 2026-03-05, so it isn't on this statement."},
         {"JE-1051", ""},
     };
     for (const auto& c : cases) {
@@ -66,6 +68,9 @@ TEST(RecordArgumentsTest, ATickOfAnEntryThatIsNotOnTheAccountIsRefused) {
         JournalEntry elsewhere = shop.entry("JE-2053", EntryStatus::posted);
         elsewhere.lines[0].accountID = shop.account("Software").id;
         shop.books.entries.append(elsewhere);
+        JournalEntry later = shop.entry("JE-2054", EntryStatus::posted);
+        later.date = day("2026-03-09");
+        shop.books.entries.append(later);
         JSONValue::Object input = *shop.calls().at("reconcile_account").object();
         input.insert_or_assign("tick", JSONValue::makeArray({JSONValue(c.tick)}));
         const Workspace before = shop.books;
