@@ -21967,5 +21967,13 @@
             <numerusform>%ld Zeilen lassen sich nicht als Transaktionen lesen und bleiben außen vor: Zeilen %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@”, a key written in other letter case or with hidden marks, so its value would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Ein anderes Programm hat „%@“ auf dem Datenträger geändert, und die Datei nennt jetzt „%@“, einen Schlüssel in anderer Groß- und Kleinschreibung oder mit verborgenen Zeichen, sodass sein Wert verloren ginge. Ihre Änderungen bleiben hier erhalten: Speichern Sie sie mit „Kopie exportieren“ unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
+        <translation>Ein anderes Programm hat „%@“ geändert, und die Datei nennt jetzt „%@“, einen Schlüssel in anderer Groß- und Kleinschreibung oder mit verborgenen Zeichen.</translation>
+    </message>
 </context>
 </TS>
