@@ -22919,5 +22919,9 @@
         <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
         <translation>غيّر برنامج آخر «%@»، وصار يذكر «%@»، وهو مفتاح مكتوب بحالة أحرف مختلفة أو بعلامات مخفية.</translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>اكتب عددًا صحيحًا</translation>
+    </message>
 </context>
 </TS>

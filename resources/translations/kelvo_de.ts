@@ -21975,5 +21975,9 @@
         <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
         <translation>Ein anderes Programm hat „%@“ geändert, und die Datei nennt jetzt „%@“, einen Schlüssel in anderer Groß- und Kleinschreibung oder mit verborgenen Zeichen.</translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Geben Sie eine ganze Zahl ein</translation>
+    </message>
 </context>
 </TS>

@@ -21975,5 +21975,9 @@
         <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
         <translation>Otro programa cambió «%@» y ahora indica «%@», una clave escrita con otras mayúsculas y minúsculas o con marcas ocultas.</translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Escribe un número entero</translation>
+    </message>
 </context>
 </TS>

@@ -21975,5 +21975,9 @@
         <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
         <translation>Un autre programme a modifié « %@ », et il indique désormais « %@ », une clé écrite avec d’autres majuscules et minuscules ou avec des marques invisibles.</translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Saisissez un nombre entier</translation>
+    </message>
 </context>
 </TS>

@@ -21739,5 +21739,9 @@
         <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
         <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@”, kunci yang ditulis dengan huruf besar-kecil lain atau dengan tanda tersembunyi.</translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Ketik bilangan bulat</translation>
+    </message>
 </context>
 </TS>

@@ -21739,5 +21739,9 @@
         <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
         <translation>別のプログラムが「%@」を変更し、大文字・小文字の違う、または見えない文字を含むキー「%@」が書かれた状態になりました。</translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>整数で入力してください</translation>
+    </message>
 </context>
 </TS>

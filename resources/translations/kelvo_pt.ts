@@ -21975,5 +21975,9 @@
         <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
         <translation>Outro programa alterou “%@”, e agora ele traz “%@”, uma chave escrita com outras maiúsculas e minúsculas ou com marcas ocultas.</translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Digite um número inteiro</translation>
+    </message>
 </context>
 </TS>

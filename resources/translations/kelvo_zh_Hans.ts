@@ -21739,5 +21739,9 @@
         <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
         <translation>另一个程序更改了“%@”，现在其中的“%@”是大小写不同或带有隐藏字符的键。</translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>请输入整数</translation>
+    </message>
 </context>
 </TS>
