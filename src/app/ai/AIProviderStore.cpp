@@ -1,6 +1,7 @@
 #include "app/ai/AIProviderStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 #include <unordered_set>
 
@@ -8,6 +9,7 @@
 
 #include "app/ai/AIKeyring.h"
 #include "core/json/JsonCoding.h"
+#include "core/platform/FileError.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/FileLock.h"
@@ -172,7 +174,13 @@ void AIProviderStore::record(AIUsageRecord record) {
             makePrivateFolders(preferences.parent_path());
             const FileLock lock(preferences.parent_path() / ("." + preferences.filename().string() + ".lock"));
             // What another process (an MCP server, a second window) wrote since is kept.
-            if (std::optional<AIUsageLog> onDisk = readLog(logFile())) log_ = merged(std::move(*onDisk), log_);
+            if (std::optional<AIUsageLog> onDisk = readLog(logFile())) {
+                log_ = merged(std::move(*onDisk), log_);
+            } else if (std::error_code missing; std::filesystem::exists(logFile(), missing) && !keepAside(logFile())) {
+                // A log that does not read is kept aside whole rather than written over; where
+                // it cannot be moved, the record stays in memory.
+                throw FileError(FileError::Case::write, logFile(), EEXIST);
+            }
             log_.add(record);
             added = true;
             writeFileAtomically(logFile(), encodeJson(log_));

@@ -47,17 +47,10 @@ Read read(const std::filesystem::path& file) {
         reason = std::string(" ") + error.what();
     }
     // Kept aside whole, so nothing in it is lost; the next save starts a new file.
-    std::filesystem::path aside = file;
-    aside += ".broken";
-    for (int number = 2; std::filesystem::exists(aside, missing); ++number) {
-        aside = file;
-        aside += ".broken-" + std::to_string(number);
-    }
-    std::error_code renamed;
-    std::filesystem::rename(file, aside, renamed);
-    result.problem = (renamed ? "The chat history " + file.string() + " could not be read and is left as it is."
-                              : "The chat history " + file.string() + " could not be read; it is kept as " +
-                                    aside.filename().string() + " beside it.") +
+    const std::optional<std::filesystem::path> aside = keepAside(file);
+    result.problem = (!aside ? "The chat history " + file.string() + " could not be read and is left as it is."
+                             : "The chat history " + file.string() + " could not be read; it is kept as " +
+                                   aside->filename().string() + " beside it.") +
                      reason;
     return result;
 }

@@ -612,6 +612,25 @@ std::filesystem::path ownFolder(const std::filesystem::path& parent, std::string
     throw FileError(FileError::Case::write, parent / std::string(name), EEXIST);
 }
 
+std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file) noexcept {
+    try {
+        std::error_code missing;
+        if (!fs::exists(fs::symlink_status(file, missing))) return std::nullopt;
+        fs::path aside = file;
+        aside += ".broken";
+        for (int number = 2; fs::exists(fs::symlink_status(aside, missing)); ++number) {
+            aside = file;
+            aside += ".broken-" + std::to_string(number);
+        }
+        std::error_code renamed;
+        fs::rename(file, aside, renamed);
+        if (renamed) return std::nullopt;
+        return aside;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 void removeAbandonedTemporaryFiles(const std::filesystem::path& target) noexcept {
     try {
         const std::string prefix = temporaryPrefixFor(target);

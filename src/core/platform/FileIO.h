@@ -185,6 +185,12 @@ enum class NewFileName : std::uint8_t { numbered, exact };
 /// in progress is never touched. Never fails: what cannot be removed stays for a later call.
 void removeAbandonedTemporaryFiles(const std::filesystem::path& target) noexcept;
 
+/// Moves `file`, which could not be read, out of the way of the next write, so that nothing in
+/// it is lost: renamed to "<name>.broken" beside it, or "<name>.broken-2", -3 … where that is
+/// taken. The name it now has; none when there was no file or it could not be renamed (it is
+/// then where it was, and a caller that must not write over it does not).
+[[nodiscard]] std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file) noexcept;
+
 /// Makes a write past the process's file-size limit (`ulimit -f`) fail with "File too large",
 /// which the writers report and recover from, instead of the system ending the process with
 /// SIGXFSZ half-way through a save. Every program calls it once at start.

@@ -226,6 +226,21 @@ TEST(AIProviderStoreTest, TheUsageLogIsWrittenWithWhatAnotherProcessAddedAndKept
     EXPECT_FALSE(std::filesystem::exists(elsewhere / "missing"));
 }
 
+TEST(AIProviderStoreTest, AUsageLogThatDoesNotReadIsKeptAsideAndNotWrittenOver) {
+    for (const std::string broken : {"{\"records\": [", "{\"records\": [], \"records\": []}"}) {
+        SCOPED_TRACE(broken);
+        StoreFixture f;
+        makePrivateFolders(f.store.logFile().parent_path());
+        writeFileAtomically(f.store.logFile(), broken);
+        AIUsageRecord record{800000000, "SOURCE", "model", {}, 0.5, 1, std::nullopt, std::nullopt};
+        f.store.record(record);
+        std::filesystem::path aside = f.store.logFile();
+        aside += ".broken";
+        EXPECT_EQ(readFile(aside), broken);
+        EXPECT_EQ(decodeJson<AIUsageLog>(readFile(f.store.logFile())).records.size(), 1u);
+    }
+}
+
 TEST(AIProviderStoreTest, LimitsResetAtTheNextMonth) {
     StoreFixture f;
     // 2026-03-31 12:00 UTC, in this process's zone (UTC in CI as here).
