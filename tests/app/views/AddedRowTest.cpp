@@ -22,6 +22,7 @@
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
+#include "app/snapshot/FormsFit.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
@@ -206,6 +207,13 @@ std::vector<Case> cases() {
                 EXPECT_EQ(focus ? focus->objectName().toStdString() : "", "numberEdit");
             }),
         fieldCase("trade rate", foreignTrade, "tradeRateChange", "tradeRate", "1.5"),
+        fieldCase(
+            "entry rate",
+            [](DemoWindow& w) {
+                const Snapshot::FormsFitRecords records = Snapshot::formsFitRecords(w.store->workspace(), w.store->today());
+                return records.foreignMoney ? sheetOpened(w, sheets::Entry{*records.foreignMoney}) : nullptr;
+            },
+            "changeRate", "rateField", "1.5"),
         fieldCase(
             "invoice discount",
             [](DemoWindow& w) { return sheetOpened(w, sheets::Document{DocumentKind::invoice, std::nullopt}); },
