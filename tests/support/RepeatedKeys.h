@@ -46,7 +46,7 @@ inline void writeQuoted(std::string_view text, std::string& out) {
 // each object's key path ("entries[3].lines[0]") and first key.
 inline void writeRepeating(JsonNode node, std::string& out, std::size_t& objects, std::size_t target,
                            std::string_view key, const std::optional<std::string>& value, const std::string& path,
-                           std::vector<JsonObjectAt>* found) {
+                           std::vector<JsonObjectAt>* found, std::string_view spelling = {}) {
     switch (node.kind()) {
     case JsonKind::null: out += "null"; break;
     case JsonKind::boolean: out += node.boolValue() ? "true" : "false"; break;
@@ -57,7 +57,7 @@ inline void writeRepeating(JsonNode node, std::string& out, std::size_t& objects
         for (std::size_t i = 0; i < node.size(); ++i) {
             if (i > 0) out += ',';
             writeRepeating(node.child(i), out, objects, target, key, value, path + "[" + std::to_string(i) + "]",
-                           found);
+                           found, spelling);
         }
         out += ']';
         break;
@@ -73,11 +73,11 @@ inline void writeRepeating(JsonNode node, std::string& out, std::size_t& objects
             writeQuoted(own, out);
             out += ':';
             writeRepeating(node.child(i), out, objects, target, key, value,
-                           path.empty() ? std::string(own) : path + "." + std::string(own), found);
+                           path.empty() ? std::string(own) : path + "." + std::string(own), found, spelling);
         }
         if (repeated) {
             out += ',';
-            writeQuoted(node.keyAt(*repeated), out);
+            writeQuoted(spelling.empty() ? node.keyAt(*repeated) : spelling, out);
             out += ':';
             if (value) {
                 out += *value;
@@ -113,6 +113,18 @@ inline std::string withKeyRepeated(const std::string& text, std::size_t object, 
     std::string out;
     std::size_t objects = 0;
     detail::writeRepeating(document.root(), out, objects, object, key, value, {}, nullptr);
+    return out;
+}
+
+/// The JSON `text` with the object numbered `object` (as `objectsOf` counts) giving its member
+/// `key` again after the others, written as `spelling` ("Entries", "entr\u200Bies"), with the
+/// first one's value.
+inline std::string withKeyRespelled(const std::string& text, std::size_t object, std::string_view key,
+                                    std::string_view spelling) {
+    const JsonDocument document = JsonReader::parse(text);
+    std::string out;
+    std::size_t objects = 0;
+    detail::writeRepeating(document.root(), out, objects, object, key, std::nullopt, {}, nullptr, spelling);
     return out;
 }
 

@@ -33,6 +33,11 @@ namespace kelvo::UnicodeText {
 /// emoji sequence). Two texts that look the same so read the same. Ill-formed bytes are kept.
 [[nodiscard]] std::string asShown(std::string_view text);
 
+/// The text with each mark that shows nothing (a default-ignorable code point: zero-width space,
+/// word joiner, soft hyphen, byte order mark, …) written as its escape ("entr\u200Bies"), for a
+/// sentence that names a key or a name in which such a mark stands where no one would see it.
+[[nodiscard]] std::string hiddenMarksWritten(std::string_view text);
+
 /// The text in lower case by the root locale's full case mapping ("ÉCOLE" -> "école").
 [[nodiscard]] std::string lowercased(std::string_view text);
 /// The text in upper case by the root locale's full case mapping ("straße" -> "STRASSE").

@@ -1,5 +1,7 @@
 #include "core/json/DecodingError.h"
 
+#include "core/base/UnicodeText.h"
+
 namespace kelvo {
 namespace {
 
@@ -32,14 +34,15 @@ void DecodingError::prependKey(std::string_view key) {
             head.push_back('.');
         }
     } else {
-        head = "[\"";
+        std::string escaped;
         for (char c : key) {
             if (c == '"' || c == '\\') {
-                head.push_back('\\');
+                escaped.push_back('\\');
             }
-            head.push_back(c);
+            escaped.push_back(c);
         }
-        head += "\"]";
+        // A mark that shows nothing is written as its escape, so the path says where it stands.
+        head = "[\"" + UnicodeText::hiddenMarksWritten(escaped) + "\"]";
     }
     path_.insert(0, head);
     compose();

@@ -17,6 +17,8 @@ enum class DecodingErrorCase {
     invalidValue, ///< The right kind but not a value of the type (a fraction for an integer,
                   ///< a number out of range, a malformed id or date).
     repeatedKey,  ///< An object names one of its keys twice, so one of the two values would be lost.
+    respelledKey, ///< A record's object gives a field's name in other letter case or with hidden
+                  ///< marks, which no version writes, so its value would be lost.
 };
 
 /// A JSON value that does not read as the type asked for. The sentence names where in the

@@ -1,8 +1,12 @@
 #include "core/json/JsonCoding.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <string>
 
 #include "core/base/NumberText.h"
+#include "core/base/UnicodeText.h"
 #include "core/json/JsonError.h"
 
 namespace kelvo::detail {
@@ -24,6 +28,29 @@ std::uint64_t wholeMagnitude(JsonPullReader& reader, NumberText::Whole& number, 
     case NumberText::WholeReading::tooLarge: break;
     }
     outOfRange(text);
+}
+
+/// Whether `key` is `field` written otherwise: in other letter case, or with marks that show
+/// nothing (a zero-width space, a soft hyphen, a byte order mark: default-ignorable code points)
+/// inside it. A field's name is ASCII letters and no two of one record differ only in letter
+/// case, so such a key is the name of no field of any version: it is this field's, changed by a
+/// hand or a tool that no one would see in an editor.
+bool spelledOtherwise(std::string_view key, std::string_view field) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    std::size_t matched = 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(key.data());
+    const auto length = static_cast<std::int32_t>(key.size());
+    for (std::int32_t at = 0; at < length;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, at, length, c);
+        if (c >= 0 && c < 0x80) {
+            if (matched == field.size() || lower(static_cast<char>(c)) != lower(field[matched])) return false;
+            ++matched;
+        } else if (c < 0 || !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
+            return false;
+        }
+    }
+    return matched == field.size() && key != field;
 }
 
 /// The index of the field named `key`: `hint` first (keys come in the list's order when this
@@ -115,11 +142,16 @@ void decodeFields(JsonPullReader& reader, void* record, const JsonFieldEntry* fi
         // tried first, straight against the text.
         std::size_t i = reader.readKnownKey(next, count, [&](std::size_t j) { return fields[j].key; });
         if (i == count) {
-            i = findField(fields, count, next, reader.readKey());
-        }
-        if (i == count) {
-            reader.skipValue(); // a key of a later version: ignored
-            return;
+            const std::string_view key = reader.readKey();
+            i = findField(fields, count, next, key);
+            if (i == count) {
+                // A field's name changed unseen would be read as none and dropped at the next write.
+                for (std::size_t j = 0; j < count; ++j) {
+                    if (spelledOtherwise(key, fields[j].key)) throw respelledKey(key, fields[j].key, reader.offset());
+                }
+                reader.skipValue(); // a key of a later version: ignored
+                return;
+            }
         }
         const JsonFieldEntry& field = fields[i];
         const std::uint64_t bit = std::uint64_t{1} << (i % 64);
@@ -168,6 +200,16 @@ void throwUnknownCase(std::string_view text) {
 DecodingError repeatedKey(std::string_view key, std::size_t at) {
     DecodingError error(DecodingErrorCase::repeatedKey,
                         "the key \"" + quotedValue(key) + "\" is given twice, and one of its values would be lost");
+    error.setOffset(at);
+    error.prependKey(key);
+    return error;
+}
+
+DecodingError respelledKey(std::string_view key, std::string_view field, std::size_t at) {
+    const std::string shown = UnicodeText::hiddenMarksWritten(key);
+    DecodingError error(DecodingErrorCase::respelledKey,
+                        "the key \"" + quotedValue(shown) + "\" is \"" + std::string(field) +
+                            "\" in other letter case or with hidden marks, and its value would be lost");
     error.setOffset(at);
     error.prependKey(key);
     return error;

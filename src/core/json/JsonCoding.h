@@ -74,7 +74,9 @@ void encodeFields(JsonWriter& writer, const void* record, const JsonFieldEntry* 
 /// Reads the fields of a record from an object into `record`, which holds its initial values.
 /// Unknown keys are skipped; a field's key given twice is refused (`repeatedKey`): one of its
 /// values would be lost, as a merge or a hand edit that leaves a second "entries" would lose
-/// the first one's; null leaves a defaulted field at its initial value. `present`, when given, gets a bit per field (`count`
+/// the first one's; so is a key that is a field's name in other letter case or with hidden marks
+/// ("entrieS", "entr\u200Bies": `respelledKey`), which no version writes and whose value would
+/// be dropped at the next write; null leaves a defaulted field at its initial value. `present`, when given, gets a bit per field (`count`
 /// bits, 64 a word) set for each field read with a value.
 void decodeFields(JsonPullReader& reader, void* record, const JsonFieldEntry* fields, std::size_t count,
                   DecodeContext& context, std::uint64_t* present = nullptr);
@@ -86,6 +88,9 @@ void encodeCaseName(JsonWriter& writer, std::string_view name);
 /// The error of an object that gives `key` twice, the second time at byte `at`; its path ends in
 /// the key.
 [[nodiscard]] DecodingError repeatedKey(std::string_view key, std::size_t at);
+/// The error of an object that gives `key`, the name of `field` in other letter case or with
+/// hidden marks, its value at byte `at`; its path ends in the key.
+[[nodiscard]] DecodingError respelledKey(std::string_view key, std::string_view field, std::size_t at);
 /// The index of `key` in `names`, or `count`.
 [[nodiscard]] std::size_t caseIndex(std::string_view key, const std::string_view* names, std::size_t count) noexcept;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/agent/AgentToolbox.h"
+#include "core/base/UnicodeText.h"
 
 namespace kelvo {
 
@@ -75,7 +76,8 @@ void AgentToolbox::checkArgumentNames(std::string_view name, const JSONValue& in
     std::string names;
     for (std::size_t i = 0; i < unknown.size(); ++i) {
         if (i > 0) names += i + 1 == unknown.size() ? " and " : ", ";
-        names += unknown[i];
+        // A name with a mark that shows nothing inside would read as the argument it looks like.
+        names += UnicodeText::hiddenMarksWritten(unknown[i]);
     }
     throw ToolError(std::string(name) + " has no argument" + (unknown.size() == 1 ? " " : "s ") + names +
                     ", so nothing was done. Check the names against the tool's input schema and call it again.");

@@ -174,6 +174,11 @@ TEST(AppLaunchTest, BooksThatNoLongerOpenFallBackToTheDemoInMemoryAndAreTriedAga
          [](const std::filesystem::path& path) {
              test::writeText(path, test::withKeyRepeated(SampleData::demo().encoded(), 0, "entries", "[]"));
          }},
+        // The same with the second written "entrieS", which an editor shows as "entries".
+        {"respelled",
+         [](const std::filesystem::path& path) {
+             test::writeText(path, test::withKeyRespelled(SampleData::demo().encoded(), 0, "entries", "entrieS"));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,6 +202,12 @@ TEST(AppLaunchTest, BooksThatNoLongerOpenFallBackToTheDemoInMemoryAndAreTriedAga
             EXPECT_TRUE(store->alert()->message.startsWith(QStringLiteral("Cannot read entries (byte ")));
             EXPECT_TRUE(store->alert()->message.contains(
                 QStringLiteral("the key \"entries\" is given twice, and one of its values would be lost.")));
+        }
+        if (std::string_view(c.name) == "respelled") {
+            EXPECT_TRUE(store->alert()->message.startsWith(QStringLiteral("Cannot read entrieS (byte ")));
+            EXPECT_TRUE(store->alert()->message.contains(QStringLiteral(
+                "the key \"entrieS\" is \"entries\" in other letter case or with hidden marks, and its value would "
+                "be lost.")));
         }
     }
 }

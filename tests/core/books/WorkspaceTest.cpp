@@ -191,8 +191,10 @@ TEST(WorkspaceTest, BrokenDocumentsNameTheKeyPathAndTheProblem) {
          "taxSettings.fiscalYearStartMonth", DecodingErrorCase::invalidValue},
         {"unknown starting point", replaced(R"("startingPoint" : "fullHistory")", R"("startingPoint" : "later")"),
          "setupData.startingPoint", DecodingErrorCase::unknownCase},
-        {"attachment without record", replaced(R"("recordID" : ")", R"("recordId" : ")"), "attachmentList[0]",
+        {"attachment without record", replaced(R"("recordID" : ")", R"("recordKey" : ")"), "attachmentList[0]",
          DecodingErrorCase::missingKey, "\"recordID\""},
+        {"a field's name in other letters", replaced(R"("recordID" : ")", R"("recordId" : ")"),
+         "attachmentList[0].recordId", DecodingErrorCase::respelledKey, "\"recordID\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,6 +282,75 @@ TEST(WorkspaceTest, AnIdGivenTwiceInEitherCaseIsRefused) {
                                                              mapping + R"(,"5EED0000-0000-4000-8000-0000000000AA":)" +
                                                              mapping + "},");
     expectRepeatedKey(text, "5EED0000-0000-4000-8000-0000000000AA");
+}
+
+// A key that is a field's name in other letter case or with a mark that shows nothing is the name
+// of no field of any version, yet an editor shows it as the field's: read as an unknown key, its
+// value ("entrieS": the entries) would be dropped at the next write without a word. The books are
+// refused, naming it with its hidden marks written out, whether or not the field stands beside it;
+// every key of the top object, and of records inside, in each spelling.
+std::string otherCase(char letter) {
+    return std::string(1, static_cast<char>(std::isupper(static_cast<unsigned char>(letter)) ? std::tolower(letter)
+                                                                                               : std::toupper(letter)));
+}
+
+TEST(WorkspaceTest, AFieldsNameInOtherLettersIsRefusedAndNamed) {
+    const std::string text = test::fullBooks().encoded();
+    struct Spelling {
+        const char* name;
+        std::string (*of)(const std::string& key);
+        std::string (*shown)(const std::string& key);
+    };
+    const std::vector<Spelling> spellings = {
+        {"last letter in the other case", [](const std::string& key) { return key.substr(0, key.size() - 1) + otherCase(key.back()); },
+         nullptr},
+        {"first letter in the other case", [](const std::string& key) { return otherCase(key.front()) + key.substr(1); },
+         nullptr},
+        {"a zero-width space inside", [](const std::string& key) { return key.substr(0, 1) + "\u200B" + key.substr(1); },
+         [](const std::string& key) { return key.substr(0, 1) + "\\u200B" + key.substr(1); }},
+        {"a byte order mark before", [](const std::string& key) { return "\uFEFF" + key; },
+         [](const std::string& key) { return "\\uFEFF" + key; }},
+        {"a soft hyphen after", [](const std::string& key) { return key + "\u00AD"; },
+         [](const std::string& key) { return key + "\\u00AD"; }},
+    };
+    const auto expectRespelled = [](const std::string& books, const std::string& shown, const std::string& field) {
+        try {
+            (void)Workspace::decode(books);
+            ADD_FAILURE() << "read without error";
+        } catch (const DecodingError& error) {
+            EXPECT_EQ(error.errorCase(), DecodingErrorCase::respelledKey) << error.what();
+            EXPECT_NE(std::string(error.what()).find("the key \"" + shown + "\" is \"" + field + "\""), std::string::npos)
+                << error.what();
+        }
+    };
+    const std::vector<test::JsonObjectAt> objects = test::objectsOf(text);
+    // The top object, and records of lists and of records inside.
+    std::set<std::string> paths{"", "entries[0]", "entries[0].lines[0]", "contacts[0]", "documentList[0]", "accounts[0]",
+                                "profileData"};
+    std::size_t walked = 0;
+    for (std::size_t object = 0; object < objects.size(); ++object) {
+        if (!paths.contains(objects[object].path)) continue;
+        ++walked;
+        const std::vector<std::string> keys =
+            object == 0 ? test::topKeys(text) : std::vector<std::string>{objects[object].firstKey};
+        for (const std::string& key : keys) {
+            for (const Spelling& spelling : spellings) {
+                SCOPED_TRACE(objects[object].path + " " + key + ": " + spelling.name);
+                // The spelling as JSON writes it, and as the sentence shows it.
+                const std::string written = spelling.of(key);
+                const std::string shown = spelling.shown ? spelling.shown(key) : written;
+                const JSONValue spelled = JSONValue::parse("\"" + written + "\"");
+                expectRespelled(test::withKeyRespelled(text, object, key, *spelled.stringView()), shown, key);
+            }
+        }
+    }
+    EXPECT_EQ(walked, paths.size()) << "each path names an object of the books";
+    // Alone, in place of the field: the list it held would be read as none.
+    std::string alone = text;
+    const std::size_t at = alone.find("\"holdingList\"");
+    ASSERT_NE(at, std::string::npos);
+    alone.replace(at, 13, "\"holdingLisT\"");
+    expectRespelled(alone, "holdingLisT", "holdingList");
 }
 
 // A figure of more digits than the books keep would be read rounded, shown so and saved so at

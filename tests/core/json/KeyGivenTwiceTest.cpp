@@ -1,7 +1,8 @@
 // A JSON text from outside the program, or a file it wrote and reads back, that gives one key
 // twice says two things: whichever value a reader kept, the other would be lost, acted on by no
 // one or dropped when the file is next written. Every road by which such a text comes in refuses
-// it whole, naming the key, and neither acts on it nor writes over what it came from. Each road
+// it whole, naming the key, and neither acts on it nor writes over what it came from; so is a
+// tool's argument named otherwise, in other letter case or with a mark that shows nothing. Each road
 // is walked over every object of a real text, the top one and the nested ones.
 
 #include <gtest/gtest.h>
@@ -74,6 +75,39 @@ TEST(KeyGivenTwiceTest, AnMCPRequestIsRefusedAndNothingIsRun) {
     }
     EXPECT_EQ(readFile(fixture.path), before);
     EXPECT_TRUE(fixture.onDisk().entries.empty());
+}
+
+// A tool's argument named in other letter case or with a mark that shows nothing is no argument of
+// the tool: the call is refused naming it, its hidden marks written out, beside the argument it
+// looks like or alone, at the top or in a line, and nothing is done.
+TEST(KeyGivenTwiceTest, AnArgumentNamedInOtherLettersIsRefusedByName) {
+    struct Case {
+        const char* name;
+        std::string arguments;
+        std::string named;
+    };
+    const std::string lines = R"("lines":[{"account_code":"1010","debit":"100"},{"account_code":"4000","credit":"100"}])";
+    const std::vector<Case> cases = {
+        {"beside it", R"({"date":"2026-03-05","memo":"A","Memo":"B","post":true,)" + lines + "}", "Memo"},
+        {"alone", R"({"date":"2026-03-05","Memo":"B","post":true,)" + lines + "}", "Memo"},
+        {"a zero-width space", R"({"date":"2026-03-05","memo":"A","me\u200Bmo":"B","post":true,)" + lines + "}",
+         "me\\u200Bmo"},
+        {"in a line", R"({"date":"2026-03-05","memo":"A","post":true,"lines":[{"account_code":"1010","debit":"100",)"
+                      R"("Debit":"1000"},{"account_code":"4000","credit":"100"}]})",
+         "lines[0].Debit"},
+    };
+    test::McpFixture fixture;
+    const std::string before = readFile(fixture.path);
+    for (const Case& c : cases) {
+        const JSONValue result = fixture.call("draft_journal_entry", c.arguments);
+        EXPECT_TRUE(test::McpFixture::isError(result)) << c.name;
+        EXPECT_EQ(test::McpFixture::text(result).rfind("draft_journal_entry has no argument " + c.named + ", so nothing "
+                                                       "was done.",
+                                                       0),
+                  0u)
+            << c.name << ": " << test::McpFixture::text(result);
+    }
+    EXPECT_EQ(readFile(fixture.path), before);
 }
 
 // A provider's reply that gives a key twice is no reply the chat can read: it is refused with the
