@@ -170,6 +170,20 @@ public:
     /// The same for a void invoice or bill: "<number> is void, so it can't be <done>. Draft a new
     /// one instead."
     static void refuseVoid(const BusinessDocument& document, std::string_view done);
+    /// Throws when the category `category` a bank transaction is booked to is the bank, cash or
+    /// card account `bank` the money moved on: the entry's two sides would cancel out there, so
+    /// the account's balance would not move while the answer said the money was recorded.
+    static void refuseOwnAccount(const Account& category, const Account& bank);
+    /// The document as a sentence names it: its number, or for a draft without one "the draft
+    /// invoice for Acme", with a capital first letter when `startsSentence`.
+    [[nodiscard]] static std::string documentName(const BusinessDocument& document, const Workspace& books,
+                                                  bool startsSentence = false);
+    /// Throws for a quote or a credit note named where a tool works on an invoice or bill: "<number>
+    /// is a quote, which never counts in the books, so it can't be <done>: ..." or "<number> is a
+    /// credit note, so it can't be <done>: ... <the credited document's number> ...", where the
+    /// engine's sentence said to issue it first (a quote is never issued, a credit note is).
+    static void refuseQuoteOrCreditNote(const BusinessDocument& document, const Workspace& books,
+                                        std::string_view done);
     /// An invoice or bill by id or by number ignoring case, the text trimmed of spaces and tabs.
     /// Throws "No invoice or bill <text> — use list_documents (drafts are found by their id)."
     [[nodiscard]] static const BusinessDocument& document(std::string_view text, const Workspace& books);

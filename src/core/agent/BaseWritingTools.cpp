@@ -60,8 +60,22 @@ ToolOutcome recategorize(const ToolCall& call) {
     const Account from = T::account(call.input, "from_account_code", call.books);
     const Account to = T::account(call.input, "to_account_code", call.books);
     bool moved = false;
+    // The sides the entry already books on the target account: a moved line on the other side
+    // would cancel against them, so the account's balance would lose what the entry moved there.
+    bool targetDebit = false;
+    bool targetCredit = false;
+    for (const JournalLine& line : entry.lines) {
+        if (line.accountID != to.id || from.id == to.id) continue;
+        targetDebit = targetDebit || line.debit.signum() > 0;
+        targetCredit = targetCredit || line.credit.signum() > 0;
+    }
     for (JournalLine& line : entry.lines) {
         if (line.accountID != from.id) continue;
+        if ((line.debit.signum() > 0 && targetCredit) || (line.credit.signum() > 0 && targetDebit)) {
+            throw ToolError("Moving " + entry.number + "'s lines on " + from.displayName() + " to " + to.displayName() +
+                            " would set them against its own line there, so they would cancel out. Pick another "
+                            "account.");
+        }
         line.accountID = to.id;
         moved = true;
     }
@@ -91,6 +105,7 @@ ToolOutcome recategorize(const ToolCall& call) {
 ToolOutcome issueDocument(const ToolCall& call) {
     const BusinessDocument found = T::document(T::requiredText(call.input, "number"), call.books);
     T::refuseVoid(found, "issued");
+    if (found.isQuote()) T::refuseQuoteOrCreditNote(found, call.books, "issued");
     closedCheck(call.books, found.issueDate);
     issue(call.books, found.id);
     (void)billDueTerms(call.books, call.today);
@@ -105,6 +120,7 @@ ToolOutcome issueDocument(const ToolCall& call) {
 ToolOutcome recordPaymentTool(const ToolCall& call) {
     const BusinessDocument document = T::document(T::requiredText(call.input, "number"), call.books);
     T::refuseVoid(document, "paid");
+    T::refuseQuoteOrCreditNote(document, call.books, "paid");
     const Account bank = T::account(call.input, "bank_account_code", call.books);
     if (!bank.isBank) throw ToolError(bank.displayName() + " isn't a bank, cash or card account.");
     const LocalDate date = T::date(call.input["date"]).value_or(call.today);
@@ -112,11 +128,9 @@ ToolOutcome recordPaymentTool(const ToolCall& call) {
 
     std::optional<Decimal> amount = T::money(call.input["amount"], document.currency, "amount");
     if (!amount) {
-        amount = document.isCreditNote()
-                     ? Decimal()
-                     : document.billedTotal(taxCodesOf(call.books)) - document.amountPaid() - document.amountCredited();
+        amount = document.billedTotal(taxCodesOf(call.books)) - document.amountPaid() - document.amountCredited();
         // Nothing left to pay is what the agent is told, not to enter an amount it never gave.
-        if (!document.isCreditNote() && document.status == DocumentStatus::issued && amount->signum() <= 0) {
+        if (document.status == DocumentStatus::issued && amount->signum() <= 0) {
             throw ToolError(document.number + " is paid in full: nothing is left to pay.");
         }
     }

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cctype>
 
 #include "core/agent/AgentToolbox.h"
+#include "core/agent/ChangeRecord.h"
 #include "core/agent/PresetNames.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
@@ -268,6 +270,36 @@ void AgentToolbox::refuseVoid(const JournalEntry& entry, std::string_view done) 
 void AgentToolbox::refuseVoid(const BusinessDocument& document, std::string_view done) {
     if (document.status != DocumentStatus::voided) return;
     throw ToolError(document.number + " is void, so it can't be " + std::string(done) + ". Draft a new one instead.");
+}
+
+void AgentToolbox::refuseOwnAccount(const Account& category, const Account& bank) {
+    if (category.id != bank.id) return;
+    throw ToolError("account_code " + category.code + " is " + bank.displayName() +
+                    " itself, where the money moved, so the entry would cancel out there: pass the account the money "
+                    "came from or went to.");
+}
+
+std::string AgentToolbox::documentName(const BusinessDocument& document, const Workspace& books,
+                                       bool startsSentence) {
+    std::string name = ChangeRecord::ofDocument(document, books).reference();
+    if (startsSentence && !name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+void AgentToolbox::refuseQuoteOrCreditNote(const BusinessDocument& document, const Workspace& books,
+                                           std::string_view done) {
+    const std::string name = documentName(document, books, true);
+    if (document.isQuote()) {
+        throw ToolError(name + " is a quote, which never counts in the books, so it can't be " + std::string(done) +
+                        ": when the customer accepts it, update_quote makes its invoice.");
+    }
+    if (!document.isCreditNote()) return;
+    std::string credited = "the document it credits";
+    for (const BusinessDocument& candidate : books.documents) {
+        if (candidate.id == document.creditFor) credited = documentName(candidate, books);
+    }
+    throw ToolError(name + " is a credit note, so it can't be " + std::string(done) +
+                    ": payments and refunds are recorded on " + credited + ".");
 }
 
 const BusinessDocument* AgentToolbox::findDocument(std::string_view text, const Workspace& books) {

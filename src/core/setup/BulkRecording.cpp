@@ -186,7 +186,12 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
                     const std::optional<Decimal> part =
                         named([&] { return T::money(split["amount"], currency, "amount"); });
                     if (!part || part->signum() <= 0) throw fail("Each split needs a positive amount.");
-                    splits.push_back({T::account(split, "account_code", working).id, *part});
+                    const Account& category = named([&]() -> const Account& {
+                        const Account& found = T::account(split, "account_code", working);
+                        T::refuseOwnAccount(found, bank);
+                        return found;
+                    });
+                    splits.push_back({category.id, *part});
                     sum += *part;
                 }
                 if (sum != amount->magnitude()) {
@@ -194,7 +199,12 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
                                ".");
                 }
             } else {
-                splits.push_back({T::account(item, "account_code", working).id, amount->magnitude()});
+                const Account& category = named([&]() -> const Account& {
+                    const Account& found = T::account(item, "account_code", working);
+                    T::refuseOwnAccount(found, bank);
+                    return found;
+                });
+                splits.push_back({category.id, amount->magnitude()});
             }
             if (entryMemo.empty()) {
                 const Account* category = accountWithID(working, splits.front().accountID);

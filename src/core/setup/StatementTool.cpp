@@ -75,6 +75,11 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
             const std::optional<std::int64_t> row = element["row"] ? element["row"]->integer() : std::nullopt;
             if (!row || *row < INT32_MIN || *row > INT32_MAX) continue;
             const Account& account = T::account(element, "account_code", books);
+            try {
+                T::refuseOwnAccount(account, bank);
+            } catch (const ToolError& error) {
+                throw ToolError("Row " + std::to_string(*row) + ": " + error.what());
+            }
             const JSONValue* contact = element["contact_name"];
             chosen.insert_or_assign(
                 static_cast<int>(*row),

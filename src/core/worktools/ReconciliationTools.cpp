@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/agent/AgentToolbox.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
+#include "core/books/BooksStart.h"
 #include "core/import/StatementColumns.h"
 #include "core/setup/StatementSource.h"
 #include "core/worktools/WorkTools.h"
@@ -213,6 +215,8 @@ ToolOutcome reconcileAccount(const ToolCall& call) {
     if (statement) working.statementFile = statement->name;
     if (!kept.empty()) matchLines(books, working, kept);
 
+    const std::unordered_set<Uuid> finished = finishedClearedLines(books, accountID, working.currency);
+    const std::optional<LocalDate> start = booksStart(books);
     for (const std::string& number : entryNumbers(input["tick"])) {
         const JournalEntry& entry = AgentToolbox::entry(number, books);
         // Only a posted entry is on the bank's side of the statement: a tick of a draft or of a
@@ -223,15 +227,27 @@ ToolOutcome reconcileAccount(const ToolCall& call) {
             throw ToolError(entry.number + " is a draft, so it isn't in the account's balance yet: post it before "
                                            "ticking it.");
         }
-        bool ticked = false;
+        bool onAccount = false;
+        bool open = false;
         for (const JournalLine& line : entry.lines) {
             if (line.accountID != accountID || line.currency != working.currency) continue;
+            onAccount = true;
+            if (finished.contains(line.id)) continue;
             working.clearedLineIDs.insert(line.id);
-            ticked = true;
+            open = true;
         }
-        if (!ticked) {
+        if (!onAccount) {
             throw ToolError(entry.number + " has no " + working.currency.rawValue() + " line on " +
                             account.displayName() + ", so there is nothing of it to tick here.");
+        }
+        if (!open) throw ToolError(entry.number + " is already ticked on a finished statement of this account.");
+        if (entry.date > working.statementDate) {
+            throw ToolError(entry.number + " is dated " + entry.date.toString() + ", after the statement date " +
+                            working.statementDate.toString() + ", so it isn't on this statement.");
+        }
+        if (start && entry.date < *start) {
+            throw ToolError(entry.number + " is dated before the books start (" + start->toString() +
+                            "), so it counts in the opening balance, not on a statement.");
         }
     }
     for (const std::string& number : entryNumbers(input["untick"])) {

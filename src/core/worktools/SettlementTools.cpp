@@ -33,11 +33,12 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
     Workspace& books = call.books;
     const BusinessDocument& document = AgentToolbox::document(AgentToolbox::requiredText(call.input, "number"), books);
     AgentToolbox::refuseVoid(document, "refunded");
+    AgentToolbox::refuseQuoteOrCreditNote(document, books, "refunded");
     const Account& bank = AgentToolbox::account(call.input, "bank_account_code", books);
     if (!bank.isBank) throw ToolError(accountLabel(bank) + " isn't a bank, cash or card account.");
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const Decimal due = refundDue(document, codes);
-    if (due <= Decimal()) throw ToolError("No refund is due on " + document.number + ".");
+    if (due <= Decimal()) throw ToolError("No refund is due on " + AgentToolbox::documentName(document, books) + ".");
     const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
     const Decimal amount = AgentToolbox::money(call.input["amount"], document.currency, "amount").value_or(due);
     Decimal rate(1);
@@ -80,7 +81,7 @@ ToolOutcome removePaymentTool(const ToolCall& call) {
         matching.push_back(payment);
     }
     if (matching.empty()) {
-        throw ToolError("No payment like that on " + document.number +
+        throw ToolError("No payment like that on " + AgentToolbox::documentName(document, books) +
                         ". Its payments: " + describePayments(document.payments) + ".");
     }
     if (matching.size() > 1) {
@@ -119,15 +120,16 @@ std::string describePayments(const std::vector<Payment>& payments) {
 ToolOutcome creditDocument(const ToolCall& call) {
     Workspace& books = call.books;
     const BusinessDocument& original = AgentToolbox::document(AgentToolbox::requiredText(call.input, "number"), books);
-    if (original.isCreditNote()) throw ToolError(original.number + " is itself a credit note.");
+    if (original.isCreditNote()) {
+        throw ToolError(AgentToolbox::documentName(original, books, true) + " is itself a credit note.");
+    }
     AgentToolbox::refuseVoid(original, "credited");
     const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
     BusinessDocument note;
     try {
         note = newCreditNote(books, original.id, day);
     } catch (const Error&) {
-        // A draft has no number yet: the sentence names it as one.
-        throw ToolError((original.number.empty() ? std::string("A draft") : original.number) +
+        throw ToolError(AgentToolbox::documentName(original, books, true) +
                         " can't be credited: only issued invoices and bills with something left to credit.");
     }
     if (const JSONValue* lines = call.input["lines"])

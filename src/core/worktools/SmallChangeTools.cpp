@@ -184,7 +184,7 @@ JSONValue importRuleList(const Workspace& books) {
 
 ToolOutcome updateQuote(const ToolCall& call) {
     const BusinessDocument& quote = AgentToolbox::document(AgentToolbox::requiredText(call.input, "number"), call.books);
-    if (!quote.quoteStatus) throw ToolError(quote.number + " isn't a quote.");
+    if (!quote.quoteStatus) throw ToolError(AgentToolbox::documentName(quote, call.books, true) + " isn't a quote.");
     const std::string number = quote.number;
     const Uuid id = quote.id;
     const JSONValue* statusValue = call.input["status"];
