@@ -80,6 +80,27 @@ TEST(RecordArgumentsTest, ATickOfAnEntryThatIsNotOnTheAccountIsRefused) {
     }
 }
 
+// An entry ticked on a finished statement stays ticked there: a tick of it for the next statement
+// is refused, where it was taken in silence and ticked nothing.
+TEST(RecordArgumentsTest, ATickOfAnEntryOnAFinishedStatementIsRefused) {
+    EveryToolBooks shop;
+    const std::string base = R"({"bank_account_code":"1010","statement_date":"2026-03-05","tick":["JE-1051"],)";
+    const ToolOutcome ticked = shop.call("reconcile_account", args(base + R"("statement_balance":"0"})"),
+                                         AgentPermission::allow);
+    const std::string cleared = *ticked.result["cleared_balance"]->string();
+    const ToolOutcome done = shop.call(
+        "reconcile_account", args(base + R"("statement_balance":")" + cleared + R"(","finish":true})"),
+        AgentPermission::allow);
+    ASSERT_EQ(statusOf(done), "finished") << done.result.text();
+    const Workspace before = shop.books;
+    EXPECT_EQ(shop.callRefusal("reconcile_account",
+                               args(R"({"bank_account_code":"1010","statement_date":"2026-03-31","tick":["JE-1051"],)"
+                                    R"("statement_balance":")" + cleared + R"("})"),
+                               AgentPermission::allow),
+              "JE-1051 is already ticked on a finished statement of this account.");
+    EXPECT_EQ(shop.books, before);
+}
+
 // Every tool that takes an invoice or bill, given a void one, refuses in a sentence that says it
 // is void, and the books stay as they were: before, paying it answered "Issue it before recording
 // a payment", issuing it "Void it and create a new one", and editing or deleting it called it
