@@ -22911,5 +22911,9 @@
             <numerusform>%ld صف لا تُقرأ صفقاتٍ ولذلك تُستبعد: الصفوف %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>اكتب عددًا صحيحًا</translation>
+    </message>
 </context>
 </TS>

@@ -21967,5 +21967,9 @@
             <numerusform>%ld Zeilen lassen sich nicht als Transaktionen lesen und bleiben außen vor: Zeilen %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Geben Sie eine ganze Zahl ein</translation>
+    </message>
 </context>
 </TS>

@@ -21967,5 +21967,9 @@
             <numerusform>%ld filas no se pueden leer como operaciones y se dejan fuera: filas %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Escribe un número entero</translation>
+    </message>
 </context>
 </TS>

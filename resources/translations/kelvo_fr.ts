@@ -21967,5 +21967,9 @@
             <numerusform>%ld lignes ne se lisent pas comme des opérations et sont laissées de côté : lignes %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Saisissez un nombre entier</translation>
+    </message>
 </context>
 </TS>

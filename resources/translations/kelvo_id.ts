@@ -21731,5 +21731,9 @@
             <numerusform>%ld baris tidak dapat dibaca sebagai transaksi dan tidak diikutkan: baris %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Ketik bilangan bulat</translation>
+    </message>
 </context>
 </TS>

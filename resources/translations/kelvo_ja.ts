@@ -21731,5 +21731,9 @@
             <numerusform>%ld 行は取引として読み取れないため除外されます：%@ 行目。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>整数で入力してください</translation>
+    </message>
 </context>
 </TS>

@@ -21967,5 +21967,9 @@
             <numerusform>%ld linhas não podem ser lidas como operações e ficam de fora: linhas %@.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Digite um número inteiro</translation>
+    </message>
 </context>
 </TS>

@@ -21731,5 +21731,9 @@
             <numerusform>%ld 行无法读作交易，已排除：第 %@ 行。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>请输入整数</translation>
+    </message>
 </context>
 </TS>

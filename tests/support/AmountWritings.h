@@ -33,4 +33,11 @@ inline constexpr std::array<const char*, 40> amountWritings{{
     ",5",         ".5",           "1 000",       "1.000",         "1,000",         "(12)",
 }};
 
+/// Counts as people type or paste them besides the amounts above: in the digits of other
+/// scripts (Arabic-Indic, Persian, full-width), which a count field reads as the same number,
+/// and with letters among the digits, which it keeps as typed and refuses.
+inline constexpr std::array<const char*, 5> countWritings{{
+    "\u0661\u0662", "\u06F4\u06F2", "\uFF11\uFF12", "12a4", "12.0",
+}};
+
 } // namespace kelvo::test

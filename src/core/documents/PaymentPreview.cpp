@@ -1,7 +1,5 @@
 #include "core/documents/PaymentPreview.h"
 
-#include <charconv>
-
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentPayments.h"
 #include "core/documents/DocumentPosting.h"
@@ -113,23 +111,6 @@ std::optional<Decimal> refreshedRate(const RateTable& rates, const CurrencyCode&
         return next;
     }
     return std::nullopt;
-}
-
-PaymentTermsInput::PaymentTermsInput(std::string_view text) {
-    const std::string_view trimmed = trimmingSpacesAndTabs(text);
-    if (trimmed.empty()) return;
-    kind_ = Kind::invalid;
-    if (!std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-    if (error != std::errc() || end != trimmed.data() + trimmed.size()) return;
-    kind_ = Kind::days;
-    days_ = value;
-}
-
-std::optional<std::int64_t> PaymentTermsInput::days() const noexcept {
-    if (kind_ != Kind::days) return std::nullopt;
-    return days_;
 }
 
 std::optional<std::int64_t> clampedTerms(std::optional<std::int64_t> days) {

@@ -60,28 +60,6 @@ struct PaymentPreview {
 [[nodiscard]] std::optional<Decimal> refreshedRate(const RateTable& rates, const CurrencyCode& currency,
                                                    const std::optional<Decimal>& typed, LocalDate from, LocalDate to);
 
-/// The payment-terms field of a contact as typed.
-class PaymentTermsInput {
-public:
-    enum class Kind : std::uint8_t { days, unset, invalid };
-
-    /// Reads `text` trimmed of spaces and tabs: empty is unset, ASCII digits only (a 64-bit
-    /// number) are days, anything else is invalid.
-    explicit PaymentTermsInput(std::string_view text);
-
-    [[nodiscard]] Kind kind() const noexcept { return kind_; }
-    /// The number of days of `days`; none otherwise.
-    [[nodiscard]] std::optional<std::int64_t> days() const noexcept;
-    /// False only for invalid text.
-    [[nodiscard]] bool isValid() const noexcept { return kind_ != Kind::invalid; }
-
-    friend bool operator==(const PaymentTermsInput&, const PaymentTermsInput&) = default;
-
-private:
-    Kind kind_ = Kind::unset;
-    std::int64_t days_ = 0;
-};
-
 /// The payment terms a contact keeps: negative days become 0, none stays none.
 [[nodiscard]] std::optional<std::int64_t> clampedTerms(std::optional<std::int64_t> days);
 

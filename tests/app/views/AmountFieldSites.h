@@ -33,6 +33,7 @@ inline constexpr const char* screensWalk = "screens";
 /// listed, fails the census until its fields are named here with the walk that reaches them.
 inline const std::vector<NumberFieldMaker>& numberFieldMakers() {
     static const std::vector<NumberFieldMaker> makers = {
+        {"views/contacts/ContactEditor.cpp", 1, {{"contactEditorTerms", {"ContactNew", "ContactTerms"}}}},
         {"views/contacts/TaxCodeEditor.cpp", 1, {{"taxCodeRate", {"TaxCodeNew"}}}},
         {"views/documents/EditorCards.cpp",
          4,
@@ -80,14 +81,17 @@ inline const std::vector<NumberFieldMaker>& numberFieldMakers() {
         {"views/reconciliation/StartColumn.cpp", 1, {{"startBalance", {screensWalk}}}},
         {"views/reconciliation/SummaryPanel.cpp", 1, {{"summaryBalance", {screensWalk}}}},
         {"views/recurring/RecurringEditor.cpp",
-         6,
-         {{"recurringLineQuantity", {"RecurringInvoiceLines"}},
+         7,
+         {{"recurringEvery", {"RecurringNew", "RecurringEvery"}},
+          {"recurringTimes", {"RecurringTimes"}},
+          {"recurringLineQuantity", {"RecurringInvoiceLines"}},
           {"recurringLinePrice", {"RecurringInvoiceLines"}},
           {"recurringLineDiscount", {"RecurringInvoiceLines"}},
           {"recurringAmount", {"RecurringNew"}},
           {"recurringRate", {"RecurringForeign"}},
           {"recurringDocumentRate", {"RecurringForeignInvoice"}}}},
         {"views/settings/CurrencySettings.cpp", 1, {{"rateValue", {screensWalk}}}},
+        {"views/settings/SeriesField.cpp", 1, {{"nextNumber", {screensWalk}}}},
         {"views/shell/NewWorkspaceSheet.cpp", 1, {{"taxRate", {"NewWorkspaceVAT", "NewWorkspaceSalesTax"}}}},
         {"views/taxes/ReservePanel.cpp", 2, {{"reserveRate", {screensWalk}}, {"reservePaid", {screensWalk}}}},
         {"views/taxes/TaxPaymentSheet.cpp", 1, {{"taxPaymentAmount", {"TaxPayment"}}}},

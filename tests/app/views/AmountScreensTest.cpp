@@ -27,7 +27,7 @@
 
 // The number fields of the screens themselves, outside any sheet (a reconciliation's statement
 // balance, the income tax reserve's rate and amount paid, a budget's suggested limits, an
-// exchange rate of the settings), in every screen and tab of the sidebar and every number style:
+// exchange rate of the settings, the next number of a series), in every screen and tab of the sidebar and every number style:
 // typed into key by key and pasted with amounts written every way, each holds the figure the
 // number reader reads or keeps the writing as typed, marked and told; and what it refuses, left
 // with Return or Tab, books nothing.
@@ -67,7 +67,9 @@ std::vector<QPointer<TextField>> numberFields(QWidget* page, std::set<std::strin
 void walkField(DemoWindow& w, const QPointer<TextField>& field) {
     const Locale locale = Format::state().locale;
     const QString original = field->editor()->text();
-    for (const char* writing : writings) {
+    std::vector<const char*> tried(writings.begin(), writings.end());
+    if (field->numberTakes()->count) tried.insert(tried.end(), countWritings.begin(), countWritings.end());
+    for (const char* writing : tried) {
         for (const bool keyByKey : {true, false}) {
             if (!field || !field->isVisible()) return;
             SCOPED_TRACE(std::string("\"") + writing + "\" " + (keyByKey ? "typed key by key" : "pasted"));
@@ -87,13 +89,20 @@ void walkField(DemoWindow& w, const QPointer<TextField>& field) {
             }
             EXPECT_EQ(field->editor()->text(), text) << "it was tidied into another text";
             EXPECT_TRUE(field->refuses());
-            EXPECT_FALSE(field->refusal().isEmpty());
-            EXPECT_EQ(field->editor()->accessibleDescription(), SpokenText::plain(field->refusal()));
+            // A writing more keys could still mend ("12.0" in German, which "00" makes 12.000)
+            // is marked once the field is left.
+            const bool mendable = field->refusal().isEmpty() && takes.completes(writing, locale);
+            const auto marked = [&field] {
+                EXPECT_FALSE(field->refusal().isEmpty());
+                EXPECT_EQ(field->editor()->accessibleDescription(), SpokenText::plain(field->refusal()));
+            };
+            if (!mendable) marked();
             // Return, then the keys moved on: what it refuses is no figure of the books.
             pressKey(w.window.get(), Qt::Key_Return);
             if (field && field->editor()->hasFocus()) pressKey(w.window.get(), Qt::Key_Tab);
             EXPECT_EQ(w.store->workspace().history.size(), changes) << "something was booked";
             if (field) EXPECT_EQ(field->editor()->text(), text) << "the text it refuses changed once left";
+            if (field && mendable) marked();
             if (w.overlaid()) w.escape();
         }
     }
@@ -153,6 +162,9 @@ TEST(AmountScreensTest, EveryNumberFieldOfTheScreensHoldsWhatTheReaderReadsOrBoo
             w.store->openSettings(SettingsSection::currencies);
             letEventsRun();
             walkPage(w, "currency settings", walked);
+            w.store->openSettings(SettingsSection::numbering);
+            letEventsRun();
+            walkPage(w, "numbering settings", walked);
             std::vector<Uuid> banks;
             for (const Account& account : w.store->workspace().accounts)
                 if (account.isBank && !account.isArchived) banks.push_back(account.id);

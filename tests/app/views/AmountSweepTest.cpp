@@ -80,8 +80,8 @@ std::vector<QPointer<TextField>> numberFields(QWidget* sheet) {
 }
 
 // The writing only holds more decimals than the field keeps, and the keys past them were refused
-// as they were typed: the field holds the amount before them (or nothing, where that had no
-// whole digit), which the user saw.
+// as an amount field refuses them as they are typed: the field holds the amount before them (or
+// nothing, where that had no whole digit), which the user saw. A number field keeps them.
 bool onlyTooManyDecimals(const NumberTakes& takes, const std::string& writing, const Locale& locale) {
     NumberTakes anyDecimals = takes;
     anyDecimals.decimals.reset();
@@ -102,7 +102,9 @@ void walkField(Sweep& sweep, QWidget* sheet, const QPointer<TextField>& field, c
     const Locale locale = Format::state().locale;
     const QString original = field->editor()->text();
     const std::size_t changes = sweep.store.workspace().history.size();
-    for (const char* writing : writings) {
+    std::vector<const char*> tried(writings.begin(), writings.end());
+    if (field->numberTakes()->count) tried.insert(tried.end(), test::countWritings.begin(), test::countWritings.end());
+    for (const char* writing : tried) {
         for (const bool keyByKey : {true, false}) {
             if (!field || sweep.sheet() != sheet) return;
             SCOPED_TRACE(std::string("\"") + writing + "\" " + (keyByKey ? "typed key by key" : "pasted"));
@@ -117,15 +119,28 @@ void walkField(Sweep& sweep, QWidget* sheet, const QPointer<TextField>& field, c
                 EXPECT_FALSE(field->refuses()) << "it refuses \"" << field->editor()->text().toStdString() << '"';
                 EXPECT_EQ(takes.held(field->editor()->text().toStdString(), locale), read)
                     << "it shows \"" << field->editor()->text().toStdString() << '"';
-            } else if (keyByKey && onlyTooManyDecimals(takes, writing, locale)) {
+            } else if (keyByKey && qobject_cast<MoneyField*>(field.data()) && onlyTooManyDecimals(takes, writing, locale)) {
                 EXPECT_FALSE(field->refuses()) << "it refuses \"" << field->editor()->text().toStdString() << '"';
             } else {
                 EXPECT_EQ(field->editor()->text(), text) << "it was tidied into another text";
                 EXPECT_TRUE(field->refuses());
+                // A writing more keys could still mend ("1.5" in German, which "00" makes 1.500)
+                // is marked once the field is left, as the user goes on: left with Tab, and
+                // clicked again for the save.
+                const bool mendable = field->refusal().isEmpty() && takes.completes(writing, locale);
+                if (mendable) {
+                    pressKey(&sweep.window, Qt::Key_Tab);
+                    if (!field || sweep.sheet() != sheet) return;
+                }
                 EXPECT_FALSE(field->refusal().isEmpty()) << "it says nothing of the writing it refuses";
                 EXPECT_EQ(field->editor()->accessibleDescription(), SpokenText::plain(field->refusal()));
                 if (sheet->findChild<SheetFooter*>())
                     EXPECT_EQ(footerStatus(sheet), field->refusal()) << "the footer does not say why it saves nothing";
+                if (mendable) {
+                    QTest::mouseClick(field->editor(), Qt::LeftButton, Qt::NoModifier, field->editor()->rect().center());
+                    letEventsRun();
+                    EXPECT_EQ(field->editor()->text(), text) << "the text it refuses changed once left";
+                }
                 // The save key, where the keys are.
                 pressKey(&sweep.window, Qt::Key_Return, row.saveModifiers);
                 pressKey(&sweep.window, Qt::Key_Return);
@@ -207,6 +222,14 @@ std::string writtenIn(const char* figure, const Locale& locale) {
     return NumberInput::grouped(NumberInput::exact(*value, locale, decimals), decimals, locale, false);
 }
 
+// The digits of `figure` ("1234") written as Arabic-Indic digits ("١٢٣٤").
+std::string arabicIndic(const char* figure) {
+    QString written;
+    for (const char* at = figure; *at; ++at)
+        written += *at >= '0' && *at <= '9' ? QChar(0x0660 + (*at - '0')) : QChar::fromLatin1(*at);
+    return written.toStdString();
+}
+
 // Whether the books hold `value` as a figure: as it is, or as a fraction of it where the field
 // takes a percentage (a tax rate of 7.25 is held as 0.0725).
 bool holdsFigure(const std::string& books, const Decimal& value) {
@@ -235,6 +258,8 @@ TEST_P(AmountBooksTest, TheBooksHoldTheFigureTheReaderReadsOrNothingIsBooked) {
         for (const test::NumberStyle& other : test::numberStyles) tried.push_back(writtenIn(save.figure, Locale(other.locale)));
         tried.push_back("$" + writtenIn(save.figure, Locale("en_US")));
         tried.push_back("-" + writtenIn(save.figure, locale));
+        // A count in Arabic-Indic digits, which its field reads as the same number.
+        if (save.count) tried.push_back(arabicIndic(save.figure));
         for (const std::string& writing : tried) {
             SCOPED_TRACE('"' + writing + '"');
             Sweep sweep(windowSizes[0]);
@@ -381,6 +406,19 @@ RecurringItem oneLine(RecurringItem item) {
     return item;
 }
 
+// A recurring item not yet in the books that ends after five runs, starting tomorrow: the books'
+// first made again under a new id and name.
+RecurringItem newItemEndingAfter(Sweep& s) {
+    RecurringItem item = s.store.workspace().recurring.front();
+    item.id = Uuid::random();
+    item.name = "Sweep times";
+    item.start = s.store.today().addingDays(1);
+    item.generatedThrough.reset();
+    item.end.reset();
+    item.times = 5;
+    return item;
+}
+
 // The new-workspace sheet with `style` of tax on sales chosen, its save panel naming a file.
 std::function<void(Sweep&)> newWorkspace(TaxStyle style) {
     return [style](Sweep& s) {
@@ -464,6 +502,30 @@ std::vector<SheetCase> amountSheets() {
                      .open = newWorkspace(TaxStyle::vat),
                      .opensOn = "businessName",
                      .amount = AmountSave{.field = "taxRate", .figure = "7.25", .also = {{"businessName", "Sweep Books"}}}});
+    // The counts: how often and how many times a new recurring item runs, and a new contact's
+    // payment terms, each saved with the count typed every way.
+    cases.push_back({.name = "RecurringEvery",
+                     .open = [](Sweep& s) { s.edit(sheets::Recurring{}); },
+                     .saveModifiers = Qt::ControlModifier,
+                     .amount = AmountSave{.field = "recurringEvery",
+                                          .figure = "293",
+                                          .also = {{"recurringName", "Sweep retainer"}, {"recurringAmount", "12"}},
+                                          .picks = {"recurringDebit", "recurringCredit"},
+                                          .saveModifiers = Qt::ControlModifier,
+                                          .count = true}});
+    cases.push_back({.name = "RecurringTimes",
+                     .open = [](Sweep& s) { s.edit(sheets::Recurring{newItemEndingAfter(s)}); },
+                     .saveModifiers = Qt::ControlModifier,
+                     .amount = AmountSave{.field = "recurringTimes",
+                                          .figure = "4321",
+                                          .saveModifiers = Qt::ControlModifier,
+                                          .count = true}});
+    cases.push_back({.name = "ContactTerms",
+                     .open = [](Sweep& s) { s.edit(sheets::EditContact{}); },
+                     .amount = AmountSave{.field = "contactEditorTerms",
+                                          .figure = "2345",
+                                          .also = {{"contactEditorName", "Sweep Studio"}},
+                                          .count = true}});
     cases.push_back({.name = "NewWorkspaceSalesTax", .open = newWorkspace(TaxStyle::salesTax), .opensOn = "businessName"});
     cases.push_back({.name = "InvoiceForeign",
                      .open = [](Sweep& s) {
@@ -574,7 +636,8 @@ TEST(AmountFieldCensus, EveryNumberFieldTheProgramMakesIsReachedByAWalk) {
 // on busy cores.
 std::vector<StyleWalk> styleWalks() {
     static const std::set<std::string> longest{"InvoiceLong", "RecurringInvoiceLines", "RecurringForeignInvoice",
-                                               "EntryPostedJournalLong", "RecurringForeign", "InvoiceForeign"};
+                                               "EntryPostedJournalLong", "RecurringForeign", "InvoiceForeign",
+                                               "RecurringTimes"};
     std::vector<StyleWalk> walks;
     for (const SheetCase& row : amountSheets()) {
         if (!longest.contains(row.name)) {

@@ -158,6 +158,8 @@ struct AmountSave {
     /// The sheet books the number's size, its direction chosen beside the field (a missing
     /// transaction's money in or out, as a statement line writes it with its sign).
     bool size = false;
+    /// The field takes a count, which is tried in the digits of another script too.
+    bool count = false;
 };
 
 struct SheetCase {

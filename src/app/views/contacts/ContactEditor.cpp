@@ -140,8 +140,13 @@ QWidget* ContactEditor::buildForm() {
     termsLine->setSpacing(6);
     auto* dueIn = new TextLabel(Theme::ui(), ColorRole::textSecondary, termsRow);
     dueIn->setText(kelvo::tr("Due in"));
-    auto* terms = host_->bind(field("contactEditorTerms", termsRow), [](const ContactForm& f) {
-        return TextField::Props{QString::fromStdString(f.terms), QStringLiteral("30")};
+    auto* terms = new NumberField(termsRow);
+    terms->setObjectName(QStringLiteral("contactEditorTerms"));
+    host_->bind(terms, [](const ContactForm& f) {
+        return NumberField::Props{.text = QString::fromStdString(f.terms),
+                                  .placeholder = QStringLiteral("30"),
+                                  .negative = false,
+                                  .count = true};
     });
     terms->setFixedWidth(70);
     terms->onEdited = host_->editor([](ContactForm& f, const QString& typed) { f.terms = typed.toStdString(); });

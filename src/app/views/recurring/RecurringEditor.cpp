@@ -240,6 +240,21 @@ Field* textField(const char* name, QWidget* parent) {
     return field;
 }
 
+// A count of the schedule bound to `member` of the form, `shown` its placeholder: kept as typed,
+// a text that holds no whole number stays as it is, refused.
+NumberField* countField(FormHost<Form>& host, const char* name, std::string Form::* member, std::int64_t shown,
+                        QWidget* parent) {
+    auto* field = host.bind(textField<NumberField>(name, parent), [member, shown](const Form& f) {
+        return NumberField::Props{.text = QString::fromStdString(f.*member),
+                                  .placeholder = QString::fromStdString(L10n::number(shown)),
+                                  .negative = false,
+                                  .count = true};
+    });
+    field->editor()->setFont(Theme::amount(12));
+    field->onEdited = host.editor([member](Form& f, const QString& text) { f.*member = text.toStdString(); });
+    return field;
+}
+
 QWidget* hbox(QWidget* parent, int spacing, QHBoxLayout*& row) {
     auto* box = new QWidget(parent);
     row = new QHBoxLayout(box);
@@ -667,8 +682,9 @@ QWidget* RecurringEditor::buildEntryRate(QWidget* parent) {
     QWidget* rateFieldRow = hbox(rateLine, 8, fieldRow);
     TextLabel* rateCaption = label(Theme::uiSmall(), ColorRole::textSecondary, {}, rateFieldRow);
     fieldRow->addWidget(rateCaption);
+    // A rate is above zero: a minus is refused and marked, as a document's rate field does.
     auto* field = host_->bind(textField<NumberField>("recurringRate", rateFieldRow), [](const Form& f) {
-        return NumberField::Props{QString::fromStdString(f.rate), {}};
+        return NumberField::Props{.text = QString::fromStdString(f.rate), .negative = false};
     });
     field->setFixedWidth(120);
     // "Change" opens the field for typing: it shows at once and takes the focus.
@@ -820,7 +836,7 @@ QWidget* RecurringEditor::buildDocumentRate(QWidget* fields) {
     QHBoxLayout* rateLine = nullptr;
     QWidget* rateBox = hbox(fields, 0, rateLine);
     auto* rate = host_->bind(textField<NumberField>("recurringDocumentRate", rateBox), [](const Form& f) {
-        return NumberField::Props{QString::fromStdString(f.rate), {}};
+        return NumberField::Props{.text = QString::fromStdString(f.rate), .negative = false};
     });
     rate->setFixedWidth(160);
     rate->onEdited = host_->editor([](Form& f, const QString& text) { f.rate = text.toStdString(); });
@@ -874,14 +890,8 @@ QWidget* RecurringEditor::buildRepeats(QWidget* parent) {
     QHBoxLayout* repeatRow = nullptr;
     QWidget* repeatLine = hbox(nullptr, 8, repeatRow);
     repeatRow->addWidget(label(Theme::ui(), ColorRole::textSecondary, kelvo::tr("Every"), repeatLine));
-    auto* every = host_->bind(textField("recurringEvery", repeatLine), [](const Form& f) {
-        return TextField::Props{RecurringEditorText::shownDigits(f.every), QString::fromStdString(L10n::number(1)), true,
-                                Qt::AlignTrailing};
-    });
+    auto* every = countField(*host_, "recurringEvery", &Form::every, 1, repeatLine);
     every->setFixedWidth(52);
-    every->editor()->setFont(Theme::amount(12));
-    every->onEdited = host_->editor(
-        [](Form& f, const QString& text) { f.every = RecurringEditorText::digitsOnly(text, 3).toStdString(); });
     repeatRow->addWidget(every);
     // A select of whole numbers, `options(form)` its choices and `selected(form)` the chosen one.
     const auto select = [&](const char* name, int width, auto options, auto selected, auto pick) {
@@ -1014,28 +1024,19 @@ QWidget* RecurringEditor::buildEnds(QWidget* parent) {
     endDate->setLeastWidth(150);
     endDate->onChange = host_->editor([](Form& f, LocalDate day) { f.endDate = day; });
     endRow->addWidget(endDate);
-    auto* timesBox = new FieldChrome(endLine);
-    timesBox->setFixedWidth(150);
-    auto* times = new QLineEdit(timesBox);
-    times->setObjectName(QStringLiteral("recurringTimes"));
-    times->setFrame(false);
-    times->setPlaceholderText(QString::fromStdString(L10n::number(12)));
-    times->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-    times->setFont(Theme::amount(12));
-    times->setStyleSheet(QStringLiteral("background: transparent;"));
-    connect(times, &QLineEdit::textEdited, host_,
-            host_->editor([](Form& f, const QString& text) {
-                f.times = RecurringEditorText::digitsOnly(text, 4).toStdString();
-            }));
-    timesBox->contentLayout()->addWidget(times, 1);
-    timesBox->contentLayout()->addWidget(label(Theme::uiSmall(), ColorRole::textTertiary, kelvo::tr("times"), timesBox));
-    endRow->addWidget(timesBox);
+    // The count of times, and the word after it in its frame.
+    auto* times = countField(*host_, "recurringTimes", &Form::times, 12, endLine);
+    times->setFixedWidth(150);
+    // The word is never cut: the editor gives up its room first.
+    TextLabel* timesWord = label(Theme::uiSmall(), ColorRole::textTertiary, kelvo::tr("times"), times);
+    timesWord->setElide(Qt::ElideNone);
+    times->contentLayout()->addWidget(timesWord);
+    endRow->addWidget(times);
     endRow->addStretch(1);
-    host_->onRefresh(endLine, [this, endDate, timesBox, times] {
+    host_->onRefresh(endLine, [this, endDate, times] {
         const Form& f = host_->form();
         endDate->setVisible(f.ends == Form::Ends::onDate);
-        timesBox->setVisible(f.ends == Form::Ends::after);
-        if (const QString shown = RecurringEditorText::shownDigits(f.times); times->text() != shown) times->setText(shown);
+        times->setVisible(f.ends == Form::Ends::after);
     });
     return new FormRow(TextKey("Ends"), endLine, std::nullopt, parent);
 }

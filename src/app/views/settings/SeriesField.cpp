@@ -18,18 +18,16 @@ namespace kelvo {
 SeriesField::SeriesField(AppStore& store, NumberSeries series, Kind kind, QWidget* parent)
     : QWidget(parent), store_(store), series_(series), kind_(kind) {
     auto* layout = SettingsLayout::column(this, 3);
-    field_ = new TextField(this);
+    // The next number is a count: kept as typed, and marked while it holds no whole number.
+    if (kind_ == Kind::next) {
+        next_ = new NumberField(this);
+        next_->setObjectName(QStringLiteral("nextNumber"));
+    }
+    field_ = next_ ? next_ : new TextField(this);
     field_->editor()->setFont(Theme::amount(12));
     field_->editor()->installEventFilter(this);
     field_->onEdited = [this](const QString& typed) {
-        text_ = kind_ == Kind::next ? NumberingPage::typedNextText(typed) : typed;
-        // The digits change in place, one character for one, so the caret stays where the key
-        // left it.
-        if (QLineEdit* editor = field_->editor(); editor->text() != text_) {
-            const int caret = editor->cursorPosition();
-            editor->setText(text_);
-            editor->setCursorPosition(caret);
-        }
+        text_ = typed;
         problem_.reset();
         show();
     };
@@ -103,7 +101,10 @@ void SeriesField::show() {
     const NumberingSettings& numbering = store_.workspace().numbering;
     // The next number follows yearly numbering once it is in force.
     const bool enabled = kind_ == Kind::prefix || !numbering.isYearly(store_.today().year());
-    field_->setProps({text_, QString(), enabled, Qt::AlignLeading});
+    if (next_)
+        next_->setProps({.text = text_, .enabled = enabled, .negative = false, .count = true});
+    else
+        field_->setProps({text_, QString(), enabled, Qt::AlignLeading});
     problemLabel_->setText(problem_.value_or(QString()));
     problemLabel_->setVisible(problem_.has_value());
 }

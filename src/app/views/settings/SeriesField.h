@@ -10,6 +10,7 @@
 namespace kelvo {
 
 class AppStore;
+class NumberField;
 class TextField;
 class TextLabel;
 
@@ -50,6 +51,8 @@ private:
     /// The stored value as the last refresh read it.
     QString taken_;
     std::optional<QString> problem_;
+    /// The next number's field, none for the prefix's.
+    NumberField* next_ = nullptr;
     TextField* field_;
     TextLabel* problemLabel_;
 };

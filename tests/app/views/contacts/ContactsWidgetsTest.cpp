@@ -255,7 +255,8 @@ TEST_F(ContactsWidgets, ContactEditorSavesOnceWithATrimmedNameAndCancelLeavesThe
         EXPECT_TRUE(status->text().isEmpty());
         typeKeyByKey(terms, QStringLiteral("x"));
         EXPECT_FALSE(save->isEnabled());
-        EXPECT_EQ(status->text(), QStringLiteral("Type the payment terms as a whole number of days."));
+        EXPECT_EQ(terms->text(), QStringLiteral("x"));
+        EXPECT_EQ(status->text(), QStringLiteral("Type a whole number"));
         EXPECT_TRUE(isOnScreen(status));
         EXPECT_TRUE(terms->hasFocus());
         typeKeyByKey(terms, QStringLiteral("14"));

@@ -317,6 +317,46 @@ TEST(MoneyTextTest, EveryWritingHoldsTheAmountTheReaderReadsOrStaysAsTyped) {
     }
 }
 
+// A count reads as a whole number written in the number style, its digits in any script; any
+// fraction, a sign, a letter or an exponent holds none, never the digits picked out of it.
+TEST(NumberTakesTest, ACountHoldsAWholeNumberAsWrittenOrNone) {
+    const struct {
+        const char* writing;
+        std::optional<std::int64_t> english;
+        std::optional<std::int64_t> german;
+    } cases[] = {
+        {"12", 12, 12},
+        {"007", 7, 7},
+        {"+12", 12, 12},
+        {" 12 ", 12, 12},
+        {"1,000", 1000, std::nullopt},
+        {"1.000", std::nullopt, 1000},
+        {"1 000", 1000, 1000},
+        {"12.0", std::nullopt, std::nullopt},
+        {"12,0", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"1e3", std::nullopt, std::nullopt},
+        {"12a4", std::nullopt, std::nullopt},
+        {"-5", std::nullopt, std::nullopt},
+        {"\u22125", std::nullopt, std::nullopt},
+        {"$12", std::nullopt, std::nullopt},
+        {"\u0661\u0662", 12, 12},
+        {"\u06F4\u06F2", 42, 42},
+        {"\uFF13\uFF10", 30, 30},
+        {"99999999999999999999", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+    };
+    const NumberTakes count = NumberTakes::wholeNumber();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.writing + '"');
+        EXPECT_EQ(count.heldWhole(c.writing, english), c.english);
+        EXPECT_EQ(count.heldWhole(c.writing, german), c.german);
+        EXPECT_EQ(count.refuses(c.writing, english), *c.writing && !c.english);
+    }
+    // A minus where the count takes one.
+    EXPECT_EQ(NumberTakes::wholeNumber(true).heldWhole("-5", english), -5);
+}
+
 TEST(MoneyTextTest, TheCaretKeepsItsDistanceFromTheEnd) {
     // "1234|" becomes "1,234|"; "12|34" typed as "12|534" then regrouped keeps 2 from the end.
     EXPECT_EQ(MoneyText::caretKeepingDistanceFromEnd(u"1234", 4, u"1,234"), 5);

@@ -458,13 +458,28 @@ TEST(RecurringEditorFormTest, AnOldChineseCodeOpensAsThePrintCode) {
     EXPECT_EQ(form.language, std::optional<std::string>("zh-Hans"));
 }
 
-// An empty interval is the 1 its placeholder shows: a new item's field opens so.
+// An empty interval is the 1 its placeholder shows: a new item's field opens so. The counts are
+// read as their fields read them, in the number style and in the digits of any script; a text
+// that holds no whole number ("1e3", "12a4", "-5", "1.5") is none, never the digits picked out of it.
 TEST(RecurringEditorFormTest, IntervalsAndTimesReadAsWholeNumbersInRange) {
     RecurringEditorForm form;
     EXPECT_EQ(form.every, "");
     const std::vector<std::pair<const char*, std::optional<std::int64_t>>> cases = {
-        {"1", 1}, {"366", 366}, {"+3", 3}, {"0", std::nullopt}, {"367", std::nullopt}, {"1.5", std::nullopt},
-        {"", 1}, {" 2", std::nullopt}, {"abc", std::nullopt}};
+        {"1", 1},
+        {"366", 366},
+        {"+3", 3},
+        {"0", std::nullopt},
+        {"367", std::nullopt},
+        {"1.5", std::nullopt},
+        {"", 1},
+        {" 2", 2},
+        {"abc", std::nullopt},
+        {"12a4", std::nullopt},
+        {"1e3", std::nullopt},
+        {"-5", std::nullopt},
+        {"1234", std::nullopt},
+        {"\u0661\u0662", 12},
+        {"\uFF13", 3}};
     for (const auto& [typed, expected] : cases) {
         SCOPED_TRACE(typed);
         form.every = typed;
@@ -473,19 +488,13 @@ TEST(RecurringEditorFormTest, IntervalsAndTimesReadAsWholeNumbersInRange) {
     // The count of times opens empty too, standing for the 12 its placeholder shows.
     EXPECT_EQ(form.times, "");
     const std::vector<std::pair<const char*, std::optional<std::int64_t>>> times = {
-        {"", 12}, {"5", 5}, {"0", std::nullopt}, {"abc", std::nullopt}};
+        {"", 12}, {"5", 5}, {"0", std::nullopt}, {"abc", std::nullopt}, {"12345", 12345},
+        {"1,000", 1000}, {"1.000", std::nullopt}, {"1e3", std::nullopt}, {"-5", std::nullopt}};
     for (const auto& [typed, expected] : times) {
         SCOPED_TRACE(typed);
         form.times = typed;
         EXPECT_EQ(form.timesN(), expected);
     }
-    EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12a4"), 3), QStringLiteral("124"));
-    EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12345"), 4), QStringLiteral("1234"));
-    // Counts typed in Arabic-Indic digits are kept as Latin ones and shown in the interface's.
-    EXPECT_EQ(RecurringEditorText::digitsOnly(QString::fromUtf8("12x4"), 3), QStringLiteral("124"));
-    EXPECT_EQ(RecurringEditorText::shownDigits("12"), QStringLiteral("12"));
-    const test::ScopedFormatLanguage formatsInArabic("ar");
-    EXPECT_EQ(RecurringEditorText::shownDigits("120"), QString::fromUtf8("120"));
 }
 
 TEST(RecurringEditorFormTest, SchedulesRoundTripAndAQuarterlyTurnsMonthlyWhenChanged) {

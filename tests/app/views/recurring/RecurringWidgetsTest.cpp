@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -589,6 +590,82 @@ TEST_F(RecurringWidgets, AStoredItemIsSavedAgainOnlyOnceSomethingChanged) {
     }
 }
 
+// The schedule's counts, how often and how many times, typed key by key and pasted in both window
+// sizes: a writing that holds no whole number stays as it was typed, never the digits picked out
+// of it ("1e3" is no 13, "-5" no 5, "1.5" no 15), marked, told in the footer, and Save stays off
+// and books nothing; digits of another script read as the same count, and the word after the
+// times stands whole beside them.
+TEST_F(RecurringWidgets, ACountThatIsNoWholeNumberStaysAsTypedAndSavesNothing) {
+    const char* refused[] = {"1e3", "-5", "1.5", "12a4", "1,234.56", "$3"};
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books books;
+        const RecurringItem lease = books.lease();
+        AppStore& store = fixture.over(books.b.books, day("2026-12-31"));
+        ViewContext context;
+        context.setContentWidth(size.size.width());
+        TestWindow window(size);
+        int closed = 0;
+        auto* editor =
+            new RecurringEditor(store, context, test::storedItem(store.workspace(), lease.id), store.today(), [&] { ++closed; });
+        OverlayLayer::of(&window)->openSheet(editor);
+        letEventsRun();
+        auto* every = editor->findChild<TextField*>(QStringLiteral("recurringEvery"));
+        auto* times = editor->findChild<TextField*>(QStringLiteral("recurringTimes"));
+        auto* save = editor->findChild<StyledButton*>(QStringLiteral("sheetConfirm"));
+        auto* status = editor->findChild<TextLabel*>(QStringLiteral("sheetStatus"));
+        ASSERT_TRUE(every && times && save && status);
+        ASSERT_TRUE(times->isVisible());
+        for (const TextLabel* word : times->findChildren<TextLabel*>())
+            EXPECT_EQ(word->shownText(), QStringLiteral("times")) << "the word after the times is cut";
+        const std::string before = store.workspace().encoded();
+        for (TextField* field : {every, times}) {
+            const QString held = field->editor()->text();
+            for (const char* writing : refused) {
+                for (const bool pasted : {false, true}) {
+                    SCOPED_TRACE(field->objectName().toStdString() + " \"" + writing + (pasted ? "\" pasted" : "\" typed"));
+                    const QString text = QString::fromUtf8(writing);
+                    if (pasted) {
+                        typeKeyByKey(field->editor(), QString());
+                        QApplication::clipboard()->setText(text);
+                        QTest::keyClick(field->editor(), Qt::Key_V, Qt::ControlModifier);
+                        letEventsRun();
+                    } else {
+                        typeKeyByKey(field->editor(), text);
+                    }
+                    EXPECT_EQ(field->editor()->text(), text);
+                    EXPECT_TRUE(field->editor()->hasFocus());
+                    EXPECT_TRUE(field->refuses());
+                    EXPECT_EQ(field->refusal(), QStringLiteral("Type a whole number"));
+                    EXPECT_EQ(status->text(), QStringLiteral("Type a whole number"));
+                    EXPECT_TRUE(isOnScreen(status));
+                    EXPECT_FALSE(save->isEnabled());
+                    QTest::keyClick(field->editor(), Qt::Key_Return, Qt::ControlModifier);
+                    letEventsRun();
+                    EXPECT_EQ(closed, 0);
+                    EXPECT_TRUE(store.workspace().encoded() == before) << "something was booked";
+                }
+            }
+            typeKeyByKey(field->editor(), held);
+        }
+        // Arabic-Indic digits: every 3 months, 7 times in all.
+        for (const auto& [field, digit] : {std::pair{every, u'\u0663'}, std::pair{times, u'\u0667'}}) {
+            typeKeyByKey(field->editor(), QString());
+            typeText(&window, QString(QChar(digit)));
+            letEventsRun();
+        }
+        EXPECT_FALSE(every->refuses());
+        EXPECT_FALSE(times->refuses());
+        ASSERT_TRUE(save->isEnabled()) << status->text().toStdString();
+        QTest::keyClick(times->editor(), Qt::Key_Return, Qt::ControlModifier);
+        letEventsRun();
+        ASSERT_EQ(closed, 1);
+        const RecurringItem saved = test::storedItem(store.workspace(), lease.id);
+        EXPECT_EQ(saved.every(), 3);
+        EXPECT_EQ(saved.times, std::optional<std::int64_t>(7));
+    }
+}
+
 // An item of five times that made two runs, its interval changed in the editor as the user
 // types it, in both window sizes: the editor shows the five times and numbers its coming runs
 // among them ("3rd of 5"), and once saved the panel does too, and says it started with its first
@@ -614,7 +691,8 @@ TEST_F(RecurringWidgets, AnIntervalTypedInTheEditorKeepsTheRunsCountedAmongTheTi
                 if (label->isVisibleTo(box) && label->text().contains(QStringLiteral(" of 5"))) shown << label->text();
             return shown;
         };
-        auto* times = editor->findChild<QLineEdit*>(QStringLiteral("recurringTimes"));
+        auto* timesField = editor->findChild<TextField*>(QStringLiteral("recurringTimes"));
+        QLineEdit* times = timesField ? timesField->editor() : nullptr;
         auto* every = editor->findChild<TextField*>(QStringLiteral("recurringEvery"));
         auto* runs = editor->findChild<QWidget*>(QStringLiteral("recurringNextRuns"));
         ASSERT_TRUE(times && every && runs);

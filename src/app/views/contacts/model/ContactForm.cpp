@@ -10,13 +10,28 @@
 #include "app/views/contacts/model/ContactsPage.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/NumberTakes.h"
 #include "core/base/UnicodeText.h"
-#include "core/documents/PaymentPreview.h"
 #include "core/documents/UsualBrand.h"
 #include "core/money/Format.h"
 #include "core/records/Contact.h"
 
 namespace kelvo {
+
+namespace {
+
+// The days the terms field holds, as the field reads them (`NumberTakes::wholeNumber`): none for
+// a blank field and for a text that holds no whole number of days, which `termsRead` tells apart.
+std::optional<std::int64_t> termsDays(const std::string& terms) {
+    return NumberTakes::wholeNumber().heldWhole(terms, Format::state().locale);
+}
+
+// Whether the terms field is blank (no terms) or holds a whole number of days.
+bool termsRead(const std::string& terms) {
+    return UnicodeText::trimmingBlanks(terms).empty() || termsDays(terms).has_value();
+}
+
+} // namespace
 
 ContactForm ContactForm::open(const std::optional<Contact>& contact) {
     ContactForm form;
@@ -33,16 +48,16 @@ QString ContactForm::title() const {
 }
 
 bool ContactForm::canSave() const {
-    return !UnicodeText::trimmingBlanks(contact.name).empty() && PaymentTermsInput(terms).isValid();
+    return !UnicodeText::trimmingBlanks(contact.name).empty() && termsRead(terms);
 }
 
 std::optional<QString> ContactForm::problem() const {
-    if (PaymentTermsInput(terms).isValid()) return std::nullopt;
+    if (termsRead(terms)) return std::nullopt;
     return tr("Type the payment terms as a whole number of days.");
 }
 
 QString ContactForm::termsUnit() const {
-    const std::int64_t days = PaymentTermsInput(terms).days().value_or(30);
+    const std::int64_t days = termsDays(terms).value_or(30);
     return trn("days [terms]", "day", days);
 }
 
@@ -50,7 +65,7 @@ std::optional<Contact> ContactForm::saved() const {
     if (!canSave()) return std::nullopt;
     Contact result = contact;
     result.name = std::string(UnicodeText::trimmingBlanks(contact.name));
-    result.paymentTermsDays = PaymentTermsInput(terms).days();
+    result.paymentTermsDays = termsDays(terms);
     return result;
 }
 

@@ -156,6 +156,7 @@ void TextField::paintText() {
 void TextField::showReading(bool refuses, bool marked, const NumberTakes& takes) {
     const QString sample = FigureText::isolated(QString::fromStdString(takes.sample(Format::state().locale)));
     const QString sentence = !marked        ? QString()
+                             : takes.count   ? kelvo::tr("Type a whole number")
                              : takes.percent ? kelvo::tr("Type %@ or %@", FigureText::isolated(QStringLiteral("10%")), sample)
                                              : kelvo::tr("Type %@", sample);
     if (refuses == refuses_ && sentence == refusal_) return;
@@ -308,13 +309,17 @@ NumberField::NumberField(QWidget* parent) : TextField(parent) {
 void NumberField::setProps(const Props& props) {
     percent_ = props.percent;
     negative_ = props.negative;
+    count_ = props.count;
     TextField::setProps({props.text, props.placeholder, props.enabled, Qt::AlignTrailing});
     readText();
 }
 
 void NumberField::focusChanged(bool) { readText(); }
 
-std::optional<NumberTakes> NumberField::numberTakes() const { return NumberTakes{std::nullopt, negative_, percent_}; }
+std::optional<NumberTakes> NumberField::numberTakes() const {
+    if (count_) return NumberTakes::wholeNumber(negative_);
+    return NumberTakes{std::nullopt, negative_, percent_};
+}
 
 void NumberField::readText() {
     const Locale locale = Format::state().locale;

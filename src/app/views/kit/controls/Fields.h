@@ -185,6 +185,11 @@ public:
         /// A leading minus is read; false for a number never below zero (a price, a limit),
         /// whose minus the field refuses rather than a save dropping the number.
         bool negative = true;
+        /// A count (how often, how many times, days, a next number): only a whole number is
+        /// read, its digits in any script, and a text that holds none is told "Type a whole
+        /// number". The field keeps what is typed or pasted as it stands, never the digits picked
+        /// out of it, so "1e3", "1.5" or "-5" stay what they are, refused.
+        bool count = false;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit NumberField(QWidget* parent = nullptr);
@@ -198,6 +203,7 @@ private:
     void readText();
     bool percent_ = false;
     bool negative_ = true;
+    bool count_ = false;
 };
 
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/money/NumberInput.h"
 
@@ -58,15 +59,53 @@ std::string_view withoutPercent(std::string_view text) {
     return text;
 }
 
+// `text` with each decimal digit of another script written as its Latin digit; bytes that are
+// not UTF-8 as the replacement character, which no number holds.
+std::string withLatinDigits(std::string_view text) {
+    std::string latin;
+    latin.reserve(text.size());
+    eachCodePoint(text, [&](UChar32 c) {
+        if (c > '9' && u_isdigit(c)) c = '0' + u_charDigitValue(c);
+        if (c < 0) c = 0xFFFD;
+        char bytes[U8_MAX_LENGTH];
+        int32_t length = 0;
+        U8_APPEND_UNSAFE(bytes, length, c);
+        latin.append(bytes, static_cast<std::size_t>(length));
+        return true;
+    });
+    return latin;
+}
+
 } // namespace
 
 std::optional<Decimal> NumberTakes::held(std::string_view text, const Locale& locale) const {
+    if (count) {
+        // A whole number as written: no fraction, not even one of zeros ("12.0", "1.000" where
+        // the point is the decimal mark), which the style would read as a number of another size
+        // than the one the writing meant where it grouped thousands.
+        const std::string latin = withLatinDigits(text);
+        if (NumberInput::hasSeparator(latin, locale)) return std::nullopt;
+        NumberTakes plain = *this;
+        plain.count = false;
+        const std::optional<Decimal> value = plain.held(latin, locale);
+        // A count past what 64 bits hold is no count a form can take.
+        if (value && value->magnitude() > Decimal(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        return value;
+    }
     if (percent) text = withoutPercent(text);
     const std::optional<Decimal> value = NumberInput::parse(text, locale);
     if (!value || value->isNaN()) return std::nullopt;
     if (!negative && startsWithMinus(text)) return std::nullopt;
     if (decimals && value->rounded(std::max(*decimals, 0), RoundingMode::down) != *value) return std::nullopt;
     return value;
+}
+
+std::optional<std::int64_t> NumberTakes::heldWhole(std::string_view text, const Locale& locale) const {
+    const std::optional<Decimal> value = held(text, locale);
+    if (!value || value->rounded(0, RoundingMode::down) != *value ||
+        value->magnitude() > Decimal(std::numeric_limits<std::int64_t>::max()))
+        return std::nullopt;
+    return value->toInt64();
 }
 
 bool NumberTakes::refuses(std::string_view text, const Locale& locale) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ struct NumberTakes {
     bool negative = false;
     /// A trailing percent sign ("10%", "10 %", "10٪"), as a discount is typed.
     bool percent = false;
+    /// A count (how often, how many times, days, a next number): a whole number as written, with
+    /// no fraction at all ("12.0" holds none), told as one, its digits read in any script ("١٢"
+    /// is 12), as a count is typed on any keyboard.
+    bool count = false;
 
     /// What an amount field in `currency` takes (`MoneyField`): its minor units and
     /// `extraDecimals` more, and a minus where `negative`.
@@ -28,10 +33,15 @@ struct NumberTakes {
         return NumberTakes{currency.minorUnits() + extraDecimals, negative};
     }
 
+    /// What a count field takes (`count`): a whole number, with a minus where `negative`.
+    [[nodiscard]] static NumberTakes wholeNumber(bool negative = false) { return NumberTakes{0, negative, false, true}; }
+
     /// The number `text` holds, as a save reads it: none for a blank text, for one the reader
     /// refuses ("1.234,56" in American English, "$12", "1e3") and for a number the field does
     /// not take (more decimals than it keeps, a minus where it takes none).
     [[nodiscard]] std::optional<Decimal> held(std::string_view text, const Locale& locale) const;
+    /// The whole number `text` holds (`held`), where it fits 64 bits.
+    [[nodiscard]] std::optional<std::int64_t> heldWhole(std::string_view text, const Locale& locale) const;
     /// True for a text that is not blank and holds no number: what keeps a form's save off.
     [[nodiscard]] bool refuses(std::string_view text, const Locale& locale) const;
     /// Whether some keys typed after `text` make it hold a number: a text still being typed

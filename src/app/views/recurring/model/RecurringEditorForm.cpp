@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/MoneyText.h"
+#include "app/views/kit/model/NumberTakes.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/recurring/model/RecurringWording.h"
 #include "core/analytics/AnalyticsBooks.h"
@@ -64,35 +65,7 @@ bool readDiscount(const std::string& typed, std::optional<LineDiscount>& discoun
 namespace RecurringEditorText {
 
 std::optional<std::int64_t> wholeNumber(std::string_view text) {
-    std::size_t at = 0;
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        at = 1;
-    }
-    if (at == text.size() || text.size() - at > 12) return std::nullopt;
-    std::int64_t value = 0;
-    for (; at < text.size(); ++at) {
-        if (text[at] < '0' || text[at] > '9') return std::nullopt;
-        value = value * 10 + (text[at] - '0');
-    }
-    return negative ? -value : value;
-}
-
-QString digitsOnly(const QString& text, int limit) {
-    QString kept;
-    for (const QChar c : text) {
-        if (kept.size() >= limit) break;
-        if (c.category() == QChar::Number_DecimalDigit) kept += QChar(u'0' + c.digitValue());
-    }
-    return kept;
-}
-
-QString shownDigits(const std::string& digits) {
-    QString shown;
-    for (const char c : digits)
-        shown += c >= '0' && c <= '9' ? QString::fromStdString(L10n::number(c - '0')) : QString(QChar::fromLatin1(c));
-    return shown;
+    return NumberTakes::wholeNumber().heldWhole(text, Format::state().locale);
 }
 
 std::string amountText(const Decimal& value, const CurrencyCode& currency) {

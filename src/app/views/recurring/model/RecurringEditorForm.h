@@ -164,14 +164,10 @@ constexpr auto enumCases(RecurringEditorForm::Ends) {
 
 namespace RecurringEditorText {
 
-/// A whole number typed as it stands: an optional sign and digits, nothing else.
+/// A count typed in its field, as the field reads it (`NumberTakes::wholeNumber`): a whole
+/// number written in the number style, its digits in any script; none for a text that holds no
+/// whole number ("1.5", "1e3", "-5").
 [[nodiscard]] std::optional<std::int64_t> wholeNumber(std::string_view text);
-/// Only the numeric characters of `text`, at most `limit` of them, each as its Latin digit (a
-/// count typed in Arabic-Indic digits reads as well as one in Latin digits).
-[[nodiscard]] QString digitsOnly(const QString& text, int limit);
-/// A count kept as Latin digits (`digitsOnly`) as its field shows it: in the interface
-/// language's digits ("١٢" in Arabic).
-[[nodiscard]] QString shownDigits(const std::string& digits);
 /// A decimal written in the number locale with exactly the currency's decimals.
 [[nodiscard]] std::string amountText(const Decimal& value, const CurrencyCode& currency);
 

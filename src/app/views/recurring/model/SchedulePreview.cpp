@@ -6,6 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/NumberTakes.h"
 #include "app/views/recurring/model/RecurringWording.h"
 #include "core/money/Format.h"
 #include "core/recurring/RecurringSchedule.h"
@@ -66,9 +67,9 @@ QString SchedulePreview::unitLabel(int unit, const QString& every) {
     // Arabic writes two with the dual alone ("كل أسبوعين"), so beside the typed figure two takes
     // the word a figure is read with ("كل ٢ أسبوع"), as a hundred does; text that is no count
     // takes the form for one.
-    bool ok = false;
-    const int typed = every.trimmed().toInt(&ok, 10);
-    const std::int64_t n = ok && typed > 0 ? typed : 1;
+    const std::optional<std::int64_t> typed =
+        NumberTakes::wholeNumber().heldWhole(every.toStdString(), Format::state().locale);
+    const std::int64_t n = typed && *typed > 0 ? *typed : 1;
     switch (unit) {
     case 0: return trn("days [unit]", "day", n);
     case 1: return trn("weeks [unit]", "week", n);

@@ -1,10 +1,10 @@
 #include "app/views/settings/model/NumberingPage.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/NumberTakes.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
@@ -24,31 +24,6 @@ std::string trimmedSpacesAndTabs(const std::string& text) {
     while (first < last && blank(shown[first])) ++first;
     while (last > first && blank(shown[last - 1])) --last;
     return shown.mid(first, last - first).toStdString();
-}
-
-// `text` with every decimal digit of any script ("٢", "۲") written as its Latin digit.
-std::string latinDigits(const std::string& text) {
-    QString latin;
-    for (const QChar c : QString::fromStdString(text))
-        latin += c.category() == QChar::Number_DecimalDigit ? QChar(u'0' + c.digitValue()) : c;
-    return latin.toStdString();
-}
-
-// A whole number: an optional sign and decimal digits only, within 64 bits.
-std::optional<std::int64_t> wholeNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    std::size_t start = 0;
-    bool negative = false;
-    if (text[0] == '+' || text[0] == '-') {
-        negative = text[0] == '-';
-        start = 1;
-    }
-    if (start == text.size()) return std::nullopt;
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data() + start, end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return negative ? -value : value;
 }
 
 } // namespace
@@ -133,18 +108,11 @@ std::optional<std::int64_t> nextValue(const Workspace& books, NumberSeries which
 
 QString nextText(std::int64_t next) { return QString::fromStdString(L10n::number(next)); }
 
-QString typedNextText(const QString& typed) {
-    QString shown;
-    for (const QChar c : typed)
-        shown += c.category() == QChar::Number_DecimalDigit ? nextText(c.digitValue()) : QString(c);
-    return shown;
-}
-
 Commit<std::int64_t> commitNext(const Workspace& books, NumberSeries which, LocalDate today, const std::string& typed) {
-    const std::string trimmed = latinDigits(trimmedSpacesAndTabs(typed));
+    const std::optional<std::int64_t> number =
+        NumberTakes::wholeNumber(true).heldWhole(trimmedSpacesAndTabs(typed), Format::state().locale);
     const std::optional<std::int64_t> current = nextValue(books, which, today);
-    if (current && trimmed == std::to_string(*current)) return {};
-    const std::optional<std::int64_t> number = wholeNumber(trimmed);
+    if (current && number == current) return {};
     if (!number || *number <= 0)
         return {std::nullopt, tr("Enter a whole number, %ld or higher.", lowestNextNumber(books, which, today))};
     // The checks of setting the next number, without copying the books.

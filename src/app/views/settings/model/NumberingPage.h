@@ -66,17 +66,14 @@ struct Commit {
 /// Checks a typed prefix for `series`: trimmed of spaces and tabs; the stored prefix changes
 /// nothing; an empty one and one another series uses are refused.
 [[nodiscard]] Commit<std::string> commitPrefix(const Workspace& books, NumberSeries series, const std::string& typed);
-/// Checks a typed next number for `series` on `today` (digits of any script): the current value
-/// changes nothing; it must be a whole number above 0 and at least one above the highest number used.
+/// Checks a typed next number for `series` on `today`, read as its field reads a count
+/// (`NumberTakes::wholeNumber`): the current value changes nothing; it must be a whole number
+/// above 0 and at least one above the highest number used.
 [[nodiscard]] Commit<std::int64_t> commitNext(const Workspace& books, NumberSeries series, LocalDate today,
                                               const std::string& typed);
-/// The next number as its field shows it: a count in the number style's digits ("٢٠" in
-/// Arabic); `commitNext` reads those digits back as well as Latin ones.
+/// The next number as its field shows it, in the number style; `commitNext` reads it back, as
+/// it reads a count typed in the digits of any script.
 [[nodiscard]] QString nextText(std::int64_t next);
-/// A next number as it is being typed, shown as `nextText` shows the books' one: each digit, of
-/// whatever script the keyboard gave, in the number style's digits, so a Latin "5" typed
-/// after an Arabic-Indic "٢٠" reads "٢٠٥" and not "5٢٠". Other characters stay as typed.
-[[nodiscard]] QString typedNextText(const QString& typed);
 /// The value the next number of `series` takes on `today`; none when the series has none left.
 [[nodiscard]] std::optional<std::int64_t> nextValue(const Workspace& books, NumberSeries series, LocalDate today);
 
