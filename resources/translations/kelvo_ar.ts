@@ -22912,6 +22912,14 @@
         </translation>
     </message>
     <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@”, a key written in other letter case or with hidden marks, so its value would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>غيّر برنامج آخر «%@» على القرص، وصار يذكر «%@»، وهو مفتاح مكتوب بحالة أحرف مختلفة أو بعلامات مخفية، فتضيع قيمته. تغييراتك محفوظة هنا: احفظها باسم آخر عبر «تصدير نسخة».</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
+        <translation>غيّر برنامج آخر «%@»، وصار يذكر «%@»، وهو مفتاح مكتوب بحالة أحرف مختلفة أو بعلامات مخفية.</translation>
+    </message>
+    <message>
         <source>Type a whole number</source>
         <translation>اكتب عددًا صحيحًا</translation>
     </message>

@@ -21968,6 +21968,14 @@
         </translation>
     </message>
     <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@”, a key written in other letter case or with hidden marks, so its value would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Ein anderes Programm hat „%@“ auf dem Datenträger geändert, und die Datei nennt jetzt „%@“, einen Schlüssel in anderer Groß- und Kleinschreibung oder mit verborgenen Zeichen, sodass sein Wert verloren ginge. Ihre Änderungen bleiben hier erhalten: Speichern Sie sie mit „Kopie exportieren“ unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
+        <translation>Ein anderes Programm hat „%@“ geändert, und die Datei nennt jetzt „%@“, einen Schlüssel in anderer Groß- und Kleinschreibung oder mit verborgenen Zeichen.</translation>
+    </message>
+    <message>
         <source>Type a whole number</source>
         <translation>Geben Sie eine ganze Zahl ein</translation>
     </message>

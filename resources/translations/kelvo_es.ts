@@ -21968,6 +21968,14 @@
         </translation>
     </message>
     <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@”, a key written in other letter case or with hidden marks, so its value would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Otro programa cambió «%@» en el disco y ahora indica «%@», una clave escrita con otras mayúsculas y minúsculas o con marcas ocultas, así que se perdería su valor. Tus cambios se conservan aquí: guárdalos con otro nombre con Exportar una copia.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
+        <translation>Otro programa cambió «%@» y ahora indica «%@», una clave escrita con otras mayúsculas y minúsculas o con marcas ocultas.</translation>
+    </message>
+    <message>
         <source>Type a whole number</source>
         <translation>Escribe un número entero</translation>
     </message>

@@ -21968,6 +21968,14 @@
         </translation>
     </message>
     <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@”, a key written in other letter case or with hidden marks, so its value would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Un autre programme a modifié « %@ » sur le disque, et il indique désormais « %@ », une clé écrite avec d’autres majuscules et minuscules ou avec des marques invisibles : sa valeur serait perdue. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
+        <translation>Un autre programme a modifié « %@ », et il indique désormais « %@ », une clé écrite avec d’autres majuscules et minuscules ou avec des marques invisibles.</translation>
+    </message>
+    <message>
         <source>Type a whole number</source>
         <translation>Saisissez un nombre entier</translation>
     </message>

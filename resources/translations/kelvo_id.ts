@@ -21732,6 +21732,14 @@
         </translation>
     </message>
     <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@”, a key written in other letter case or with hidden marks, so its value would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Program lain mengubah “%@” di disk, dan file itu kini memuat “%@”, kunci yang ditulis dengan huruf besar-kecil lain atau dengan tanda tersembunyi, sehingga nilainya akan hilang. Perubahan Anda tetap di sini: simpan dengan nama lain melalui Ekspor Salinan.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
+        <translation>Program lain mengubah “%@”, dan file itu kini memuat “%@”, kunci yang ditulis dengan huruf besar-kecil lain atau dengan tanda tersembunyi.</translation>
+    </message>
+    <message>
         <source>Type a whole number</source>
         <translation>Ketik bilangan bulat</translation>
     </message>

@@ -21732,6 +21732,14 @@
         </translation>
     </message>
     <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@”, a key written in other letter case or with hidden marks, so its value would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>別のプログラムがディスク上の「%@」を変更し、大文字・小文字の違う、または見えない文字を含むキー「%@」が書かれた状態になりました。このままではその値が失われます。変更はここに残っています。「コピーを書き出す」で別の名前で保存してください。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
+        <translation>別のプログラムが「%@」を変更し、大文字・小文字の違う、または見えない文字を含むキー「%@」が書かれた状態になりました。</translation>
+    </message>
+    <message>
         <source>Type a whole number</source>
         <translation>整数で入力してください</translation>
     </message>

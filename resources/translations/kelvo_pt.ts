@@ -21968,6 +21968,14 @@
         </translation>
     </message>
     <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@”, a key written in other letter case or with hidden marks, so its value would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Outro programa alterou “%@” no disco, e agora ele traz “%@”, uma chave escrita com outras maiúsculas e minúsculas ou com marcas ocultas, de modo que o valor dela se perderia. Suas alterações estão guardadas aqui: salve-as com outro nome em Exportar uma cópia.</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
+        <translation>Outro programa alterou “%@”, e agora ele traz “%@”, uma chave escrita com outras maiúsculas e minúsculas ou com marcas ocultas.</translation>
+    </message>
+    <message>
         <source>Type a whole number</source>
         <translation>Digite um número inteiro</translation>
     </message>

@@ -21732,6 +21732,14 @@
         </translation>
     </message>
     <message>
+        <source>Another program changed “%@” on disk, and it now gives “%@”, a key written in other letter case or with hidden marks, so its value would be lost. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>另一个程序更改了磁盘上的“%@”，现在其中的“%@”是大小写不同或带有隐藏字符的键，它的值会丢失。你的更改仍保留在这里：请用“导出副本”以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@”, and it now gives “%@”, a key written in other letter case or with hidden marks.</source>
+        <translation>另一个程序更改了“%@”，现在其中的“%@”是大小写不同或带有隐藏字符的键。</translation>
+    </message>
+    <message>
         <source>Type a whole number</source>
         <translation>请输入整数</translation>
     </message>

@@ -179,6 +179,19 @@ ReadingFailure readingFailure(const std::exception& error, const std::string& na
                           name, key),
                 kelvo::tr("Another program changed “%@”, and it now gives “%@” twice.", name, key), true};
     }
+    // So is a field's name written otherwise, whose value would be read as none.
+    if (const auto* decoding = dynamic_cast<const DecodingError*>(&error);
+        decoding != nullptr && decoding->errorCase() == DecodingErrorCase::respelledKey) {
+        const QString key = text(decoding->path());
+        return {kelvo::tr("Another program changed “%@” on disk, and it now gives “%@”, a key written in other letter "
+                          "case or with hidden marks, so its value would be lost. Your changes are kept here: save "
+                          "them under another name with Export a Copy.",
+                          name, key),
+                kelvo::tr("Another program changed “%@”, and it now gives “%@”, a key written in other letter case or "
+                          "with hidden marks.",
+                          name, key),
+                true};
+    }
     if (dynamic_cast<const JsonError*>(&error) || dynamic_cast<const DecodingError*>(&error)) {
         // The parser's words name a byte; the user needs what happened and a way out.
         return {kelvo::tr("Another program changed “%@” on disk, and it no longer holds books. Your changes are "

@@ -327,34 +327,57 @@ TEST(StoreDiskWatchTest, AFileThatDoesNotReadChangesNothingAndIsNotWrittenOver) 
 }
 
 // Another program's write that gives a key twice (a merge tool's second, empty "entries") would
-// take the books in without what the first one held: it is refused as books that do not read,
-// saying which key, and neither taken in nor written over.
-TEST(StoreDiskWatchTest, AFileThatGivesAKeyTwiceIsNeitherTakenInNorWrittenOver) {
-    EditingBooks shop;
-    shop.store(EditingBooks::entry("E-1", "2026-02-01", shop.bank, shop.sales));
-    WatchFixture f(shop.books);
-    f.store->update([](Workspace& books) { books.contacts.append(watchedContact("Mine")); });
-    const std::size_t entries = f.store->workspace().entries.size();
-    ASSERT_GT(entries, 0U);
-    const std::string repeated = test::withKeyRepeated(readFile(f.path), 0, "entries", "[]");
-    test::writeText(f.path, repeated);
-    QSignalSpy published(f.store.get(), &AppStore::workspaceChanged);
-    f.store->reloadIfChangedOnDisk();
-    const QString name = QString::fromStdString(f.store->workspace().name);
-    ASSERT_TRUE(f.store->toast());
-    EXPECT_EQ(f.store->toast()->text,
-              QStringLiteral("Save failed · Another program changed “%1”, and it now gives “entries” twice.").arg(name));
-    EXPECT_EQ(f.store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
-    EXPECT_EQ(f.store->saveStatus(),
-              SaveStatus::failed(QStringLiteral("Another program changed “%1” on disk, and it now gives “entries” twice, "
-                                                "so one of its values would be lost. Your changes are kept here: save "
-                                                "them under another name with Export a Copy.")
-                                     .arg(name)));
-    EXPECT_FALSE(f.store->saveNow());
-    EXPECT_EQ(published.count(), 0);
-    EXPECT_EQ(f.store->workspace().entries.size(), entries);
-    EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Mine"));
-    EXPECT_EQ(readFile(f.path), repeated);
+// take the books in without what the first one held, and one that gives a field's name otherwise
+// ("entrieS", or a zero-width space inside it, which an editor shows as the field) without what
+// that holds: it is refused as books that do not read, saying which key (a hidden mark written
+// out), and neither taken in nor written over.
+TEST(StoreDiskWatchTest, AFileThatGivesAKeyTwiceOrOtherwiseIsNeitherTakenInNorWrittenOver) {
+    struct Case {
+        const char* name;
+        std::string (*write)(const std::string& books);
+        QString happened; // after "Another program changed “<name>”, and it now gives "
+        QString reason;   // after "Another program changed “<name>” on disk, and it now gives "
+    };
+    const QString otherwise = QStringLiteral(", a key written in other letter case or with hidden marks");
+    const std::vector<Case> cases = {
+        {"twice", [](const std::string& books) { return test::withKeyRepeated(books, 0, "entries", "[]"); },
+         QStringLiteral("“entries” twice."), QStringLiteral("“entries” twice, so one of its values would be lost.")},
+        {"in other letter case",
+         [](const std::string& books) { return test::withKeyRespelled(books, 0, "entries", "entrieS"); },
+         "“entrieS”" + otherwise + ".", "“entrieS”" + otherwise + ", so its value would be lost."},
+        {"with a zero-width space",
+         [](const std::string& books) { return test::withKeyRespelled(books, 0, "entries", "entr\u200Bies"); },
+         "“[\"entr\\u200Bies\"]”" + otherwise + ".",
+         "“[\"entr\\u200Bies\"]”" + otherwise + ", so its value would be lost."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditingBooks shop;
+        shop.store(EditingBooks::entry("E-1", "2026-02-01", shop.bank, shop.sales));
+        WatchFixture f(shop.books);
+        f.store->update([](Workspace& books) { books.contacts.append(watchedContact("Mine")); });
+        const std::size_t entries = f.store->workspace().entries.size();
+        ASSERT_GT(entries, 0U);
+        const std::string written = c.write(readFile(f.path));
+        test::writeText(f.path, written);
+        QSignalSpy published(f.store.get(), &AppStore::workspaceChanged);
+        f.store->reloadIfChangedOnDisk();
+        const QString name = QString::fromStdString(f.store->workspace().name);
+        ASSERT_TRUE(f.store->toast());
+        EXPECT_EQ(f.store->toast()->text,
+                  QStringLiteral("Save failed · Another program changed “%1”, and it now gives ").arg(name) + c.happened);
+        EXPECT_EQ(f.store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
+        EXPECT_EQ(f.store->saveStatus(),
+                  SaveStatus::failed(QStringLiteral("Another program changed “%1” on disk, and it now gives ").arg(name) +
+                                     c.reason +
+                                     QStringLiteral(" Your changes are kept here: save them under another name with "
+                                                    "Export a Copy.")));
+        EXPECT_FALSE(f.store->saveNow());
+        EXPECT_EQ(published.count(), 0);
+        EXPECT_EQ(f.store->workspace().entries.size(), entries);
+        EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Mine"));
+        EXPECT_EQ(readFile(f.path), written);
+    }
 }
 
 // Found by the watch's tick, off the main thread, with no edit waiting: the same words at once,
