@@ -89,6 +89,12 @@ bool onlyTooManyDecimals(const NumberTakes& takes, const std::string& writing, c
 }
 
 // The status line of the sheet's footer; empty where the sheet has a footer of its own.
+// What the sheet's footer shows: its status and the status's tone.
+SheetFooter::Props footerProps(QWidget* sheet) {
+    auto* footer = sheet ? sheet->findChild<SheetFooter*>() : nullptr;
+    return footer ? footer->props() : SheetFooter::Props{};
+}
+
 QString footerStatus(QWidget* sheet) {
     auto* footer = sheet ? sheet->findChild<SheetFooter*>() : nullptr;
     auto* status = footer ? footer->findChild<TextLabel*>(QStringLiteral("sheetStatus")) : nullptr;
@@ -109,6 +115,7 @@ void walkField(Sweep& sweep, QWidget* sheet, const QPointer<TextField>& field, c
             if (!field || sweep.sheet() != sheet) return;
             SCOPED_TRACE(std::string("\"") + writing + "\" " + (keyByKey ? "typed key by key" : "pasted"));
             const QString text = QString::fromUtf8(writing);
+            const SheetFooter::Props footerBefore = footerProps(sheet);
             enter(&sweep.window, field, text, keyByKey);
             if (!field) return;
             const NumberTakes takes = *field->numberTakes();
@@ -119,6 +126,18 @@ void walkField(Sweep& sweep, QWidget* sheet, const QPointer<TextField>& field, c
                 EXPECT_FALSE(field->refuses()) << "it refuses \"" << field->editor()->text().toStdString() << '"';
                 EXPECT_EQ(takes.held(field->editor()->text().toStdString(), locale), read)
                     << "it shows \"" << field->editor()->text().toStdString() << '"';
+                // A field that takes a minus its form then refuses leaves the minus unmarked.
+                if (writing[0] == '-') {
+                    const SheetFooter::Props after = footerProps(sheet);
+                    bool turnedOff = false;
+                    for (std::size_t at = 0; at < after.buttons.size() && at < footerBefore.buttons.size(); ++at)
+                        turnedOff |= after.buttons[at].look == SheetFooter::Look::primary &&
+                                     footerBefore.buttons[at].enabled && !after.buttons[at].enabled;
+                    const bool objects = turnedOff || after.tone == SheetFooter::Tone::negative ||
+                                         after.tone == SheetFooter::Tone::warning;
+                    EXPECT_FALSE(objects && after.status != footerBefore.status)
+                        << "the field reads the minus and the form refuses it: \"" << after.status.toStdString() << '"';
+                }
             } else if (keyByKey && qobject_cast<MoneyField*>(field.data()) && onlyTooManyDecimals(takes, writing, locale)) {
                 EXPECT_FALSE(field->refuses()) << "it refuses \"" << field->editor()->text().toStdString() << '"';
             } else {

@@ -89,7 +89,7 @@ QWidget* TaxCodeEditor::buildForm() {
     rateLine->setSpacing(6);
     // A number: at the end the amount fields put theirs.
     auto* rate = host_->bind(new NumberField(rateRow), [](const TaxCodeForm& f) {
-        return NumberField::Props{QString::fromStdString(f.rateText), QStringLiteral("0")};
+        return NumberField::Props{.text = QString::fromStdString(f.rateText), .placeholder = QStringLiteral("0"), .negative = false};
     });
     rate->setObjectName(QStringLiteral("taxCodeRate"));
     rate->onEdited = host_->editor([](TaxCodeForm& f, const QString& typed) { f.rateText = typed.toStdString(); });

@@ -287,7 +287,7 @@ void CompanyValueSheet::buildMultiple(QVBoxLayout* column, QWidget* content) {
     auto* chipsRow = new QHBoxLayout;
     chipsRow->setSpacing(8);
     auto* multiple = host_->bind(new NumberField(times), [](const CompanyValueForm& f) {
-        return NumberField::Props{QString::fromStdString(f.multiple), QStringLiteral("3")};
+        return NumberField::Props{.text = QString::fromStdString(f.multiple), .placeholder = QStringLiteral("3"), .negative = false};
     });
     multiple->setObjectName(QStringLiteral("companyValueMultiple"));
     multiple->setFixedWidth(70);

@@ -271,7 +271,7 @@ void TradeEditor::buildFigures(QVBoxLayout* stack, QWidget* content) {
     quantityColumn->setSpacing(4);
     auto* quantityLine = row(6);
     auto* quantity = host_->bind(new NumberField(quantityBox), [](const TradeEditorForm& f) {
-        return NumberField::Props{QString::fromStdString(f.quantity), QStringLiteral("0")};
+        return NumberField::Props{.text = QString::fromStdString(f.quantity), .placeholder = QStringLiteral("0"), .negative = false};
     });
     quantity->setObjectName(QStringLiteral("tradeQuantity"));
     quantity->editor()->setFont(Theme::amount(12));
@@ -311,7 +311,7 @@ void TradeEditor::buildFigures(QVBoxLayout* stack, QWidget* content) {
     host_->onRefresh(taxRow, [this, taxRow] { taxRow->setVisible(shown_.chosen && host_->form().kind == TradeKind::income); });
     figures->addWidget(taxRow, 1, Qt::AlignTop);
     auto* ratio = host_->bind(new NumberField(content), [](const TradeEditorForm& f) {
-        return NumberField::Props{QString::fromStdString(f.ratio), QStringLiteral("2")};
+        return NumberField::Props{.text = QString::fromStdString(f.ratio), .placeholder = QStringLiteral("2"), .negative = false};
     });
     ratio->setObjectName(QStringLiteral("tradeRatio"));
     ratio->editor()->setFont(Theme::amount(12));
@@ -331,7 +331,7 @@ QWidget* TradeEditor::buildPrice(QWidget* content) {
     priceLine->setContentsMargins(0, 0, 0, 0);
     priceLine->setSpacing(6);
     const auto priceProps = [](const TradeEditorForm& f) {
-        return NumberField::Props{QString::fromStdString(f.price), QStringLiteral("0")};
+        return NumberField::Props{.text = QString::fromStdString(f.price), .placeholder = QStringLiteral("0"), .negative = false};
     };
     const auto typePrice = [](TradeEditorForm& f, const QString& text) { f.price = text.toStdString(); };
     auto* bondPrice = host_->bind(new NumberField(priceBox), priceProps);
@@ -481,7 +481,7 @@ void TradeEditor::buildValueAndIncome(QVBoxLayout* stack, QWidget* content) {
     reinvested->onToggle = host_->editor([](TradeEditorForm& f, bool on) { f.reinvested = on; });
     reinvestLine->addWidget(reinvested);
     auto* unitsAdded = host_->bind(new NumberField(reinvestBox), [](const TradeEditorForm& f) {
-        return NumberField::Props{QString::fromStdString(f.quantity), textKey("Units added")};
+        return NumberField::Props{.text = QString::fromStdString(f.quantity), .placeholder = textKey("Units added"), .negative = false};
     });
     unitsAdded->setObjectName(QStringLiteral("tradeUnitsAdded"));
     unitsAdded->setAccessibleName(trKit("Units added"));
@@ -552,8 +552,9 @@ void TradeEditor::buildRate(QVBoxLayout* stack, QWidget* content) {
     auto* rate = host_->bind(new NumberField(rateEntry), [this](const TradeEditorForm& f) {
         const std::optional<Decimal> bookRate =
             shown_.chosen ? store_.workspace().rates.rate(shown_.chosen->currency, f.date) : std::nullopt;
-        return NumberField::Props{QString::fromStdString(f.rate),
-                                  bookRate ? QString::fromStdString(Format::exchangeRate(*bookRate)) : QString()};
+        return NumberField::Props{.text = QString::fromStdString(f.rate),
+                                  .placeholder = bookRate ? QString::fromStdString(Format::exchangeRate(*bookRate)) : QString(),
+                                  .negative = false};
     });
     rate->setObjectName(QStringLiteral("tradeRate"));
     rate->setFixedWidth(140);

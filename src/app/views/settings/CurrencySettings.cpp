@@ -242,7 +242,7 @@ void CurrencySettings::refreshForm() {
     picker_->setProps({&books, rateCurrency_, true, std::nullopt});
     date_->setProps({rateDate_, store_.today()});
     const QString direction = CurrencyPage::directionText(perForeign(), rateCurrency_, books.reporting);
-    value_->setProps({QString::fromStdString(rateValue_), direction});
+    value_->setProps({.text = QString::fromStdString(rateValue_), .placeholder = direction, .negative = false});
     flip_->setText(direction);
     problem_->setText(rateProblem_.value_or(QString()));
     problem_->setVisible(rateProblem_.has_value());

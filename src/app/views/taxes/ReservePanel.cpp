@@ -156,7 +156,7 @@ void ReservePanel::refresh() {
     status_->setLine(view.status);
     card_->setRows(view.rows);
     // A number: at the end the amount field beside it puts its amount.
-    rate_->setProps({QString::fromStdString(fields_.rate), QStringLiteral("25")});
+    rate_->setProps({.text = QString::fromStdString(fields_.rate), .placeholder = QStringLiteral("25"), .negative = false});
     paidLabel_->setText(view.paidLabel);
     // The label above the field, whose year and currency change with the books, calls it.
     nameByLabel(paidLabel_, paid_);
