@@ -1,5 +1,5 @@
 // Every form list that grows a row by a button, and every button that shows a field in the rows
-// a form has ("Add discount"), used as a user uses it in the window over the demo books, at the
+// a form has ("Add discount") or opens one for typing ("Edit" a number, "Change" a rate), used as a user uses it in the window over the demo books, at the
 // default and the least size: the add control reached with Tab and pressed with Space, or
 // clicked; the keys that follow go into the new row's first field (the shown field) and nowhere
 // else, a screen reader told its name, what they type shows in that row, and no other row of the
@@ -22,6 +22,7 @@
 
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
+#include "app/snapshot/FormsFit.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
@@ -151,35 +152,77 @@ void picksInTheLastOnly(DemoWindow& w, QWidget* form, const char* prefix, int ro
     for (int at = 0; at + 1 < rows; ++at) EXPECT_EQ(select(at)->shownText(), others[at]) << prefix << at;
 }
 
-// A case for a discount: "Add discount" in the sheet `open` makes shows each line's discount
-// field and goes, and the keys go to the first line's, named `field`; what they type shows there
-// and nothing is saved.
-Case discountCase(const char* name, std::function<QWidget*(DemoWindow&)> open, const char* add, const char* field) {
+// A case for a field a button shows or opens ("Add discount" shows each line's discount):
+// the keys go to the topmost shown field named `field`, what they type (`typed`) shows there,
+// nothing is saved; then `after` runs.
+Case fieldCase(const char* name, std::function<QWidget*(DemoWindow&)> open, const char* add, const char* field,
+               const char* typed, std::function<void(DemoWindow&, QWidget* form)> after = {}) {
     const QString fieldName = QString::fromLatin1(field);
-    const auto discount = [fieldName](QWidget* form) -> QWidget* {
+    const auto topmost = [fieldName](QWidget* form) -> QWidget* {
         auto* first = shownNamed<TextField>(form, fieldName);
         for (TextField* each : form->findChildren<TextField*>(fieldName))
             if (each->isVisible() && each->mapTo(form, QPoint()).y() < first->mapTo(form, QPoint()).y()) first = each;
         return first ? static_cast<QWidget*>(first->editor()) : nullptr;
     };
-    return {name, std::move(open), add, discount, [fieldName, discount](DemoWindow& w, QWidget* form, const Workspace& before) {
-                typeText(w.window.get(), QStringLiteral("10%"));
-                EXPECT_EQ(qobject_cast<QLineEdit*>(discount(form))->text(), QStringLiteral("10%"));
+    const QString text = QString::fromLatin1(typed);
+    return {name, std::move(open), add, topmost,
+            [topmost, text, after](DemoWindow& w, QWidget* form, const Workspace& before) {
+                typeText(w.window.get(), text);
+                EXPECT_EQ(qobject_cast<QLineEdit*>(topmost(form))->text(), text);
                 EXPECT_EQ(w.store->workspace().encoded(), before.encoded()) << "nothing is saved before Save";
+                if (after) after(w, form);
             }};
+}
+
+// A trade of a holding in another currency than the books', whose rate the books have for the
+// trade's day: its rate line shows the rate with "Change" beside it.
+QWidget* foreignTrade(DemoWindow& w) {
+    const Workspace& books = w.store->workspace();
+    std::optional<Holding> foreign;
+    for (const Holding& holding : books.holdings)
+        if (holding.currency != books.reporting) foreign = holding;
+    if (!foreign) {
+        foreign = books.holdings.front();
+        foreign->id = Uuid::random();
+        foreign->currency = CurrencyCode(books.reporting == CurrencyCode("EUR") ? "USD" : "EUR");
+        w.store->update([&](Workspace& edited) { edited.holdings.append(*foreign); });
+    }
+    const LocalDate today = w.store->today();
+    if (!books.rates.rate(foreign->currency, today))
+        w.store->update([&](Workspace& edited) { edited.rates.set({foreign->currency, today, Decimal::parse("1.25").value()}); });
+    return sheetOpened(w, sheets::NewTrade{foreign->id, TradeKind::buy});
 }
 
 std::vector<Case> cases() {
     return {
-        discountCase(
+        fieldCase(
+            "invoice number",
+            [](DemoWindow& w) { return sheetOpened(w, sheets::Document{DocumentKind::invoice, std::nullopt}); },
+            "numberEdit", "editorNumber", "INV-9001",
+            [](DemoWindow& w, QWidget* form) {
+                // "Automatic" gives the number back to the books, and the keys to "Edit".
+                ASSERT_TRUE(tabToNamed(w, form, "numberAutomatic"));
+                pressKey(w.window.get(), Qt::Key_Space);
+                QWidget* focus = QApplication::focusWidget();
+                EXPECT_EQ(focus ? focus->objectName().toStdString() : "", "numberEdit");
+            }),
+        fieldCase("trade rate", foreignTrade, "tradeRateChange", "tradeRate", "1.5"),
+        fieldCase(
+            "entry rate",
+            [](DemoWindow& w) {
+                const Snapshot::FormsFitRecords records = Snapshot::formsFitRecords(w.store->workspace(), w.store->today());
+                return records.foreignMoney ? sheetOpened(w, sheets::Entry{*records.foreignMoney}) : nullptr;
+            },
+            "changeRate", "rateField", "1.5"),
+        fieldCase(
             "invoice discount",
             [](DemoWindow& w) { return sheetOpened(w, sheets::Document{DocumentKind::invoice, std::nullopt}); },
-            "editorAddDiscount", "lineDiscount"),
-        discountCase(
+            "editorAddDiscount", "lineDiscount", "10%"),
+        fieldCase(
             "bill discount",
             [](DemoWindow& w) { return sheetOpened(w, sheets::Document{DocumentKind::bill, std::nullopt}); },
-            "editorAddDiscount", "lineDiscount"),
-        discountCase(
+            "editorAddDiscount", "lineDiscount", "10%"),
+        fieldCase(
             "recurring invoice discount",
             [](DemoWindow& w) -> QWidget* {
                 QWidget* sheet = sheetOpened(w, sheets::Recurring{std::nullopt});
@@ -189,7 +232,7 @@ std::vector<Case> cases() {
                 pressKey(w.window.get(), Qt::Key_Space);
                 return sheet;
             },
-            "recurringAddDiscount", "recurringLineDiscount"),
+            "recurringAddDiscount", "recurringLineDiscount", "10%"),
         {"import rule",
          [](DemoWindow& w) { return settingsPage(w, SettingsSection::bankImport, "bankImportSettings"); },
          "addRule",

@@ -307,16 +307,11 @@ QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
     numberEdit->setToolTip(trKit("Type a number"));
     // Called by the field it edits, as the form names it.
     numberEdit->setAccessibleName(rowName(trKit("Edit"), trKit("Number")));
-    numberEdit->onClick = host_->editor([](EditorForm& f) { f.typingNumber = true; });
     numberHead->addWidget(numberEdit);
     auto* numberAutomatic = new TextButton(trKit("Automatic"), ColorRole::accentText, Theme::system(12, QFont::Medium),
                                            numberColumn);
     numberAutomatic->setObjectName(QStringLiteral("numberAutomatic"));
     numberAutomatic->setToolTip(trKit("Number it on issue"));
-    numberAutomatic->onClick = host_->editor([](EditorForm& f) {
-        f.number.clear();
-        f.typingNumber = false;
-    });
     numberHead->addWidget(numberAutomatic);
     number->addLayout(numberHead);
     auto* numberDisplay = new DraftBox(numberColumn);
@@ -332,6 +327,21 @@ QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
     numberField->editor()->setFont(Theme::amount(12));
     numberField->onEdited = host_->editor([](EditorForm& f, const QString& text) { f.number = text.toStdString(); });
     number->addWidget(numberField);
+    // Each button goes once pressed: "Edit" gives the keys to the number it opens for typing,
+    // "Automatic" to "Edit" again.
+    numberEdit->onClick = [this, numberField] {
+        host_->edit([](EditorForm& f) { f.typingNumber = true; });
+        host_->refreshNow();
+        numberField->editor()->setFocus(Qt::OtherFocusReason);
+    };
+    numberAutomatic->onClick = [this, numberEdit] {
+        host_->edit([](EditorForm& f) {
+            f.number.clear();
+            f.typingNumber = false;
+        });
+        host_->refreshNow();
+        numberEdit->setFocus(Qt::OtherFocusReason);
+    };
     TextLabel* numberTaken = textLabel({}, Theme::uiSmall(), ColorRole::negative, numberColumn, true);
     number->addWidget(numberTaken);
     host_->onRefresh(numberColumn, [=, this] {

@@ -299,6 +299,11 @@ RateLineView::RateLineView(QWidget* parent) : QWidget(parent) {
     column->addWidget(row_);
 }
 
+void RateLineView::focusRate() {
+    rate_->editor()->setFocus(Qt::OtherFocusReason);
+    rate_->editor()->selectAll();
+}
+
 void RateLineView::setLine(const RateLine::Line& line, const std::string& rate) {
     missing_->setVisible(line.missing.has_value());
     missing_->setText(line.missing.value_or(QString()));

@@ -118,6 +118,9 @@ public:
     void setLine(const RateLine::Line& line, const std::string& rate);
     std::function<void(const std::string&)> onRate;
     std::function<void()> onChangeRate;
+    /// Gives the keys to the rate field, its text selected: "Change", which goes once pressed,
+    /// opens it for typing.
+    void focusRate();
 
 private:
     TextLabel* missing_;

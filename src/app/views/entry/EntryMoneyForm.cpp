@@ -53,7 +53,12 @@ RateLineView* makeRateLine(
     QWidget* parent) {
     auto* rateLine = new RateLineView(parent);
     rateLine->onRate = sheet.editor([](EntryEditor& e, const EntryBooks&, const std::string& rate) { e.rate = rate; });
-    rateLine->onChangeRate = sheet.editor([](EntryEditor& e, const EntryBooks&) { e.editingRate = true; });
+    // "Change" opens the rate for typing: the field shows at once and takes the keys.
+    rateLine->onChangeRate = [&sheet, rateLine, change = sheet.editor([](EntryEditor& e, const EntryBooks&) { e.editingRate = true; })] {
+        change();
+        sheet.host().refreshNow();
+        rateLine->focusRate();
+    };
     sheet.host().onRefresh(rateLine, [&sheet, rateLine, lineOf = std::move(lineOf)] {
         const std::optional<RateLine::Line>* line = lineOf(sheet.model());
         if (!line) return;

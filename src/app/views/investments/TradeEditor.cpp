@@ -540,7 +540,6 @@ void TradeEditor::buildRate(QVBoxLayout* stack, QWidget* content) {
     auto* rateSource = TextLabel::made(Theme::system(11), ColorRole::textTertiary, QString(), rateLine);
     rateRow->addWidget(rateSource, 1);
     auto* change = link(kelvo::tr("Change"), Theme::uiSmall(), "tradeRateChange", rateLine);
-    change->onClick = host_->editor([](TradeEditorForm& f) { f.editingRate = true; });
     rateRow->addWidget(change);
     stack->addWidget(rateLine);
     auto* rateEntry = new QWidget(content);
@@ -560,6 +559,13 @@ void TradeEditor::buildRate(QVBoxLayout* stack, QWidget* content) {
     rate->setFixedWidth(140);
     rate->onEdited = host_->editor([](TradeEditorForm& f, const QString& text) { f.rate = text.toStdString(); });
     rateEntryRow->addWidget(rate);
+    // "Change" goes once pressed: the rate it opens for typing shows at once and takes the keys.
+    change->onClick = [this, rate] {
+        host_->edit([](TradeEditorForm& f) { f.editingRate = true; });
+        host_->refreshNow();
+        rate->editor()->setFocus(Qt::OtherFocusReason);
+        rate->editor()->selectAll();
+    };
     stack->addWidget(rateEntry);
     host_->onRefresh(rateLine, [this, rateLine, rateText, rateSource, change, rateEntry, entryLabel, rate] {
         const Workspace& books = store_.workspace();
