@@ -4,6 +4,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
+#include "core/books/AccountRole.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
@@ -73,8 +74,24 @@ std::vector<DocumentLine> AgentToolbox::documentLines(const JSONValue* value, co
     if (elements == nullptr || elements->empty()) throw ToolError("Add at least one line.");
     std::vector<DocumentLine> lines;
     lines.reserve(elements->size());
+    const AccountRoles roles(books);
     for (const JSONValue& element : *elements) {
         const Account& account = AgentToolbox::account(element, "account_code", books);
+        // A line posts against the document's control account on issue: on that account (or the
+        // other control account) it would cancel out or leave the documents and their account
+        // apart, and on a money account it would move money no payment moved.
+        const std::string place = "Line " + std::to_string(lines.size() + 1) + ": account_code " + account.code + " is ";
+        const std::optional<AccountRole> role = roles.of(account.id);
+        if (role == AccountRole::receivable || role == AccountRole::payable) {
+            throw ToolError(place + account.displayName() +
+                            ", where invoices and bills post what is owed, so the line would not count as income or "
+                            "cost: pass the account the line earns or spends on.");
+        }
+        if (account.isBank) {
+            throw ToolError(place + account.displayName() +
+                            ", a bank, cash or card account: a line posts to the account it earns or spends on, and "
+                            "the money is recorded with record_payment.");
+        }
         const std::optional<Decimal> price = T::decimal(element["unit_price"], "unit_price");
         if (!price) throw missing("unit_price");
         const std::optional<Uuid> tax = taxCodeID(element["tax_code"], books);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/books/AccountRole.h"
 #include "support/EveryToolCalls.h"
 
 namespace kelvo {
@@ -221,6 +222,34 @@ TEST(RecordArgumentsTest, ACategoryThatIsTheBankItselfIsRefused) {
         const Workspace before = shop.books;
         EXPECT_EQ(shop.callRefusal(c.tool, args(c.arguments), AgentPermission::allow), c.sentence);
         EXPECT_EQ(shop.books, before);
+    }
+}
+
+// An invoice's or bill's line on the account the documents post what is owed to, or on a bank,
+// cash or card account, is refused by every tool that writes document lines, where it was issued
+// and the line cancelled out on the receivable or moved the bank's balance without a payment.
+TEST(RecordArgumentsTest, ADocumentLineOnAControlOrMoneyAccountIsRefused) {
+    EveryToolBooks shop;
+    std::string receivable;
+    std::string payable;
+    for (const Account& account : shop.books.accounts) {
+        const std::optional<AccountRole> role = accountRole(shop.books, account.id);
+        if (role == AccountRole::receivable) receivable = account.code;
+        if (role == AccountRole::payable) payable = account.code;
+    }
+    ASSERT_FALSE(receivable.empty());
+    ASSERT_FALSE(payable.empty());
+    for (const char* tool : {"draft_document", "edit_draft_document", "credit_document"}) {
+        for (const std::string& code : {std::string("1010"), receivable, payable}) {
+            SCOPED_TRACE(std::string(tool) + " " + code);
+            JSONValue::Object input = *shop.calls().at(tool).object();
+            input.insert_or_assign("lines", args(R"([{"description":"Design","unit_price":"5","account_code":")" + code +
+                                                 R"("}])"));
+            const Workspace before = shop.books;
+            const std::string refused = shop.callRefusal(tool, JSONValue(std::move(input)), AgentPermission::allow);
+            EXPECT_TRUE(refused.starts_with("Line 1: account_code " + code + " is ")) << refused;
+            EXPECT_EQ(shop.books, before);
+        }
     }
 }
 
