@@ -10,6 +10,7 @@
 #include "app/store/state/ReconciliationState.h"
 #include "app/store/state/RecurringScreenState.h"
 #include "app/store/state/SettingsState.h"
+#include "core/books/SharedBooks.h"
 #include "app/store/state/TaxesState.h"
 #include "app/store/ScreenHandOver.h"
 #include "app/views/kit/model/BidiText.h"
@@ -78,7 +79,10 @@ void open(AppStore& store, const RecordChange& change) {
         return;
     }
     const std::optional<Uuid> id = Uuid::parse(change.id);
-    const Workspace& books = store.workspace();
+    // Held for the whole opening: a record found here is read after the store's calls below,
+    // and the store may replace its books on any of them.
+    const SharedBooks held = store.books();
+    const Workspace& books = *held;
     if (c == "entries") {
         if (id) ScreenHandOver::showEntry(store, *id);
     } else if (c == "documents") {

@@ -59,6 +59,7 @@ private:
     void present(const Props& props);
     Props props_;
     bool editing_ = false;
+    // The card's own child widgets, which Qt deletes with it; none points into the books.
     TextLabel* warning_;
     TextLabel* converted_;
     TextLabel* line_;

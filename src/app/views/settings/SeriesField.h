@@ -51,7 +51,7 @@ private:
     /// The stored value as the last refresh read it.
     QString taken_;
     std::optional<QString> problem_;
-    /// The next number's field, none for the prefix's.
+    /// The next number's field, none for the prefix's: a child widget, deleted with this one.
     NumberField* next_ = nullptr;
     TextField* field_;
     TextLabel* problemLabel_;
